@@ -1,0 +1,26 @@
+#include "App/CommandLine.h"
+
+#include <stdexcept>
+
+#include "Base/Invariant.h"
+
+namespace App {
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine options;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--headless") {
+      options.headless = true;
+    } else if (argument == "--frames") {
+      const auto count = i + 1 < arguments.size() ? sys::ParseInt32(arguments[++i]) : std::nullopt;
+      if (!count || *count < 0) throw std::invalid_argument("--frames takes a whole number of frames");
+      options.frames = *count;
+    } else {
+      throw std::invalid_argument("unknown option: " + argument);
+    }
+  }
+  return options;
+}
+
+}  // namespace App

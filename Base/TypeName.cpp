@@ -1,0 +1,73 @@
+#include "Base/TypeName.h"
+
+#include <cxxabi.h>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+
+namespace sys {
+
+namespace {
+
+// Namespace segments that carry no meaning in a type's full name.
+constexpr std::array<std::string_view, 3> kNoiseSegments = {"(anonymous namespace)::", "{anonymous}::", "__cxx11::"};
+
+void EraseAll(std::string& text, std::string_view segment) {
+  for (auto at = text.find(segment); at != std::string::npos; at = text.find(segment, at)) text.erase(at, segment.size());
+}
+
+struct BuiltinName {
+  const std::type_info& type;
+  std::string name;
+};
+
+// The run-time counterpart of the TypeNameOf specialisations.
+const std::array<BuiltinName, 13>& BuiltinNames() {
+  static const std::array<BuiltinName, 13> names = {{
+      {typeid(bool), TypeName<bool>()},
+      {typeid(char), TypeName<char>()},
+      {typeid(std::int8_t), TypeName<std::int8_t>()},
+      {typeid(std::uint8_t), TypeName<std::uint8_t>()},
+      {typeid(std::int16_t), TypeName<std::int16_t>()},
+      {typeid(std::uint16_t), TypeName<std::uint16_t>()},
+      {typeid(std::int32_t), TypeName<std::int32_t>()},
+      {typeid(std::uint32_t), TypeName<std::uint32_t>()},
+      {typeid(std::int64_t), TypeName<std::int64_t>()},
+      {typeid(std::uint64_t), TypeName<std::uint64_t>()},
+      {typeid(float), TypeName<float>()},
+      {typeid(double), TypeName<double>()},
+      {typeid(std::string), TypeName<std::string>()},
+  }};
+  return names;
+}
+
+}  // namespace
+
+std::string DottedName(std::string_view qualifiedName) {
+  std::string name(qualifiedName);
+  for (auto segment : kNoiseSegments) EraseAll(name, segment);
+  std::string dotted;
+  dotted.reserve(name.size());
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
+      dotted += '.';
+      ++i;
+    } else {
+      dotted += name[i];
+    }
+  }
+  return dotted;
+}
+
+std::string TypeName(const std::type_info& type) {
+  for (const auto& builtin : BuiltinNames()) {
+    if (builtin.type == type) return builtin.name;
+  }
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                        &std::free);
+  return DottedName(status == 0 && demangled ? std::string_view(demangled.get()) : std::string_view(type.name()));
+}
+
+}  // namespace sys

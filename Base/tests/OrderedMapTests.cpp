@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Base/Exception.h"
+#include "Base/OrderedMap.h"
+
+namespace {
+
+template <class K, class V>
+std::vector<std::pair<K, V>> EntriesOf(const sys::OrderedMap<K, V>& map) {
+  return {map.begin(), map.end()};
+}
+
+using Entries = std::vector<std::pair<std::string, int>>;
+
+TEST(OrderedMap, IteratesInInsertionOrderThroughEveryChange) {
+  sys::OrderedMap<std::string, int> map;
+  map.Add("zeta", 1);
+  map.Add("alpha", 2);
+  map.Set("mid", 3);
+  map["beta"] = 4;
+  map.Set("zeta", 10);  // replaced in place
+  map["alpha"] += 5;
+  EXPECT_EQ(EntriesOf(map), (Entries{{"zeta", 10}, {"alpha", 7}, {"mid", 3}, {"beta", 4}}));
+
+  EXPECT_TRUE(map.Remove("alpha"));
+  EXPECT_FALSE(map.Remove("alpha"));
+  EXPECT_EQ(EntriesOf(map), (Entries{{"zeta", 10}, {"mid", 3}, {"beta", 4}}));
+  // The index must follow the entries that moved up.
+  ASSERT_NE(map.Find("beta"), nullptr);
+  EXPECT_EQ(*map.Find("beta"), 4);
+  map.Add("alpha", 1);
+  EXPECT_EQ(EntriesOf(map).back(), (std::pair<std::string, int>{"alpha", 1}));
+  EXPECT_EQ(map.Size(), 4u);
+
+  map.Clear();
+  EXPECT_TRUE(map.Empty());
+  EXPECT_FALSE(map.Contains("zeta"));
+}
+
+TEST(OrderedMap, DuplicateKeyIsTheClassLibraryError) {
+  sys::OrderedMap<std::string, int> map;
+  map.Add("volume", 1);
+  try {
+    map.Add("volume", 2);
+    FAIL() << "no exception";
+  } catch (const sys::ArgumentException& error) {
+    EXPECT_EQ(error.Message(), "An item with the same key has already been added. Key: volume");
+  }
+  EXPECT_FALSE(map.TryAdd("volume", 3));
+  EXPECT_EQ(*map.Find("volume"), 1);
+
+  sys::OrderedMap<int, std::string> byNumber;
+  byNumber.Add(7, "seven");
+  EXPECT_THROW(byNumber.Add(7, "again"), sys::ArgumentException);
+  EXPECT_EQ(byNumber.Find(8), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Base/Utf16.h"
+
+namespace {
+
+const std::string kEmoji = "\xF0\x9F\x98\x80";  // U+1F600, a surrogate pair
+const std::string kReplacement = "\xEF\xBF\xBD";
+
+TEST(Utf16, LengthCountsCodeUnits) {
+  struct Case {
+    std::string text;
+    std::size_t units;
+  };
+  const Case cases[] = {
+      {"", 0},
+      {"abc", 3},
+      {"\xC3\xA9t\xC3\xA9", 3},       // été
+      {"\xE2\x82\xAC", 1},            // €
+      {kEmoji + "a", 3},
+      {"\xFF", 1},                    // invalid byte
+      {"\xE2\x82", 1},                // truncated sequence: one replacement
+      {"\xC0\xAF", 2},                // overlong: each byte is ill-formed
+      {"\xED\xA0\x80", 3},            // encoded surrogate
+      {"\xF4\x90\x80\x80", 4},        // above U+10FFFF
+  };
+  for (const auto& c : cases) EXPECT_EQ(sys::Utf16Length(c.text), c.units) << c.text;
+}
+
+TEST(Utf16, SubstringByCodeUnits) {
+  const std::string text = "a" + kEmoji + "\xC3\xA9z";  // units: a, hi, lo, é, z
+  EXPECT_EQ(sys::Utf16Substring(text, 0, 3), "a" + kEmoji);
+  EXPECT_EQ(sys::Utf16Substring(text, 3), "\xC3\xA9z");
+  EXPECT_EQ(sys::Utf16Substring(text, 3, 100), "\xC3\xA9z");
+  EXPECT_EQ(sys::Utf16Substring(text, 9, 2), "");
+  EXPECT_EQ(sys::Utf16Substring(text, 0, 2), "a" + kReplacement);  // splits the pair
+  EXPECT_EQ(sys::Utf16Substring(text, 2, 2), kReplacement + "\xC3\xA9");
+  EXPECT_EQ(sys::Utf16Substring("x\xFFy", 1, 1), kReplacement);
+  EXPECT_EQ(sys::Utf16Substring(text, 1, 0), "");
+}
+
+}  // namespace
+
+TEST(IsValidUtf8, AcceptsWellFormedTextOnly) {
+  struct Case {
+    std::string_view text;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"", true},
+      {"plain ascii", true},
+      {"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", true},  // é € 😀
+      {"\xFF", false},
+      {"\xC0\xAF", false},          // overlong '/'
+      {"\xED\xA0\x80", false},      // surrogate
+      {"\xF4\x90\x80\x80", false},  // above U+10FFFF
+      {"\xE2\x82", false},          // truncated
+  };
+  for (const auto& c : cases) EXPECT_EQ(sys::IsValidUtf8(c.text), c.valid) << testing::PrintToString(c.text);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Facts about the running application, fixed when the engine starts (is-playing aside).
+
+#include <string>
+#include <string_view>
+
+namespace stavo {
+
+enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer, LinuxEditor, WindowsEditor, OSXEditor };
+
+// "android", "ios", "linux", "editor".
+std::string_view PlatformWireName(RuntimePlatform platform);
+bool IsEditor(RuntimePlatform platform);
+
+struct ApplicationInfo {
+  std::string companyName = "TovelGames";
+  std::string productName = "Plovix";
+  std::string version = "1.0.0";
+  std::string identifier = "com.tovelgames.plovix";
+  // The shipped paths are the Android ones; unit tests may pick another platform.
+  RuntimePlatform platform = RuntimePlatform::Android;
+  // False only in tests of code that behaves differently outside play mode.
+  bool isPlaying = true;
+};
+
+}  // namespace stavo

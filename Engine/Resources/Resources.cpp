@@ -1,0 +1,70 @@
+#include "Engine/Resources/Resources.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <utility>
+
+namespace stavo {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kSuffixes = {"", ".json", ".txt", ".bytes"};
+
+// Relative, without ".." and without a NUL that the system calls would cut the name at.
+bool StaysBelowRoot(const std::filesystem::path& name, std::string_view text) {
+  if (text.empty() || text.find('\0') != std::string_view::npos) return false;
+  if (name.has_root_name() || name.has_root_directory()) return false;
+  return std::none_of(name.begin(), name.end(), [](const std::filesystem::path& part) { return part == ".."; });
+}
+
+bool IsInside(const std::filesystem::path& folder, const std::filesystem::path& path) {
+  const auto [folderEnd, pathEnd] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+  return folderEnd == folder.end();
+}
+
+template <class Container>
+std::optional<Container> ReadWhole(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) return std::nullopt;
+  Container content((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+  if (stream.bad()) return std::nullopt;
+  return content;
+}
+
+}  // namespace
+
+Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
+
+std::optional<std::filesystem::path> Resources::Find(std::string_view name) const {
+  const std::filesystem::path relative(name);
+  if (!StaysBelowRoot(relative, name)) return std::nullopt;
+  std::error_code error;
+  const std::filesystem::path root = std::filesystem::canonical(root_, error);
+  if (error) return std::nullopt;
+  for (std::string_view suffix : kSuffixes) {
+    std::filesystem::path candidate = root / relative;
+    candidate += suffix;
+    if (!std::filesystem::is_regular_file(candidate, error)) continue;
+    // A symbolic link may lead anywhere; only what really lies below the root counts.
+    std::filesystem::path target = std::filesystem::canonical(candidate, error);
+    if (!error && IsInside(root, target)) return target;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view name) const {
+  const auto file = Find(name);
+  return file ? ReadWhole<std::string>(*file) : std::nullopt;
+}
+
+std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view name) const {
+  const auto file = Find(name);
+  return file ? ReadWhole<std::vector<std::uint8_t>>(*file) : std::nullopt;
+}
+
+bool Resources::Exists(std::string_view name) const { return Find(name).has_value(); }
+
+}  // namespace stavo

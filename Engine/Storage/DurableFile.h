@@ -1,0 +1,25 @@
+#pragma once
+// Whole-file reads and crash-safe replacement of a file. Failures throw std::system_error.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace stavo {
+
+// None when the file does not exist.
+std::optional<std::string> ReadFileIfExists(const std::filesystem::path& file);
+
+// Writes `content` to a new temporary file (mode 0600) in the target's folder and renames it over
+// the target, so the target holds either its old or its new content, never a torn one. No fsync.
+void ReplaceFileAtomically(const std::filesystem::path& file, std::string_view content);
+
+// Removes the temporary files a process killed during ReplaceFileAtomically left next to `file`.
+// Never throws.
+void RemoveLeftoverTemporaryFiles(const std::filesystem::path& file);
+
+// Flushes the file and its folder entry to the device.
+void SyncFileAndFolder(const std::filesystem::path& file);
+
+}  // namespace stavo

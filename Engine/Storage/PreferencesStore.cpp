@@ -1,0 +1,181 @@
+#include "Engine/Storage/PreferencesStore.h"
+
+#include <system_error>
+#include <utility>
+
+#include "Base/Exception.h"
+#include "Base/Utf16.h"
+#include "Engine/Core/Console.h"
+#include "Engine/Storage/DurableFile.h"
+
+namespace stavo {
+
+namespace {
+
+void RequireUtf8(std::string_view text, const char* what) {
+  if (!sys::IsValidUtf8(text)) throw sys::ArgumentException(std::string("The preference ") + what + " is not valid UTF-8.");
+}
+
+// A free name next to the file for keeping a bad copy: "<name>.corrupt", then "<name>.corrupt.1", …
+std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
+  std::filesystem::path aside = file;
+  aside += ".corrupt";
+  std::error_code error;
+  for (int number = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++number) {
+    aside = file;
+    aside += ".corrupt." + std::to_string(number);
+  }
+  return aside;
+}
+
+template <class T>
+const T* Find(const PreferenceEntries& entries, std::string_view key) {
+  const auto found = entries.find(key);
+  return found == entries.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+}  // namespace
+
+PreferencesStore::PreferencesStore(std::filesystem::path file) : file_(std::move(file)) {}
+
+void PreferencesStore::Load() {
+  std::string warning;
+  {
+    std::lock_guard lock(mutex_);
+    entries_.clear();
+    dirty_ = false;
+    RemoveLeftoverTemporaryFiles(file_);
+    try {
+      const std::optional<std::string> content = ReadFileIfExists(file_);
+      if (content) entries_ = ParsePreferences(*content);
+    } catch (const std::exception& error) {
+      entries_.clear();
+      warning = MoveAside(error.what());
+    }
+  }
+  // Outside the lock: a console sink may read preferences.
+  if (!warning.empty()) Console::LogWarning(warning);
+}
+
+std::string PreferencesStore::MoveAside(const std::string& reason) const {
+  const std::filesystem::path aside = FreeAsideName(file_);
+  std::error_code error;
+  std::filesystem::rename(file_, aside, error);
+  if (error) {
+    return "The preferences file '" + file_.string() + "' cannot be read (" + reason + ") nor moved aside (" +
+           error.message() + "); starting with empty preferences.";
+  }
+  return "The preferences file '" + file_.string() + "' cannot be read (" + reason + "); kept as '" +
+         aside.string() + "', starting with empty preferences.";
+}
+
+bool PreferencesStore::HasKey(std::string_view key) const {
+  std::lock_guard lock(mutex_);
+  return entries_.find(key) != entries_.end();
+}
+
+std::int32_t PreferencesStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+  std::lock_guard lock(mutex_);
+  const auto* value = Find<std::int32_t>(entries_, key);
+  return value ? *value : defaultValue;
+}
+
+float PreferencesStore::GetFloat(std::string_view key, float defaultValue) const {
+  std::lock_guard lock(mutex_);
+  const auto* value = Find<float>(entries_, key);
+  return value ? *value : defaultValue;
+}
+
+std::optional<std::string> PreferencesStore::GetString(std::string_view key,
+                                                       std::optional<std::string> defaultValue) const {
+  std::lock_guard lock(mutex_);
+  if (const auto* value = Find<std::string>(entries_, key)) return *value;
+  return defaultValue;
+}
+
+void PreferencesStore::SetInt(std::string_view key, std::int32_t value) { Store(key, value); }
+
+void PreferencesStore::SetFloat(std::string_view key, float value) { Store(key, value); }
+
+void PreferencesStore::SetString(std::string_view key, std::optional<std::string> value) {
+  if (!value) {
+    std::lock_guard lock(mutex_);
+    ThrowIfFaultInjected();
+    Erase(key);
+    return;
+  }
+  RequireUtf8(*value, "text");
+  Store(key, std::move(*value));
+}
+
+void PreferencesStore::Store(std::string_view key, PreferenceValue value) {
+  RequireUtf8(key, "key");
+  std::lock_guard lock(mutex_);
+  ThrowIfFaultInjected();
+  if (const auto found = entries_.find(key); found != entries_.end()) {
+    found->second = std::move(value);
+  } else {
+    entries_.emplace(std::string(key), std::move(value));
+  }
+  dirty_ = true;
+}
+
+void PreferencesStore::DeleteKey(std::string_view key) {
+  std::lock_guard lock(mutex_);
+  Erase(key);
+}
+
+void PreferencesStore::Erase(std::string_view key) {
+  if (const auto found = entries_.find(key); found != entries_.end()) {
+    entries_.erase(found);
+    dirty_ = true;
+  }
+}
+
+void PreferencesStore::DeleteAll() {
+  std::lock_guard lock(mutex_);
+  if (entries_.empty()) return;
+  entries_.clear();
+  dirty_ = true;
+}
+
+void PreferencesStore::Save() {
+  std::lock_guard lock(mutex_);
+  ThrowIfFaultInjected();
+  try {
+    ReplaceFileAtomically(file_, SerializePreferences(entries_));
+  } catch (const std::exception& error) {
+    throw PreferencesException("Could not save the preferences: " + std::string(error.what()),
+                               std::current_exception());
+  }
+  dirty_ = false;
+  unsynced_ = true;
+}
+
+void PreferencesStore::Sync() {
+  std::lock_guard lock(mutex_);
+  if (!unsynced_) return;
+  try {
+    SyncFileAndFolder(file_);
+  } catch (const std::exception& error) {
+    throw PreferencesException("Could not flush the preferences: " + std::string(error.what()),
+                               std::current_exception());
+  }
+  unsynced_ = false;
+}
+
+bool PreferencesStore::IsDirty() const {
+  std::lock_guard lock(mutex_);
+  return dirty_;
+}
+
+void PreferencesStore::SetFaultInjection(bool enabled) {
+  std::lock_guard lock(mutex_);
+  faultInjection_ = enabled;
+}
+
+void PreferencesStore::ThrowIfFaultInjected() const {
+  if (faultInjection_) throw PreferencesException("Simulated preferences failure.");
+}
+
+}  // namespace stavo

@@ -1,0 +1,12 @@
+# Test executables: one per folder's tests/, each test case registered with ctest.
+
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+function(plovix_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE project_warnings ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "PLOVIX_TEST=1")
+endfunction()
