@@ -5,14 +5,19 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
 endif()
 
-option(PLOVIX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+set(PLOVIX_SANITIZER "" CACHE STRING "Sanitizers to build with: empty, 'address' (with undefined behaviour) or 'thread'")
 
 add_library(project_warnings INTERFACE)
 target_compile_options(project_warnings INTERFACE -Wall -Wextra -Wpedantic -Werror=return-type)
 
-if(PLOVIX_SANITIZE)
+if(PLOVIX_SANITIZER STREQUAL "address")
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+elseif(PLOVIX_SANITIZER STREQUAL "thread")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+elseif(NOT PLOVIX_SANITIZER STREQUAL "")
+  message(FATAL_ERROR "PLOVIX_SANITIZER must be empty, 'address' or 'thread'")
 endif()
 
 # Declares one library of the project: sources, the libraries it uses, warnings and root includes.
@@ -22,9 +27,36 @@ function(plovix_library name)
   target_link_libraries(${name} PUBLIC project_root_include ${ARG_PUBLIC_DEPS} PRIVATE project_warnings ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# The sources of a library folder: every .cpp below it except its tests/ folders.
+# The sources of a library folder: every .cpp below it, except its tests/ folders and the folders below
+# it that are libraries of their own (they have a CMakeLists.txt).
 function(plovix_folder_sources out_var folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
   list(FILTER sources EXCLUDE REGEX "/tests/")
+  file(GLOB_RECURSE nested_lists CONFIGURE_DEPENDS "${folder}/*/CMakeLists.txt")
+  foreach(nested_list ${nested_lists})
+    get_filename_component(nested "${nested_list}" DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${nested}/")
+  endforeach()
   set(${out_var} ${sources} PARENT_SCOPE)
+endfunction()
+
+# The library of the current folder, named `name`, with its tests/ as `<name>_tests` when there are any.
+#   plovix_folder_library(name [PUBLIC_DEPS ...] [PRIVATE_DEPS ...] [TEST_DEPS ...])
+function(plovix_folder_library name)
+  cmake_parse_arguments(ARG "" "" "PUBLIC_DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
+  plovix_folder_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}")
+  plovix_library(${name} SOURCES ${sources} PUBLIC_DEPS ${ARG_PUBLIC_DEPS} PRIVATE_DEPS ${ARG_PRIVATE_DEPS})
+  file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
+  if(test_sources)
+    plovix_test(${name}_tests SOURCES ${test_sources} DEPS ${name} ${ARG_TEST_DEPS})
+  endif()
+endfunction()
+
+# Adds each listed folder that has become a library (has a CMakeLists.txt).
+function(plovix_add_folders)
+  foreach(folder ${ARGN})
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt")
+      add_subdirectory(${folder})
+    endif()
+  endforeach()
 endfunction()

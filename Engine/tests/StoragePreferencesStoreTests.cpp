@@ -299,13 +299,21 @@ TEST_F(PreferencesStoreTest, SavingIntoAReadOnlyFolderThrows) {
 // Snapshots the child writes: "version" n always comes with the text built from n.
 std::string PayloadOf(std::int32_t version) { return std::to_string(version) + std::string(20000, 'p'); }
 
-[[noreturn]] void SaveForever(const std::filesystem::path& file) {
+// Tells `startedPipe` once its first save is done, so the kills land while saves are under way
+// however slowly the child starts.
+[[noreturn]] void SaveForever(const std::filesystem::path& file, int startedPipe) {
   PreferencesStore store(file);
   store.Load();
   for (std::int32_t version = store.GetInt("version") + 1;; ++version) {
     store.SetInt("version", version);
     store.SetString("payload", PayloadOf(version));
     store.Save();
+    if (startedPipe >= 0) {
+      const char started = 1;
+      if (::write(startedPipe, &started, 1) != 1) ::_exit(1);
+      ::close(startedPipe);
+      startedPipe = -1;
+    }
   }
 }
 
@@ -315,15 +323,22 @@ TEST_F(PreferencesStoreTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewStore)
   ConsoleCapture console;
   std::int32_t lastVersion = 0;
   for (int round = 0; round < 25; ++round) {
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      ::close(started[0]);
       try {
-        SaveForever(File());
+        SaveForever(File(), started[1]);
       } catch (...) {
         ::_exit(1);
       }
     }
+    ::close(started[1]);
+    char signal = 0;
+    ASSERT_EQ(::read(started[0], &signal, 1), 1) << "the saving child never saved";
+    ::close(started[0]);
     ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
     ::kill(child, SIGKILL);
     int status = 0;
