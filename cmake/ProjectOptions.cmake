@@ -23,8 +23,14 @@ endif()
 # Declares one library of the project: sources, the libraries it uses, warnings and root includes.
 function(plovix_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
-  target_link_libraries(${name} PUBLIC project_root_include ${ARG_PUBLIC_DEPS} PRIVATE project_warnings ${ARG_PRIVATE_DEPS})
+  if(ARG_SOURCES)
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_link_libraries(${name} PUBLIC project_root_include ${ARG_PUBLIC_DEPS} PRIVATE project_warnings ${ARG_PRIVATE_DEPS})
+  else()
+    # Interfaces only, so far.
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE project_root_include ${ARG_PUBLIC_DEPS})
+  endif()
 endfunction()
 
 # The sources of a library folder: every .cpp below it, except its tests/ folders and the folders below
