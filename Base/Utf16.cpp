@@ -1,5 +1,8 @@
 #include "Base/Utf16.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace sys {
 
 namespace {
@@ -83,7 +86,13 @@ std::string Utf16Substring(std::string_view utf8, std::size_t start, std::size_t
 }
 
 bool IsValidUtf8(std::string_view text) {
-  for (std::size_t at = 0; at < text.size();) {
+  std::size_t at = 0;
+  // Most text is ASCII: skip that part a word at a time.
+  for (std::uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
+    std::memcpy(&word, text.data() + at, sizeof word);
+    if ((word & 0x8080808080808080ULL) != 0) break;
+  }
+  while (at < text.size()) {
     const Decoded decoded = DecodeAt(text, at);
     if (!decoded.valid) return false;
     at += decoded.byteCount;

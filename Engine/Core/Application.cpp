@@ -19,6 +19,7 @@ bool Application::isEditor() { return IsEditor(Info().platform); }
 SystemLanguage Application::systemLanguage() { return Engine::Current().GetSystemLanguage(); }
 bool Application::isPlaying() { return Info().isPlaying; }
 void Application::SetIsPlaying(bool playing) { Info().isPlaying = playing; }
+NetworkReachability Application::internetReachability() { return Info().internetReachability; }
 std::string Application::persistentDataPath() { return Paths().persistentDataPath.string(); }
 std::string Application::temporaryCachePath() { return Paths().temporaryCachePath.string(); }
 std::string Application::dataPath() { return Paths().dataPath.string(); }

@@ -20,6 +20,8 @@ class Application {
   static bool isPlaying();
   // Tests of code that behaves differently outside play mode.
   static void SetIsPlaying(bool playing);
+  // Main thread.
+  static NetworkReachability internetReachability();
   // Folder paths without a trailing separator.
   static std::string persistentDataPath();
   static std::string temporaryCachePath();

@@ -1,5 +1,6 @@
 #pragma once
-// Facts about the running application, fixed when the engine starts (is-playing aside).
+// Facts about the running application, fixed when the engine starts (is-playing and the network's
+// reachability aside).
 
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@ enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer, LinuxEditor, Wi
 std::string_view PlatformWireName(RuntimePlatform platform);
 bool IsEditor(RuntimePlatform platform);
 
+// How the platform says the internet can be reached.
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
 struct ApplicationInfo {
   std::string companyName = "TovelGames";
   std::string productName = "Plovix";
@@ -21,6 +25,8 @@ struct ApplicationInfo {
   RuntimePlatform platform = RuntimePlatform::Android;
   // False only in tests of code that behaves differently outside play mode.
   bool isPlaying = true;
+  // The desktop reports its network as reachable; tests change it while the engine runs.
+  NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 
 }  // namespace stavo

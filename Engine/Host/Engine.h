@@ -13,6 +13,7 @@
 #include "Base/Random.h"
 #include "Engine/Core/ApplicationInfo.h"
 #include "Engine/Core/MainThreadQueue.h"
+#include "Engine/Core/MainThreadSynchronizationContext.h"
 #include "Engine/Core/SystemLanguage.h"
 #include "Engine/Core/TimeKeeper.h"
 #include "Engine/Host/EngineConfig.h"
@@ -137,6 +138,8 @@ class Engine {
   std::vector<LoadHook> loadHooks_;
   std::string firstScene_;
   MainThreadQueue mainThreadQueue_;
+  // The main thread's current synchronisation context while this engine exists.
+  MainThreadContextScope mainThreadContext_{mainThreadQueue_};
   InputState input_;
   TimeKeeper time_;
   RoutineScheduler routines_;

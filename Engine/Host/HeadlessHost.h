@@ -49,6 +49,10 @@ class HeadlessHost {
   void InjectPause(bool paused) { engine_->NotifyPause(paused); }
   void InjectFocus(bool focused) { engine_->NotifyFocus(focused); }
   void InjectQuit() { engine_->RequestQuit(); }
+  // What Application::internetReachability answers from now on.
+  void SetInternetReachability(NetworkReachability reachability) {
+    engine_->GetApplication().internetReachability = reachability;
+  }
   InputState& Input() { return engine_->GetInput(); }
 
   bool HasQuit() const { return engine_->HasQuit(); }

@@ -1,0 +1,43 @@
+// GCC 12 reports false "may be used uninitialized" warnings inside <regex> when built with sanitizers; the
+// state applies to the headers first included below.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+#include "Sdk/Core/QLogger/CategoryPattern.h"
+
+#include <regex>
+
+#include "Base/Exception.h"
+
+namespace Qalvi::Core::QLogger {
+
+namespace {
+
+constexpr std::string_view kNothing = "[^\\s\\S]";
+
+}  // namespace
+
+struct CategoryPattern::Compiled {
+  std::regex regex;
+};
+
+CategoryPattern::CategoryPattern() : expression_(kNothing) {
+  static const auto nothing = std::make_shared<const Compiled>(Compiled{std::regex(expression_)});
+  compiled_ = nothing;
+}
+
+CategoryPattern::CategoryPattern(std::string_view expression) : expression_(expression) {
+  try {
+    compiled_ = std::make_shared<const Compiled>(Compiled{std::regex(expression_, std::regex::ECMAScript)});
+  } catch (const std::regex_error& error) {
+    throw sys::ArgumentException("Invalid pattern '" + expression_ + "': " + error.what());
+  }
+}
+
+bool CategoryPattern::Matches(std::string_view name) const {
+  return std::regex_search(name.begin(), name.end(), compiled_->regex);
+}
+
+}  // namespace Qalvi::Core::QLogger
+
+#pragma GCC diagnostic pop

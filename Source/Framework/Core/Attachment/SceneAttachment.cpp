@@ -1,0 +1,102 @@
+#include "Source/Framework/Core/Attachment/SceneAttachment.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Host/Engine.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Source/Framework/Core/AppLifeCycle/AppLifeCycleManager.h"
+
+namespace TovelGames::Framework::Core {
+namespace {
+
+// The host of the running engine; handles from an engine that has ended read as gone.
+stavo::Ref<SceneAttachment> gInstance;
+stavo::Ref<stavo::SceneObject> gContainer;
+
+template <class Listener>
+void AddUnlisted(std::vector<Listener>& listeners, const Listener& callback) {
+  if (callback && std::find(listeners.begin(), listeners.end(), callback) == listeners.end()) {
+    listeners.push_back(callback);
+  }
+}
+
+// Over a copy: callbacks added or removed meanwhile count from the next pass. An exception ends the pass.
+template <class Listener, class... Args>
+void CallEach(const std::vector<Listener>& listeners, Args... args) {
+  const std::vector<Listener> snapshot = listeners;
+  for (const Listener& listener : snapshot) listener(args...);
+}
+
+}  // namespace
+
+Logging::Logger& SceneAttachment::logger() {
+  static Logging::Logger& logger = Logging::Logger::Factory::Create<SceneAttachment>();
+  return logger;
+}
+
+stavo::Ref<SceneAttachment> SceneAttachment::GetInstance() {
+  if (gInstance && !gInstance->IsPendingDestroy()) return gInstance;
+  stavo::Engine& engine = stavo::Engine::Current();
+  engine.Destroy(gContainer);
+  gContainer = engine.CreateObject(std::string(ObjectName));
+  if (stavo::Application::isPlaying()) engine.DontDestroyOnLoad(*gContainer);
+  gInstance = gContainer->AddComponent<SceneAttachment>();
+  return gInstance;
+}
+
+stavo::RoutineHandle SceneAttachment::AttachCoroutine(stavo::Routine routine) {
+  return GetInstance()->StartRoutine(std::move(routine));
+}
+
+void SceneAttachment::KillCoroutine(const stavo::RoutineHandle& routine) { GetInstance()->StopRoutine(routine); }
+
+void SceneAttachment::KillAllCoroutines() { GetInstance()->StopAllRoutines(); }
+
+void SceneAttachment::AddPauseListener(const PauseListener& callback) {
+  AddUnlisted(GetInstance()->pauseListeners_, callback);
+}
+
+void SceneAttachment::RemovePauseListener(const PauseListener& callback) {
+  std::erase(GetInstance()->pauseListeners_, callback);
+}
+
+void SceneAttachment::AddUpdateListener(const UpdateListener& callback) {
+  AddUnlisted(GetInstance()->updateListeners_, callback);
+}
+
+void SceneAttachment::RemoveUpdateListener(const UpdateListener& callback) {
+  std::erase(GetInstance()->updateListeners_, callback);
+}
+
+SceneAttachment::~SceneAttachment() { StopListeningToPause(); }
+
+void SceneAttachment::OnEnable() {
+  logger().Debug("Registering new AppLifeCycleManager events.");
+  pauseEvent_ = &AppLifeCycleManager::Instance().OnPauseStateChanged();
+  pauseSubscription_ = pauseEvent_->Subscribe(
+      [this](LifeCycleEventSender, const PauseStateChangeEventArgs& args) { OnPauseStateChanged(args); });
+}
+
+void SceneAttachment::OnDisable() {
+  logger().Debug("Unregistering new AppLifeCycleManager events.");
+  StopListeningToPause();
+}
+
+void SceneAttachment::StopListeningToPause() {
+  if (pauseEvent_ != nullptr) pauseEvent_->Unsubscribe(pauseSubscription_);
+  pauseEvent_ = nullptr;
+}
+
+void SceneAttachment::OnPauseStateChanged(const PauseStateChangeEventArgs& args) {
+  logger().Debug("AppLifeCycleManager OnPauseStateChanged invoked: {0}.", args.IsPaused);
+  if (!pauseListeners_.empty()) CallEach(pauseListeners_, args.IsPaused);
+}
+
+void SceneAttachment::Update() {
+  if (!updateListeners_.empty()) CallEach(updateListeners_);
+}
+
+}  // namespace TovelGames::Framework::Core

@@ -1,0 +1,39 @@
+#include "Source/Framework/Core/Crypto/CryptoExtensions.h"
+
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <array>
+
+#include "Base/Base64.h"
+#include "Source/Framework/Core/Crypto/CryptographicException.h"
+
+namespace TovelGames::Framework::Core::Crypto {
+
+std::string CryptoExtensions::ToMD5(std::string_view input) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned int length = 0;
+  if (EVP_Digest(input.data(), input.size(), digest.data(), &length, EVP_md5(), nullptr) != 1) {
+    throw CryptographicException("MD5 is not available.");
+  }
+  constexpr std::string_view kDigits = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(2 * length);
+  for (unsigned int i = 0; i < length; ++i) {
+    hex += kDigits[digest[i] >> 4];
+    hex += kDigits[digest[i] & 0x0F];
+  }
+  return hex;
+}
+
+std::string CryptoExtensions::ToHMACSHA1(std::string_view input, std::string_view secretKey) {
+  std::array<std::uint8_t, EVP_MAX_MD_SIZE> mac{};
+  unsigned int length = 0;
+  if (HMAC(EVP_sha1(), secretKey.data(), static_cast<int>(secretKey.size()),
+           reinterpret_cast<const unsigned char*>(input.data()), input.size(), mac.data(), &length) == nullptr) {
+    throw CryptographicException("HMAC-SHA1 is not available.");
+  }
+  return sys::ToBase64(std::span(mac.data(), length));
+}
+
+}  // namespace TovelGames::Framework::Core::Crypto

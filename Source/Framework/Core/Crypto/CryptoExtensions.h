@@ -1,0 +1,16 @@
+#pragma once
+// Digests of text as the system's signatures and ids use them.
+
+#include <string>
+#include <string_view>
+
+namespace TovelGames::Framework::Core::Crypto {
+
+struct CryptoExtensions {
+  // The MD5 of the UTF-8 bytes as 32 lower-case hexadecimal digits.
+  static std::string ToMD5(std::string_view input);
+  // The standard Base64 text of HMAC-SHA1 over the UTF-8 bytes, keyed with the secret's UTF-8 bytes.
+  static std::string ToHMACSHA1(std::string_view input, std::string_view secretKey);
+};
+
+}  // namespace TovelGames::Framework::Core::Crypto

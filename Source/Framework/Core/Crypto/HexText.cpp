@@ -1,0 +1,29 @@
+#include "Source/Framework/Core/Crypto/HexText.h"
+
+#include "Base/Exception.h"
+#include "Source/Framework/Core/File/WhiteSpace.h"
+
+namespace TovelGames::Framework::Core::Crypto {
+
+namespace {
+
+std::uint8_t DigitValue(char digit) {
+  if (digit >= '0' && digit <= '9') return static_cast<std::uint8_t>(digit - '0');
+  if (digit >= 'a' && digit <= 'f') return static_cast<std::uint8_t>(digit - 'a' + 10);
+  if (digit >= 'A' && digit <= 'F') return static_cast<std::uint8_t>(digit - 'A' + 10);
+  throw sys::FormatException("The text holds a character that is not a hexadecimal digit.");
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> BytesFromHex(std::string_view hexString) {
+  if (File::IsEmptyOrWhiteSpace(hexString)) return {};
+  if (hexString.size() % 2 != 0) throw sys::FormatException("The text holds an odd number of hexadecimal digits.");
+  std::vector<std::uint8_t> bytes(hexString.size() / 2);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    bytes[i] = static_cast<std::uint8_t>(DigitValue(hexString[2 * i]) << 4 | DigitValue(hexString[2 * i + 1]));
+  }
+  return bytes;
+}
+
+}  // namespace TovelGames::Framework::Core::Crypto

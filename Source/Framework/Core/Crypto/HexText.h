@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace TovelGames::Framework::Core::Crypto {
+
+// Two hexadecimal digits (either case) per byte, first digit high; empty or white-space-only text gives
+// no bytes. An odd number of digits or another character throws sys::FormatException.
+std::vector<std::uint8_t> BytesFromHex(std::string_view hexString);
+
+}  // namespace TovelGames::Framework::Core::Crypto

@@ -1,0 +1,35 @@
+#pragma once
+// Reads a UTF-8 text file line by line. A line ends at "\n", "\r\n" or "\r"; a byte-order mark at the
+// start of the file is skipped. Failures throw std::system_error.
+
+#include <optional>
+#include <string>
+
+#include "Source/Framework/Core/File/FileHandle.h"
+
+namespace TovelGames::Framework::Core::File {
+
+class LineReader {
+ public:
+  explicit LineReader(std::string path);
+
+  // The next line without its end, or none at the end of the file.
+  std::optional<std::string> ReadLine();
+  // The rest of the file as it is stored, or none when nothing is left.
+  std::optional<std::string> ReadToEnd();
+  void Close();
+
+ private:
+  // Reads more into the buffer; false at the end of the file.
+  bool Fill();
+  // Appends one read to the buffer; false at the end of the file.
+  bool ReadChunk();
+
+  FileHandle file_;
+  std::string buffer_;
+  std::size_t begin_ = 0;  // the first unread byte of buffer_
+  bool atEnd_ = false;
+  bool atStart_ = true;
+};
+
+}  // namespace TovelGames::Framework::Core::File

@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+
+#include "Engine/tests/StorageTestSupport.h"
+#include "Source/Framework/Core/File/FileSystem.h"
+
+namespace TovelGames::Framework::Core::File {
+namespace {
+
+using ::testing::ElementsAre;
+using stavo::testing::ReadFile;
+using stavo::testing::TemporaryFolder;
+
+// Version n of the content: its number, then a body derived from it, large enough that a write
+// takes a while.
+std::string ContentOf(int version) {
+  return std::to_string(version) + "|" + std::string(200'000 + version % 1000, static_cast<char>('a' + version % 26));
+}
+
+// The version a file holds, or -1 when it is no version at all (a torn write).
+int VersionIn(const std::string& content) {
+  const std::size_t bar = content.find('|');
+  if (bar == std::string::npos) return -1;
+  const int version = std::stoi(content.substr(0, bar));
+  return content == ContentOf(version) ? version : -1;
+}
+
+// Tells `startedPipe` after its first write, so the kill lands while writes are under way however
+// slowly the child starts.
+[[noreturn]] void WriteForever(const std::string& target, int startedPipe, int firstVersion) {
+  FileSystem fileSystem;
+  for (int version = firstVersion;; ++version) {
+    if (!fileSystem.WriteAllText(target, ContentOf(version), true)) ::_exit(1);
+    if (startedPipe >= 0) {
+      const char started = 1;
+      if (::write(startedPipe, &started, 1) != 1) ::_exit(1);
+      ::close(startedPipe);
+      startedPipe = -1;
+    }
+  }
+}
+
+TEST(AtomicWriteFault, AWriterKilledAtAnyPointLeavesTheOldOrTheNewContent) {
+  TemporaryFolder folder;
+  const std::string target = (folder / "save.dat").string();
+  std::mt19937 random(2024);
+  std::uniform_int_distribution<int> delayMicroseconds(0, 4000);
+  int lastVersion = 0;
+  for (int round = 0; round < 30; ++round) {
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(started[0]);
+      try {
+        WriteForever(target, started[1], lastVersion + 1);
+      } catch (...) {
+        ::_exit(1);
+      }
+    }
+    ::close(started[1]);
+    char signal = 0;
+    ASSERT_EQ(::read(started[0], &signal, 1), 1) << "the writing child never wrote";
+    ::close(started[0]);
+    ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writing child failed on its own";
+
+    const int version = VersionIn(ReadFile(target));
+    ASSERT_GT(version, lastVersion) << "round " << round << ": torn or lost content";
+    lastVersion = version;
+  }
+
+  FileSystem().WriteAllText(target, ContentOf(lastVersion + 1), true);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_THAT(names, ElementsAre("save.dat")) << "the next write removes what killed writers left";
+  EXPECT_EQ(VersionIn(ReadFile(target)), lastVersion + 1);
+}
+
+}  // namespace
+}  // namespace TovelGames::Framework::Core::File
