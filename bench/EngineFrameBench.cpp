@@ -2,14 +2,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Routines/Waits.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Testing/TemporaryFolder.h"
+#include "Engine/Testing/TestEngineConfig.h"
 
 namespace {
 
@@ -21,16 +21,9 @@ class Idle : public stavo::Component {
 stavo::Routine WaitLong() { co_yield stavo::WaitForSeconds{1e9}; }
 
 void IdleFrameWithThousandComponents(benchmark::State& state) {
-  const auto root = std::filesystem::temp_directory_path() / ("plovix-bench-engine-" + std::to_string(::getpid()));
-  stavo::EngineConfig config;
-  config.dataPaths = stavo::DataPaths{root / "persistent", root / "temporary", root / "data"};
-  for (const auto& folder : {root / "persistent", root / "temporary", root / "data"}) {
-    std::filesystem::create_directories(folder);
-  }
-  config.loadHooks.clear();
-  config.randomSeed = 1;
+  const stavo::testing::TemporaryFolder folder;
   {
-    stavo::HeadlessHost host(std::move(config));
+    stavo::HeadlessHost host(stavo::testing::TestConfig(folder.Path()));
     stavo::Engine& engine = host.GetEngine();
     for (int i = 0; i < 1000; ++i) {
       auto object = engine.CreateObject("Idle" + std::to_string(i));
@@ -40,7 +33,6 @@ void IdleFrameWithThousandComponents(benchmark::State& state) {
     host.Step();  // every Start has run
     for (auto _ : state) host.Step();
   }
-  std::filesystem::remove_all(root);
 }
 BENCHMARK(IdleFrameWithThousandComponents)->Unit(benchmark::kMicrosecond);
 

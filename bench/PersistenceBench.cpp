@@ -3,13 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "Engine/Host/HeadlessHost.h"
+#include "Engine/Testing/TemporaryFolder.h"
+#include "Engine/Testing/TestEngineConfig.h"
 #include "Source/Framework/Services/Persistence/Adapters/ValstashAdapter.h"
 #include "Source/Framework/Services/Persistence/PersistencyService.h"
 
@@ -20,17 +20,9 @@ using TovelGames::Framework::Services::Persistence::PersistencyService;
 using TovelGames::Framework::Services::Persistence::Adapters::ValstashAdapter;
 
 void FlushedSavedGameWrite(benchmark::State& state) {
-  const auto root = std::filesystem::temp_directory_path() / ("plovix-bench-persistence-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(root);
-  stavo::EngineConfig config;
-  config.dataPaths = stavo::DataPaths{root / "persistent", root / "temporary", root / "data"};
-  for (const auto& folder : {root / "persistent", root / "temporary", root / "data"}) {
-    std::filesystem::create_directories(folder);
-  }
-  config.loadHooks.clear();
-  config.randomSeed = 1;
+  const stavo::testing::TemporaryFolder folder;
   {
-    stavo::HeadlessHost host(std::move(config));
+    stavo::HeadlessHost host(stavo::testing::TestConfig(folder.Path()));
     PersistencyService service(std::vector<std::shared_ptr<IDataStoreAdapter>>{std::make_shared<ValstashAdapter>(false)});
     for (int i = 0; i < 100; ++i) service.SetInt("int_key_" + std::to_string(i), i, false);
     for (int i = 0; i < 99; ++i) service.SetFloat("float_key_" + std::to_string(i), 0.1f * static_cast<float>(i), false);
@@ -42,7 +34,6 @@ void FlushedSavedGameWrite(benchmark::State& state) {
       service.SetString("gameState", savedGame, true);
     }
   }
-  std::filesystem::remove_all(root);
 }
 BENCHMARK(FlushedSavedGameWrite)->Unit(benchmark::kMicrosecond);
 

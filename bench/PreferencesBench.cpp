@@ -3,23 +3,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "Engine/Storage/PreferencesStore.h"
+#include "Engine/Testing/TemporaryFolder.h"
 
 namespace {
 
-std::filesystem::path FreshFolder() {
-  auto folder = std::filesystem::temp_directory_path() / ("plovix-bench-prefs-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
 void TenSavesOfABusyFrame(benchmark::State& state) {
-  const auto folder = FreshFolder();
+  const stavo::testing::TemporaryFolder folder;
   stavo::PreferencesStore store(folder / "stavo_prefs.json");
   for (int i = 0; i < 100; ++i) store.SetInt("int_key_" + std::to_string(i), i);
   for (int i = 0; i < 99; ++i) store.SetFloat("float_key_" + std::to_string(i), 0.1f * static_cast<float>(i));
@@ -31,7 +23,6 @@ void TenSavesOfABusyFrame(benchmark::State& state) {
       store.Save();
     }
   }
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(TenSavesOfABusyFrame)->Unit(benchmark::kMillisecond);
 

@@ -6,15 +6,15 @@
 
 #include <atomic>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "Engine/Host/HeadlessHost.h"
+#include "Engine/Testing/TemporaryFolder.h"
+#include "Engine/Testing/TestEngineConfig.h"
 #include "Source/Framework/Core/Platform/ThreadDispatcher.h"
 #include "Source/Framework/Core/Tasks/FrameControlledTaskManager.h"
 #include "Source/Framework/Core/Tasks/FrameControlledTaskRunnableAbstract.h"
@@ -52,19 +52,14 @@ void TaskStepWithThousandIdleEntries(benchmark::State& state) {
 BENCHMARK(TaskStepWithThousandIdleEntries)->Unit(benchmark::kMicrosecond);
 
 void EngineFrameWithThousandIdleTaskEntries(benchmark::State& state) {
-  const auto root = std::filesystem::temp_directory_path() / ("plovix-bench-runtime-" + std::to_string(::getpid()));
-  stavo::EngineConfig config;
-  config.dataPaths = stavo::DataPaths{root / "persistent", root / "temporary", root / "data"};
-  for (const auto& folder : {root / "persistent", root / "temporary", root / "data"}) {
-    std::filesystem::create_directories(folder);
-  }
-  config.randomSeed = 1;  // the registered load hooks make the broadcaster
+  const stavo::testing::TemporaryFolder folder;
+  stavo::EngineConfig config = stavo::testing::TestConfig(folder.Path());
+  config.loadHooks = stavo::RegisteredLoadHooks();  // they make the broadcaster
   {
     stavo::HeadlessHost host(std::move(config));
     PushIdleTasks(*FrameControlledTaskManager::GlobalInstance());
     for (auto _ : state) host.Step();
   }
-  std::filesystem::remove_all(root);
 }
 BENCHMARK(EngineFrameWithThousandIdleTaskEntries)->Unit(benchmark::kMicrosecond);
 

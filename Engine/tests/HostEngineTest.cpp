@@ -16,7 +16,7 @@
 #include "Engine/Host/Engine.h"
 #include "Engine/Host/RealTimeLoop.h"
 #include "Engine/Host/Valstash.h"
-#include "Engine/tests/HostTestSupport.h"
+#include "Engine/Testing/EngineTest.h"
 
 namespace stavo::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "Base/Exception.h"
 #include "Engine/Input/Input.h"
-#include "Engine/tests/HostTestSupport.h"
+#include "Engine/Testing/EngineTest.h"
 
 namespace stavo::testing {
 namespace {

@@ -13,7 +13,7 @@
 #include "Base/Tasks/Task.h"
 #include "Engine/Core/MainThread.h"
 #include "Engine/Core/MainThreadSynchronizationContext.h"
-#include "Engine/tests/HostTestSupport.h"
+#include "Engine/Testing/EngineTest.h"
 
 namespace stavo::testing {
 namespace {

@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Resources/Resources.h"
-#include "Engine/tests/StorageTestSupport.h"
+#include "Engine/Testing/FileContents.h"
+#include "Engine/Testing/TemporaryFolder.h"
 
 namespace stavo {
 namespace {

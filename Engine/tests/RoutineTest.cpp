@@ -11,7 +11,7 @@
 #include "Engine/Host/Engine.h"
 #include "Engine/Routines/Routine.h"
 #include "Engine/Scene/SceneManager.h"
-#include "Engine/tests/HostTestSupport.h"
+#include "Engine/Testing/EngineTest.h"
 
 namespace stavo::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Host/Engine.h"
-#include "Engine/tests/HostTestSupport.h"
+#include "Engine/Testing/EngineTest.h"
 
 namespace stavo::testing {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "Engine/Core/Console.h"
 #include "Engine/Host/Engine.h"
-#include "Engine/tests/HostTestSupport.h"
+#include "Engine/Testing/EngineTest.h"
 
 namespace stavo::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "Base/Exception.h"
 #include "Engine/Core/Math.h"
-#include "Engine/tests/HostTestSupport.h"
+#include "Engine/Testing/EngineTest.h"
 
 namespace stavo::testing {
 namespace {

@@ -4,7 +4,9 @@
 
 #include "Base/Exception.h"
 #include "Engine/Storage/DataPaths.h"
-#include "Engine/tests/StorageTestSupport.h"
+#include "Engine/Testing/FileContents.h"
+#include "Engine/Testing/TemporaryFolder.h"
+#include "Engine/Testing/ScopedVariable.h"
 
 namespace stavo {
 namespace {

@@ -13,7 +13,8 @@
 
 #include "Engine/Core/Console.h"
 #include "Engine/Storage/PreferencesStore.h"
-#include "Engine/tests/StorageTestSupport.h"
+#include "Engine/Testing/FileContents.h"
+#include "Engine/Testing/TemporaryFolder.h"
 
 namespace stavo {
 namespace {

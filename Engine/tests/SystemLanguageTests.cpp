@@ -4,7 +4,8 @@
 #include <set>
 
 #include "Engine/Core/SystemLanguage.h"
-#include "Engine/tests/StorageTestSupport.h"
+#include "Engine/Testing/TemporaryFolder.h"
+#include "Engine/Testing/ScopedVariable.h"
 
 namespace stavo {
 namespace {

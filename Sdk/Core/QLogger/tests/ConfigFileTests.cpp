@@ -38,7 +38,7 @@ class ConfigFile : public QLoggerTest {
     return path;
   }
 
-  TemporaryFolder folder_;
+  stavo::testing::TemporaryFolder folder_;
 };
 
 TEST_F(ConfigFile, LoadsTheLinesOfAFileWithAnyLineEnding) {

@@ -1,10 +1,7 @@
 #include "Sdk/Core/QLogger/tests/QLoggerTestSupport.h"
 
-#include <unistd.h>
-
-#include <atomic>
-
 #include "Base/TypeRegistry.h"
+#include "Engine/Testing/TestEngineConfig.h"
 #include "Sdk/Core/QLogger/QLoggerReflectionHelper.h"
 #include "Sdk/Core/QLogger/Stavo/StavoConsoleAppender.h"
 
@@ -55,37 +52,8 @@ QLoggerTest::QLoggerTest() { Install(ConfigOf({"/enable/trace/.*/console"}), {{"
 
 QLoggerTest::~QLoggerTest() { Install(ConfigOf({}), {}); }
 
-TemporaryFolder::TemporaryFolder() {
-  static std::atomic<int> counter{0};
-  path_ = std::filesystem::temp_directory_path() /
-          ("qlogger-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(path_);
-  std::filesystem::create_directories(path_);
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-namespace {
-
-stavo::EngineConfig EngineConfigIn(const std::filesystem::path& root) {
-  stavo::EngineConfig config;
-  stavo::DataPaths paths{root / "persistent", root / "temporary", root / "data"};
-  for (const auto& folder : {paths.persistentDataPath, paths.temporaryCachePath, paths.dataPath}) {
-    std::filesystem::create_directories(folder);
-  }
-  config.dataPaths = paths;
-  config.systemLanguage = stavo::SystemLanguage::English;
-  config.randomSeed = 1;
-  config.loadHooks.clear();
-  return config;
-}
-
-}  // namespace
-
-StavoLoggingTest::StavoLoggingTest() : host_(std::make_unique<stavo::HeadlessHost>(EngineConfigIn(folder_.Path()))) {
+StavoLoggingTest::StavoLoggingTest()
+    : host_(std::make_unique<stavo::HeadlessHost>(stavo::testing::TestConfig(folder_.Path()))) {
   Config::SetCurrent(ConfigOf({"/enable/trace/.*/console"}));
   Config::ClearAppenders();
   Config::RegisterDefaultAppender();

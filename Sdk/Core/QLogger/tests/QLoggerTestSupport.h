@@ -15,6 +15,7 @@
 
 #include "Engine/Core/Console.h"
 #include "Engine/Host/HeadlessHost.h"
+#include "Engine/Testing/TemporaryFolder.h"
 #include "Sdk/Core/QLogger/Appender.h"
 #include "Sdk/Core/QLogger/Config.h"
 
@@ -68,18 +69,6 @@ class QLoggerTest : public ::testing::Test {
   std::shared_ptr<RecordingAppender> recorder_ = std::make_shared<RecordingAppender>();
 };
 
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 // A headless engine in a fresh folder, its console captured, the default engine console appender made in
 // it and every level of every category routed to it.
 class StavoLoggingTest : public ::testing::Test {
@@ -92,7 +81,7 @@ class StavoLoggingTest : public ::testing::Test {
   std::vector<std::string> ConsoleTexts() const { return console_.Texts(); }
   std::vector<stavo::ConsoleLine> ConsoleLines() const { return console_.Lines(); }
 
-  TemporaryFolder folder_;
+  stavo::testing::TemporaryFolder folder_;
   std::unique_ptr<stavo::HeadlessHost> host_;
   stavo::ConsoleCapture console_;
 };

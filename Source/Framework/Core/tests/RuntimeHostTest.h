@@ -10,7 +10,7 @@
 
 #include "Engine/Host/Engine.h"
 #include "Engine/Scene/Component.h"
-#include "Engine/tests/HostTestSupport.h"
+#include "Engine/Testing/EngineTest.h"
 
 namespace TovelGames::Framework::Core::Testing {
 

@@ -13,7 +13,7 @@
 #include "Base/Tasks/Task.h"
 #include "Engine/Core/Console.h"
 #include "Engine/Core/MainThread.h"
-#include "Engine/tests/HostTestSupport.h"
+#include "Engine/Testing/EngineTest.h"
 #include "Source/Framework/Core/Logging/LoggerTree.h"
 #include "Source/Framework/Core/Threading/TaskExtension.h"
 

@@ -6,7 +6,8 @@
 
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/tests/StorageTestSupport.h"
+#include "Engine/Testing/FileContents.h"
+#include "Engine/Testing/TemporaryFolder.h"
 #include "Source/Framework/Core/Caching/Cache.h"
 #include "Source/Framework/Core/File/FileSystem.h"
 #include "Source/Framework/Core/File/tests/LogCapture.h"

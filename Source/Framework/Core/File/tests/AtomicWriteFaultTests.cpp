@@ -7,7 +7,8 @@
 
 #include <random>
 
-#include "Engine/tests/StorageTestSupport.h"
+#include "Engine/Testing/FileContents.h"
+#include "Engine/Testing/TemporaryFolder.h"
 #include "Source/Framework/Core/File/FileSystem.h"
 
 namespace TovelGames::Framework::Core::File {

@@ -5,7 +5,8 @@
 #include <functional>
 #include <sstream>
 
-#include "Engine/tests/StorageTestSupport.h"
+#include "Engine/Testing/FileContents.h"
+#include "Engine/Testing/TemporaryFolder.h"
 #include "Source/Framework/Core/File/FileSystem.h"
 #include "Source/Framework/Core/File/tests/LogCapture.h"
 

@@ -7,7 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "Engine/tests/StorageTestSupport.h"
+#include "Engine/Testing/FileContents.h"
+#include "Engine/Testing/TemporaryFolder.h"
 #include "Source/Framework/Core/File/FileSystem.h"
 #include "Source/Framework/Core/File/tests/LogCapture.h"
 

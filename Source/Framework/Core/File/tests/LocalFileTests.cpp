@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "Base/Exception.h"
-#include "Engine/tests/StorageTestSupport.h"
+#include "Engine/Testing/FileContents.h"
+#include "Engine/Testing/TemporaryFolder.h"
 #include "Source/Framework/Core/File/LocalFileReader.h"
 #include "Source/Framework/Core/File/LocalFileWriter.h"
 #include "Source/Framework/Core/File/tests/LogCapture.h"

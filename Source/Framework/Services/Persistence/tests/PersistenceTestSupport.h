@@ -13,7 +13,8 @@
 
 #include "Engine/Core/Console.h"
 #include "Engine/Host/HeadlessHost.h"
-#include "Engine/tests/StorageTestSupport.h"
+#include "Engine/Testing/TemporaryFolder.h"
+#include "Engine/Testing/TestEngineConfig.h"
 #include "Source/Framework/Services/Persistence/IDataStoreAdapter.h"
 #include "Source/Framework/Services/Persistence/IDataStoreAdapterFuture.h"
 
@@ -26,14 +27,7 @@ class EngineInFolder {
 
   void Restart() {
     host_.reset();
-    stavo::EngineConfig config;
-    config.dataPaths = stavo::DataPaths{folder_ / "persistent", folder_ / "temporary", folder_ / "data"};
-    for (const auto& path : {folder_ / "persistent", folder_ / "temporary", folder_ / "data"}) {
-      std::filesystem::create_directories(path);
-    }
-    config.loadHooks.clear();
-    config.randomSeed = 1;
-    host_ = std::make_unique<stavo::HeadlessHost>(std::move(config));
+    host_ = std::make_unique<stavo::HeadlessHost>(stavo::testing::TestConfig(folder_.Path()));
   }
 
  private:

@@ -1,6 +1,5 @@
 #pragma once
-// Shared by the engine-core tests: a fresh folder per test, an engine config that keeps every file in
-// it, a headless host fixture and a component that writes its callbacks into a journal.
+// A headless host fixture in a fresh folder and a component that writes its callbacks into a journal.
 
 #include <gtest/gtest.h>
 
@@ -13,23 +12,10 @@
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Testing/TemporaryFolder.h"
+#include "Engine/Testing/TestEngineConfig.h"
 
 namespace stavo::testing {
-
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-// Data folders inside `root`, a fixed seed and language, no static load hooks, no first scene.
-EngineConfig TestConfig(const std::filesystem::path& root);
 
 // The callbacks seen, as "<name>.<Callback>".
 using Journal = std::vector<std::string>;
