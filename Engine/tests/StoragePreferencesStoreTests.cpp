@@ -2,18 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <csignal>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <random>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "Engine/Core/Console.h"
 #include "Engine/Storage/PreferencesStore.h"
 #include "Engine/Testing/FileContents.h"
+#include "Engine/Testing/KilledWriter.h"
 #include "Engine/Testing/TemporaryFolder.h"
 
 namespace stavo {
@@ -300,21 +300,14 @@ TEST_F(PreferencesStoreTest, SavingIntoAReadOnlyFolderThrows) {
 // Snapshots the child writes: "version" n always comes with the text built from n.
 std::string PayloadOf(std::int32_t version) { return std::to_string(version) + std::string(20000, 'p'); }
 
-// Tells `startedPipe` once its first save is done, so the kills land while saves are under way
-// however slowly the child starts.
-[[noreturn]] void SaveForever(const std::filesystem::path& file, int startedPipe) {
+void SaveForever(const std::filesystem::path& file, const std::function<void()>& saved) {
   PreferencesStore store(file);
   store.Load();
   for (std::int32_t version = store.GetInt("version") + 1;; ++version) {
     store.SetInt("version", version);
     store.SetString("payload", PayloadOf(version));
     store.Save();
-    if (startedPipe >= 0) {
-      const char started = 1;
-      if (::write(startedPipe, &started, 1) != 1) ::_exit(1);
-      ::close(startedPipe);
-      startedPipe = -1;
-    }
+    saved();
   }
 }
 
@@ -324,27 +317,8 @@ TEST_F(PreferencesStoreTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewStore)
   ConsoleCapture console;
   std::int32_t lastVersion = 0;
   for (int round = 0; round < 25; ++round) {
-    int started[2];
-    ASSERT_EQ(::pipe(started), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(started[0]);
-      try {
-        SaveForever(File(), started[1]);
-      } catch (...) {
-        ::_exit(1);
-      }
-    }
-    ::close(started[1]);
-    char signal = 0;
-    ASSERT_EQ(::read(started[0], &signal, 1), 1) << "the saving child never saved";
-    ::close(started[0]);
-    ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child failed on its own";
+    ASSERT_TRUE(testing::KillWriterMidway([&](const std::function<void()>& saved) { SaveForever(File(), saved); },
+                                          std::chrono::microseconds(delayMicroseconds(random))));
 
     const auto store = Reopened();
     const std::int32_t version = store->GetInt("version");

@@ -14,7 +14,7 @@
 #include "Source/Framework/Core/Services/IService.h"
 #include "Source/Framework/Services/Analytics/AnalyticsImplementationEvent.h"
 #include "Source/Framework/Services/Analytics/AnalyticsMaps.h"
-#include "Source/Framework/Services/Analytics/Environment.h"
+#include "Source/Framework/Core/Infra/Environment.h"
 
 namespace TovelGames::Framework::Services::Analytics {
 

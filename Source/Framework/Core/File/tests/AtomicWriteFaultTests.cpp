@@ -1,13 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <chrono>
+#include <functional>
 #include <random>
 
 #include "Engine/Testing/FileContents.h"
+#include "Engine/Testing/KilledWriter.h"
 #include "Engine/Testing/TemporaryFolder.h"
 #include "Source/Framework/Core/File/FileSystem.h"
 
@@ -32,18 +31,11 @@ int VersionIn(const std::string& content) {
   return content == ContentOf(version) ? version : -1;
 }
 
-// Tells `startedPipe` after its first write, so the kill lands while writes are under way however
-// slowly the child starts.
-[[noreturn]] void WriteForever(const std::string& target, int startedPipe, int firstVersion) {
+void WriteForever(const std::string& target, int firstVersion, const std::function<void()>& wrote) {
   FileSystem fileSystem;
   for (int version = firstVersion;; ++version) {
-    if (!fileSystem.WriteAllText(target, ContentOf(version), true)) ::_exit(1);
-    if (startedPipe >= 0) {
-      const char started = 1;
-      if (::write(startedPipe, &started, 1) != 1) ::_exit(1);
-      ::close(startedPipe);
-      startedPipe = -1;
-    }
+    if (!fileSystem.WriteAllText(target, ContentOf(version), true)) return;
+    wrote();
   }
 }
 
@@ -54,27 +46,9 @@ TEST(AtomicWriteFault, AWriterKilledAtAnyPointLeavesTheOldOrTheNewContent) {
   std::uniform_int_distribution<int> delayMicroseconds(0, 4000);
   int lastVersion = 0;
   for (int round = 0; round < 30; ++round) {
-    int started[2];
-    ASSERT_EQ(::pipe(started), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(started[0]);
-      try {
-        WriteForever(target, started[1], lastVersion + 1);
-      } catch (...) {
-        ::_exit(1);
-      }
-    }
-    ::close(started[1]);
-    char signal = 0;
-    ASSERT_EQ(::read(started[0], &signal, 1), 1) << "the writing child never wrote";
-    ::close(started[0]);
-    ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writing child failed on its own";
+    ASSERT_TRUE(stavo::testing::KillWriterMidway(
+        [&](const std::function<void()>& wrote) { WriteForever(target, lastVersion + 1, wrote); },
+        std::chrono::microseconds(delayMicroseconds(random))));
 
     const int version = VersionIn(ReadFile(target));
     ASSERT_GT(version, lastVersion) << "round " << round << ": torn or lost content";

@@ -1,6 +1,5 @@
 #pragma once
-// The deployment environment an application build runs in. Shared with the application facts of the
-// framework core; it sits here until those exist, so the analytics interface can name it.
+// The deployment environment an application build runs in.
 
 #include <cstdint>
 

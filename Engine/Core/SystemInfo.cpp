@@ -1,0 +1,7 @@
+#include "Engine/Core/SystemInfo.h"
+
+namespace stavo {
+
+std::string SystemInfo::deviceModel() { return "Linux Desktop"; }
+
+}  // namespace stavo

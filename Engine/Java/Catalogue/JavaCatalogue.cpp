@@ -1,0 +1,10 @@
+#include "Engine/Java/Catalogue/JavaCatalogue.h"
+
+namespace stavo {
+
+void InstallJavaCatalogue(JavaRegistry& registry) {
+  InstallApplicationJavaClasses(registry);
+  InstallStorageJavaClasses(registry);
+}
+
+}  // namespace stavo

@@ -1,0 +1,19 @@
+#pragma once
+// The stand-in classes a fresh registry holds, one installer per feature.
+
+namespace stavo {
+
+class JavaRegistry;
+
+// The engine's player class, whose static field "currentActivity" is the current activity.
+inline constexpr const char* kJavaPlayerClass = "stavo.engine.Player";
+
+void InstallJavaCatalogue(JavaRegistry& registry);
+
+// java.util.Locale and the current activity with its package information.
+void InstallApplicationJavaClasses(JavaRegistry& registry);
+
+// android.os.Environment's directories and android.os.StatFs's free bytes (statvfs).
+void InstallStorageJavaClasses(JavaRegistry& registry);
+
+}  // namespace stavo
