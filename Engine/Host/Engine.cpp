@@ -106,7 +106,7 @@ void Engine::Boot() {
 //   7. Update: by update priority, then creation order.
 //   8. Routines: waits that are over, in routine start order.
 //   9. Late update: same order as Update.
-//  10. Animators and tweens (come with the 2D engine).
+//  10. Animators, then tweens; each by its own time base.
 //  11. Render (none when headless), then the routines waiting for the end of the frame.
 //  12. Destruction: this frame's deferred destroys and the delayed ones that are due.
 //  13. Scene change: pending synchronous loads, asynchronous ones asked for in an earlier frame.
@@ -134,6 +134,9 @@ void Engine::RunFrame(double unscaledDelta) {
   routines_.RunRoutinePhase();
 
   world_.RunLateUpdatePhase();
+
+  animators_.Advance(time_.deltaTime(), time_.unscaledDeltaTime());
+  tweens_.Advance(time_.deltaTime(), time_.unscaledDeltaTime());
 
   routines_.RunEndOfFramePhase();
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Base/Random.h"
+#include "Engine/Animation/AnimatorRunner.h"
 #include "Engine/Core/ApplicationInfo.h"
 #include "Engine/Core/MainThreadQueue.h"
 #include "Engine/Core/MainThreadSynchronizationContext.h"
@@ -25,6 +26,7 @@
 #include "Engine/Scene/World.h"
 #include "Engine/Storage/DataPaths.h"
 #include "Engine/Storage/PreferencesStore.h"
+#include "Engine/Tweens/TweenRunner.h"
 
 namespace stavo {
 
@@ -99,6 +101,8 @@ class Engine {
   InputState& GetInput() { return input_; }
   SceneLoader& Scenes() { return scenes_; }
   RoutineScheduler& Routines() { return routines_; }
+  AnimatorRunner& GetAnimators() { return animators_; }
+  TweenRunner& GetTweens() { return tweens_; }
   MainThreadQueue& GetMainThreadQueue() { return mainThreadQueue_; }
   sys::Random& SharedRandom() { return random_; }
   PreferencesStore& Preferences() { return preferences_; }
@@ -143,6 +147,8 @@ class Engine {
   InputState input_;
   TimeKeeper time_;
   RoutineScheduler routines_;
+  AnimatorRunner animators_;
+  TweenRunner tweens_;
   World world_;
   SceneLoader scenes_;
 

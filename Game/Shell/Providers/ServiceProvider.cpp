@@ -1,0 +1,26 @@
+#include "Game/Shell/Providers/ServiceProvider.h"
+
+#include "Source/Framework/Core/Services/ServiceLocator.h"
+
+namespace Plovix::Shell {
+namespace {
+
+using TovelGames::Framework::Core::ServiceLocator;
+
+}  // namespace
+
+std::shared_ptr<TovelGames::Framework::Services::Persistence::IPersistencyService> ServiceProvider::GetDB() {
+  return ServiceLocator::Instance().GetService<TovelGames::Framework::Services::Persistence::IPersistencyService>();
+}
+
+std::shared_ptr<TovelGames::Framework::Services::Analytics::IAnalyticsService> ServiceProvider::GetAnalytics() {
+  return ServiceLocator::Instance().GetService<TovelGames::Framework::Services::Analytics::IAnalyticsService>();
+}
+
+std::shared_ptr<TovelGames::Framework::Core::Audio::IAudio> ServiceProvider::GetAudio() {
+  return ServiceLocator::Instance().GetService<TovelGames::Framework::Core::Audio::IAudio>();
+}
+
+void ServiceProvider::Destroy() { ServiceLocator::Instance().Destroy(); }
+
+}  // namespace Plovix::Shell

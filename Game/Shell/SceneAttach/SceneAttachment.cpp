@@ -1,0 +1,74 @@
+#include "Game/Shell/SceneAttach/SceneAttachment.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Host/Engine.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace Assets::Scripts::Framework::SceneAttach {
+namespace {
+
+// Handles from an engine that has ended read as gone.
+stavo::Ref<SceneAttachment> gInstance;
+stavo::Ref<stavo::SceneObject> gContainer;
+
+template <class Listener>
+void AddUnlisted(std::vector<Listener>& listeners, const Listener& callback) {
+  if (callback && std::find(listeners.begin(), listeners.end(), callback) == listeners.end()) {
+    listeners.push_back(callback);
+  }
+}
+
+// Over a copy: callbacks added or removed meanwhile count from the next pass.
+template <class Listener, class... Args>
+void CallEach(const std::vector<Listener>& listeners, Args... args) {
+  const std::vector<Listener> snapshot = listeners;
+  for (const Listener& listener : snapshot) listener(args...);
+}
+
+}  // namespace
+
+stavo::Ref<SceneAttachment> SceneAttachment::GetInstance() {
+  if (gInstance && !gInstance->IsPendingDestroy()) return gInstance;
+  stavo::Engine& engine = stavo::Engine::Current();
+  engine.Destroy(gContainer);
+  gContainer = engine.CreateObject(std::string(OBJECT_NAME));
+  if (stavo::Application::isPlaying()) engine.DontDestroyOnLoad(*gContainer);
+  gInstance = gContainer->AddComponent<SceneAttachment>();
+  return gInstance;
+}
+
+stavo::RoutineHandle SceneAttachment::AttachCoroutine(stavo::Routine routine) {
+  return GetInstance()->StartRoutine(std::move(routine));
+}
+
+void SceneAttachment::KillCoroutine(const stavo::RoutineHandle& routine) { GetInstance()->StopRoutine(routine); }
+
+void SceneAttachment::AddPauseListener(const PauseListener& callback) {
+  AddUnlisted(GetInstance()->pauseListeners_, callback);
+}
+
+void SceneAttachment::RemovePauseListener(const PauseListener& callback) {
+  std::erase(GetInstance()->pauseListeners_, callback);
+}
+
+void SceneAttachment::AddUpdateListener(const UpdateListener& callback) {
+  AddUnlisted(GetInstance()->updateListeners_, callback);
+}
+
+void SceneAttachment::RemoveUpdateListener(const UpdateListener& callback) {
+  std::erase(GetInstance()->updateListeners_, callback);
+}
+
+void SceneAttachment::Update() {
+  if (!updateListeners_.empty()) CallEach(updateListeners_);
+}
+
+void SceneAttachment::OnApplicationPause(bool paused) {
+  if (!pauseListeners_.empty()) CallEach(pauseListeners_, paused);
+}
+
+}  // namespace Assets::Scripts::Framework::SceneAttach
