@@ -16,6 +16,8 @@ namespace sys {
 template <class K, class V, class Hash = std::hash<K>>
 class OrderedMap {
  public:
+  using key_type = K;
+  using mapped_type = V;
   using Entry = std::pair<K, V>;
   using const_iterator = typename std::vector<Entry>::const_iterator;
 

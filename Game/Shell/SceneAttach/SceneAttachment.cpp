@@ -1,12 +1,12 @@
 #include "Game/Shell/SceneAttach/SceneAttachment.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Host/Engine.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Source/Framework/Core/Callbacks/CallbackList.h"
 
 namespace Assets::Scripts::Framework::SceneAttach {
 namespace {
@@ -15,19 +15,8 @@ namespace {
 stavo::Ref<SceneAttachment> gInstance;
 stavo::Ref<stavo::SceneObject> gContainer;
 
-template <class Listener>
-void AddUnlisted(std::vector<Listener>& listeners, const Listener& callback) {
-  if (callback && std::find(listeners.begin(), listeners.end(), callback) == listeners.end()) {
-    listeners.push_back(callback);
-  }
-}
-
-// Over a copy: callbacks added or removed meanwhile count from the next pass.
-template <class Listener, class... Args>
-void CallEach(const std::vector<Listener>& listeners, Args... args) {
-  const std::vector<Listener> snapshot = listeners;
-  for (const Listener& listener : snapshot) listener(args...);
-}
+using TovelGames::Framework::Core::AddUnlisted;
+using TovelGames::Framework::Core::CallEach;
 
 }  // namespace
 

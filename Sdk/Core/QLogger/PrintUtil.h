@@ -31,13 +31,9 @@ namespace detail {
 template <class T>
 concept StringLike = std::is_convertible_v<const T&, std::string_view>;
 
+// sys::OrderedMap or a standard map.
 template <class T>
-struct IsOrderedMap : std::false_type {};
-template <class K, class V, class H>
-struct IsOrderedMap<sys::OrderedMap<K, V, H>> : std::true_type {};
-
-template <class T>
-concept Dictionary = IsOrderedMap<T>::value || requires {
+concept Dictionary = requires {
   typename T::key_type;
   typename T::mapped_type;
 };

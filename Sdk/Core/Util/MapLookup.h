@@ -7,31 +7,15 @@
 
 namespace Qalvi::Core::Util {
 
-template <class Map>
-struct MapTraits {
-  using Key = typename Map::key_type;
-  using Value = typename Map::mapped_type;
-};
-template <class K, class V, class Hash>
-struct MapTraits<sys::OrderedMap<K, V, Hash>> {
-  using Key = K;
-  using Value = V;
-};
-
-template <class T>
-struct IsOrderedMap : std::false_type {};
-template <class K, class V, class Hash>
-struct IsOrderedMap<sys::OrderedMap<K, V, Hash>> : std::true_type {};
-
 // sys::OrderedMap or a standard map.
 template <class Map>
-concept KeyedMap = IsOrderedMap<Map>::value || requires {
+concept KeyedMap = requires {
   typename Map::key_type;
   typename Map::mapped_type;
 };
 
 template <class Map>
-using MapValue = typename MapTraits<std::remove_cvref_t<Map>>::Value;
+using MapValue = typename std::remove_cvref_t<Map>::mapped_type;
 
 // The stored value, or nullptr when the key is absent.
 template <class K, class V, class Hash, class Key>

@@ -1,12 +1,12 @@
 #include "Source/Framework/Core/Attachment/SceneAttachment.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Host/Engine.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Source/Framework/Core/Callbacks/CallbackList.h"
 #include "Source/Framework/Core/AppLifeCycle/AppLifeCycleManager.h"
 
 namespace TovelGames::Framework::Core {
@@ -15,20 +15,6 @@ namespace {
 // The host of the running engine; handles from an engine that has ended read as gone.
 stavo::Ref<SceneAttachment> gInstance;
 stavo::Ref<stavo::SceneObject> gContainer;
-
-template <class Listener>
-void AddUnlisted(std::vector<Listener>& listeners, const Listener& callback) {
-  if (callback && std::find(listeners.begin(), listeners.end(), callback) == listeners.end()) {
-    listeners.push_back(callback);
-  }
-}
-
-// Over a copy: callbacks added or removed meanwhile count from the next pass. An exception ends the pass.
-template <class Listener, class... Args>
-void CallEach(const std::vector<Listener>& listeners, Args... args) {
-  const std::vector<Listener> snapshot = listeners;
-  for (const Listener& listener : snapshot) listener(args...);
-}
 
 }  // namespace
 
