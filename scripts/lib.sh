@@ -6,6 +6,7 @@ PLOVIX_PACKAGES=(
   g++ cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libssl-dev zlib1g-dev libsqlite3-dev
+  clang-14 libclang-rt-14-dev
 )
 
 plovix_install_packages() {

@@ -21,6 +21,26 @@ std::shared_ptr<TovelGames::Framework::Core::Audio::IAudio> ServiceProvider::Get
   return ServiceLocator::Instance().GetService<TovelGames::Framework::Core::Audio::IAudio>();
 }
 
+std::shared_ptr<TovelGames::Framework::Services::GameConfig::IGameConfig> ServiceProvider::GetGameConfig() {
+  return ServiceLocator::Instance().GetService<TovelGames::Framework::Services::GameConfig::IGameConfig>();
+}
+
+std::shared_ptr<TovelGames::Framework::Services::HiScore::IHighScore> ServiceProvider::GetHighScore() {
+  return ServiceLocator::Instance().GetService<TovelGames::Framework::Services::HiScore::IHighScore>();
+}
+
+std::shared_ptr<TovelGames::Framework::Services::Settings::ISettings<TovelGames::Framework::Services::Settings::SettingsType>>
+ServiceProvider::GetSettings() {
+  return ServiceLocator::Instance()
+      .GetService<TovelGames::Framework::Services::Settings::ISettings<TovelGames::Framework::Services::Settings::SettingsType>>();
+}
+
+std::shared_ptr<TovelGames::Framework::Services::Localization::ILocalization<TovelGames::Framework::Core::Infra::Language>>
+ServiceProvider::GetLocalization() {
+  return ServiceLocator::Instance()
+      .GetService<TovelGames::Framework::Services::Localization::ILocalization<TovelGames::Framework::Core::Infra::Language>>();
+}
+
 void ServiceProvider::Destroy() { ServiceLocator::Instance().Destroy(); }
 
 }  // namespace Plovix::Shell

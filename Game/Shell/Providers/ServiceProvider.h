@@ -4,8 +4,14 @@
 
 #include <memory>
 
+#include "Game/Shell/Localization/ILocalization.h"
+#include "Game/Shell/Settings/ISettings.h"
+#include "Game/Shell/Settings/SettingsType.h"
 #include "Source/Framework/Core/Audio/IAudio.h"
+#include "Source/Framework/Core/Infra/Language.h"
 #include "Source/Framework/Services/Analytics/IAnalyticsService.h"
+#include "Source/Framework/Services/GameConfig/IGameConfig.h"
+#include "Source/Framework/Services/HiScore/IHighScore.h"
 #include "Source/Framework/Services/Persistence/IPersistencyService.h"
 
 namespace Plovix::Shell {
@@ -17,6 +23,14 @@ class ServiceProvider {
   static std::shared_ptr<TovelGames::Framework::Services::Persistence::IPersistencyService> GetDB();
   static std::shared_ptr<TovelGames::Framework::Services::Analytics::IAnalyticsService> GetAnalytics();
   static std::shared_ptr<TovelGames::Framework::Core::Audio::IAudio> GetAudio();
+  // The settings service, registered under its interface so that the framework's sound effects
+  // depend on it.
+  static std::shared_ptr<TovelGames::Framework::Services::Settings::ISettings<TovelGames::Framework::Services::Settings::SettingsType>>
+  GetSettings();
+  static std::shared_ptr<TovelGames::Framework::Services::Localization::ILocalization<TovelGames::Framework::Core::Infra::Language>>
+  GetLocalization();
+  static std::shared_ptr<TovelGames::Framework::Services::GameConfig::IGameConfig> GetGameConfig();
+  static std::shared_ptr<TovelGames::Framework::Services::HiScore::IHighScore> GetHighScore();
 
   // Destroys every started service of the locator.
   static void Destroy();

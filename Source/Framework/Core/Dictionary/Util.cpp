@@ -5,6 +5,7 @@
 #include "Base/Exception.h"
 #include "Engine/Java/AndroidJavaClass.h"
 #include "Engine/Java/AndroidJavaObject.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Routines/Routine.h"
 #include "Source/Framework/Core/Attachment/SceneAttachment.h"
 
@@ -68,6 +69,14 @@ std::string Util::ColorToHex(Color32 color) {
 Color Util::HexToColor(std::string_view hex) {
   if (hex.size() < 6) throw sys::FormatException("A colour needs six hexadecimal digits.");
   return {Channel(hex, 0), Channel(hex, 1), Channel(hex, 2), 1};
+}
+
+Rect Util::GetScreen(const stavo::Camera& camera, float depth) {
+  const stavo::Vector3 lowerLeft = camera.ViewportToWorldPoint({0, 0, depth});
+  const stavo::Vector3 upperRight = camera.ViewportToWorldPoint({1, 1, depth});
+  // The engine's camera looks along +z, so the view's vertical axis is y (a camera looking down on
+  // the x-z plane would take z here).
+  return {lowerLeft.x, upperRight.y, std::abs(upperRight.x - lowerLeft.x), std::abs(upperRight.y - lowerLeft.y)};
 }
 
 stavo::RoutineHandle Util::DelayedCall(float delay, std::function<void()> action) {

@@ -10,6 +10,10 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Routines/RoutineHandle.h"
 
+namespace stavo {
+class Camera;
+}
+
 namespace TovelGames::Framework::Core::Dictionary {
 
 // An 8-bit colour and a colour of 0…1 channels.
@@ -18,6 +22,10 @@ struct Color32 {
 };
 struct Color {
   float r = 0, g = 0, b = 0, a = 1;
+};
+// A world-space rectangle: a corner and the extent from it.
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
 };
 
 struct Util {
@@ -40,6 +48,10 @@ struct Util {
   // The first three two-digit hexadecimal numbers as red, green and blue, alpha 1.
   // sys::FormatException when the text does not start with six hexadecimal digits.
   static Color HexToColor(std::string_view hex);
+
+  // What the camera sees at `depth` along its view, from the world points of the viewport corners (0, 0)
+  // and (1, 1): x of the lower-left corner, y of the upper-right one, and the extent between them.
+  static Rect GetScreen(const stavo::Camera& camera, float depth);
 
   // Calls `action` after `delay` seconds of game time, from a routine on the persistent routine host
   // (main thread).

@@ -94,7 +94,7 @@ void ServiceLocator::InitService(ServiceKey serviceKey, const std::shared_ptr<IS
         const auto* available = availableServices_.Find(dependencyKey);
         if (!available) {
           throw TVExceptionHelper::CreateException(TVCoreErrors::ServiceDependencyNotInitializedOrNotFound,
-                                                   &typeid(*service), {dependencyKey.FullName()});
+                                                   &typeid(*abstractService), {dependencyKey.FullName()});
         }
         // A copy: the dependency's Awake may load another batch and grow the map.
         const std::shared_ptr<IService> dependency = *available;

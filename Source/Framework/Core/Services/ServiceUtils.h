@@ -4,7 +4,6 @@
 #include <concepts>
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -33,17 +32,18 @@ struct ServiceUtils {
   }
 
   // Throws TVException 60400004, naming the calling source file, when T is not registered.
+  // __builtin_FILE rather than std::source_location, which clang 14 lacks with libstdc++.
   template <class T>
-  static void CheckPreloadedDependency(std::source_location caller = std::source_location::current()) {
-    if (!ServiceLocator::Instance().HasService<T>()) ThrowMissingDependency(caller.file_name());
+  static void CheckPreloadedDependency(const char* callerFile = __builtin_FILE()) {
+    if (!ServiceLocator::Instance().HasService<T>()) ThrowMissingDependency(callerFile);
   }
 
   // As above, and also when serviceValue is none.
   template <class T>
   static void CheckPreloadedDependency(const std::shared_ptr<T>& serviceValue,
-                                       std::source_location caller = std::source_location::current()) {
-    if (!serviceValue) ThrowMissingDependency(caller.file_name());
-    CheckPreloadedDependency<T>(caller);
+                                       const char* callerFile = __builtin_FILE()) {
+    if (!serviceValue) ThrowMissingDependency(callerFile);
+    CheckPreloadedDependency<T>(callerFile);
   }
 
   // Calls back with T now when it is registered, else once a later batch starts it.

@@ -45,6 +45,9 @@ class MockSettings : public AbstractService, public ISettings<SettingsType> {
  public:
   MOCK_METHOD(void, AddSettingsListener, (SettingsType type, SettingsListener listener), (override));
   MOCK_METHOD(void, RemoveSettingsListener, (SettingsType type, const SettingsListener& listener), (override));
+  MOCK_METHOD(void, SetSetting, (SettingsType type, const sys::Object& value), (override));
+  MOCK_METHOD(std::int32_t, GetSettingEnumValue, (SettingsType type), (override));
+  MOCK_METHOD(std::int32_t, GetSettingInt, (SettingsType type), (override));
   MOCK_METHOD(bool, GetSettingBool, (SettingsType type), (override));
 };
 

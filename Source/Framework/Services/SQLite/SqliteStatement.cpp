@@ -31,6 +31,9 @@ void SqliteStatement::Bind(std::string_view name, const SqliteValue& value) {
           return sqlite3_bind_double(statement_, index, static_cast<double>(v));
         } else if constexpr (std::is_same_v<V, std::string>) {
           return sqlite3_bind_text64(statement_, index, v.data(), v.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        } else if (v.empty()) {
+          // An empty vector's data may be null, which SQLite binds as NULL instead of an empty blob.
+          return sqlite3_bind_zeroblob(statement_, index, 0);
         } else {
           return sqlite3_bind_blob64(statement_, index, v.data(), v.size(), SQLITE_TRANSIENT);
         }

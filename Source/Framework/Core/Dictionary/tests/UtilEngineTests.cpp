@@ -6,6 +6,8 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Java/AndroidJavaException.h"
 #include "Engine/Java/JavaRegistry.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Source/Framework/Core/Dictionary/Util.h"
 
@@ -56,6 +58,25 @@ TEST_F(UtilEngineTest, ADelayedCallWaitsItsGameTime) {
   EXPECT_EQ(calls, 1);
   Host().RunFrames(8);
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(UtilEngineTest, TheScreenIsWhatTheCameraSeesFromItsLeftEdgeAndTop) {
+  auto& object = NewObject("camera");
+  object.GetTransform().SetPosition({2, 3, -10});
+  stavo::Camera& camera = *object.AddComponent<stavo::Camera>().Get();
+  camera.SetScreen({1000, 500, 0});  // aspect 2: half a view is 10 wide and 5 high
+  const Rect screen = Util::GetScreen(camera, 10);
+  EXPECT_FLOAT_EQ(screen.x, -8);
+  EXPECT_FLOAT_EQ(screen.y, 8);
+  EXPECT_FLOAT_EQ(screen.width, 20);
+  EXPECT_FLOAT_EQ(screen.height, 10);
+
+  camera.SetOrthographicSize(2.5F);
+  const Rect zoomed = Util::GetScreen(camera, 0);
+  EXPECT_FLOAT_EQ(zoomed.x, -3);
+  EXPECT_FLOAT_EQ(zoomed.y, 5.5F);
+  EXPECT_FLOAT_EQ(zoomed.width, 10);
+  EXPECT_FLOAT_EQ(zoomed.height, 5);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <string_view>
 
 #include "Base/Exception.h"
@@ -107,7 +108,10 @@ std::string GetFieldTypeName(SqlitePrefsDataType dataType) {
 SqliteValue GetSqliteBoxedValue(const SqliteValue& value, SqlitePrefsDataType dataType) {
   switch (dataType) {
     case SqlitePrefsDataType::Int: return NumberOf<std::int32_t>(value);
-    case SqlitePrefsDataType::Float: return NumberOf<float>(value);
+    case SqlitePrefsDataType::Float:
+      // SQLite stores NaN as NULL, which a float row holds for nothing else.
+      if (SQLite::IsNull(value)) return std::numeric_limits<float>::quiet_NaN();
+      return NumberOf<float>(value);
     case SqlitePrefsDataType::Bool: return BoolOf(value);
     case SqlitePrefsDataType::Long: return NumberOf<std::int64_t>(value);
     case SqlitePrefsDataType::String:

@@ -1,0 +1,159 @@
+#include "Game/Core/Tutorial/Finger.h"
+
+#include <utility>
+
+#include "Engine/Routines/Waits.h"
+#include "Engine/Scene/World.h"
+#include "Engine/Tweens/Tweens.h"
+#include "Game/Core/Pieces/Piece.h"
+#include "Game/Core/Utils/AssetJson.h"
+
+namespace Plovix::Game {
+namespace {
+
+constexpr float TapScaleUp = 1.2f;
+constexpr float TapScaleDown = 0.8f;
+constexpr float TapStepSeconds = 0.4f;
+constexpr int TapsPerRound = 2;
+constexpr float TapTextHeight = 3;
+constexpr std::int32_t TapTextFontSize = 80;
+constexpr float TapTextSeconds = 1;
+constexpr float DragPauseSeconds = 0.5f;
+constexpr float DragMoveSeconds = 0.5f;
+constexpr float DragHoldSeconds = 0.8f;
+
+struct SpriteLook {
+  std::string name;
+  std::string sortingLayer;
+  int sortingOrder = 0;
+  stavo::Color color = stavo::Color::White();
+  stavo::Vector3 offset;
+};
+
+std::vector<SpriteLook> LooksOf(const nlohmann::json& asset) {
+  std::vector<SpriteLook> looks;
+  for (const auto& entry : asset.at("sprites")) {
+    SpriteLook look;
+    look.name = entry.at("name").get<std::string>();
+    look.sortingLayer = entry.value("sortingLayer", std::string("Default"));
+    look.sortingOrder = entry.value("sortingOrder", 0);
+    if (entry.contains("color")) look.color = AssetJson::ColorOf(entry.at("color"));
+    if (entry.contains("offset")) look.offset = AssetJson::Vector3Of(entry.at("offset"));
+    looks.push_back(std::move(look));
+  }
+  if (looks.empty()) throw sys::FormatException("The finger needs at least one sprite.");
+  return looks;
+}
+
+}  // namespace
+
+stavo::Prefab Finger::Template() {
+  const nlohmann::json asset = AssetJson::Load(AssetName);
+  std::vector<SpriteLook> looks = AssetJson::Read(AssetName, [&] { return LooksOf(asset); });
+  return stavo::Prefab(std::string(AssetName), [looks = std::move(looks)](stavo::SceneObject& root) {
+    std::vector<stavo::Ref<stavo::SpriteRenderer>> renderers;
+    for (const SpriteLook& look : looks) {
+      stavo::Ref<stavo::SceneObject> child = root.GetWorld().CreateObject(look.name);
+      child->GetTransform().SetParent(&root.GetTransform(), false);
+      child->GetTransform().SetLocalPosition(look.offset);
+      stavo::Ref<stavo::SpriteRenderer> renderer = child->AddComponent<stavo::SpriteRenderer>();
+      renderer->SetSortingLayerName(look.sortingLayer);
+      renderer->SetSortingOrder(look.sortingOrder);
+      renderer->SetColor(look.color);
+      renderers.push_back(renderer);
+    }
+    root.AddComponent<Finger>(std::move(renderers));
+  });
+}
+
+void Finger::Awake() { StartRoutine(Animate()); }
+
+void Finger::PlayTap() {
+  initialPosition_ = GetTransform().Position();
+  playDrag_ = false;
+  playTap_ = true;
+}
+
+void Finger::PlayDrag(stavo::Vector3 to) {
+  initialPosition_ = GetTransform().Position();
+  to_ = {to.x, to.y, 0};
+  playTap_ = false;
+  playDrag_ = true;
+}
+
+void Finger::Show() {
+  for (const auto& renderer : renderers_) {
+    if (renderer) renderer->SetEnabled(true);
+  }
+}
+
+void Finger::Hide() {
+  for (const auto& renderer : renderers_) {
+    if (renderer) renderer->SetEnabled(false);
+  }
+}
+
+void Finger::HideWhileDragging(IPiece& piece) {
+  auto* draggable = dynamic_cast<Piece*>(&piece);
+  if (draggable == nullptr) return;
+  const stavo::Ref<Finger> self(*this);
+  draggable->OnDragStart.Subscribe([self](Piece&) {
+    if (self) self->Hide();
+  });
+  draggable->OnDragEnd.Subscribe([self](Piece&) {
+    if (self) self->Show();
+  });
+}
+
+void Finger::PointAt(const IPiece& piece, stavo::Vector3 dragTarget) {
+  GetTransform().SetPosition(piece.transform().Position() - stavo::Vector3{0, 1, 0});
+  if (piece.isRotationEnabled()) {
+    PlayTap();
+  } else {
+    PlayDrag(dragTarget);
+  }
+}
+
+bool Finger::isVisible() const { return !renderers_.empty() && renderers_.front() && renderers_.front()->IsEnabled(); }
+
+void Finger::SetScale(float scale) { GetTransform().SetLocalScale({scale, scale, scale}); }
+
+void Finger::JumpBack() {
+  stavo::Tweens::Cancel(GetSceneObject());
+  GetTransform().SetPosition(initialPosition_);
+}
+
+stavo::Routine Finger::Animate() {
+  for (;;) {
+    if (playTap_ && isVisible()) {
+      co_yield TapOnce();
+    } else if (playDrag_ && isVisible()) {
+      co_yield DragOnce();
+    }
+    JumpBack();
+    co_yield stavo::NextFrame{};
+  }
+}
+
+stavo::Routine Finger::TapOnce() {
+  for (int tap = 0; tap < TapsPerRound; ++tap) {
+    SetScale(TapScaleUp);
+    co_yield stavo::WaitForSeconds{TapStepSeconds};
+    if (playTap_ && floatingText) {
+      floatingText({TapText, GetTransform().Position() + stavo::Vector3{0, TapTextHeight, 0}, TapTextFontSize,
+                    TapTextSeconds, rootCanvas});
+    }
+    SetScale(TapScaleDown);
+    co_yield stavo::WaitForSeconds{TapStepSeconds};
+  }
+}
+
+stavo::Routine Finger::DragOnce() {
+  SetScale(1);
+  co_yield stavo::WaitForSeconds{DragPauseSeconds};
+  if (!playDrag_) co_return;
+  stavo::Tweens::Move(GetSceneObject(), to_, DragMoveSeconds);
+  co_yield stavo::WaitForSeconds{DragHoldSeconds};
+}
+
+}  // namespace Plovix::Game

@@ -1,0 +1,86 @@
+#pragma once
+// The pointing finger of the tutorials: it shows the gesture to make, a tap (with the text "Tap!")
+// or a drag to the target, over and over in scaled game time until its object is destroyed.
+//
+// Template from the asset "Finger": {"sprites": [{"name": "Finger", "sortingLayer": "Piece",
+//   "sortingOrder": 100, "color": [255, 255, 255], "offset": [0, 0]}, …]}: one child object with a sprite
+// renderer per entry, under a root that carries the Finger.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Core/Math.h"
+#include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Routines/Routine.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Prefab.h"
+#include "Engine/Scene/Ref.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Game/Core/Pieces/IPiece.h"
+
+namespace Plovix::Game {
+
+// A text that rises and fades on a canvas, as the game screen's floating texts show it.
+struct FloatingText {
+  std::string text;
+  stavo::Vector3 position;
+  std::int32_t fontSize = 0;
+  float timeOnScreen = 0;
+  stavo::Ref<stavo::SceneObject> parent;
+};
+// Shows a floating text; the game screen provides it.
+using FloatingTextPresenter = std::function<void(const FloatingText&)>;
+
+class Finger final : public stavo::Component {
+ public:
+  static constexpr std::string_view AssetName = "Finger";
+  static constexpr const char* TapText = "Tap!";
+
+  // The running engine's template. Throws sys::ArgumentException when the asset is missing and
+  // sys::FormatException when it is malformed.
+  static stavo::Prefab Template();
+
+  explicit Finger(std::vector<stavo::Ref<stavo::SpriteRenderer>> renderers) : renderers_(std::move(renderers)) {}
+
+  // Taps where the finger is now.
+  void PlayTap();
+  // Drags from where the finger is now to `to` (z = 0).
+  void PlayDrag(stavo::Vector3 to);
+  void Show();
+  void Hide();
+  // Its first sprite is shown.
+  bool isVisible() const;
+  // Hidden while the piece is dragged and shown again when the drag ends; for a Piece only.
+  void HideWhileDragging(IPiece& piece);
+  // Puts the finger 1 unit below the piece; it taps when the piece can turn, else drags to `dragTarget`.
+  void PointAt(const IPiece& piece, stavo::Vector3 dragTarget);
+
+  bool playTap() const { return playTap_; }
+  bool playDrag() const { return playDrag_; }
+  stavo::Vector3 initialPosition() const { return initialPosition_; }
+  stavo::Vector3 to() const { return to_; }
+
+  // The canvas object the "Tap!" text is shown on, and what shows it; without a presenter no text.
+  stavo::Ref<stavo::SceneObject> rootCanvas;
+  FloatingTextPresenter floatingText;
+
+ protected:
+  void Awake() override;
+
+ private:
+  stavo::Routine Animate();
+  stavo::Routine TapOnce();
+  stavo::Routine DragOnce();
+  void JumpBack();
+  void SetScale(float scale);
+
+  std::vector<stavo::Ref<stavo::SpriteRenderer>> renderers_;
+  bool playTap_ = false;
+  bool playDrag_ = false;
+  stavo::Vector3 initialPosition_;
+  stavo::Vector3 to_;
+};
+
+}  // namespace Plovix::Game

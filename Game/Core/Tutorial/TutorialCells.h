@@ -1,0 +1,26 @@
+#pragma once
+// The grid cells a tutorial step opens: while a step runs, only its target cells accept a block.
+
+#include <vector>
+
+#include "Engine/Scene/Ref.h"
+#include "Game/Core/GridSystem/Grid.h"
+#include "Game/Core/GridSystem/GridBlock.h"
+#include "Game/Core/Utils/IntVector2.h"
+
+namespace Plovix::Game {
+
+class TutorialCells {
+ public:
+  TutorialCells() = delete;
+
+  // The cells at those positions, each once, in first-seen order; positions off the grid are skipped.
+  static std::vector<stavo::Ref<GridSystem::GridBlock>> At(const GridSystem::Grid& grid,
+                                                            const std::vector<IntVector2>& positions);
+  static void EnableAll(const GridSystem::Grid& grid);
+  static void DisableAll(const GridSystem::Grid& grid);
+  // Every other cell disabled.
+  static void EnableOnly(const GridSystem::Grid& grid, const std::vector<stavo::Ref<GridSystem::GridBlock>>& cells);
+};
+
+}  // namespace Plovix::Game

@@ -1,0 +1,38 @@
+#pragma once
+// Cuts the highlighted places out of the tutorial mask: fade out, cut, then fade in again. Sizes are
+// given for a screen 740 pixels high and scaled to the real screen height.
+
+#include <vector>
+
+#include "Engine/Core/Math.h"
+#include "Engine/Scene/Ref.h"
+#include "Game/Core/Tutorial/IUIMask.h"
+
+namespace Plovix::Game {
+
+// A place in the world to highlight, and its size at the reference screen height.
+struct HighlightArea {
+  stavo::Vector3 worldPosition;
+  stavo::Vector2 size;
+};
+
+class TutorialHighlights {
+ public:
+  TutorialHighlights() = delete;
+
+  static constexpr float ReferenceScreenHeight = 740;
+  static constexpr stavo::Vector2 BoardCellSize{100, 100};
+  static constexpr stavo::Vector2 PieceSize{150, 150};
+  // The size of each of the `piecePositions`.
+  static constexpr stavo::Vector2 PiecePositionSize{100, 100};
+
+  // The screen rectangles of the areas through the main camera. Throws
+  // sys::InvalidOperationException when the scene has no camera.
+  static std::vector<MaskRect> ToScreen(const std::vector<stavo::Vector3>& piecePositions,
+                                        const std::vector<HighlightArea>& boardRects);
+  // Nothing when both lists are empty.
+  static void SetHighlights(const stavo::Ref<IUIMask>& mask, const std::vector<stavo::Vector3>& piecePositions,
+                            const std::vector<HighlightArea>& boardRects);
+};
+
+}  // namespace Plovix::Game

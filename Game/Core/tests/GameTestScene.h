@@ -1,0 +1,522 @@
+#pragma once
+// A headless game scene of one mode around the real game controller, board, tray, generators, score
+// keeper, statistics tracker and saved game over real preferences, with GoogleMock doubles of the
+// services of later subsystems (coins, ads, rewarded videos, achievements, analytics, high score, game
+// configuration, store) and a small screen stack. The scene "Game" is rebuilt on every load, so
+// restarts and resumes in a fresh host run as in the game.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Host/Engine.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Testing/EngineTest.h"
+#include "Engine/Testing/TouchScript.h"
+#include "Game/Core/Board/Board.h"
+#include "Game/Core/Board/CellContents.h"
+#include "Game/Core/Board/Variants/MultiPieceTrayBoard.h"
+#include "Game/Core/Board/Variants/RegularBoard.h"
+#include "Game/Core/Configuration/Configuration.h"
+#include "Game/Core/Controller/ConfigGameType.h"
+#include "Game/Core/Controller/Game.h"
+#include "Game/Core/Controller/InitializeGameModeEditor.h"
+#include "Game/Core/Controller/PlovixConfig.h"
+#include "Game/Core/Generation/PieceGenerator.h"
+#include "Game/Core/GridSystem/Grid.h"
+#include "Game/Core/InputSystem/InputManager.h"
+#include "Game/Core/Levels/LevelManager.h"
+#include "Game/Core/Misc/TrashCan.h"
+#include "Game/Core/Statistics/DataTracker.h"
+#include "Game/Core/Trays/MultiPieceTray.h"
+#include "Game/Core/Trays/PieceTray.h"
+#include "Game/Core/Trays/RegularPieceTray.h"
+#include "Game/Core/tests/LevelTestSupport.h"
+#include "Game/Shell/Achievements/IAchievementProvider.h"
+#include "Game/Shell/Ads/IAdManager.h"
+#include "Game/Shell/Ads/IRewardedVideoManager.h"
+#include "Game/Shell/Ads/RewardedVideoMenu.h"
+#include "Game/Shell/Menus/BoosterTutorialPopup.h"
+#include "Game/Shell/Menus/GameOverMenu.h"
+#include "Game/Shell/Menus/IButton.h"
+#include "Game/Shell/Menus/IMenuManager.h"
+#include "Game/Shell/Menus/InGameMenu.h"
+#include "Game/Shell/Menus/PauseMenu.h"
+#include "Game/Shell/Providers/PlovixServiceProvider.h"
+#include "Game/Shell/Providers/ServiceProvider.h"
+#include "Game/Shell/Store/IStoreManager.h"
+#include "Source/Framework/Services/GameConfig/IGameConfig.h"
+#include "Source/Framework/Services/HiScore/IHighScore.h"
+
+namespace Plovix::Game::GameTesting {
+
+using Testing::MockAnalyticsService;
+using Testing::MockAudio;
+using Testing::MockFinance;
+using TovelGames::Framework::Core::AbstractService;
+
+class MockAdManager : public AbstractService, public Shell::IAdManager {
+ public:
+  MOCK_METHOD(void, ShowBanner, (), (override));
+  MOCK_METHOD(void, HideBanner, (), (override));
+  MOCK_METHOD(bool, CanShowInterstitial, (), (override));
+  MOCK_METHOD(void, PrepareInterstitial, (), (override));
+  MOCK_METHOD(void, ShowInterstitial, (), (override));
+  MOCK_METHOD(void, ShowInterstitial, (std::function<void()> onFinished), (override));
+};
+
+class MockAchievements : public AbstractService, public Shell::IAchievementProvider {
+ public:
+  MOCK_METHOD(void, AddProgress, (Shell::AchievementType type, std::int32_t amount), (override));
+  MOCK_METHOD(void, SetProgress, (Shell::AchievementType type, std::int32_t value), (override));
+};
+
+class MockHighScore : public AbstractService, public TovelGames::Framework::Services::HiScore::IHighScore {
+ public:
+  MOCK_METHOD(void, NewScore, (std::int64_t score), (override));
+  MOCK_METHOD(std::int64_t, GetHighScore, (), (override));
+  MOCK_METHOD(void, AddListener, (const TovelGames::Framework::Services::HiScore::HighScoreListener& callback),
+              (override));
+  MOCK_METHOD(void, RemoveListener, (const TovelGames::Framework::Services::HiScore::HighScoreListener& callback),
+              (override));
+};
+
+class MockGameConfig : public AbstractService, public TovelGames::Framework::Services::GameConfig::IGameConfig {
+ public:
+  MOCK_METHOD(std::int32_t, GetInt, (const std::string& key), (override));
+  MOCK_METHOD(std::string, GetString, (const std::string& key), (override));
+  MOCK_METHOD(void, SetConfig, (const std::string& key, std::int32_t value), (override));
+  MOCK_METHOD(bool, IsReady, (), (override));
+  MOCK_METHOD(void, AddReadyListener, (const TovelGames::Framework::Services::GameConfig::ReadyListener& callback),
+              (override));
+  MOCK_METHOD(void, RemoveReadyListener,
+              (const TovelGames::Framework::Services::GameConfig::ReadyListener& callback), (override));
+};
+
+class MockRewardedVideoManager : public Shell::IRewardedVideoManager {
+ public:
+  MOCK_METHOD(void, Awake, (), (override));
+  MOCK_METHOD(void, Start, (), (override));
+  MOCK_METHOD(void, Destroy, (), (override));
+  MOCK_METHOD(bool, isVideoAvailable, (), (const, override));
+  MOCK_METHOD(bool, hasActiveRerward, (), (const, override));
+  MOCK_METHOD(void, PrepareRewardedVideo, (), (override));
+};
+
+class MockStoreManager : public Shell::IStoreManager {
+ public:
+  MOCK_METHOD(void, Awake, (), (override));
+  MOCK_METHOD(void, Start, (), (override));
+  MOCK_METHOD(void, Destroy, (), (override));
+  MOCK_METHOD(bool, hasCoinDoubler, (), (const, override));
+  MOCK_METHOD(bool, hasRemoveAds, (), (const, override));
+};
+
+class TextLabel final : public stavo::Component, public Shell::ITextElement {
+ public:
+  void SetText(std::string text) override { text_ = std::move(text); }
+  const std::string& GetText() const override { return text_; }
+
+ private:
+  std::string text_;
+};
+
+class ToggleButton final : public stavo::Component, public Shell::IButton {
+ public:
+  bool interactable() const override { return interactable_; }
+  void SetInteractable(bool interactable) override { interactable_ = interactable; }
+
+ private:
+  bool interactable_ = true;
+};
+
+// The screens of the scene by type, the root at the bottom; every presentation is noted.
+class ScreenStack final : public stavo::Component, public Shell::IMenuManager {
+ public:
+  void Register(Shell::MenuType type, stavo::Ref<Shell::Menu> screen) { screens_.emplace_back(type, std::move(screen)); }
+  void SetRoot(stavo::Ref<Shell::Menu> root) { stack_ = {std::move(root)}; }
+
+  stavo::Ref<Shell::Menu> PresentMenu(Shell::MenuType type) override {
+    for (const auto& [registered, screen] : screens_) {
+      if (registered != type) continue;
+      if (activeMenu() == screen) return {};
+      presented.push_back(type);
+      stack_.push_back(screen);
+      return screen;
+    }
+    throw sys::KeyNotFoundException("no screen of that type");
+  }
+  bool HandleBackButton() override {
+    ++backKeys;
+    return false;
+  }
+  stavo::Ref<Shell::Menu> activeMenu() const override { return stack_.back(); }
+  stavo::Ref<Shell::Menu> rootMenu() const override { return stack_.front(); }
+  // Closes the screen on top.
+  void Pop() { stack_.pop_back(); }
+
+  std::vector<Shell::MenuType> presented;
+  int backKeys = 0;
+
+ private:
+  std::vector<std::pair<Shell::MenuType, stavo::Ref<Shell::Menu>>> screens_;
+  std::vector<stavo::Ref<Shell::Menu>> stack_;
+};
+
+// The analytics events of the game controller, with their parameters.
+struct TrackedEvent {
+  std::string name;
+  std::vector<std::pair<std::string, std::optional<std::string>>> parameters;
+
+  std::string Parameter(const std::string& key) const {
+    for (const auto& [name, value] : parameters) {
+      if (name == key) return value.value_or("<none>");
+    }
+    return "<missing>";
+  }
+};
+
+class GameTestScene : public stavo::testing::EngineTest {
+ protected:
+  using Mode = Configuration::Mode;
+  using TouchPoint = stavo::testing::TouchPoint;
+  using TouchScript = stavo::testing::TouchScript;
+
+  static constexpr std::int32_t GridSize = 5;
+  static constexpr std::int32_t BoosterBasePrice = 250;
+  static constexpr float FloatHeight = 4;  // a dragged piece's lowest block floats this far above the finger
+
+  GameTestScene() {
+    Game::SetLoadLevelFromMenu(-1);
+    ResetDoubles();
+    StartProcess();
+  }
+
+  ~GameTestScene() override {
+    EndProcess();
+    Configuration::ResetDefaultConfiguration();
+    ConfigGameType::SetGameType(Mode::ThreePiece);
+  }
+
+  // A new run of the application on the same preferences: a fresh host and fresh services.
+  void StartProcess() {
+    stavo::EngineConfig config = Config();
+    config.scenes.Register(Game::GameScene, [this](stavo::Engine& engine) { BuildScene(engine); });
+    config.scenes.Register(Game::MainMenuScene, [](stavo::Engine&) {});
+    StartHost(std::move(config));
+    TovelGames::Framework::Core::ServiceLocator::Instance().LoadServices(
+        TovelGames::Framework::Core::ServiceBatch()
+            .Add<TovelGames::Framework::Services::Persistence::IPersistencyService>(NewPersistence())
+            .Add<TovelGames::Framework::Services::Analytics::IAnalyticsService>(analytics)
+            .Add<TovelGames::Framework::Services::Store::IFinance>(finance)
+            .Add<TovelGames::Framework::Core::Audio::IAudio>(audio)
+            .Add<Shell::IAdManager>(ads)
+            .Add<Shell::IAchievementProvider>(achievements)
+            .Add<TovelGames::Framework::Services::HiScore::IHighScore>(highScore)
+            .Add<TovelGames::Framework::Services::GameConfig::IGameConfig>(gameConfig));
+    Shell::PlovixServiceProvider::Bind<LevelManager>(std::make_shared<LevelManager>());
+    Shell::PlovixServiceProvider::Bind<Shell::IRewardedVideoManager>(rewardedVideos);
+  }
+
+  void EndProcess() {
+    Shell::PlovixServiceProvider::UnBind<Shell::IRewardedVideoManager>();
+    Shell::PlovixServiceProvider::UnBind<LevelManager>();
+    Shell::ServiceProvider::Destroy();  // while the engine still runs: the services may flush into it
+    host_.reset();
+    Shell::PlovixConfig::DestroyGame();
+  }
+
+  // Fresh doubles with the answers of a plain game: enough coins, no ads ready, no video reward.
+  void ResetDoubles() {
+    using ::testing::_;
+    using ::testing::NiceMock;
+    using ::testing::Return;
+    analytics = std::make_shared<NiceMock<MockAnalyticsService>>();
+    ON_CALL(*analytics, TrackEvent(_, _))
+        .WillByDefault([this](std::string_view name, const auto& data) {
+          events.push_back({std::string(name), Testing::EntriesOf(data)});
+        });
+    finance = std::make_shared<NiceMock<MockFinance>>();
+    ON_CALL(*finance, GetBalance()).WillByDefault(Return(1000));
+    ON_CALL(*finance, HasBalanceFor(::testing::An<std::int32_t>())).WillByDefault(Return(true));
+    audio = std::make_shared<NiceMock<MockAudio>>();
+    ads = std::make_shared<NiceMock<MockAdManager>>();
+    achievements = std::make_shared<NiceMock<MockAchievements>>();
+    highScore = std::make_shared<NiceMock<MockHighScore>>();
+    gameConfig = std::make_shared<NiceMock<MockGameConfig>>();
+    ON_CALL(*gameConfig, GetInt("ReplacePieceBoosterPrice")).WillByDefault(Return(BoosterBasePrice));
+    rewardedVideos = std::make_shared<NiceMock<MockRewardedVideoManager>>();
+    store = std::make_shared<NiceMock<MockStoreManager>>();
+  }
+
+  static std::shared_ptr<TovelGames::Framework::Services::Persistence::IPersistencyService> NewPersistence() {
+    using namespace TovelGames::Framework::Services::Persistence;
+    return std::make_shared<PersistencyService>(
+        std::vector<std::shared_ptr<IDataStoreAdapter>>{std::make_shared<Adapters::ValstashAdapter>(false)});
+  }
+  static std::shared_ptr<TovelGames::Framework::Services::Persistence::IPersistencyService> Db() {
+    return Shell::ServiceProvider::GetDB();
+  }
+
+  // A player past the tutorial and the first game, with the booster already explained.
+  static void PlayedBefore() {
+    Db()->SetBool(ConfigGameType::INITIAL_TUTORIAL_FINISHED_KEY, true, true);
+    Db()->SetInt(Game::GAME_END_COUNT_KEY, 1, true);
+    Db()->SetBool(Game::BOOSTER_TUTORIAL_FIRST_DISPLAY_KEY, false, true);
+  }
+
+  // Loads the game scene in the mode and lets it start.
+  void LoadGame(Mode mode) {
+    Configuration::DefaultConfiguration().gameMode = mode;
+    stavo::SceneManager::LoadScene(Game::GameScene);
+    Host().RunFrames(40);
+  }
+
+  void BuildScene(stavo::Engine& engine) {
+    stavo::SceneObject& cameraObject = *engine.CreateObject("Main Camera");
+    cameraObject.GetTransform().SetPosition({0, 0, -10});
+    camera = cameraObject.AddComponent<stavo::Camera>();
+    camera->SetOrthographicSize(9);
+    input = engine.CreateObject("Input")->AddComponent<InputSystem::InputManager>();
+    input->SetCamera(camera);
+
+    const Mode mode = Configuration::DefaultConfiguration().gameMode;
+    engine.CreateObject("Mode")->AddComponent<InitializeGameModeEditor>(
+        std::vector<stavo::Ref<stavo::SceneObject>>{}, [this] { ++vanillaEvents; });
+    grid = engine.CreateObject("Grid")->AddComponent<GridSystem::Grid>();
+    ChoosedGameType record;
+    record.Mode = mode;
+    record.pieceGenerator = PieceGenerator::Load(AssetOf(mode));
+    record.GameBoard = MakeBoard(engine, mode);
+    record.DisableBoostrerEvent = [this] { ++boosterDisables; };
+
+    stavo::SceneObject& boosterObject = *engine.CreateObject("Booster");
+    boosterObject.SetActive(false);
+    record.Booster.BoosterInHierarchy = boosterObject;
+    boosterLabel = boosterObject.AddComponent<TextLabel>();
+    record.Booster.BoosterText = boosterLabel;
+    boosterButton = boosterObject.AddComponent<ToggleButton>();
+    record.Booster.BoosterButton = boosterButton;
+    questionMark = engine.CreateObject("BoosterQuestionMark");
+    record.Booster.BoosterQuestionMark = questionMark;
+    booster = boosterObject;
+
+    config = engine.CreateObject("ConfigGameType")->AddComponent<ConfigGameType>(std::vector<ChoosedGameType>{record});
+
+    stavo::SceneObject& can = *engine.CreateObject("TrashCan");
+    can.GetTransform().SetPosition({4, 8, 0});
+    trashCan = can.AddComponent<TrashCan>();
+    trashCan->pieceTarget = &can.GetTransform();
+    MakeScreens(engine);
+
+    stavo::SceneObject& gameObject = *engine.CreateObject("Game");
+    gameObject.AddComponent<DataTracker>();
+    Game::Settings settings;
+    settings.inputManager = input;
+    settings.menuManager = screens;
+    settings.inGameMenu = hud;
+    settings.configGameType = config;
+    settings.storeManager = store;
+    game = gameObject.AddComponent<Game>(std::move(settings));
+  }
+
+  static std::string AssetOf(Mode mode) {
+    switch (mode) {
+      case Mode::Normal:
+        return "PieceGenerators/Normal";
+      case Mode::Vanilla:
+        return "PieceGenerators/Vanilla";
+      case Mode::NextPiece:
+        return "PieceGenerators/NextPiece";
+      case Mode::ThreePiece:
+        break;
+    }
+    return "PieceGenerators/ThreePiece";
+  }
+
+  stavo::Ref<Board> MakeBoard(stavo::Engine& engine, Mode mode) {
+    const Board::Settings settings{GridSize, 0.1f, 1.0f};
+    stavo::SceneObject& boardObject = *engine.CreateObject("Board");
+    switch (mode) {
+      case Mode::Normal: {
+        const auto tray = engine.CreateObject("Tray")->AddComponent<RegularPieceTray>();
+        return boardObject.AddComponent<RegularBoard>(grid, tray, settings);
+      }
+      case Mode::Vanilla:
+      case Mode::NextPiece: {
+        const auto tray = engine.CreateObject("Tray")->AddComponent<PieceTray>();
+        return boardObject.AddComponent<Board>(grid, tray, settings);
+      }
+      case Mode::ThreePiece:
+        break;
+    }
+    std::vector<stavo::Ref<stavo::SceneObject>> slots;
+    for (int i = 0; i < 3; ++i) {
+      slots.push_back(engine.CreateObject("Slot" + std::to_string(i)));
+      slots.back()->GetTransform().SetPosition({static_cast<float>(i * 3 - 3), -6, 0});
+    }
+    const auto tray = engine.CreateObject("Tray")->AddComponent<MultiPieceTray>(PieceTraySettings{}, slots);
+    return boardObject.AddComponent<MultiPieceTrayBoard>(grid, tray, settings);
+  }
+
+  void MakeScreens(stavo::Engine& engine) {
+    stavo::SceneObject& root = *engine.CreateObject("Menus");
+    screens = root.AddComponent<ScreenStack>();
+    hud = engine.CreateObject("InGame")->AddComponent<Shell::InGameMenu>();
+    hud->trashCan = trashCan;
+    screens->SetRoot(hud);
+    screens->Register(Shell::MenuType::Pause, engine.CreateObject("Pause")->AddComponent<Shell::PauseMenu>());
+    gameOver = engine.CreateObject("GameOver")->AddComponent<Shell::GameOverMenu>();
+    screens->Register(Shell::MenuType::GameOver, gameOver);
+    coinsEarned = engine.CreateObject("RewardedVideo")->AddComponent<Shell::RewardedVideoMenu>();
+    screens->Register(Shell::MenuType::RewardedVideo, coinsEarned);
+    stavo::SceneObject& popupObject = *engine.CreateObject("BoosterTutorialPopup");
+    boosterPopup = popupObject.AddComponent<Shell::BoosterTutorialPopup>();
+    boosterPopup->boosterPriceText = popupObject.AddComponent<TextLabel>();
+    screens->Register(Shell::MenuType::BoosterTutorialPopup, boosterPopup);
+    screens->Register(Shell::MenuType::InGameStore, engine.CreateObject("InGameStore")->AddComponent<Shell::Menu>());
+    screens->Register(Shell::MenuType::MTutorialPopup, engine.CreateObject("MTutorial")->AddComponent<Shell::Menu>());
+  }
+
+  Board& TheBoard() const { return config->ConfiguredBoard(); }
+  PieceTray& Tray() const { return TheBoard().pieceTray(); }
+  DataTracker& Tracker() const { return *game->GetSceneObject().GetComponent<DataTracker>(); }
+  IScoreManager& Score() const { return *Shell::PlovixServiceProvider::GetService<IScoreManager>(); }
+
+  // The pieces the player can drag now: the three slots' pieces, or the one selectable piece.
+  std::vector<stavo::Ref<IPiece>> Playable() const {
+    std::vector<stavo::Ref<IPiece>> pieces;
+    if (const auto* multi = dynamic_cast<const MultiPieceTray*>(&Tray())) {
+      for (const auto& piece : multi->piecesArray()) {
+        if (piece) pieces.push_back(piece);
+      }
+    } else if (const auto piece = Tray().CurrentPiece()) {
+      pieces.push_back(piece);
+    }
+    return pieces;
+  }
+
+  // Drags the piece with touches until its first block lies over the cell, and lets go.
+  void DragTo(const stavo::Ref<IPiece>& piece, IntVector2 cell) {
+    const stavo::Vector3 start = piece->transform().Position();
+    const stavo::Vector3 target = grid->GetGridBlockAtGridPosition(cell)->GetTransform().Position();
+    TouchScript drag;
+    drag.UseCamera(camera);
+    drag.Down(0, TouchPoint::World(start.x, start.y)).Frame().Move(0, TouchPoint::World(start.x, start.y));
+    drag.Frame().Glide(0, TouchPoint::World(target.x, target.y - FloatHeight), 20).Hold(20);
+    drag.Play(Host());
+    // The finger stays where it is; the piece is moved by what is left between its first block and the cell.
+    const stavo::Vector3 first = piece->blocks().front()->transform().Position();
+    const stavo::Vector3 finger{target.x + (target.x - first.x), target.y - FloatHeight + (target.y - first.y), 0};
+    drag.Frame().Glide(0, TouchPoint::World(finger.x, finger.y), 5).Hold(2).Frame().Up(0).Hold(1);
+    drag.Play(Host());
+    Host().RunFrames(120);
+  }
+
+  // The first cell (row by row) from which each block of the piece, as it lies, has a free cell.
+  std::optional<IntVector2> FreeCellFor(const IPiece& piece) const {
+    const auto blocks = piece.blocks();
+    const stavo::Vector3 first = blocks.front()->transform().Position();
+    const auto Step = [](float difference) { return difference > 0.1f ? 1 : difference < -0.1f ? -1 : 0; };
+    for (std::int32_t y = 0; y < GridSize; ++y) {
+      for (std::int32_t x = 0; x < GridSize; ++x) {
+        bool fits = true;
+        for (const auto& block : blocks) {
+          const stavo::Vector3 at = block->transform().Position();
+          const IntVector2 cell{x + Step(at.x - first.x), y + Step(first.y - at.y)};
+          if (!grid->IsOnGrid(cell.x, cell.y) || BlockInCell(*grid->GetGridBlockAtGridPosition(cell))) fits = false;
+        }
+        if (fits) return IntVector2{x, y};
+      }
+    }
+    return std::nullopt;
+  }
+
+  // Plays the first playable piece onto the first cells it fits; false when none fits.
+  bool PlayOnePiece() {
+    for (const auto& piece : Playable()) {
+      if (const auto cell = FreeCellFor(*piece)) {
+        DragTo(piece, *cell);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // The board as text, one string per row: "." for an empty cell, the kind's digit for a block.
+  std::vector<std::string> Picture() const {
+    std::vector<std::string> rows;
+    for (const auto& row : grid->GetGridBlocks()) {
+      std::string text;
+      for (const auto& cell : row) {
+        const stavo::Ref<IBlock> block = BlockInCell(*cell);
+        text += block ? static_cast<char>('0' + static_cast<int>(block->type())) : '.';
+      }
+      rows.push_back(std::move(text));
+    }
+    return rows;
+  }
+
+  // The playable pieces' kinds, as "12" per piece.
+  std::vector<std::string> TrayKinds() const {
+    std::vector<std::string> kinds;
+    for (const auto& piece : Playable()) {
+      std::string text;
+      for (const auto& block : piece->blocks()) text += static_cast<char>('0' + static_cast<int>(block->type()));
+      kinds.push_back(std::move(text));
+    }
+    return kinds;
+  }
+
+  std::vector<std::string> EventNames() const {
+    std::vector<std::string> names;
+    for (const auto& event : events) names.push_back(event.name + ":" + event.Parameter("type"));
+    return names;
+  }
+  const TrackedEvent* LastEvent(const std::string& name) const {
+    for (auto it = events.rbegin(); it != events.rend(); ++it) {
+      if (it->name == name) return &*it;
+    }
+    return nullptr;
+  }
+
+  std::vector<TrackedEvent> events;
+  int vanillaEvents = 0;
+  int boosterDisables = 0;
+
+  std::shared_ptr<::testing::NiceMock<MockAnalyticsService>> analytics;
+  std::shared_ptr<::testing::NiceMock<MockFinance>> finance;
+  std::shared_ptr<::testing::NiceMock<MockAudio>> audio;
+  std::shared_ptr<::testing::NiceMock<MockAdManager>> ads;
+  std::shared_ptr<::testing::NiceMock<MockAchievements>> achievements;
+  std::shared_ptr<::testing::NiceMock<MockHighScore>> highScore;
+  std::shared_ptr<::testing::NiceMock<MockGameConfig>> gameConfig;
+  std::shared_ptr<::testing::NiceMock<MockRewardedVideoManager>> rewardedVideos;
+  std::shared_ptr<::testing::NiceMock<MockStoreManager>> store;
+
+  stavo::Ref<stavo::Camera> camera;
+  stavo::Ref<InputSystem::InputManager> input;
+  stavo::Ref<GridSystem::Grid> grid;
+  stavo::Ref<ConfigGameType> config;
+  stavo::Ref<TrashCan> trashCan;
+  stavo::Ref<ScreenStack> screens;
+  stavo::Ref<Shell::InGameMenu> hud;
+  stavo::Ref<Shell::GameOverMenu> gameOver;
+  stavo::Ref<Shell::RewardedVideoMenu> coinsEarned;
+  stavo::Ref<Shell::BoosterTutorialPopup> boosterPopup;
+  stavo::Ref<stavo::SceneObject> booster;
+  stavo::Ref<TextLabel> boosterLabel;
+  stavo::Ref<ToggleButton> boosterButton;
+  stavo::Ref<stavo::SceneObject> questionMark;
+  stavo::Ref<Game> game;
+};
+
+}  // namespace Plovix::Game::GameTesting

@@ -1,0 +1,149 @@
+#pragma once
+// What the level tests share: real preferences over a fresh folder behind the persistence service, and
+// GoogleMock doubles of the services the level manager calls (analytics, coins, sound, texts), all in
+// the process-wide container as the game has them.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Testing/EngineTest.h"
+#include "Engine/Testing/FileContents.h"
+#include "Game/Shell/Localization/ILocalization.h"
+#include "Source/Framework/Core/Audio/IAudio.h"
+#include "Source/Framework/Core/Infra/Language.h"
+#include "Source/Framework/Core/Services/AbstractService.h"
+#include "Source/Framework/Core/Services/ServiceBatch.h"
+#include "Source/Framework/Core/Services/ServiceLocator.h"
+#include "Source/Framework/Services/Analytics/IAnalyticsService.h"
+#include "Source/Framework/Services/Persistence/Adapters/ValstashAdapter.h"
+#include "Source/Framework/Services/Persistence/PersistencyService.h"
+#include "Source/Framework/Services/Store/IFinance.h"
+
+namespace Plovix::Game::Testing {
+
+namespace Analytics = TovelGames::Framework::Services::Analytics;
+namespace Store = TovelGames::Framework::Services::Store;
+using TovelGames::Framework::Core::AbstractService;
+using TovelGames::Framework::Core::Infra::Language;
+using TovelGames::Framework::Services::Persistence::IPersistencyService;
+
+class MockAnalyticsService : public AbstractService, public Analytics::IAnalyticsService {
+ public:
+  MOCK_METHOD(sys::SubscriptionId, AddImplementationEventDelegate, (ImplementationEventHandler handler), (override));
+  MOCK_METHOD(bool, RemoveImplementationEventDelegate, (sys::SubscriptionId id), (override));
+  MOCK_METHOD(sys::SubscriptionId, AddOnSessionEnding, (SessionHandler handler), (override));
+  MOCK_METHOD(bool, RemoveOnSessionEnding, (sys::SubscriptionId id), (override));
+  MOCK_METHOD(sys::SubscriptionId, AddOnSessionEnded, (SessionHandler handler), (override));
+  MOCK_METHOD(bool, RemoveOnSessionEnded, (sys::SubscriptionId id), (override));
+  MOCK_METHOD(sys::SubscriptionId, AddOnSessionCreated, (SessionHandler handler), (override));
+  MOCK_METHOD(bool, RemoveOnSessionCreated, (sys::SubscriptionId id), (override));
+  MOCK_METHOD(TovelGames::Framework::Core::Infra::Environment, Environment, (), (const, override));
+  MOCK_METHOD(bool, IsReady, (), (const, override));
+  MOCK_METHOD(sys::Object, CreateServerRevenueEvent,
+              (std::string_view implementation, std::int32_t amount,
+               const std::optional<Analytics::AnalyticsStringMap>& parameters),
+              (override));
+  MOCK_METHOD(void, TrackRevenue, (std::int32_t amount, const std::optional<Analytics::AnalyticsStringMap>& parameters),
+              (override));
+  MOCK_METHOD(void, TrackEvent,
+              (std::string_view eventName, const std::optional<Analytics::AnalyticsStringMap>& eventData), (override));
+  MOCK_METHOD(void, PublishEvent, (const std::shared_ptr<const Analytics::AnalyticsImplementationEvent>& ev),
+              (override));
+  MOCK_METHOD(void, DestroyAnalyticsData, (), (override));
+  MOCK_METHOD(std::optional<Analytics::AnalyticsObjectMap>, GetTrackingProviderConversionPayload,
+              (std::string_view implementationId), (override));
+  MOCK_METHOD(std::optional<Analytics::AnalyticsObjectMap>, GetTrackingProviderAppOpenAttributionPayload,
+              (std::string_view implementationId), (override));
+  MOCK_METHOD(std::shared_ptr<Analytics::IAnalyticsAdapter>, GetImplementationById, (std::string_view id), (override));
+};
+
+class MockFinance : public AbstractService, public Store::IFinance {
+ public:
+  MOCK_METHOD(void, Purchase, (Item item, std::function<void()> success, std::function<void()> failure), (override));
+  MOCK_METHOD(void, Purchase,
+              (Item item, std::int32_t customPrice, std::function<void()> success, std::function<void()> failure),
+              (override));
+  MOCK_METHOD(bool, HasBalanceFor, (Item item), (override));
+  MOCK_METHOD(bool, HasBalanceFor, (std::int32_t price), (override));
+  MOCK_METHOD(std::int32_t, GetCost, (Item item), (override));
+  MOCK_METHOD(std::int32_t, GetBalance, (), (override));
+  MOCK_METHOD(void, Reward, (Store::Reason reason, std::int32_t amount), (override));
+  MOCK_METHOD(void, SyncTransactions, (const std::vector<Store::Transaction>& newTransactions, bool cleanSync),
+              (override));
+  MOCK_METHOD(std::vector<Store::Transaction>, GetTransactions, (), (override));
+  MOCK_METHOD(void, AddBalanceUpdateListener, (const Store::BalanceUpdateListener& callback), (override));
+  MOCK_METHOD(void, RemoveBalanceUpdateListener, (const Store::BalanceUpdateListener& callback), (override));
+};
+
+class MockAudio : public AbstractService, public TovelGames::Framework::Core::Audio::IAudio {
+ public:
+  using IAudio::PlayEffect;
+  MOCK_METHOD(void, PlayEffect, (std::string_view effect, float volume, float pitch, bool isLoop), (override));
+  MOCK_METHOD(bool, IsMuted, (), (override));
+  MOCK_METHOD(void, ToggleAudio, (), (override));
+};
+
+class MockLocalization : public AbstractService,
+                         public TovelGames::Framework::Services::Localization::ILocalization<Language> {
+ public:
+  MOCK_METHOD(sys::SubscriptionId, AddOnLanguageChange, (LanguageChangeHandler handler), (override));
+  MOCK_METHOD(bool, RemoveOnLanguageChange, (sys::SubscriptionId handler), (override));
+  MOCK_METHOD(Language, activeLanguage, (), (const, override));
+  MOCK_METHOD(const std::vector<Language>&, availableLanguages, (), (const, override));
+  MOCK_METHOD(std::optional<std::string>, GetStringOfKeyValue,
+              (std::int32_t keyValue, std::optional<std::string> defaultString), (const, override));
+  MOCK_METHOD(void, ChangeLanguage, (Language language), (override));
+};
+
+// The entries of an analytics map, in order.
+inline std::vector<std::pair<std::string, std::optional<std::string>>> EntriesOf(
+    const std::optional<Analytics::AnalyticsStringMap>& map) {
+  if (!map) return {};
+  return {map->begin(), map->end()};
+}
+
+// A headless engine over a fresh folder with the persistence service and the doubles loaded.
+class LevelServicesTest : public stavo::testing::EngineTest {
+ protected:
+  LevelServicesTest() {
+    TovelGames::Framework::Core::ServiceLocator::Instance().LoadServices(
+        TovelGames::Framework::Core::ServiceBatch()
+            .Add<IPersistencyService>(db_)
+            .Add<Analytics::IAnalyticsService>(analytics_)
+            .Add<Store::IFinance>(finance_)
+            .Add<TovelGames::Framework::Core::Audio::IAudio>(audio_)
+            .Add<TovelGames::Framework::Services::Localization::ILocalization<Language>>(localization_));
+  }
+  ~LevelServicesTest() override { TovelGames::Framework::Core::ServiceLocator::Instance().Destroy(); }
+
+  // A second store over the same preferences, as the next run of the game would read them.
+  std::shared_ptr<IPersistencyService> NewPersistence() const {
+    using TovelGames::Framework::Services::Persistence::IDataStoreAdapter;
+    return std::make_shared<TovelGames::Framework::Services::Persistence::PersistencyService>(
+        std::vector<std::shared_ptr<IDataStoreAdapter>>{
+            std::make_shared<TovelGames::Framework::Services::Persistence::Adapters::ValstashAdapter>(false)});
+  }
+
+  // The preferences file as the device has it now: only flushed values are there.
+  std::string PreferencesOnDisk() const {
+    return stavo::testing::ReadFile(folder_.Path() / "persistent" / "stavo_prefs.json");
+  }
+
+  std::shared_ptr<IPersistencyService> db_ = NewPersistence();
+  std::shared_ptr<::testing::NiceMock<MockAnalyticsService>> analytics_ =
+      std::make_shared<::testing::NiceMock<MockAnalyticsService>>();
+  std::shared_ptr<::testing::StrictMock<MockFinance>> finance_ = std::make_shared<::testing::StrictMock<MockFinance>>();
+  std::shared_ptr<::testing::NiceMock<MockAudio>> audio_ = std::make_shared<::testing::NiceMock<MockAudio>>();
+  std::shared_ptr<::testing::NiceMock<MockLocalization>> localization_ =
+      std::make_shared<::testing::NiceMock<MockLocalization>>();
+};
+
+}  // namespace Plovix::Game::Testing
