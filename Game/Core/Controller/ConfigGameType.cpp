@@ -4,7 +4,6 @@
 #include "Engine/Host/Engine.h"
 #include "Game/Core/Actions/PieceReplacement/ChangeMultiPieceAction.h"
 #include "Game/Core/Actions/PieceReplacement/ChangeRegularPieceAction.h"
-#include "Game/Shell/Providers/ServiceProvider.h"
 
 namespace Plovix::Game {
 namespace {
@@ -50,7 +49,8 @@ const std::shared_ptr<PieceGenerator>& ConfigGameType::ConfiguredPieceGen() cons
 }
 
 bool ConfigGameType::IsTutorialFinished() const {
-  return Shell::ServiceProvider::GetDB()->GetBool(INITIAL_TUTORIAL_FINISHED_KEY, false);
+  return IsMode(Configuration::Mode::ThreePiece) ? MultiPieceTutorial::isInitialTutorialFinished()
+                                                 : TutorialEngine::isInitialTutorialFinished();
 }
 
 bool ConfigGameType::HasBoosterAction() const { return !IsMode(Configuration::Mode::Vanilla); }
@@ -79,7 +79,7 @@ void ConfigGameType::DisableBooster() const {
 }
 
 void ConfigGameType::Start() {
-  if (configuredGame_) ConfiguredBoard().StartBoard();
+  if (configuredGame_ && !isBoardStartCancelled_) ConfiguredBoard().StartBoard();
 }
 
 }  // namespace Plovix::Game

@@ -14,6 +14,8 @@
 #include "Game/Core/Blocks/BlockType.h"
 #include "Game/Core/Configuration/Configuration.h"
 #include "Game/Core/Controller/ChoosedGameType.h"
+#include "Game/Core/Tutorial/MultiPieceTutorial.h"
+#include "Game/Core/Tutorial/TutorialEngine.h"
 
 namespace Plovix::Game {
 
@@ -21,10 +23,10 @@ class TrashCan;
 
 class ConfigGameType final : public stavo::Component {
  public:
-  // Shared by both initial tutorials.
-  static constexpr const char* INITIAL_TUTORIAL_FINISHED_KEY = "initial_tutorial_finished";
-
-  explicit ConfigGameType(std::vector<ChoosedGameType> gameTypes) : GameTypes(std::move(gameTypes)) {}
+  // `multiPieceTutorial` is the scene's three-piece tutorial; it may be missing in a scene without
+  // that mode.
+  explicit ConfigGameType(std::vector<ChoosedGameType> gameTypes, stavo::Ref<MultiPieceTutorial> multiPieceTutorial = {})
+      : GameTypes(std::move(gameTypes)), multiPieceTutorial(std::move(multiPieceTutorial)) {}
 
   static Configuration::Mode SelectedMode();
   static void SetGameType(Configuration::Mode mode);
@@ -37,7 +39,7 @@ class ConfigGameType final : public stavo::Component {
   Board& ConfiguredBoard() const;
   const std::shared_ptr<PieceGenerator>& ConfiguredPieceGen() const;
 
-  // The persisted flag of the mode's initial tutorial.
+  // The persisted flag of the mode's initial tutorial (both tutorials share it).
   bool IsTutorialFinished() const;
   // Whether the mode has a replace-piece booster at all (Vanilla has none).
   bool HasBoosterAction() const;
@@ -55,8 +57,14 @@ class ConfigGameType final : public stavo::Component {
   void SetBoosterQuestionMarkStatus(bool shown) const { ConfiguredGame().Booster.SetBoosterQuestionMarkStatus(shown); }
   // Runs the record's switch-off callback.
   void DisableBooster() const;
+  // The scene is being left before its components started: the board is not started, so that it
+  // spends nothing (such as a picked level's random blocks) on a game that is never played.
+  void CancelBoardStart() { isBoardStartCancelled_ = true; }
 
   const std::vector<ChoosedGameType> GameTypes;
+  const stavo::Ref<MultiPieceTutorial> multiPieceTutorial;
+  // The tutorial of the other modes, made by the game controller.
+  std::unique_ptr<TutorialEngine> tutEngine;
 
  protected:
   // Starts the chosen board, after every component of the scene was created (and a saved game restored).
@@ -64,6 +72,7 @@ class ConfigGameType final : public stavo::Component {
 
  private:
   std::unique_ptr<ChoosedGameType> configuredGame_;
+  bool isBoardStartCancelled_ = false;
 };
 
 }  // namespace Plovix::Game

@@ -125,8 +125,9 @@ void Game::Awake() {
 
   blockData_ = BlockData::Load();
   bus_ = Shell::PlovixServiceProvider::GetService<MessageBus>();
-  blockGenerator_ = std::make_shared<BlockGenerator>(blockData_, *bus_);
   scoreManager_ = Shell::PlovixServiceProvider::GetService<IScoreManager>();
+  if (!bus_ || !scoreManager_) throw sys::InvalidOperationException("The scene registry holds no bus or no score keeper");
+  blockGenerator_ = std::make_shared<BlockGenerator>(blockData_, *bus_);
   scoreManager_->SetScoreMultiplier(settings_.scoreMultiplier);
 
   Subscribe();
@@ -139,6 +140,7 @@ void Game::Awake() {
   board().Init(bus_, *blockGenerator_);
   board().pieceTray().Init(pieceGenerator_, bus_);
 
+  SetUpTutorial();
   SetUpBoosterTray();
   if (config.IsTutorialFinished()) Ads()->ShowBanner();
   StartNewOrSavedGame();
@@ -154,6 +156,18 @@ void Game::Awake() {
     if (const auto levels = Shell::PlovixServiceProvider::GetService<LevelManager>()) levels->SetLocateRandomPiece(1);
     RestartGame(true);
   }
+}
+
+void Game::SetUpTutorial() {
+  ConfigGameType& config = *settings_.configGameType;
+  if (ConfigGameType::IsMode(Configuration::Mode::ThreePiece)) {
+    if (MultiPieceTutorial* tutorial = config.multiPieceTutorial.Get()) tutorial->Init(bus_, board());
+    return;
+  }
+  stavo::Ref<stavo::SceneObject> gameMenu;
+  if (Shell::InGameMenu* hud = settings_.inGameMenu.Get()) gameMenu = stavo::Ref<stavo::SceneObject>(hud->GetSceneObject());
+  config.tutEngine = std::make_unique<TutorialEngine>(TutorialEngine::Settings{
+      board(), bus_, blockGenerator_, settings_.maskComponent, std::move(gameMenu), settings_.floatingText});
 }
 
 void Game::SetUpBoosterTray() {
@@ -179,7 +193,10 @@ void Game::SetUpBoosterTray() {
 void Game::StartNewOrSavedGame() {
   if (std::optional<Data::GameData> saved = SaveManager::GetSavedGameState()) {
     const bool restoredVideoReward = saved->isVideoRewardActive;
+    // The pieces the restore re-creates are announced like new ones; the game is written once it is whole.
+    isRestoring_ = true;
     LoadSavedGame(std::move(*saved));
+    isRestoring_ = false;
     if (CanSave()) SaveGame();
     if (HasActiveVideoReward() && !restoredVideoReward) isVideoRewardActive_ = true;
     SendGameEvent("start", "midgame", scoreManager_->coins());
@@ -232,7 +249,7 @@ void Game::OnEvent(const MessageBus::Event& event) {
       OnBlocksMerge(event);
       break;
     case Topic::PIECE_SPAWN:
-      if (CanSave()) {
+      if (!isRestoring_ && CanSave()) {
         SaveGame();
         SubmitHighScore();
       }
@@ -286,7 +303,9 @@ void Game::OnTutorialEnd() {
   Ads()->ShowBanner();
 }
 
-bool Game::CanSave() const { return !didGameFinish_ && settings_.configGameType->IsTutorialFinished(); }
+bool Game::CanSave() const {
+  return !didGameFinish_ && !isLeaving_ && settings_.configGameType->IsTutorialFinished();
+}
 
 void Game::SaveGame() {
   Data::GameData gameData;
@@ -477,6 +496,8 @@ void Game::PresentGameOver(std::int32_t coins, bool animateCircles) {
 }
 
 void Game::RestartGame(bool sendRestartEvent) {
+  isLeaving_ = true;
+  settings_.configGameType->CancelBoardStart();
   CloseSpendMeasurement();
   if (const auto levels = Shell::PlovixServiceProvider::GetService<LevelManager>()) levels->RewardExperience();
   AddToStoredInt(GAME_END_COUNT_KEY, 1);
@@ -490,6 +511,7 @@ void Game::RestartGame(bool sendRestartEvent) {
 }
 
 void Game::GoHome() {
+  isLeaving_ = true;
   CloseSpendMeasurement();
   if (const auto levels = Shell::PlovixServiceProvider::GetService<LevelManager>()) levels->RewardExperience();
   Ads()->HideBanner();

@@ -23,6 +23,8 @@
 #include "Game/Core/MessageBus/MessageBus.h"
 #include "Game/Core/Score/IScoreManager.h"
 #include "Game/Core/Statistics/DataTracker.h"
+#include "Game/Core/Tutorial/Finger.h"
+#include "Game/Core/Tutorial/IUIMask.h"
 #include "Game/Shell/Menus/IMenuManager.h"
 #include "Game/Shell/Menus/InGameMenu.h"
 #include "Game/Shell/Store/IStoreManager.h"
@@ -43,6 +45,9 @@ class Game final : public stavo::Component, public MessageBus::Subscriber {
     stavo::Ref<Shell::IMenuManager> menuManager;
     stavo::Ref<Shell::InGameMenu> inGameMenu;
     stavo::Ref<ConfigGameType> configGameType;
+    // The tutorial's darkening mask, and what shows the finger's texts (may be empty).
+    stavo::Ref<IUIMask> maskComponent;
+    FloatingTextPresenter floatingText;
     float scoreMultiplier = 1;
     // Bound with the scene's providers; none while the store is not part of the build.
     std::shared_ptr<Shell::IStoreManager> storeManager;
@@ -85,9 +90,10 @@ class Game final : public stavo::Component, public MessageBus::Subscriber {
   void OnDestroy() override;
 
  private:
+  void SetUpTutorial();
   void SetUpBoosterTray();
   void StartNewOrSavedGame();
-  // The game has not finished and the tutorial is done.
+  // The game has not finished, is not being left for another scene, and the tutorial is done.
   bool CanSave() const;
   void SubmitHighScore();
   void EndGame();
@@ -119,6 +125,10 @@ class Game final : public stavo::Component, public MessageBus::Subscriber {
   bool didGameFinish_ = false;
   bool isVideoRewardActive_ = false;
   bool subscribed_ = false;
+  bool isRestoring_ = false;
+  // A restart or the way home has begun: the scene is about to go, and its game must not be written
+  // again after the saved game was removed.
+  bool isLeaving_ = false;
   bool wired_ = false;
 };
 

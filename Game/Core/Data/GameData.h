@@ -59,21 +59,34 @@ struct ScoreData {
   bool operator==(const ScoreData&) const = default;
 };
 
-struct AnalyticsData {
-  // Seconds of play.
-  float duration = 0;
+// What the statistics tracker counts in one game; it keeps them as its own members and saves them.
+struct AnalyticsCounters {
   std::int32_t blocksPlaced = 0;
+  // Blocks cleared by explosions are taken off again.
   std::int32_t blocksRemoved = 0;
+  // New blocks of kind EIGHT.
   std::int32_t eightsCount = 0;
   std::int32_t moveCount = 0;
   std::int32_t explodedBlocks = 0;
   bool didEightExploded = false;
   std::int32_t rotationCount = 0;
   std::int32_t usedReplacePieceBooster = 0;
+  // Taps on the booster after its explanation was shown.
   std::int32_t replacePieceBoosterClick = 0;
+  // Two-block pieces that did not fit, exchanged for a single block.
   std::int32_t forcedOnePieceCount = 0;
+  // Two-block pieces presented that fit.
   std::int32_t doublePieceCount = 0;
+  // Chains of more than one merge group.
   std::int32_t chainCount = 0;
+
+  bool operator==(const AnalyticsCounters&) const = default;
+};
+
+// Written with the duration first, then the counters.
+struct AnalyticsData : AnalyticsCounters {
+  // Seconds of play.
+  float duration = 0;
 
   bool operator==(const AnalyticsData&) const = default;
 };

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Base/Exception.h"
@@ -91,15 +92,90 @@ void ReadArray(const Json& object, const char* name, std::vector<Item>& target, 
   for (const Json& item : *value) target.push_back(element(item));
 }
 
+void Read(const Json& object, const char* name, std::vector<BlockType>& target) {
+  ReadArray(object, name, target, [name](const Json& item) { return ToBlockType(item, name); });
+}
+
+void Read(const Json& object, const char* name, std::vector<BlockData>& target) {
+  ReadArray(object, name, target, [](const Json& item) { return item.get<BlockData>(); });
+}
+
+void Read(const Json& object, const char* name, std::vector<std::optional<PieceData>>& target) {
+  ReadArray(object, name, target, [](const Json& item) {
+    return item.is_null() ? std::optional<PieceData>() : std::optional<PieceData>(item.get<PieceData>());
+  });
+}
+
+template <class Value>
+Json Written(const Value& value) {
+  return Json(value);
+}
+
+Json Written(float value) { return AsShortestDouble(value); }
+
 template <class Record>
-Json OrNull(const std::optional<Record>& record) {
+Json Written(const std::optional<Record>& record) {
   return record ? Json(*record) : Json(nullptr);
 }
 
-Json BlockTypes(const std::vector<BlockType>& kinds) {
+Json Written(const std::vector<BlockType>& kinds) {
   Json array = Json::array();
   for (const BlockType kind : kinds) array.push_back(static_cast<std::int32_t>(kind));
   return array;
+}
+
+Json Written(const std::vector<std::optional<PieceData>>& slots) {
+  Json array = Json::array();
+  for (const auto& piece : slots) array.push_back(Written(piece));
+  return array;
+}
+
+// One member of a record under its JSON name; `Owner` is the record or the base that declares it.
+template <class Owner, class Value>
+struct Field {
+  const char* name;
+  Value Owner::*member;
+};
+
+// Each record's members in the order they are written, so that writing and reading cannot disagree.
+constexpr auto kPieceFields = std::tuple{Field{"blocks", &PieceData::blocks}, Field{"rotation", &PieceData::rotation}};
+constexpr auto kBoardFields =
+    std::tuple{Field{"maxUnlockedBlock", &BoardData::maxUnlockedBlock}, Field{"blockData", &BoardData::blockData},
+               Field{"activePiece", &BoardData::activePiece}, Field{"previewPiece", &BoardData::previewPiece}};
+constexpr auto kMultiPieceBoardFields = std::tuple{Field{"maxUnlockedBlock", &MultiPieceBoardData::maxUnlockedBlock},
+                                                   Field{"blockData", &MultiPieceBoardData::blockData},
+                                                   Field{"trayPieces", &MultiPieceBoardData::trayPieces}};
+constexpr auto kScoreFields = std::tuple{Field{"merges", &ScoreData::merges}, Field{"rawScore", &ScoreData::rawScore},
+                                         Field{"coins", &ScoreData::coins}};
+constexpr auto kAnalyticsFields = std::tuple{
+    Field{"duration", &AnalyticsData::duration},
+    Field{"blocksPlaced", &AnalyticsData::blocksPlaced},
+    Field{"blocksRemoved", &AnalyticsData::blocksRemoved},
+    Field{"eightsCount", &AnalyticsData::eightsCount},
+    Field{"moveCount", &AnalyticsData::moveCount},
+    Field{"explodedBlocks", &AnalyticsData::explodedBlocks},
+    Field{"didEightExploded", &AnalyticsData::didEightExploded},
+    Field{"rotationCount", &AnalyticsData::rotationCount},
+    Field{"usedReplacePieceBooster", &AnalyticsData::usedReplacePieceBooster},
+    Field{"replacePieceBoosterClick", &AnalyticsData::replacePieceBoosterClick},
+    Field{"forcedOnePieceCount", &AnalyticsData::forcedOnePieceCount},
+    Field{"doublePieceCount", &AnalyticsData::doublePieceCount},
+    Field{"chainCount", &AnalyticsData::chainCount}};
+constexpr auto kGameFields =
+    std::tuple{Field{"board", &GameData::board}, Field{"multiPieceBoard", &GameData::multiPieceBoard},
+               Field{"score", &GameData::score}, Field{"analytics", &GameData::analytics},
+               Field{"isVideoRewardActive", &GameData::isVideoRewardActive}};
+
+template <class Record, class Fields>
+void WriteFields(Json& json, const Record& record, const Fields& fields) {
+  json = Json::object();
+  std::apply([&](const auto&... field) { ((json[field.name] = Written(record.*field.member)), ...); }, fields);
+}
+
+template <class Record, class Fields>
+void ReadFields(const Json& json, const char* recordName, Record& record, const Fields& fields) {
+  RequireObject(json, recordName);
+  std::apply([&](const auto&... field) { (Read(json, field.name, record.*field.member), ...); }, fields);
 }
 
 }  // namespace
@@ -124,116 +200,24 @@ void from_json(const Json& json, BlockData& record) {
   record.type = ToBlockType(*type, "type");
 }
 
-void to_json(Json& json, const PieceData& record) {
-  json = Json::object();
-  json["blocks"] = BlockTypes(record.blocks);
-  json["rotation"] = record.rotation;
-}
+void to_json(Json& json, const PieceData& record) { WriteFields(json, record, kPieceFields); }
+void from_json(const Json& json, PieceData& record) { ReadFields(json, "piece", record, kPieceFields); }
 
-void from_json(const Json& json, PieceData& record) {
-  RequireObject(json, "piece");
-  ReadArray(json, "blocks", record.blocks, [](const Json& item) { return ToBlockType(item, "blocks"); });
-  Read(json, "rotation", record.rotation);
-}
+void to_json(Json& json, const BoardData& record) { WriteFields(json, record, kBoardFields); }
+void from_json(const Json& json, BoardData& record) { ReadFields(json, "board", record, kBoardFields); }
 
-void to_json(Json& json, const BoardData& record) {
-  json = Json::object();
-  json["maxUnlockedBlock"] = record.maxUnlockedBlock;
-  json["blockData"] = record.blockData;
-  json["activePiece"] = OrNull(record.activePiece);
-  json["previewPiece"] = OrNull(record.previewPiece);
-}
-
-void from_json(const Json& json, BoardData& record) {
-  RequireObject(json, "board");
-  Read(json, "maxUnlockedBlock", record.maxUnlockedBlock);
-  ReadArray(json, "blockData", record.blockData, [](const Json& item) { return item.get<BlockData>(); });
-  Read(json, "activePiece", record.activePiece);
-  Read(json, "previewPiece", record.previewPiece);
-}
-
-void to_json(Json& json, const MultiPieceBoardData& record) {
-  json = Json::object();
-  json["maxUnlockedBlock"] = record.maxUnlockedBlock;
-  json["blockData"] = record.blockData;
-  Json slots = Json::array();
-  for (const auto& piece : record.trayPieces) slots.push_back(OrNull(piece));
-  json["trayPieces"] = std::move(slots);
-}
-
+void to_json(Json& json, const MultiPieceBoardData& record) { WriteFields(json, record, kMultiPieceBoardFields); }
 void from_json(const Json& json, MultiPieceBoardData& record) {
-  RequireObject(json, "three-piece board");
-  Read(json, "maxUnlockedBlock", record.maxUnlockedBlock);
-  ReadArray(json, "blockData", record.blockData, [](const Json& item) { return item.get<BlockData>(); });
-  ReadArray(json, "trayPieces", record.trayPieces, [](const Json& item) {
-    return item.is_null() ? std::optional<PieceData>() : std::optional<PieceData>(item.get<PieceData>());
-  });
+  ReadFields(json, "three-piece board", record, kMultiPieceBoardFields);
 }
 
-void to_json(Json& json, const ScoreData& record) {
-  json = Json::object();
-  json["merges"] = record.merges;
-  json["rawScore"] = record.rawScore;
-  json["coins"] = record.coins;
-}
+void to_json(Json& json, const ScoreData& record) { WriteFields(json, record, kScoreFields); }
+void from_json(const Json& json, ScoreData& record) { ReadFields(json, "score", record, kScoreFields); }
 
-void from_json(const Json& json, ScoreData& record) {
-  RequireObject(json, "score");
-  Read(json, "merges", record.merges);
-  Read(json, "rawScore", record.rawScore);
-  Read(json, "coins", record.coins);
-}
+void to_json(Json& json, const AnalyticsData& record) { WriteFields(json, record, kAnalyticsFields); }
+void from_json(const Json& json, AnalyticsData& record) { ReadFields(json, "statistics", record, kAnalyticsFields); }
 
-void to_json(Json& json, const AnalyticsData& record) {
-  json = Json::object();
-  json["duration"] = AsShortestDouble(record.duration);
-  json["blocksPlaced"] = record.blocksPlaced;
-  json["blocksRemoved"] = record.blocksRemoved;
-  json["eightsCount"] = record.eightsCount;
-  json["moveCount"] = record.moveCount;
-  json["explodedBlocks"] = record.explodedBlocks;
-  json["didEightExploded"] = record.didEightExploded;
-  json["rotationCount"] = record.rotationCount;
-  json["usedReplacePieceBooster"] = record.usedReplacePieceBooster;
-  json["replacePieceBoosterClick"] = record.replacePieceBoosterClick;
-  json["forcedOnePieceCount"] = record.forcedOnePieceCount;
-  json["doublePieceCount"] = record.doublePieceCount;
-  json["chainCount"] = record.chainCount;
-}
-
-void from_json(const Json& json, AnalyticsData& record) {
-  RequireObject(json, "statistics");
-  Read(json, "duration", record.duration);
-  Read(json, "blocksPlaced", record.blocksPlaced);
-  Read(json, "blocksRemoved", record.blocksRemoved);
-  Read(json, "eightsCount", record.eightsCount);
-  Read(json, "moveCount", record.moveCount);
-  Read(json, "explodedBlocks", record.explodedBlocks);
-  Read(json, "didEightExploded", record.didEightExploded);
-  Read(json, "rotationCount", record.rotationCount);
-  Read(json, "usedReplacePieceBooster", record.usedReplacePieceBooster);
-  Read(json, "replacePieceBoosterClick", record.replacePieceBoosterClick);
-  Read(json, "forcedOnePieceCount", record.forcedOnePieceCount);
-  Read(json, "doublePieceCount", record.doublePieceCount);
-  Read(json, "chainCount", record.chainCount);
-}
-
-void to_json(Json& json, const GameData& record) {
-  json = Json::object();
-  json["board"] = OrNull(record.board);
-  json["multiPieceBoard"] = OrNull(record.multiPieceBoard);
-  json["score"] = OrNull(record.score);
-  json["analytics"] = OrNull(record.analytics);
-  json["isVideoRewardActive"] = record.isVideoRewardActive;
-}
-
-void from_json(const Json& json, GameData& record) {
-  RequireObject(json, "game");
-  Read(json, "board", record.board);
-  Read(json, "multiPieceBoard", record.multiPieceBoard);
-  Read(json, "score", record.score);
-  Read(json, "analytics", record.analytics);
-  Read(json, "isVideoRewardActive", record.isVideoRewardActive);
-}
+void to_json(Json& json, const GameData& record) { WriteFields(json, record, kGameFields); }
+void from_json(const Json& json, GameData& record) { ReadFields(json, "game", record, kGameFields); }
 
 }  // namespace Plovix::Game::Data

@@ -4,7 +4,6 @@
 #include "Engine/Physics2D/BoxCollider2D.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Tweens/Ease.h"
-#include "Engine/Tweens/Tweens.h"
 #include "Game/Shell/Providers/PlovixServiceProvider.h"
 
 namespace Plovix::Game {
@@ -13,11 +12,6 @@ namespace {
 constexpr int HeldSortingRaise = 2;
 constexpr float HeldScale = 1.0f;
 constexpr float TrayScale = 0.7f;
-constexpr float ScaleSeconds = 0.2f;
-
-void ScaleTo(stavo::SceneObject& object, float scale) {
-  stavo::Tweens::Scale(object, {scale, scale, scale}, ScaleSeconds)->SetEase(stavo::Ease::OutSine);
-}
 
 }  // namespace
 
@@ -80,14 +74,14 @@ void MultiTrayPiece::Raise() {
   if (isRaised_) return;
   isRaised_ = true;
   AddSpriteRenderOrder(GetTransform(), HeldSortingRaise);
-  ScaleTo(GetSceneObject(), HeldScale);
+  ScaleTo(GetSceneObject(), HeldScale, stavo::Ease::OutSine);
 }
 
 void MultiTrayPiece::Lower() {
   if (!isRaised_) return;
   isRaised_ = false;
   AddSpriteRenderOrder(GetTransform(), -HeldSortingRaise);
-  ScaleTo(GetSceneObject(), TrayScale);
+  ScaleTo(GetSceneObject(), TrayScale, stavo::Ease::OutSine);
 }
 
 void MultiTrayPiece::AddSpriteRenderOrder(stavo::Transform& transform, int delta) {

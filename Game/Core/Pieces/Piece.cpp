@@ -22,7 +22,7 @@ constexpr float DragThresholdSquared = 0.2f;
 // The lowest block ends this far above the finger.
 constexpr float FloatHeight = 4;
 constexpr float TurnSeconds = 0.2f;
-constexpr float GrowSeconds = 0.2f;
+constexpr float ScaleSeconds = 0.2f;
 constexpr float FlyBackSeconds = 0.2f;
 
 float SquaredDistance(stavo::Vector2 a, stavo::Vector2 b) {
@@ -71,7 +71,11 @@ void Piece::AddBlock(stavo::Ref<IBlock> block) {
   blockTransform.SetLocalPosition({x, 0, 0});
   blocks_.push_back(block);
   blockTransform.SetLocalScale(stavo::Vector3::Zero());
-  stavo::Tweens::Scale(blockTransform.GetSceneObject(), stavo::Vector3::One(), GrowSeconds)->SetEase(stavo::Ease::InCubic);
+  ScaleTo(blockTransform.GetSceneObject(), 1, stavo::Ease::InCubic);
+}
+
+void Piece::ScaleTo(stavo::SceneObject& object, float scale, stavo::Ease ease) {
+  stavo::Tweens::Scale(object, {scale, scale, scale}, ScaleSeconds)->SetEase(ease);
 }
 
 void Piece::SetAlpha(float alpha) {

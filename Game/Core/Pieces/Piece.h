@@ -10,6 +10,7 @@
 #include "Base/Event.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Ref.h"
+#include "Engine/Tweens/Ease.h"
 #include "Engine/Tweens/Tween.h"
 #include "Game/Core/Blocks/IBlock.h"
 #include "Game/Core/InputSystem/DragEventArgs.h"
@@ -67,6 +68,9 @@ class Piece : public stavo::Component, public IPiece {
 
   // Null until Init.
   MessageBus* messageBus() const { return messageBus_; }
+
+  // Scales `object` evenly to `scale` over 0.2 s, the pace of a block growing into a piece.
+  static void ScaleTo(stavo::SceneObject& object, float scale, stavo::Ease ease);
 
  private:
   void HandleOnDeselect(InputSystem::Selectable& sender);

@@ -2,7 +2,11 @@
 // The origin and data of a bus event, read as the types their publishers put in: blocks as
 // stavo::Ref<IBlock>, block groups as std::vector<stavo::Ref<IBlock>>, "chainID" as std::uint32_t.
 
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "Base/Exception.h"
 #include "Base/TypeName.h"
@@ -35,6 +39,16 @@ const T& EventValue(const MessageBus::Event& event, const std::string& key) {
                                     sys::TypeName<T>());
   }
   return *value;
+}
+
+// Takes out what was kept for the chain a MERGE_CHAIN_END names ("chainID"); none when nothing was kept.
+template <class Kept>
+std::optional<Kept> TakeEndedChain(std::map<std::uint32_t, Kept>& chains, const MessageBus::Event& event) {
+  const auto chain = chains.find(EventValue<std::uint32_t>(event, "chainID"));
+  if (chain == chains.end()) return std::nullopt;
+  std::optional<Kept> kept(std::move(chain->second));
+  chains.erase(chain);
+  return kept;
 }
 
 }  // namespace Plovix::Game

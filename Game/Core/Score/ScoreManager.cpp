@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "Base/Exception.h"
@@ -20,8 +21,6 @@ using Topic = MessageBus::Topic;
 using Blocks = std::vector<stavo::Ref<IBlock>>;
 using TovelGames::Framework::Core::Logging::Logger;
 
-constexpr Topic kTopics[] = {Topic::BLOCK_DESTROY, Topic::BLOCKS_MERGE, Topic::EIGHT_EXPLODE, Topic::MERGE_CHAIN_END};
-
 // Sums beyond 32 bits stop at its bounds instead of wrapping into a negative score.
 std::int32_t Saturated(std::int64_t value) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
@@ -37,17 +36,8 @@ Logger& Log() { return Logger::Factory::Create<ScoreManager>(); }
 
 }  // namespace
 
-ScoreManager::~ScoreManager() {
-  if (!bus_) return;
-  for (const Topic topic : kTopics) bus_->Unsubscribe(topic, *this);
-}
-
 void ScoreManager::Start() {
-  if (bus_) return;
-  std::shared_ptr<MessageBus> bus = Shell::PlovixServiceProvider::GetService<MessageBus>();
-  if (!bus) throw sys::InvalidOperationException("The score keeper needs the game's MessageBus in the registry.");
-  bus_ = std::move(bus);
-  for (const Topic topic : kTopics) bus_->Subscribe(topic, *this);
+  if (!subscription_.bus()) subscription_.Open(*this, Handlers(), "score keeper");
 }
 
 std::int32_t ScoreManager::finalScore() const {
@@ -64,11 +54,11 @@ void ScoreManager::SetRawScore(std::int32_t rawScore) {
   } else {
     AddExperience(Saturated(static_cast<std::int64_t>(rawScore) - old));
   }
-  if (!bus_) return;
+  if (!subscription_.bus()) return;
   auto data = std::make_shared<MessageBus::EventData>();
   data->emplace("score", rawScore_);
-  bus_->Publish(MessageBus::Event(Topic::SCORE_UPDATE,
-                                  sys::Object(std::shared_ptr<IScoreManager>(weak_from_this().lock())), data));
+  subscription_.bus()->Publish(MessageBus::Event(
+      Topic::SCORE_UPDATE, sys::Object(std::shared_ptr<IScoreManager>(weak_from_this().lock())), data));
 }
 
 bool ScoreManager::SaveState(Data::GameData& gameData) {
@@ -85,24 +75,7 @@ bool ScoreManager::LoadState(const Data::GameData& gameData) {
   return true;
 }
 
-void ScoreManager::OnEvent(const MessageBus::Event& event) {
-  switch (event.topic) {
-    case Topic::BLOCK_DESTROY:
-      OnBlockDestroy(event);
-      break;
-    case Topic::BLOCKS_MERGE:
-      OnBlocksMerge(event);
-      break;
-    case Topic::MERGE_CHAIN_END:
-      OnMergeChainEnd(event);
-      break;
-    case Topic::EIGHT_EXPLODE:
-      OnEightExplode(event);
-      break;
-    default:
-      break;
-  }
-}
+void ScoreManager::OnEvent(const MessageBus::Event& event) { Route(Handlers(), *this, event); }
 
 std::int32_t ScoreManager::CalculateScore(const std::vector<stavo::Ref<IBlock>>& group) {
   if (group.empty()) return 0;
@@ -136,6 +109,17 @@ std::int32_t ScoreManager::GetBlockScore(BlockType type) {
   return score == scores.end() ? 0 : score->second;
 }
 
+std::span<const TopicHandler<ScoreManager>> ScoreManager::Handlers() {
+  using Event = MessageBus::Event;
+  static constexpr TopicHandler<ScoreManager> handlers[] = {
+      {Topic::BLOCK_DESTROY, [](ScoreManager& self, const Event& event) { self.OnBlockDestroy(event); }},
+      {Topic::BLOCKS_MERGE, [](ScoreManager& self, const Event& event) { self.OnBlocksMerge(event); }},
+      {Topic::EIGHT_EXPLODE, [](ScoreManager& self, const Event& event) { self.OnEightExplode(event); }},
+      {Topic::MERGE_CHAIN_END, [](ScoreManager& self, const Event& event) { self.OnMergeChainEnd(event); }},
+  };
+  return handlers;
+}
+
 void ScoreManager::OnBlockDestroy(const MessageBus::Event& event) {
   const stavo::Ref<IBlock>& block = EventOrigin<stavo::Ref<IBlock>>(event);
   if (block->type() == BlockType::EIGHT) return;
@@ -153,11 +137,8 @@ void ScoreManager::OnBlocksMerge(const MessageBus::Event& event) {
 }
 
 void ScoreManager::OnMergeChainEnd(const MessageBus::Event& event) {
-  const auto chain = chainCounts_.find(EventValue<std::uint32_t>(event, "chainID"));
-  if (chain == chainCounts_.end()) return;
-  const std::int64_t points = ScoreChain(chain->second);
-  chainCounts_.erase(chain);
-  SetRawScore(Saturated(rawScore_ + points));
+  const std::optional<std::vector<MergeGroup>> groups = TakeEndedChain(chainCounts_, event);
+  if (groups) SetRawScore(Saturated(rawScore_ + ScoreChain(*groups)));
 }
 
 void ScoreManager::OnEightExplode(const MessageBus::Event& event) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "Game/Core/Blocks/BlockType.h"
 #include "Game/Core/Blocks/IBlock.h"
 #include "Game/Core/MessageBus/MessageBus.h"
+#include "Game/Core/Score/BusSubscription.h"
 #include "Game/Core/Score/IScoreManager.h"
 #include "Game/Shell/Providers/Provider.h"
 
@@ -27,7 +29,6 @@ class ScoreManager final : public IScoreManager,
                            public std::enable_shared_from_this<ScoreManager> {
  public:
   ScoreManager() = default;
-  ~ScoreManager() override;
   ScoreManager(const ScoreManager&) = delete;
   ScoreManager& operator=(const ScoreManager&) = delete;
 
@@ -73,6 +74,7 @@ class ScoreManager final : public IScoreManager,
     std::int32_t size;
   };
 
+  static std::span<const TopicHandler<ScoreManager>> Handlers();
   void OnBlockDestroy(const MessageBus::Event& event);
   void OnBlocksMerge(const MessageBus::Event& event);
   void OnMergeChainEnd(const MessageBus::Event& event);
@@ -86,7 +88,7 @@ class ScoreManager final : public IScoreManager,
   float scoreMultiplier_ = 1;
   bool isLoad_ = false;
   bool warnedNoLevelManager_ = false;
-  std::shared_ptr<MessageBus> bus_;
+  BusSubscription subscription_;
   std::map<std::uint32_t, std::vector<MergeGroup>> chainCounts_;
 };
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
-#include "Base/Exception.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Routines/Waits.h"
 #include "Game/Core/Blocks/IBlock.h"
@@ -18,11 +18,6 @@ namespace {
 using Topic = MessageBus::Topic;
 using Blocks = std::vector<stavo::Ref<IBlock>>;
 
-constexpr Topic kTopics[] = {Topic::BLOCK_PLACE,    Topic::BLOCK_DESTROY,         Topic::BLOCK_LEVELUP,
-                             Topic::PIECE_PLACE,    Topic::EIGHT_EXPLODE,         Topic::PIECE_ROTATE,
-                             Topic::GAME_END,       Topic::BOOSTER_PIECE_REPLACE, Topic::BLOCKS_MERGE,
-                             Topic::MERGE_CHAIN_END};
-
 }  // namespace
 
 void DataTracker::Bind(DataTracker& tracker) {
@@ -33,10 +28,7 @@ void DataTracker::Bind(DataTracker& tracker) {
 
 void DataTracker::Start() {
   if (isInitialized_) return;
-  std::shared_ptr<MessageBus> bus = Shell::PlovixServiceProvider::GetService<MessageBus>();
-  if (!bus) throw sys::InvalidOperationException("The statistics tracker needs the game's MessageBus in the registry.");
-  bus_ = std::move(bus);
-  for (const Topic topic : kTopics) bus_->Subscribe(topic, *this);
+  subscription_.Open(*this, Handlers(), "statistics tracker");
   durationRoutine_ = StartRoutine(CountDuration());
   isInitialized_ = true;
 }
@@ -50,85 +42,55 @@ std::int32_t DataTracker::duration() const {
 }
 
 bool DataTracker::SaveState(Data::GameData& gameData) {
-  gameData.analytics = Data::AnalyticsData{.duration = duration_,
-                                           .blocksPlaced = blocksPlaced,
-                                           .blocksRemoved = blocksRemoved,
-                                           .eightsCount = eightsCount,
-                                           .moveCount = moveCount,
-                                           .explodedBlocks = explodedBlocks,
-                                           .didEightExploded = didEightExploded,
-                                           .rotationCount = rotationCount,
-                                           .usedReplacePieceBooster = usedReplacePieceBooster,
-                                           .replacePieceBoosterClick = replacePieceBoosterClick,
-                                           .forcedOnePieceCount = forcedOnePieceCount,
-                                           .doublePieceCount = doublePieceCount,
-                                           .chainCount = chainCount};
+  gameData.analytics = Data::AnalyticsData{static_cast<const Data::AnalyticsCounters&>(*this), duration_};
   return true;
 }
 
 bool DataTracker::LoadState(const Data::GameData& gameData) {
   const Data::AnalyticsData saved = gameData.analytics.value_or(Data::AnalyticsData{});
+  static_cast<Data::AnalyticsCounters&>(*this) = saved;
   duration_ = saved.duration;
-  blocksPlaced = saved.blocksPlaced;
-  blocksRemoved = saved.blocksRemoved;
-  eightsCount = saved.eightsCount;
-  moveCount = saved.moveCount;
-  explodedBlocks = saved.explodedBlocks;
-  didEightExploded = saved.didEightExploded;
-  rotationCount = saved.rotationCount;
-  usedReplacePieceBooster = saved.usedReplacePieceBooster;
-  replacePieceBoosterClick = saved.replacePieceBoosterClick;
-  forcedOnePieceCount = saved.forcedOnePieceCount;
-  doublePieceCount = saved.doublePieceCount;
-  chainCount = saved.chainCount;
   return true;
 }
 
-void DataTracker::OnEvent(const MessageBus::Event& event) {
-  switch (event.topic) {
-    case Topic::BLOCK_PLACE:
-      ++blocksPlaced;
-      break;
-    case Topic::BLOCK_DESTROY:
-      ++blocksRemoved;
-      break;
-    case Topic::BLOCK_LEVELUP:
-      if (EventValue<stavo::Ref<IBlock>>(event, "new_block")->type() == BlockType::EIGHT) ++eightsCount;
-      break;
-    case Topic::PIECE_PLACE:
-      ++moveCount;
-      ++piecesPlaced;
-      break;
-    case Topic::EIGHT_EXPLODE:
-      OnEightExplode(event);
-      break;
-    case Topic::PIECE_ROTATE:
-      ++rotationCount;
-      break;
-    case Topic::GAME_END:
-      StopRoutine(durationRoutine_);
-      break;
-    case Topic::BOOSTER_PIECE_REPLACE:
-      ++usedReplacePieceBooster;
-      break;
-    case Topic::BLOCKS_MERGE:
-      OnBlocksMerge(event);
-      break;
-    case Topic::MERGE_CHAIN_END:
-      OnMergeChainEnd(event);
-      break;
-    default:
-      break;
-  }
+void DataTracker::OnEvent(const MessageBus::Event& event) { Route(Handlers(), *this, event); }
+
+std::span<const TopicHandler<DataTracker>> DataTracker::Handlers() {
+  using Event = MessageBus::Event;
+  static constexpr TopicHandler<DataTracker> handlers[] = {
+      {Topic::BLOCK_PLACE, [](DataTracker& self, const Event&) { ++self.blocksPlaced; }},
+      {Topic::BLOCK_DESTROY, [](DataTracker& self, const Event&) { ++self.blocksRemoved; }},
+      {Topic::BLOCK_LEVELUP,
+       [](DataTracker& self, const Event& event) {
+         if (EventValue<stavo::Ref<IBlock>>(event, "new_block")->type() == BlockType::EIGHT) ++self.eightsCount;
+       }},
+      {Topic::PIECE_PLACE,
+       [](DataTracker& self, const Event&) {
+         ++self.moveCount;
+         ++self.piecesPlaced;
+       }},
+      {Topic::EIGHT_EXPLODE, [](DataTracker& self, const Event& event) { self.OnEightExplode(event); }},
+      {Topic::PIECE_ROTATE, [](DataTracker& self, const Event&) { ++self.rotationCount; }},
+      {Topic::GAME_END, [](DataTracker& self, const Event&) { self.StopRoutine(self.durationRoutine_); }},
+      {Topic::BOOSTER_PIECE_REPLACE, [](DataTracker& self, const Event&) { ++self.usedReplacePieceBooster; }},
+      {Topic::BLOCKS_MERGE, [](DataTracker& self, const Event& event) { self.OnBlocksMerge(event); }},
+      {Topic::MERGE_CHAIN_END, [](DataTracker& self, const Event& event) { self.OnMergeChainEnd(event); }},
+  };
+  return handlers;
 }
 
+DataTracker::~DataTracker() { LeaveRegistry(); }
+
 void DataTracker::OnDestroy() {
-  if (bus_) {
-    for (const Topic topic : kTopics) bus_->Unsubscribe(topic, *this);
-  }
+  subscription_.Close();
+  LeaveRegistry();
+}
+
+void DataTracker::LeaveRegistry() {
   if (isBound_ && Shell::PlovixServiceProvider::GetService<DataTracker>().get() == this) {
     Shell::PlovixServiceProvider::UnBind<DataTracker>();
   }
+  isBound_ = false;
 }
 
 stavo::Routine DataTracker::CountDuration() {
@@ -151,10 +113,8 @@ void DataTracker::OnBlocksMerge(const MessageBus::Event& event) {
 }
 
 void DataTracker::OnMergeChainEnd(const MessageBus::Event& event) {
-  const auto chain = chainCounts_.find(EventValue<std::uint32_t>(event, "chainID"));
-  if (chain == chainCounts_.end()) return;
-  if (chain->second > 1) ++chainCount;
-  chainCounts_.erase(chain);
+  const std::optional<std::int32_t> groups = TakeEndedChain(chainCounts_, event);
+  if (groups && *groups > 1) ++chainCount;
 }
 
 }  // namespace Plovix::Game

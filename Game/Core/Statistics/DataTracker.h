@@ -2,32 +2,39 @@
 // Counts what happens in one game from the bus (play time, blocks, merges into EIGHT, moves,
 // explosions, rotations, booster use, chains) for the end-of-game analytics, the booster price and the
 // saved game. It sends nothing itself. A component of the game controller's object that is also bound
-// in the scene registry; the game controller and the boards change some counters directly.
-// Main thread only.
+// in the scene registry. Main thread only.
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 
 #include "Engine/Routines/Routine.h"
 #include "Engine/Routines/RoutineHandle.h"
 #include "Engine/Scene/Component.h"
+#include "Game/Core/Data/GameData.h"
 #include "Game/Core/MessageBus/MessageBus.h"
+#include "Game/Core/Score/BusSubscription.h"
 #include "Game/Core/Save/ISaveNode.h"
 #include "Game/Shell/Providers/Provider.h"
 
 namespace Plovix::Game {
 
+// The counters are public members (Data::AnalyticsCounters) that the game controller and the boards
+// change directly.
 class DataTracker final : public stavo::Component,
+                          public Data::AnalyticsCounters,
                           public MessageBus::Subscriber,
                           public ISaveNode,
                           public Shell::Provider {
  public:
   DataTracker() = default;
+  // An ending engine frees its components without destroying them one by one.
+  ~DataTracker() override;
 
   // The registry owns its providers by shared pointer, the engine owns components: binds a handle
-  // that does not own the tracker. Unbind it before the object goes; a tracker destroyed while still
-  // bound unbinds itself.
+  // that does not own the tracker. Unbind it before the object goes; a tracker destroyed or freed
+  // while still bound unbinds itself.
   static void Bind(DataTracker& tracker);
 
   void Awake() override {}
@@ -43,26 +50,8 @@ class DataTracker final : public stavo::Component,
   void SetDuration(float seconds) { duration_ = seconds; }
   bool isInitialized() const { return isInitialized_; }
 
-  std::int32_t blocksPlaced = 0;
-  // Blocks cleared by explosions are taken off again.
-  std::int32_t blocksRemoved = 0;
-  // New blocks of kind EIGHT.
-  std::int32_t eightsCount = 0;
-  std::int32_t moveCount = 0;
-  // Not saved.
+  // Counted with moveCount; not saved.
   std::int32_t piecesPlaced = 0;
-  std::int32_t explodedBlocks = 0;
-  bool didEightExploded = false;
-  std::int32_t rotationCount = 0;
-  std::int32_t usedReplacePieceBooster = 0;
-  // Taps on the booster after its explanation was shown.
-  std::int32_t replacePieceBoosterClick = 0;
-  // Two-block pieces that did not fit, exchanged for a single block.
-  std::int32_t forcedOnePieceCount = 0;
-  // Two-block pieces presented that fit.
-  std::int32_t doublePieceCount = 0;
-  // Chains of more than one merge group.
-  std::int32_t chainCount = 0;
 
   // Every counter except piecesPlaced.
   bool SaveState(Data::GameData& gameData) override;
@@ -77,6 +66,8 @@ class DataTracker final : public stavo::Component,
   void OnDestroy() override;
 
  private:
+  static std::span<const TopicHandler<DataTracker>> Handlers();
+  void LeaveRegistry();
   // Scaled frame time: stopped game time does not count.
   stavo::Routine CountDuration();
   void OnEightExplode(const MessageBus::Event& event);
@@ -87,7 +78,7 @@ class DataTracker final : public stavo::Component,
   bool isInitialized_ = false;
   bool isBound_ = false;
   stavo::RoutineHandle durationRoutine_;
-  std::shared_ptr<MessageBus> bus_;
+  BusSubscription subscription_;
   // Merge groups seen so far per running chain.
   std::map<std::uint32_t, std::int32_t> chainCounts_;
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Engine/Host/Engine.h"
 #include "Engine/Routines/Waits.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Tweens/Tweens.h"
@@ -66,7 +67,24 @@ stavo::Prefab Finger::Template() {
   });
 }
 
-void Finger::Awake() { StartRoutine(Animate()); }
+stavo::Ref<Finger> Finger::Create(const stavo::Ref<stavo::SceneObject>& gameMenu, FloatingTextPresenter floatingText) {
+  stavo::Ref<stavo::SceneObject> object =
+      Template().Instantiate(stavo::Engine::Current().GetWorld(), stavo::Vector3::Zero(), stavo::Vector3::Zero());
+  stavo::Ref<Finger> finger = object->GetComponent<Finger>();
+  if (gameMenu) {
+    if (stavo::Transform* canvas = gameMenu->GetTransform().Parent()) {
+      finger->rootCanvas = stavo::Ref<stavo::SceneObject>(canvas->GetSceneObject());
+    }
+  }
+  finger->floatingText = std::move(floatingText);
+  return finger;
+}
+
+void Finger::Awake() {
+  // Until a gesture is asked for, the finger rests where it was made.
+  initialPosition_ = GetTransform().Position();
+  StartRoutine(Animate());
+}
 
 void Finger::PlayTap() {
   initialPosition_ = GetTransform().Position();

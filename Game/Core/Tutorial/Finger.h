@@ -6,6 +6,7 @@
 //   "sortingOrder": 100, "color": [255, 255, 255], "offset": [0, 0]}, …]}: one child object with a sprite
 // renderer per entry, under a root that carries the Finger.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,11 @@ class Finger final : public stavo::Component {
   // The running engine's template. Throws sys::ArgumentException when the asset is missing and
   // sys::FormatException when it is malformed.
   static stavo::Prefab Template();
+  // A copy of the template whose texts go on the parent object of `gameMenu` (the screen's canvas).
+  static stavo::Ref<Finger> Create(const stavo::Ref<stavo::SceneObject>& gameMenu, FloatingTextPresenter floatingText);
+
+  // A drag the finger shows ends this far below the target, where the finger holds a lifted piece.
+  static constexpr stavo::Vector3 DragTargetOffset{0, 3, 0};
 
   explicit Finger(std::vector<stavo::Ref<stavo::SpriteRenderer>> renderers) : renderers_(std::move(renderers)) {}
 

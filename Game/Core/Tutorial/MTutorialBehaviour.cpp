@@ -17,6 +17,7 @@ using Topic = MessageBus::Topic;
 constexpr Topic SubscribedTopics[] = {Topic::GAME_END, Topic::BLOCK_PLACE, Topic::BLOCK_LEVELUP};
 constexpr const char* QuestionMarkName = "QuestionMark";
 constexpr const char* TouchAreaName = "TouchArea";
+constexpr const char* TouchAreaLayer = "Block";
 
 }  // namespace
 
@@ -27,6 +28,10 @@ stavo::Ref<MTutorialBehaviour> MTutorialBehaviour::AttachTo(stavo::SceneObject& 
   questionMark->AddComponent<stavo::SpriteRenderer>();
   stavo::Ref<stavo::SceneObject> touchArea = world.CreateObject(TouchAreaName);
   touchArea->GetTransform().SetParent(&blockObject.GetTransform(), false);
+  // Draws nothing; it sorts the touch area above the cell under the block, so a tap finds it first.
+  stavo::Ref<stavo::SpriteRenderer> sorting = touchArea->AddComponent<stavo::SpriteRenderer>();
+  sorting->SetColor(stavo::Color::White().WithAlpha(0));
+  sorting->SetSortingLayerName(TouchAreaLayer);
   stavo::Ref<stavo::BoxCollider2D> collider = touchArea->AddComponent<stavo::BoxCollider2D>();
   collider->SetSize(touchSize);
   return blockObject.AddComponent<MTutorialBehaviour>(

@@ -15,7 +15,7 @@ namespace {
 using Topic = MessageBus::Topic;
 
 constexpr float WaitingPieceAlpha = 0.5f;
-constexpr stavo::Vector3 DragTargetOffset{0, 3, 0};
+constexpr Topic SubscribedTopics[] = {Topic::PIECE_PLACE, Topic::PIECE_ROTATE, Topic::MERGE_CHAIN_END};
 
 }  // namespace
 
@@ -28,17 +28,8 @@ void MultiPieceTutorial::Init(std::shared_ptr<MessageBus> bus, Board& board) {
   bus_ = std::move(bus);
   board_ = &board;
   settings_.maskComponent->Initialize();
-  stavo::Ref<stavo::SceneObject> fingerObject =
-      Finger::Template().Instantiate(GetSceneObject().GetWorld(), stavo::Vector3::Zero(), stavo::Vector3::Zero());
-  finger_ = fingerObject->GetComponent<Finger>();
-  if (settings_.gameMenu) {
-    if (stavo::Transform* canvas = settings_.gameMenu->GetTransform().Parent()) {
-      finger_->rootCanvas = stavo::Ref<stavo::SceneObject>(canvas->GetSceneObject());
-    }
-  }
-  finger_->floatingText = settings_.floatingText;
-  bus_->Subscribe(Topic::PIECE_PLACE, *this);
-  bus_->Subscribe(Topic::PIECE_ROTATE, *this);
+  finger_ = Finger::Create(settings_.gameMenu, settings_.floatingText);
+  for (const Topic topic : SubscribedTopics) bus_->Subscribe(topic, *this);
   subscribed_ = true;
   CreateTutorialPieces();
 }
@@ -69,26 +60,34 @@ stavo::Ref<IPiece> MultiPieceTutorial::PieceOfStep(std::int32_t index) const {
   return slots[slot];
 }
 
+void MultiPieceTutorial::OpenStepCells(std::int32_t index) const {
+  const TutSteps& current = settings_.Steps[static_cast<std::size_t>(index)];
+  const GridSystem::Grid& grid = board_->grid();
+  std::vector<stavo::Ref<GridSystem::GridBlock>> targets;
+  if (!current.isRotating) targets = TutorialCells::At(grid, current.GridPosition);
+  TutorialCells::EnableOnly(grid, targets);
+}
+
 void MultiPieceTutorial::PresentStep(std::int32_t index) {
   if (index < 0 || index >= static_cast<std::int32_t>(settings_.Steps.size())) return;
   const TutSteps& current = settings_.Steps[static_cast<std::size_t>(index)];
-  const GridSystem::Grid& grid = board_->grid();
-  TutorialCells::DisableAll(grid);
   const stavo::Ref<IPiece> piece = PieceOfStep(index);
   if (!piece) return;
   piece->SetAlpha(1);
   piece->SetRotationEnabled(current.isRotating);
   if (!current.isRotating) piece->SetDragEnabled(true);
   finger_->HideWhileDragging(*piece);
-  finger_->PointAt(*piece, current.PositionPlace - DragTargetOffset);
+  finger_->PointAt(*piece, current.PositionPlace - Finger::DragTargetOffset);
 
-  std::vector<stavo::Ref<GridSystem::GridBlock>> targets;
-  if (!current.isRotating) targets = TutorialCells::At(grid, current.GridPosition);
   std::vector<HighlightArea> rects;
-  for (const auto& cell : targets) rects.push_back({cell->GetTransform().Position(), TutorialHighlights::BoardCellSize});
+  if (!current.isRotating) {
+    for (const auto& cell : TutorialCells::At(board_->grid(), current.GridPosition)) {
+      rects.push_back({cell->GetTransform().Position(), TutorialHighlights::BoardCellSize});
+    }
+  }
   rects.push_back({piece->transform().Position(), TutorialHighlights::PieceSize});
   TutorialHighlights::SetHighlights(settings_.maskComponent, {}, rects);
-  for (const auto& cell : targets) cell->isDisabled = false;
+  OpenStepCells(index);
 }
 
 void MultiPieceTutorial::ProceedToNextStep() {
@@ -101,9 +100,19 @@ void MultiPieceTutorial::ProceedToNextStep() {
 }
 
 void MultiPieceTutorial::OnEvent(const MessageBus::Event& event) {
-  if (event.topic != Topic::PIECE_PLACE && event.topic != Topic::PIECE_ROTATE) return;
   if (!subscribed_ || isInitialTutorialFinished()) return;
-  ProceedToNextStep();
+  switch (event.topic) {
+    case Topic::PIECE_PLACE:
+    case Topic::PIECE_ROTATE:
+      ProceedToNextStep();
+      break;
+    case Topic::MERGE_CHAIN_END:
+      // The merges of the last move have freed cells; the step still opens only its own.
+      if (step_ < static_cast<std::int32_t>(settings_.Steps.size())) OpenStepCells(step_);
+      break;
+    default:
+      break;
+  }
 }
 
 void MultiPieceTutorial::CompleteTutorial() {
@@ -120,8 +129,7 @@ void MultiPieceTutorial::CompleteTutorial() {
 
 void MultiPieceTutorial::Unsubscribe() {
   if (!subscribed_) return;
-  bus_->Unsubscribe(Topic::PIECE_PLACE, *this);
-  bus_->Unsubscribe(Topic::PIECE_ROTATE, *this);
+  for (const Topic topic : SubscribedTopics) bus_->Unsubscribe(topic, *this);
   subscribed_ = false;
 }
 

@@ -62,7 +62,8 @@ class MultiPieceTutorial final : public stavo::Component, public MessageBus::Sub
   // The next step (for scene controls).
   void ProceedToNextStep();
 
-  // PIECE_PLACE and PIECE_ROTATE move to the next step.
+  // PIECE_PLACE and PIECE_ROTATE move to the next step; after MERGE_CHAIN_END the step's cells are
+  // opened again, as the merges may have freed others.
   void OnEvent(const MessageBus::Event& event) override;
 
   std::int32_t step() const { return step_; }
@@ -74,6 +75,8 @@ class MultiPieceTutorial final : public stavo::Component, public MessageBus::Sub
  private:
   void CreateTutorialPieces();
   void PresentStep(std::int32_t index);
+  // Only the step's target cells (none for a turn) take a drop.
+  void OpenStepCells(std::int32_t index) const;
   stavo::Ref<IPiece> PieceOfStep(std::int32_t index) const;
   void CompleteTutorial();
   void Unsubscribe();

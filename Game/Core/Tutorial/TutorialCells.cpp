@@ -13,9 +13,11 @@ bool Contains(const std::vector<stavo::Ref<GridBlock>>& cells, const stavo::Ref<
   return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
-void SetDisabled(const GridSystem::Grid& grid, bool disabled) {
+// Disables the empty cells that `keepOpen` rejects; every other cell is enabled.
+template <class KeepOpen>
+void OpenOnly(const GridSystem::Grid& grid, KeepOpen keepOpen) {
   for (const stavo::Ref<GridBlock>& cell : ArrayUtilities::FlattenArray(grid.GetGridBlocks())) {
-    if (cell) cell->isDisabled = disabled;
+    if (cell) cell->isDisabled = !cell->HasElement() && !keepOpen(cell);
   }
 }
 
@@ -32,14 +34,12 @@ std::vector<stavo::Ref<GridBlock>> TutorialCells::At(const GridSystem::Grid& gri
   return cells;
 }
 
-void TutorialCells::EnableAll(const GridSystem::Grid& grid) { SetDisabled(grid, false); }
-
-void TutorialCells::DisableAll(const GridSystem::Grid& grid) { SetDisabled(grid, true); }
+void TutorialCells::EnableAll(const GridSystem::Grid& grid) {
+  OpenOnly(grid, [](const stavo::Ref<GridBlock>&) { return true; });
+}
 
 void TutorialCells::EnableOnly(const GridSystem::Grid& grid, const std::vector<stavo::Ref<GridBlock>>& cells) {
-  for (const stavo::Ref<GridBlock>& cell : ArrayUtilities::FlattenArray(grid.GetGridBlocks())) {
-    if (cell) cell->isDisabled = !Contains(cells, cell);
-  }
+  OpenOnly(grid, [&cells](const stavo::Ref<GridBlock>& cell) { return Contains(cells, cell); });
 }
 
 }  // namespace Plovix::Game

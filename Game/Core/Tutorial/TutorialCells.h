@@ -1,5 +1,7 @@
 #pragma once
-// The grid cells a tutorial step opens: while a step runs, only its target cells accept a block.
+// The grid cells a tutorial step opens: while a step runs, only its target cells accept a dropped
+// piece. Occupied cells are never disabled: they refuse a drop anyway, and a merge still running
+// from the last move must be able to put its new block into its cell.
 
 #include <vector>
 
@@ -18,8 +20,7 @@ class TutorialCells {
   static std::vector<stavo::Ref<GridSystem::GridBlock>> At(const GridSystem::Grid& grid,
                                                             const std::vector<IntVector2>& positions);
   static void EnableAll(const GridSystem::Grid& grid);
-  static void DisableAll(const GridSystem::Grid& grid);
-  // Every other cell disabled.
+  // Every other empty cell disabled.
   static void EnableOnly(const GridSystem::Grid& grid, const std::vector<stavo::Ref<GridSystem::GridBlock>>& cells);
 };
 

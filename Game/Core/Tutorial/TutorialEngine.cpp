@@ -20,22 +20,7 @@ namespace {
 
 using Topic = MessageBus::Topic;
 
-// The finger's drag ends this far below the target, so the lifted piece lands on it.
-constexpr stavo::Vector3 DragTargetOffset{0, 3, 0};
 constexpr std::int32_t RotationStepIndex = 3;
-
-stavo::Ref<Finger> CreateFinger(const stavo::Ref<stavo::SceneObject>& gameMenu, FloatingTextPresenter floatingText) {
-  stavo::Ref<stavo::SceneObject> object = Finger::Template().Instantiate(
-      stavo::Engine::Current().GetWorld(), stavo::Vector3::Zero(), stavo::Vector3::Zero());
-  stavo::Ref<Finger> finger = object->GetComponent<Finger>();
-  if (gameMenu) {
-    if (stavo::Transform* canvas = gameMenu->GetTransform().Parent()) {
-      finger->rootCanvas = stavo::Ref<stavo::SceneObject>(canvas->GetSceneObject());
-    }
-  }
-  finger->floatingText = std::move(floatingText);
-  return finger;
-}
 
 }  // namespace
 
@@ -46,7 +31,7 @@ TutorialEngine::TutorialEngine(Settings settings) : settings_(std::move(settings
   }
   if (isInitialTutorialFinished()) return;
   settings_.mask->Initialize();
-  finger_ = CreateFinger(settings_.gameMenu, settings_.floatingText);
+  finger_ = Finger::Create(settings_.gameMenu, settings_.floatingText);
   SubscribeToSteps();
   generator_ = TutorialPieceGenerator::Load();
   generator_->Init(settings_.blockGenerator, settings_.bus);
@@ -92,7 +77,7 @@ void TutorialEngine::OnEvent(const MessageBus::Event& event) {
   }
 }
 
-stavo::Vector3 TutorialEngine::DragTarget() const { return averageEnabledGridBlockPosition_ - DragTargetOffset; }
+stavo::Vector3 TutorialEngine::DragTarget() const { return averageEnabledGridBlockPosition_ - Finger::DragTargetOffset; }
 
 void TutorialEngine::OnPieceSpawn(const stavo::Ref<IPiece>& piece) {
   if (!piece) return;

@@ -51,8 +51,13 @@ std::vector<IntVector2> TutorialStep::Description::targetPositions() const {
 TutorialPieceGenerator::TutorialPieceGenerator(stavo::Prefab pieceTemplate, std::vector<TutorialStep> steps)
     : pieceTemplate_(std::move(pieceTemplate)), steps_(std::move(steps)) {}
 
-std::unique_ptr<TutorialPieceGenerator> TutorialPieceGenerator::Load() {
-  const nlohmann::json asset = AssetJson::Load(AssetName);
+std::unique_ptr<TutorialPieceGenerator> TutorialPieceGenerator::Load() { return FromAsset(AssetJson::Load(AssetName)); }
+
+std::unique_ptr<TutorialPieceGenerator> TutorialPieceGenerator::Parse(std::string_view json) {
+  return FromAsset(AssetJson::Parse(json, AssetName));
+}
+
+std::unique_ptr<TutorialPieceGenerator> TutorialPieceGenerator::FromAsset(const nlohmann::json& asset) {
   const PieceTemplates templates = PieceTemplates::Load();
   return AssetJson::Read(AssetName, [&] {
     const std::string templateName = asset.at("pieceTemplate").get<std::string>();

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,7 @@ class TutorialPieceGenerator final : public IPieceGenerator {
   // sys::FormatException when it is malformed: a step without blocks, a kind outside ONE to EIGHT, or
   // target lists of different lengths.
   static std::unique_ptr<TutorialPieceGenerator> Load();
+  static std::unique_ptr<TutorialPieceGenerator> Parse(std::string_view json);
 
   // The parts of the game the pieces need; before the first Generate.
   void Init(std::shared_ptr<IBlockGenerator> blockGenerator, std::shared_ptr<MessageBus> messageBus);
@@ -64,6 +66,7 @@ class TutorialPieceGenerator final : public IPieceGenerator {
   bool completed() const { return completed_; }
 
  private:
+  static std::unique_ptr<TutorialPieceGenerator> FromAsset(const nlohmann::json& asset);
   stavo::Ref<IPiece> MakePiece(const TutorialStep& step) const;
 
   stavo::Prefab pieceTemplate_;

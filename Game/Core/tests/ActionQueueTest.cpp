@@ -33,7 +33,7 @@ class ActionQueueTest : public BoardScene {
   std::shared_ptr<MergeAction> RowMerge(std::int32_t y, BlockType kind) {
     Put({{0, y, kind}, {1, y, kind}, {2, y, kind}});
     return std::make_shared<MergeAction>(std::vector<stavo::Ref<GridBlock>>{Cell(0, y), Cell(1, y), Cell(2, y)},
-                                         *blocks, *board, bus);
+                                         Generator(), *board, bus_);
   }
 
   static std::vector<const IAction*> Order(const ActionQueue& queue) {

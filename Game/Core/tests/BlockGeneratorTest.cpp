@@ -18,7 +18,7 @@ class DestroyCounter final : public MessageBus::Subscriber {
 
 TEST_F(BlockGeneratorTest, GeneratedBlocksAreFreshClonesWithTheBus) {
   DestroyCounter counter;
-  bus_.Subscribe(MessageBus::Topic::BLOCK_DESTROY, counter);
+  bus_->Subscribe(MessageBus::Topic::BLOCK_DESTROY, counter);
   stavo::Ref<IBlock> first = Generator().Generate(BlockType::SIX);
   stavo::Ref<IBlock> second = Generator().Generate(BlockType::SIX);
   EXPECT_NE(first, second);
@@ -27,7 +27,7 @@ TEST_F(BlockGeneratorTest, GeneratedBlocksAreFreshClonesWithTheBus) {
   EXPECT_EQ(first->transform().Parent(), nullptr);
   first->Destroy();
   EXPECT_EQ(counter.count, 1);
-  bus_.Unsubscribe(MessageBus::Topic::BLOCK_DESTROY, counter);
+  bus_->Unsubscribe(MessageBus::Topic::BLOCK_DESTROY, counter);
 }
 
 TEST_F(BlockGeneratorTest, TheTemplateIsTheSameInactiveBlockEveryTime) {
@@ -42,18 +42,18 @@ TEST_F(BlockGeneratorTest, TheTemplateIsTheSameInactiveBlockEveryTime) {
 TEST_F(BlockGeneratorTest, UnknownKindsAndDuplicateTemplatesFail) {
   BlockData onlyOne;
   onlyOne.templates.push_back(blockData_.templates[0]);
-  BlockGenerator generator(onlyOne, bus_);
+  BlockGenerator generator(onlyOne, *bus_);
   EXPECT_THROW(generator.Generate(BlockType::TWO), sys::KeyNotFoundException);
   EXPECT_THROW(generator.GetTemplate(BlockType::TWO), sys::KeyNotFoundException);
 
   onlyOne.templates.push_back(blockData_.templates[0]);
-  EXPECT_THROW(BlockGenerator(onlyOne, bus_), sys::ArgumentException);
+  EXPECT_THROW(BlockGenerator(onlyOne, *bus_), sys::ArgumentException);
 }
 
 TEST_F(BlockGeneratorTest, TheTemplatesGoWithTheGenerator) {
   stavo::Ref<IBlock> template1;
   {
-    BlockGenerator generator(blockData_, bus_);
+    BlockGenerator generator(blockData_, *bus_);
     template1 = generator.GetTemplate(BlockType::ONE);
   }
   Host().Step();

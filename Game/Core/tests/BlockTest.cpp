@@ -63,7 +63,7 @@ TEST_F(BlockTest, ColourIsTheOwnSpritesTint) {
 
 TEST_F(BlockTest, DestroyPublishesBlockDestroyThenRemovesTheObject) {
   BusRecorder recorder;
-  bus_.Subscribe(MessageBus::Topic::BLOCK_DESTROY, recorder);
+  bus_->Subscribe(MessageBus::Topic::BLOCK_DESTROY, recorder);
   Block& block = NewBlock(BlockType::FIVE);
   const stavo::Ref<Block> handle(block);
   block.Destroy();
@@ -75,7 +75,7 @@ TEST_F(BlockTest, DestroyPublishesBlockDestroyThenRemovesTheObject) {
   EXPECT_TRUE(handle);  // until the end of the frame
   Host().Step();
   EXPECT_FALSE(handle);
-  bus_.Unsubscribe(MessageBus::Topic::BLOCK_DESTROY, recorder);
+  bus_->Unsubscribe(MessageBus::Topic::BLOCK_DESTROY, recorder);
 }
 
 TEST_F(BlockTest, RotateDotsTurnsTheDotContainerOverAThirdOfASecond) {

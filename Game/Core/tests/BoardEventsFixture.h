@@ -1,70 +1,28 @@
 #pragma once
-// A game scene's bus in the registry, real blocks, a recording sound double, the application's
-// persistence service over the test engine's preferences, and the board's events published in the
-// order the board and its actions publish them.
+// Real blocks and the board's events published on the scene's bus in the order the board and its
+// actions publish them.
 
 #include <cstdint>
 #include <memory>
-#include <string>
-#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/Ref.h"
-#include "Engine/Testing/EngineTest.h"
 #include "Game/Core/Blocks/Block.h"
 #include "Game/Core/Configuration/Configuration.h"
 #include "Game/Core/MessageBus/MessageBus.h"
-#include "Game/Shell/Providers/PlovixServiceProvider.h"
-#include "Game/Shell/Providers/ServiceProvider.h"
-#include "Source/Framework/Core/Audio/IAudio.h"
-#include "Source/Framework/Core/Services/AbstractService.h"
-#include "Source/Framework/Core/Services/ServiceBatch.h"
-#include "Source/Framework/Core/Services/ServiceLocator.h"
-#include "Source/Framework/Services/Persistence/Adapters/ValstashAdapter.h"
-#include "Source/Framework/Services/Persistence/PersistencyService.h"
+#include "Game/Core/tests/GameCoreScene.h"
 
 namespace Plovix::Game::testing {
 
 using Blocks = std::vector<stavo::Ref<IBlock>>;
 
-class RecordingAudio final : public TovelGames::Framework::Core::AbstractService,
-                             public TovelGames::Framework::Core::Audio::IAudio {
- public:
-  void PlayEffect(std::string_view effect, float, float, bool) override { effects.emplace_back(effect); }
-  bool IsMuted() override { return false; }
-  void ToggleAudio() override {}
-
-  std::vector<std::string> effects;
-};
-
-class BoardEventsFixture : public stavo::testing::EngineTest {
+// Statistics and score both follow the configuration, which each test starts and leaves at its defaults.
+class BoardEventsFixture : public GameCoreScene {
  protected:
-  BoardEventsFixture() {
-    Configuration::ResetDefaultConfiguration();
-    namespace Persistence = TovelGames::Framework::Services::Persistence;
-    auto db =
-        std::make_shared<Persistence::PersistencyService>(std::vector<std::shared_ptr<Persistence::IDataStoreAdapter>>{
-            std::make_shared<Persistence::Adapters::ValstashAdapter>(false)});
-    TovelGames::Framework::Core::ServiceLocator::Instance().LoadServices(
-        TovelGames::Framework::Core::ServiceBatch()
-            .Add<TovelGames::Framework::Core::Audio::IAudio>(audio_)
-            .Add<Persistence::IPersistencyService>(db));
-    Shell::PlovixServiceProvider::Bind<MessageBus>(bus_);
-    Shell::PlovixServiceProvider::StartServices();
-  }
-
-  ~BoardEventsFixture() override {
-    Unbind<MessageBus>();
-    Shell::PlovixServiceProvider::Destroy();
-    Shell::ServiceProvider::Destroy();
-    Configuration::ResetDefaultConfiguration();
-  }
-
-  template <class T>
-  static void Unbind() {
-    if (Shell::PlovixServiceProvider::HasService<T>()) Shell::PlovixServiceProvider::UnBind<T>();
-  }
+  BoardEventsFixture() { Configuration::ResetDefaultConfiguration(); }
+  ~BoardEventsFixture() override { Configuration::ResetDefaultConfiguration(); }
 
   stavo::Ref<IBlock> NewBlock(BlockType type) {
     stavo::SceneObject& object = NewObject("Block");
@@ -107,8 +65,6 @@ class BoardEventsFixture : public stavo::testing::EngineTest {
     eight->Destroy();
   }
 
-  std::shared_ptr<MessageBus> bus_ = std::make_shared<MessageBus>();
-  std::shared_ptr<RecordingAudio> audio_ = std::make_shared<RecordingAudio>();
 };
 
 }  // namespace Plovix::Game::testing

@@ -1,48 +1,28 @@
 #pragma once
-// A headless game scene around a real board: grid, tray, block templates, the animation registry, the
-// scene's bus (with a log of the board's events) and a recording sound service. Boards are pictured as
-// text rows, "." for an empty cell and the kind's digit for a block.
+// A headless game scene around a real board: its grid and tray, the animation registry and a log of the
+// board's events on the scene's bus. Boards are pictured as text rows, "." for an empty cell and the
+// kind's digit for a block.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Testing/EngineTest.h"
 #include "Game/Core/Blocks/BlockAnimationManager.h"
-#include "Game/Core/Blocks/BlockData.h"
 #include "Game/Core/Board/Board.h"
 #include "Game/Core/Board/CellContents.h"
-#include "Game/Core/Generation/BlockGenerator.h"
 #include "Game/Core/GridSystem/Grid.h"
 #include "Game/Core/InputSystem/Selectable.h"
 #include "Game/Core/MessageBus/MessageBus.h"
 #include "Game/Core/Pieces/Piece.h"
 #include "Game/Core/Trays/PieceTray.h"
-#include "Game/Shell/Providers/PlovixServiceProvider.h"
-#include "Game/Shell/Providers/ServiceProvider.h"
-#include "Source/Framework/Core/Audio/IAudio.h"
-#include "Source/Framework/Core/Services/AbstractService.h"
-#include "Source/Framework/Core/Services/ServiceBatch.h"
-#include "Source/Framework/Core/Services/ServiceLocator.h"
+#include "Game/Core/tests/GameCoreScene.h"
 
 namespace Plovix::Game::BoardTesting {
-
-class EffectLog final : public TovelGames::Framework::Core::AbstractService,
-                        public TovelGames::Framework::Core::Audio::IAudio {
- public:
-  void PlayEffect(std::string_view effect, float, float, bool) override { effects.emplace_back(effect); }
-  bool IsMuted() override { return false; }
-  void ToggleAudio() override {}
-
-  std::vector<std::string> effects;
-};
 
 // The board's events as short lines: "merge <kind> chain <id>", "levelup <kind>", "chainend <id>",
 // "explode <count>", "destroy <kind>", "end".
@@ -103,34 +83,24 @@ struct PlacedBlock {
   BlockType type;
 };
 
-class BoardScene : public stavo::testing::EngineTest {
+class BoardScene : public testing::GameCoreScene {
  protected:
   explicit BoardScene(std::int32_t gridSize = 5) {
-    TovelGames::Framework::Core::ServiceLocator::Instance().LoadServices(
-        TovelGames::Framework::Core::ServiceBatch().Add<TovelGames::Framework::Core::Audio::IAudio>(audio));
-    Shell::PlovixServiceProvider::Bind<MessageBus>(bus);
-    Shell::PlovixServiceProvider::Bind<IBlockAnimationManager>(std::make_shared<BlockAnimationManager>());
-    Shell::PlovixServiceProvider::StartServices();
-    for (MessageBus::Topic topic : BusLog::Topics) bus->Subscribe(topic, log);
-
-    blocks = std::make_unique<BlockGenerator>(blockData, *bus);
+    BindForScene<IBlockAnimationManager>(std::make_shared<BlockAnimationManager>());
+    for (MessageBus::Topic topic : BusLog::Topics) bus_->Subscribe(topic, log);
     grid = NewObject("Grid").AddComponent<GridSystem::Grid>();
     tray = NewObject("Tray").AddComponent<PieceTray>();
     MakeBoard(gridSize);
   }
 
   ~BoardScene() override {
-    for (MessageBus::Topic topic : BusLog::Topics) bus->Unsubscribe(topic, log);
-    Shell::PlovixServiceProvider::UnBind<IBlockAnimationManager>();
-    Shell::PlovixServiceProvider::UnBind<MessageBus>();
-    Shell::PlovixServiceProvider::Destroy();
-    Shell::ServiceProvider::Destroy();
+    for (MessageBus::Topic topic : BusLog::Topics) bus_->Unsubscribe(topic, log);
   }
 
-  // Builds the board on this scene's grid and tray; a test may swap in a variant the same way.
-  virtual void MakeBoard(std::int32_t gridSize) {
+  // Builds the board on this scene's grid and tray; a test may build another the same way.
+  void MakeBoard(std::int32_t gridSize) {
     board = NewObject("Board").AddComponent<Board>(grid, tray, Board::Settings{gridSize, 0.1f, 1.0f});
-    board->Init(bus, *blocks);
+    board->Init(bus_, Generator());
   }
 
   stavo::Ref<GridSystem::GridBlock> Cell(std::int32_t x, std::int32_t y) const {
@@ -142,8 +112,8 @@ class BoardScene : public stavo::testing::EngineTest {
     stavo::SceneObject& object = NewObject("Piece");
     object.AddComponent<InputSystem::Selectable>();
     stavo::Ref<Piece> piece = object.AddComponent<Piece>(0.55f);
-    piece->Init(*bus);
-    for (const PlacedBlock& at : placed) piece->AddBlock(blocks->Generate(at.type));
+    piece->Init(*bus_);
+    for (const PlacedBlock& at : placed) piece->AddBlock(Generator().Generate(at.type));
     // Adding a block moves the ones before it, so the blocks are laid over their cells afterwards.
     for (std::size_t i = 0; i < placed.size(); ++i) {
       piece->blocks()[i]->transform().SetPosition(Cell(placed[i].x, placed[i].y)->GetTransform().Position());
@@ -179,18 +149,7 @@ class BoardScene : public stavo::testing::EngineTest {
   }
 
   // The board as text, one string per row.
-  std::vector<std::string> Picture() const {
-    std::vector<std::string> rows;
-    for (const auto& row : grid->GetGridBlocks()) {
-      std::string text;
-      for (const auto& cell : row) {
-        stavo::Ref<IBlock> block = BlockInCell(*cell);
-        text += block ? static_cast<char>('0' + static_cast<int>(block->type())) : (cell->HasElement() ? '#' : '.');
-      }
-      rows.push_back(std::move(text));
-    }
-    return rows;
-  }
+  std::vector<std::string> Picture() const { return PictureOf(*grid); }
 
   // The history as "<kind>@x,y", oldest first.
   std::vector<std::string> History() const {
@@ -203,11 +162,7 @@ class BoardScene : public stavo::testing::EngineTest {
     return entries;
   }
 
-  std::shared_ptr<EffectLog> audio = std::make_shared<EffectLog>();
-  std::shared_ptr<MessageBus> bus = std::make_shared<MessageBus>();
   BusLog log;
-  BlockData blockData = BlockData::Load();
-  std::unique_ptr<BlockGenerator> blocks;
   stavo::Ref<GridSystem::Grid> grid;
   stavo::Ref<PieceTray> tray;
   stavo::Ref<Board> board;

@@ -60,7 +60,7 @@ class BoardTest : public BoardScene {
       for (BlockType kind : kinds) placed.push_back({0, 0, kind});
       return stavo::Ref<IPiece>(MakePiece(placed));
     });
-    tray->Init(pieces, bus);
+    tray->Init(pieces, bus_);
     tracker = NewObject("Tracker").AddComponent<DataTracker>();
     DataTracker::Bind(*tracker);
   }
@@ -97,12 +97,12 @@ class BoardTest : public BoardScene {
     for (std::size_t i = 0; i < cells.size(); ++i) {
       pieceBlocks[i]->transform().SetPosition(Cell(cells[i].x, cells[i].y)->GetTransform().Position());
     }
-    bus->Publish(MessageBus::Event(MessageBus::Topic::PIECE_DROP, sys::Object(piece)));
+    bus_->Publish(MessageBus::Event(MessageBus::Topic::PIECE_DROP, sys::Object(piece)));
     Host().RunFrames(240);
   }
 
   bool Played(std::string_view effect) const {
-    return std::find(audio->effects.begin(), audio->effects.end(), effect) != audio->effects.end();
+    return std::find(audio_->effects.begin(), audio_->effects.end(), effect) != audio_->effects.end();
   }
 
   std::shared_ptr<ScriptedPieces> pieces;
@@ -119,7 +119,7 @@ TEST_F(BoardTest, APieceOverATakenOrMissingCellGoesBack) {
 
   // Both blocks over one cell.
   Drop({{0, 0}, {0, 0}});
-  EXPECT_EQ(std::count(audio->effects.begin(), audio->effects.end(), "MOVE_FAIL"), 2);
+  EXPECT_EQ(std::count(audio_->effects.begin(), audio_->effects.end(), "MOVE_FAIL"), 2);
   EXPECT_EQ(Picture()[0], "..341");
 }
 
@@ -175,9 +175,9 @@ TEST_F(BoardTest, ATutorialBlockFitsOnlyItsAllowedCells) {
 }
 
 TEST_F(BoardTest, EventsOfTheWrongShapeAreRefused) {
-  EXPECT_THROW(bus->Publish(MessageBus::Event(MessageBus::Topic::BLOCK_PLACE, sys::Object(7))),
+  EXPECT_THROW(bus_->Publish(MessageBus::Event(MessageBus::Topic::BLOCK_PLACE, sys::Object(7))),
                sys::InvalidCastException);
-  EXPECT_THROW(bus->Publish(MessageBus::Event(MessageBus::Topic::PIECE_DROP, sys::Object(std::string("piece")))),
+  EXPECT_THROW(bus_->Publish(MessageBus::Event(MessageBus::Topic::PIECE_DROP, sys::Object(std::string("piece")))),
                sys::InvalidCastException);
   EXPECT_TRUE(board->history().empty());
 }
@@ -261,7 +261,7 @@ TEST_F(BoardTest, ASavedBoardIsRestoredWithItsHistoryNewestFirst) {
   Host().RunFrames(1);
   grid = NewObject("Grid").AddComponent<GridSystem::Grid>();
   tray = NewObject("Tray").AddComponent<PieceTray>();
-  tray->Init(pieces, bus);
+  tray->Init(pieces, bus_);
   MakeBoard(5);
   ASSERT_TRUE(board->LoadState(saved));
   Host().RunFrames(30);

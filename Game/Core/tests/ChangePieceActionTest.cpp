@@ -71,7 +71,7 @@ TEST_F(ChangePieceActionTest, ThePreviewTakesThePlaceOfTheThrownPieceAndANewPrev
   EXPECT_THAT(LinesFrom(before), ElementsAre("spawn", "replace", "callback"));
   EXPECT_EQ(*action->returnValue().As<stavo::Ref<IPiece>>(), preview);
   EXPECT_EQ(action->priority(), 999);
-  EXPECT_THAT(audio->effects, Contains("PIECE_CHANGE_BOOSTER"));
+  EXPECT_THAT(audio_->effects, Contains("PIECE_CHANGE_BOOSTER"));
 }
 
 struct PoolCase {

@@ -56,29 +56,44 @@ TEST_F(ConfigurationTest, ConvertsOnlyTheMembersPresent) {
 }
 
 TEST_F(ConfigurationTest, ConvertsEveryMemberByItsJsonName) {
-  const auto record = Configuration::ConvertVariantToConfiguration(Json::parse(R"({
-    "gameplay_coin_reward": 3, "piece_score": {"One": 10, "M": 70}, "chain_multiplier": 4,
-    "enable_basic_chain_multiplier": true, "booster_initial_price": 100, "booster_price_multiplier": 3,
-    "is_booster_available": false, "show_level_popup": false, "experience_multiplier": 2,
-    "level_base_multiplier": 1.5, "level_base_experience": 80, "level_coin_reward": 300,
-    "enable_rewarded_video_mediation": true, "piece_weights": {"SINGLE": 60, "DOUBLE": 40},
-    "game_mode": 3, "notifications_enabled": "daily"})"));
-  EXPECT_EQ(record.gameplayCoinReward, 3);
-  EXPECT_EQ(record.pieceScore, (Configuration::WeightMap{{"One", 10}, {"M", 70}}));
-  EXPECT_EQ(record.chainMultiplier, 4);
-  EXPECT_TRUE(record.enableBasicChainMultiplier);
-  EXPECT_EQ(record.boosterInitialPrice, 100);
-  EXPECT_EQ(record.boosterPriceMultiplier, 3);
-  EXPECT_FALSE(record.isBoosterAvailable);
-  EXPECT_FALSE(record.showLevelPopup);
-  EXPECT_EQ(record.experienceMultiplier, 2);
-  EXPECT_FLOAT_EQ(record.levelBaseMultiplier, 1.5F);
-  EXPECT_EQ(record.levelBaseExperience, 80);
-  EXPECT_EQ(record.levelCoinReward, 300);
-  EXPECT_TRUE(record.enableRewardedVideoMediation);
-  EXPECT_EQ(record.pieceWeights, (Configuration::WeightMap{{"SINGLE", 60}, {"DOUBLE", 40}}));
-  EXPECT_EQ(record.gameMode, Configuration::Mode::ThreePiece);
-  EXPECT_EQ(record.notificationsEnabled, "daily");
+  // Each member alone, read into that member only, then all of them in one object.
+  struct Case {
+    const char* member;
+    const char* value;
+    void (*expect)(Configuration& record);
+  };
+  const Case cases[] = {
+      {"gameplay_coin_reward", "3", [](Configuration& c) { c.gameplayCoinReward = 3; }},
+      {"piece_score", R"({"One": 10, "M": 70})", [](Configuration& c) { c.pieceScore = {{"One", 10}, {"M", 70}}; }},
+      {"chain_multiplier", "4", [](Configuration& c) { c.chainMultiplier = 4; }},
+      {"enable_basic_chain_multiplier", "true", [](Configuration& c) { c.enableBasicChainMultiplier = true; }},
+      {"booster_initial_price", "100", [](Configuration& c) { c.boosterInitialPrice = 100; }},
+      {"booster_price_multiplier", "3", [](Configuration& c) { c.boosterPriceMultiplier = 3; }},
+      {"is_booster_available", "false", [](Configuration& c) { c.isBoosterAvailable = false; }},
+      {"show_level_popup", "false", [](Configuration& c) { c.showLevelPopup = false; }},
+      {"experience_multiplier", "2", [](Configuration& c) { c.experienceMultiplier = 2; }},
+      {"level_base_multiplier", "1.5", [](Configuration& c) { c.levelBaseMultiplier = 1.5F; }},
+      {"level_base_experience", "80", [](Configuration& c) { c.levelBaseExperience = 80; }},
+      {"level_coin_reward", "300", [](Configuration& c) { c.levelCoinReward = 300; }},
+      {"enable_rewarded_video_mediation", "true", [](Configuration& c) { c.enableRewardedVideoMediation = true; }},
+      {"piece_weights", R"({"SINGLE": 60, "DOUBLE": 40})",
+       [](Configuration& c) { c.pieceWeights = Configuration::WeightMap{{"SINGLE", 60}, {"DOUBLE", 40}}; }},
+      {"game_mode", "3", [](Configuration& c) { c.gameMode = Configuration::Mode::ThreePiece; }},
+      {"notifications_enabled", R"("daily")", [](Configuration& c) { c.notificationsEnabled = "daily"; }},
+  };
+  Json everyMember = Json::object();
+  Configuration everyMemberRead;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.member);
+    Json alone = Json::object();
+    alone[test.member] = Json::parse(test.value);
+    Configuration expected;
+    test.expect(expected);
+    EXPECT_EQ(Configuration::ConvertVariantToConfiguration(alone), expected);
+    everyMember[test.member] = alone[test.member];
+    test.expect(everyMemberRead);
+  }
+  EXPECT_EQ(Configuration::ConvertVariantToConfiguration(everyMember), everyMemberRead);
 }
 
 TEST_F(ConfigurationTest, ModeReadsFromItsNumberOrItsName) {

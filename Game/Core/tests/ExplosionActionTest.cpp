@@ -39,7 +39,7 @@ TEST_F(ExplosionActionTest, ANewEightInACornerClearsItsRingAndItself) {
   EXPECT_EQ(log.lines, (Lines{"merge 7 x3 chain " + chain, "destroy 7", "destroy 7", "levelup 8", "destroy 7",
                               "chainend " + chain, "explode 2", "destroy 1", "destroy 2", "destroy 8"}));
   EXPECT_EQ(History(), (Lines{"3@2,2"}));
-  EXPECT_NE(std::find(audio->effects.begin(), audio->effects.end(), "EXPLOSION"), audio->effects.end());
+  EXPECT_NE(std::find(audio_->effects.begin(), audio_->effects.end(), "EXPLOSION"), audio_->effects.end());
 }
 
 TEST_F(ExplosionActionTest, AnEightInTheMiddleClearsAllEightNeighbours) {

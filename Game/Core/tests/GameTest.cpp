@@ -6,6 +6,7 @@
 #include "Game/Core/Controller/GameState.h"
 #include "Game/Core/MessageBus/MessageBus.h"
 #include "Game/Core/Save/SaveManager.h"
+#include "Game/Core/Tutorial/TutorialFlags.h"
 #include "Game/Core/tests/GameTestScene.h"
 
 namespace Plovix::Game::GameTesting {
@@ -79,9 +80,10 @@ TEST_P(GameModeTest, ANewGameStartsAndIsSavedOnEveryNewPiece) {
   EXPECT_EQ(vanillaEvents, GetParam() == Configuration::Mode::Vanilla ? 1 : 0);
   EXPECT_FALSE(SaveManager::HasSavedGame() && TheBoard().history().size() > 0);
 
-  ASSERT_TRUE(PlayOnePiece());
-  ASSERT_TRUE(PlayOnePiece());
-  EXPECT_GE(Tracker().blocksPlaced, 2);
+  // The three-piece tray is filled anew, and the game written, once its three pieces are placed.
+  const int drops = GetParam() == Configuration::Mode::ThreePiece ? 3 : 2;
+  for (int i = 0; i < drops; ++i) ASSERT_TRUE(PlayOnePiece());
+  EXPECT_GE(Tracker().blocksPlaced, drops);
   const auto saved = SaveManager::GetSavedGameState();
   ASSERT_TRUE(saved);
   const std::size_t savedBlocks = GetParam() == Configuration::Mode::ThreePiece ? saved->multiPieceBoard->blockData.size()
@@ -290,6 +292,28 @@ TEST_F(GameTest, WithTheCoinDoublerTheCreditIsDoubledAndTheCoinsEarnedScreenCome
   EXPECT_FALSE(gameOver->animateCircles);
 }
 
+TEST_F(GameTest, InTheMediationFlowTheInterstitialComesFirstAndAVideoRewardLeadsToTheCoinsEarnedScreen) {
+  PlayedBefore();
+  Configuration::DefaultConfiguration().enableRewardedVideoMediation = true;
+  ON_CALL(*rewardedVideos, hasActiveRerward()).WillByDefault(Return(true));
+  ON_CALL(*ads, CanShowInterstitial()).WillByDefault(Return(true));
+  std::function<void()> afterInterstitial;
+  EXPECT_CALL(*ads, ShowInterstitial(_)).WillOnce(::testing::SaveArg<0>(&afterInterstitial));
+  SaveManager::SaveGame(NearlyFullGame(Configuration::Mode::Normal));
+  LoadGame(Configuration::Mode::Normal);
+  EXPECT_TRUE(game->isVideoRewardActive()) << "a reward running when the game resumes marks it";
+
+  ASSERT_TRUE(PlayOnePiece());
+  EXPECT_TRUE(screens->presented.empty()) << "no screen before the interstitial is over";
+  EXPECT_EQ(LastEvent("endgame")->Parameter("video_reward_active"), "true");
+  ASSERT_TRUE(afterInterstitial);
+  afterInterstitial();
+
+  EXPECT_THAT(screens->presented, ElementsAre(MenuType::RewardedVideo));
+  EXPECT_TRUE(coinsEarned->isVideoRewardActive);
+  EXPECT_EQ(coinsEarned->coinsEarnedRaw, 7);
+}
+
 TEST_F(GameTest, ARestartFromTheGameOverScreenIsNotReported) {
   PlayedBefore();
   SaveManager::SaveGame(NearlyFullGame(Configuration::Mode::Normal));
@@ -326,16 +350,38 @@ TEST_F(GameTest, AnUnreadableSavedGameIsRemovedAndANewGameStarts) {
   LoadGame(Configuration::Mode::Normal);
 
   EXPECT_THAT(EventNames(), ElementsAre("start:newgame"));
-  EXPECT_FALSE(SaveManager::HasSavedGame());
+  const auto saved = SaveManager::GetSavedGameState();
+  ASSERT_TRUE(saved) << "the new game's first piece wrote a readable one";
+  ASSERT_TRUE(saved->board);
+  EXPECT_TRUE(saved->board->blockData.empty());
   EXPECT_TRUE(TheBoard().history().empty());
 }
 
-TEST_F(GameTest, DuringTheTutorialNothingIsSavedAndTheBoosterStaysHidden) {
+TEST_F(GameTest, AFirstGameIsGuidedByTheTutorialAndSavedOnlyOnceItIsDone) {
+  EXPECT_CALL(*ads, ShowBanner()).Times(1);
   LoadGame(Configuration::Mode::Normal);
-  ASSERT_TRUE(PlayOnePiece());
+  EXPECT_FALSE(booster->ActiveSelf()) << "no booster before the first finished game";
 
-  EXPECT_FALSE(SaveManager::HasSavedGame());
-  EXPECT_FALSE(booster->ActiveSelf());
+  for (int step = 0; step < 3; ++step) {
+    const std::vector<stavo::Ref<IPiece>> pieces = Playable();
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_FALSE(SaveManager::HasSavedGame()) << "nothing is saved during the tutorial";
+    if (!pieces.front()->isDragEnabled()) Tap(*pieces.front());
+    const auto cell = TutorialCellFor(*pieces.front());
+    ASSERT_TRUE(cell) << "step " << step;
+    DragTo(pieces.front(), *cell);
+  }
+
+  EXPECT_TRUE(TutorialFlags::isInitialTutorialFinished());
+  std::vector<std::string> tutorialSteps;
+  for (const auto& event : events) {
+    if (event.name == "tutorial") tutorialSteps.push_back(event.Parameter("type"));
+  }
+  EXPECT_THAT(tutorialSteps, ElementsAre("1", "2", "3", "4"));
+  EXPECT_TRUE(boosterButton->interactable());
+  EXPECT_EQ(Tray().pieceGenerator(), game->workingPieceGenerator()) << "the tray plays the game's generator again";
+  ASSERT_TRUE(PlayOnePiece());
+  EXPECT_TRUE(SaveManager::HasSavedGame());
 }
 
 TEST_F(GameTest, ALevelPickedFromTheMenuRestartsTheGameWithOneRandomPiece) {
@@ -345,7 +391,9 @@ TEST_F(GameTest, ALevelPickedFromTheMenuRestartsTheGameWithOneRandomPiece) {
 
   EXPECT_EQ(Game::LoadLevelFromMenu(), -1);
   EXPECT_THAT(EventNames(), ElementsAre("start:newgame", "restart:", "start:newgame"));
-  EXPECT_EQ(Shell::PlovixServiceProvider::GetService<LevelManager>()->locateRandomPiece(), 1);
+  EXPECT_THAT(TheBoard().history(), ::testing::SizeIs(::testing::AllOf(::testing::Ge(2u), ::testing::Le(3u))))
+      << "the first level's two or three random blocks are on the new board";
+  EXPECT_EQ(Shell::PlovixServiceProvider::GetService<LevelManager>()->locateRandomPiece(), 0) << "and spent";
 }
 
 TEST_F(GameTest, TheBackKeyGoesToTheScreenStack) {

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,12 +23,13 @@
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/TouchScript.h"
 #include "Game/Core/Board/Board.h"
+#include "Game/Core/Board/FixedGridPosition.h"
 #include "Game/Core/Board/CellContents.h"
-#include "Game/Core/Board/Variants/MultiPieceTrayBoard.h"
-#include "Game/Core/Board/Variants/RegularBoard.h"
 #include "Game/Core/Configuration/Configuration.h"
 #include "Game/Core/Controller/ConfigGameType.h"
 #include "Game/Core/Controller/Game.h"
+#include "Game/Core/Controller/GameModeRecord.h"
+#include "Game/Core/Controller/GameState.h"
 #include "Game/Core/Controller/InitializeGameModeEditor.h"
 #include "Game/Core/Controller/PlovixConfig.h"
 #include "Game/Core/Generation/PieceGenerator.h"
@@ -39,6 +41,9 @@
 #include "Game/Core/Trays/MultiPieceTray.h"
 #include "Game/Core/Trays/PieceTray.h"
 #include "Game/Core/Trays/RegularPieceTray.h"
+#include "Game/Core/Tutorial/FixedGridPositions.h"
+#include "Game/Core/Tutorial/IUIMask.h"
+#include "Game/Core/Tutorial/TutorialFlags.h"
 #include "Game/Core/tests/LevelTestSupport.h"
 #include "Game/Shell/Achievements/IAchievementProvider.h"
 #include "Game/Shell/Ads/IAdManager.h"
@@ -120,6 +125,22 @@ class MockStoreManager : public Shell::IStoreManager {
   MOCK_METHOD(bool, hasRemoveAds, (), (const, override));
 };
 
+// A mask that is ready at once.
+class InstantMask final : public stavo::Component, public IUIMask {
+ public:
+  void Initialize() override {}
+  void MaskRects(std::vector<MaskRect>, std::function<void()> onReady) override {
+    if (onReady) onReady();
+  }
+  void AnimateIn(std::function<void()> onComplete) override {
+    if (onComplete) onComplete();
+  }
+  void AnimateOut(std::function<void()> onComplete) override {
+    if (onComplete) onComplete();
+  }
+  void Clear() override {}
+};
+
 class TextLabel final : public stavo::Component, public Shell::ITextElement {
  public:
   void SetText(std::string text) override { text_ = std::move(text); }
@@ -190,7 +211,7 @@ class GameTestScene : public stavo::testing::EngineTest {
   using TouchPoint = stavo::testing::TouchPoint;
   using TouchScript = stavo::testing::TouchScript;
 
-  static constexpr std::int32_t GridSize = 5;
+  static constexpr std::int32_t GridSize = 5;  // as the mode records have it
   static constexpr std::int32_t BoosterBasePrice = 250;
   static constexpr float FloatHeight = 4;  // a dragged piece's lowest block floats this far above the finger
 
@@ -231,7 +252,10 @@ class GameTestScene : public stavo::testing::EngineTest {
     Shell::PlovixServiceProvider::UnBind<LevelManager>();
     Shell::ServiceProvider::Destroy();  // while the engine still runs: the services may flush into it
     host_.reset();
+    // An ended engine destroys no objects one by one: what the scene bound is taken out here.
+    if (Shell::PlovixServiceProvider::HasService<DataTracker>()) Shell::PlovixServiceProvider::UnBind<DataTracker>();
     Shell::PlovixConfig::DestroyGame();
+    GameState::SetIsInGame(false);
   }
 
   // Fresh doubles with the answers of a plain game: enough coins, no ads ready, no video reward.
@@ -268,7 +292,7 @@ class GameTestScene : public stavo::testing::EngineTest {
 
   // A player past the tutorial and the first game, with the booster already explained.
   static void PlayedBefore() {
-    Db()->SetBool(ConfigGameType::INITIAL_TUTORIAL_FINISHED_KEY, true, true);
+    Db()->SetBool(TutorialFlags::INITIAL_TUTORIAL_FINISHED_KEY, true, true);
     Db()->SetInt(Game::GAME_END_COUNT_KEY, 1, true);
     Db()->SetBool(Game::BOOSTER_TUTORIAL_FIRST_DISPLAY_KEY, false, true);
   }
@@ -294,8 +318,9 @@ class GameTestScene : public stavo::testing::EngineTest {
     grid = engine.CreateObject("Grid")->AddComponent<GridSystem::Grid>();
     ChoosedGameType record;
     record.Mode = mode;
-    record.pieceGenerator = PieceGenerator::Load(AssetOf(mode));
-    record.GameBoard = MakeBoard(engine, mode);
+    const GameModeRecord data = GameModeRecord::Load(mode);
+    record.pieceGenerator = PieceGenerator::Load(data.pieceGenerator);
+    record.GameBoard = CreateModeBoard(data, grid);
     record.DisableBoostrerEvent = [this] { ++boosterDisables; };
 
     stavo::SceneObject& boosterObject = *engine.CreateObject("Booster");
@@ -309,13 +334,14 @@ class GameTestScene : public stavo::testing::EngineTest {
     record.Booster.BoosterQuestionMark = questionMark;
     booster = boosterObject;
 
-    config = engine.CreateObject("ConfigGameType")->AddComponent<ConfigGameType>(std::vector<ChoosedGameType>{record});
-
     stavo::SceneObject& can = *engine.CreateObject("TrashCan");
     can.GetTransform().SetPosition({4, 8, 0});
     trashCan = can.AddComponent<TrashCan>();
     trashCan->pieceTarget = &can.GetTransform();
     MakeScreens(engine);
+    const stavo::Ref<InstantMask> mask = engine.CreateObject("Mask")->AddComponent<InstantMask>();
+    // No three-piece tutorial: the three-piece games here are played by a player past the tutorial.
+    config = engine.CreateObject("ConfigGameType")->AddComponent<ConfigGameType>(std::vector<ChoosedGameType>{record});
 
     stavo::SceneObject& gameObject = *engine.CreateObject("Game");
     gameObject.AddComponent<DataTracker>();
@@ -324,47 +350,9 @@ class GameTestScene : public stavo::testing::EngineTest {
     settings.menuManager = screens;
     settings.inGameMenu = hud;
     settings.configGameType = config;
+    settings.maskComponent = mask;
     settings.storeManager = store;
     game = gameObject.AddComponent<Game>(std::move(settings));
-  }
-
-  static std::string AssetOf(Mode mode) {
-    switch (mode) {
-      case Mode::Normal:
-        return "PieceGenerators/Normal";
-      case Mode::Vanilla:
-        return "PieceGenerators/Vanilla";
-      case Mode::NextPiece:
-        return "PieceGenerators/NextPiece";
-      case Mode::ThreePiece:
-        break;
-    }
-    return "PieceGenerators/ThreePiece";
-  }
-
-  stavo::Ref<Board> MakeBoard(stavo::Engine& engine, Mode mode) {
-    const Board::Settings settings{GridSize, 0.1f, 1.0f};
-    stavo::SceneObject& boardObject = *engine.CreateObject("Board");
-    switch (mode) {
-      case Mode::Normal: {
-        const auto tray = engine.CreateObject("Tray")->AddComponent<RegularPieceTray>();
-        return boardObject.AddComponent<RegularBoard>(grid, tray, settings);
-      }
-      case Mode::Vanilla:
-      case Mode::NextPiece: {
-        const auto tray = engine.CreateObject("Tray")->AddComponent<PieceTray>();
-        return boardObject.AddComponent<Board>(grid, tray, settings);
-      }
-      case Mode::ThreePiece:
-        break;
-    }
-    std::vector<stavo::Ref<stavo::SceneObject>> slots;
-    for (int i = 0; i < 3; ++i) {
-      slots.push_back(engine.CreateObject("Slot" + std::to_string(i)));
-      slots.back()->GetTransform().SetPosition({static_cast<float>(i * 3 - 3), -6, 0});
-    }
-    const auto tray = engine.CreateObject("Tray")->AddComponent<MultiPieceTray>(PieceTraySettings{}, slots);
-    return boardObject.AddComponent<MultiPieceTrayBoard>(grid, tray, settings);
   }
 
   void MakeScreens(stavo::Engine& engine) {
@@ -398,6 +386,8 @@ class GameTestScene : public stavo::testing::EngineTest {
       for (const auto& piece : multi->piecesArray()) {
         if (piece) pieces.push_back(piece);
       }
+    } else if (const auto* regular = dynamic_cast<const RegularPieceTray*>(&Tray())) {
+      pieces = regular->pieces();
     } else if (const auto piece = Tray().CurrentPiece()) {
       pieces.push_back(piece);
     }
@@ -440,6 +430,38 @@ class GameTestScene : public stavo::testing::EngineTest {
     return std::nullopt;
   }
 
+  // Where the first block of a tutorial piece goes so that every block lands on one of its targets.
+  std::optional<IntVector2> TutorialCellFor(const IPiece& piece) const {
+    const auto blocks = piece.blocks();
+    const stavo::Vector3 first = blocks.front()->transform().Position();
+    const auto Step = [](float difference) { return difference > 0.1f ? 1 : difference < -0.1f ? -1 : 0; };
+    const auto TargetsOf = [](const IBlock& block) {
+      const auto restriction = block.transform().GetSceneObject().GetComponent<FixedGridPosition>();
+      return restriction ? PositionsOf(*restriction) : std::vector<IntVector2>{};
+    };
+    for (const IntVector2 anchor : TargetsOf(*blocks.front())) {
+      bool fits = true;
+      for (const auto& block : blocks) {
+        const stavo::Vector3 at = block->transform().Position();
+        const IntVector2 cell{anchor.x + Step(at.x - first.x), anchor.y + Step(first.y - at.y)};
+        const auto targets = TargetsOf(*block);
+        if (std::find(targets.begin(), targets.end(), cell) == targets.end()) fits = false;
+      }
+      if (fits) return anchor;
+    }
+    return std::nullopt;
+  }
+
+  // Touches the piece and lets go without moving: a tap, which turns it.
+  void Tap(const IPiece& piece) {
+    const stavo::Vector3 at = piece.transform().Position();
+    TouchScript tap;
+    tap.UseCamera(camera);
+    tap.Down(0, TouchPoint::World(at.x, at.y)).Hold(1).Frame().Up(0).Hold(1);
+    tap.Play(Host());
+    Host().RunFrames(30);
+  }
+
   // Plays the first playable piece onto the first cells it fits; false when none fits.
   bool PlayOnePiece() {
     for (const auto& piece : Playable()) {
@@ -465,12 +487,14 @@ class GameTestScene : public stavo::testing::EngineTest {
     return rows;
   }
 
-  // The playable pieces' kinds, as "12" per piece.
+  // The playable pieces' kinds, as "12" per piece, lowest first: a restored piece draws the order of its
+  // blocks by weight.
   std::vector<std::string> TrayKinds() const {
     std::vector<std::string> kinds;
     for (const auto& piece : Playable()) {
       std::string text;
       for (const auto& block : piece->blocks()) text += static_cast<char>('0' + static_cast<int>(block->type()));
+      std::sort(text.begin(), text.end());
       kinds.push_back(std::move(text));
     }
     return kinds;

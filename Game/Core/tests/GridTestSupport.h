@@ -1,19 +1,16 @@
 #pragma once
-// A headless scene with a board of the given size, its grid, and blocks from the real templates.
+// A headless scene with a board of the given size and its grid.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Testing/EngineTest.h"
 #include "Game/Core/Blocks/Block.h"
-#include "Game/Core/Blocks/BlockData.h"
 #include "Game/Core/Board/IBoard.h"
-#include "Game/Core/Generation/BlockGenerator.h"
 #include "Game/Core/GridSystem/Grid.h"
 #include "Game/Core/GridSystem/GridElement.h"
-#include "Game/Core/MessageBus/MessageBus.h"
+#include "Game/Core/tests/GameCoreScene.h"
 
 namespace Plovix::Game::testing {
 
@@ -32,7 +29,7 @@ class TestBoard final : public IBoard {
   float spacing_;
 };
 
-class GridSceneTest : public stavo::testing::EngineTest {
+class GridSceneTest : public GameCoreScene {
  protected:
   GridSystem::Grid& MakeGrid(std::int32_t size, float cubeSize = 1.0f, float spacing = 0.1f) {
     board_ = std::make_unique<TestBoard>(size, cubeSize, spacing);
@@ -41,10 +38,6 @@ class GridSceneTest : public stavo::testing::EngineTest {
     return grid;
   }
 
-  BlockGenerator& Generator() {
-    if (!generator_) generator_ = std::make_unique<BlockGenerator>(blockData_, bus_);
-    return *generator_;
-  }
   Block& NewBlock(BlockType type = BlockType::ONE) {
     return dynamic_cast<Block&>(*Generator().Generate(type));
   }
@@ -52,10 +45,7 @@ class GridSceneTest : public stavo::testing::EngineTest {
     return *block.transform().GetSceneObject().GetComponent<GridSystem::GridElement>();
   }
 
-  MessageBus bus_;
-  BlockData blockData_ = BlockData::Load();
   std::unique_ptr<TestBoard> board_;
-  std::unique_ptr<BlockGenerator> generator_;
 };
 
 }  // namespace Plovix::Game::testing

@@ -15,55 +15,25 @@
 #include <vector>
 
 #include "Engine/Testing/EngineTest.h"
-#include "Engine/Testing/FileContents.h"
 #include "Game/Shell/Localization/ILocalization.h"
 #include "Source/Framework/Core/Audio/IAudio.h"
 #include "Source/Framework/Core/Infra/Language.h"
 #include "Source/Framework/Core/Services/AbstractService.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
-#include "Source/Framework/Services/Analytics/IAnalyticsService.h"
-#include "Source/Framework/Services/Persistence/Adapters/ValstashAdapter.h"
-#include "Source/Framework/Services/Persistence/PersistencyService.h"
+#include "Source/Framework/Services/Analytics/Testing/MockAnalyticsService.h"
+#include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
 #include "Source/Framework/Services/Store/IFinance.h"
 
 namespace Plovix::Game::Testing {
 
 namespace Analytics = TovelGames::Framework::Services::Analytics;
 namespace Store = TovelGames::Framework::Services::Store;
+using Analytics::Testing::EntriesOf;
+using Analytics::Testing::MockAnalyticsService;
 using TovelGames::Framework::Core::AbstractService;
 using TovelGames::Framework::Core::Infra::Language;
 using TovelGames::Framework::Services::Persistence::IPersistencyService;
-
-class MockAnalyticsService : public AbstractService, public Analytics::IAnalyticsService {
- public:
-  MOCK_METHOD(sys::SubscriptionId, AddImplementationEventDelegate, (ImplementationEventHandler handler), (override));
-  MOCK_METHOD(bool, RemoveImplementationEventDelegate, (sys::SubscriptionId id), (override));
-  MOCK_METHOD(sys::SubscriptionId, AddOnSessionEnding, (SessionHandler handler), (override));
-  MOCK_METHOD(bool, RemoveOnSessionEnding, (sys::SubscriptionId id), (override));
-  MOCK_METHOD(sys::SubscriptionId, AddOnSessionEnded, (SessionHandler handler), (override));
-  MOCK_METHOD(bool, RemoveOnSessionEnded, (sys::SubscriptionId id), (override));
-  MOCK_METHOD(sys::SubscriptionId, AddOnSessionCreated, (SessionHandler handler), (override));
-  MOCK_METHOD(bool, RemoveOnSessionCreated, (sys::SubscriptionId id), (override));
-  MOCK_METHOD(TovelGames::Framework::Core::Infra::Environment, Environment, (), (const, override));
-  MOCK_METHOD(bool, IsReady, (), (const, override));
-  MOCK_METHOD(sys::Object, CreateServerRevenueEvent,
-              (std::string_view implementation, std::int32_t amount,
-               const std::optional<Analytics::AnalyticsStringMap>& parameters),
-              (override));
-  MOCK_METHOD(void, TrackRevenue, (std::int32_t amount, const std::optional<Analytics::AnalyticsStringMap>& parameters),
-              (override));
-  MOCK_METHOD(void, TrackEvent,
-              (std::string_view eventName, const std::optional<Analytics::AnalyticsStringMap>& eventData), (override));
-  MOCK_METHOD(void, PublishEvent, (const std::shared_ptr<const Analytics::AnalyticsImplementationEvent>& ev),
-              (override));
-  MOCK_METHOD(void, DestroyAnalyticsData, (), (override));
-  MOCK_METHOD(std::optional<Analytics::AnalyticsObjectMap>, GetTrackingProviderConversionPayload,
-              (std::string_view implementationId), (override));
-  MOCK_METHOD(std::optional<Analytics::AnalyticsObjectMap>, GetTrackingProviderAppOpenAttributionPayload,
-              (std::string_view implementationId), (override));
-  MOCK_METHOD(std::shared_ptr<Analytics::IAnalyticsAdapter>, GetImplementationById, (std::string_view id), (override));
-};
 
 class MockFinance : public AbstractService, public Store::IFinance {
  public:
@@ -103,13 +73,6 @@ class MockLocalization : public AbstractService,
   MOCK_METHOD(void, ChangeLanguage, (Language language), (override));
 };
 
-// The entries of an analytics map, in order.
-inline std::vector<std::pair<std::string, std::optional<std::string>>> EntriesOf(
-    const std::optional<Analytics::AnalyticsStringMap>& map) {
-  if (!map) return {};
-  return {map->begin(), map->end()};
-}
-
 // A headless engine over a fresh folder with the persistence service and the doubles loaded.
 class LevelServicesTest : public stavo::testing::EngineTest {
  protected:
@@ -125,16 +88,13 @@ class LevelServicesTest : public stavo::testing::EngineTest {
   ~LevelServicesTest() override { TovelGames::Framework::Core::ServiceLocator::Instance().Destroy(); }
 
   // A second store over the same preferences, as the next run of the game would read them.
-  std::shared_ptr<IPersistencyService> NewPersistence() const {
-    using TovelGames::Framework::Services::Persistence::IDataStoreAdapter;
-    return std::make_shared<TovelGames::Framework::Services::Persistence::PersistencyService>(
-        std::vector<std::shared_ptr<IDataStoreAdapter>>{
-            std::make_shared<TovelGames::Framework::Services::Persistence::Adapters::ValstashAdapter>(false)});
+  static std::shared_ptr<IPersistencyService> NewPersistence() {
+    return TovelGames::Framework::Services::Persistence::Testing::NewPreferencesPersistence();
   }
 
   // The preferences file as the device has it now: only flushed values are there.
   std::string PreferencesOnDisk() const {
-    return stavo::testing::ReadFile(folder_.Path() / "persistent" / "stavo_prefs.json");
+    return TovelGames::Framework::Services::Persistence::Testing::PreferencesOnDisk(folder_.Path());
   }
 
   std::shared_ptr<IPersistencyService> db_ = NewPersistence();

@@ -108,13 +108,13 @@ TEST_F(MergeActionTest, ASixGroupSpawnsASevenWithItsSound) {
   Put({{0, 4, BlockType::SIX}, {1, 4, BlockType::SIX}});
   PlaceAndMerge({{2, 4, BlockType::SIX}});
   EXPECT_EQ(Picture()[4], "..7..");
-  EXPECT_NE(std::find(audio->effects.begin(), audio->effects.end(), "M_SPAWN"), audio->effects.end());
+  EXPECT_NE(std::find(audio_->effects.begin(), audio_->effects.end(), "M_SPAWN"), audio_->effects.end());
 }
 
 TEST_F(MergeActionTest, ASurvivorTakesTheNextKindsColour) {
   Put({{0, 0, BlockType::ONE}, {2, 0, BlockType::ONE}});
   PlaceAndMerge({{1, 0, BlockType::ONE}});
-  EXPECT_EQ(BlockInCell(*Cell(1, 0))->color(), blocks->GetTemplate(BlockType::TWO)->color());
+  EXPECT_EQ(BlockInCell(*Cell(1, 0))->color(), Generator().GetTemplate(BlockType::TWO)->color());
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(MultiPieceTrayBoardTest, TheTrayRefillsWithTheSimulatorsKindsOnceItsLastP
   EXPECT_FALSE(generator->requests[1].typePool.has_value());
   EXPECT_TRUE(Slot(0) && Slot(1) && Slot(2));
   EXPECT_THAT(log.lines, Not(Contains("end")));
-  EXPECT_THAT(audio->effects, ElementsAre("MOVE_SUCCESS", "MOVE_SUCCESS"));
+  EXPECT_THAT(audio_->effects, ElementsAre("MOVE_SUCCESS", "MOVE_SUCCESS"));
 }
 
 TEST_F(MultiPieceTrayBoardTest, TheGameEndsWhenNoneOfTheNewPiecesFits) {
@@ -79,7 +79,7 @@ TEST_F(MultiPieceTrayBoardTest, TheGameEndsWhenNoneOfTheNewPiecesFits) {
   Settle();
 
   EXPECT_EQ(log.lines.back(), "end");
-  EXPECT_EQ(audio->effects.back(), "GAMEOVER");
+  EXPECT_EQ(audio_->effects.back(), "GAMEOVER");
   EXPECT_TRUE(tray->IsArrayEmpty());
 }
 

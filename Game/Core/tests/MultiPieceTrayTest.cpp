@@ -94,7 +94,7 @@ TEST_F(MultiPieceTrayTest, OverrideClearsTheSlotsFirst) {
 
 TEST_F(MultiPieceTrayTest, TheEndOfTheGameEmptiesTheTray) {
   tray->SpawnPieces(std::nullopt, std::nullopt, false);
-  bus->Publish(MessageBus::Event(MessageBus::Topic::GAME_END, nullptr));
+  bus_->Publish(MessageBus::Event(MessageBus::Topic::GAME_END, nullptr));
   EXPECT_TRUE(tray->IsArrayEmpty());
   Host().RunFrames(1);
   for (const auto& piece : log.spawned) EXPECT_FALSE(piece);

@@ -38,7 +38,7 @@ class MultiTrayPieceTest : public PieceScene {
     return orders;
   }
   float Scale() const { return piece->transform().LocalScale().x; }
-  void Publish(MessageBus::Topic topic) { bus->Publish(MessageBus::Event(topic, nullptr)); }
+  void Publish(MessageBus::Topic topic) { bus_->Publish(MessageBus::Event(topic, nullptr)); }
 
   stavo::Ref<MultiTrayPiece> piece;
   std::vector<int> baseOrders;

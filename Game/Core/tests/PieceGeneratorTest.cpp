@@ -22,8 +22,7 @@
 #include "Game/Shell/Providers/ServiceProvider.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
-#include "Source/Framework/Services/Persistence/Adapters/ValstashAdapter.h"
-#include "Source/Framework/Services/Persistence/PersistencyService.h"
+#include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
 
 namespace Plovix::Game {
 namespace {
@@ -36,10 +35,8 @@ using ::testing::HasSubstr;
 using ::testing::Le;
 using TovelGames::Framework::Core::ServiceBatch;
 using TovelGames::Framework::Core::ServiceLocator;
-using TovelGames::Framework::Services::Persistence::IDataStoreAdapter;
 using TovelGames::Framework::Services::Persistence::IPersistencyService;
-using TovelGames::Framework::Services::Persistence::PersistencyService;
-using TovelGames::Framework::Services::Persistence::Adapters::ValstashAdapter;
+using TovelGames::Framework::Services::Persistence::Testing::NewPreferencesPersistence;
 
 using Kinds = std::vector<BlockType>;
 
@@ -53,8 +50,7 @@ PieceGenerator::WeightMap Weights(std::int32_t single, std::int32_t twoBlocks, s
 class PieceGeneratorTest : public stavo::testing::EngineTest {
  protected:
   PieceGeneratorTest() {
-    ServiceLocator::Instance().LoadServices(ServiceBatch().Add<IPersistencyService>(std::make_shared<PersistencyService>(
-        std::vector<std::shared_ptr<IDataStoreAdapter>>{std::make_shared<ValstashAdapter>(false)})));
+    ServiceLocator::Instance().LoadServices(ServiceBatch().Add<IPersistencyService>(NewPreferencesPersistence()));
     stavo::Random::Seed(20261226);
   }
   ~PieceGeneratorTest() override { Shell::ServiceProvider::Destroy(); }

@@ -1,44 +1,25 @@
 #pragma once
 // A headless scene for touching pieces: the camera (192 pixels per world unit, the origin at the screen
-// centre), the input, the scene's bus in the registry with a log of the piece topics, a recording sound
-// service, the real block and piece templates, and a tray slot at (0, -5).
+// centre), the input, a log of the piece topics on the scene's bus, the real piece templates, and a tray
+// slot at (0, -5).
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/TouchScript.h"
-#include "Game/Core/Blocks/BlockData.h"
 #include "Game/Core/InputSystem/InputManager.h"
 #include "Game/Core/MessageBus/MessageBus.h"
 #include "Game/Core/Pieces/Piece.h"
 #include "Game/Core/Pieces/PieceTemplates.h"
-#include "Game/Shell/Providers/PlovixServiceProvider.h"
-#include "Game/Shell/Providers/ServiceProvider.h"
-#include "Source/Framework/Core/Audio/IAudio.h"
-#include "Source/Framework/Core/Services/AbstractService.h"
-#include "Source/Framework/Core/Services/ServiceBatch.h"
-#include "Source/Framework/Core/Services/ServiceLocator.h"
+#include "Game/Core/tests/GameCoreScene.h"
 
 namespace Plovix::Game::PieceTesting {
-
-class EffectLog final : public TovelGames::Framework::Core::AbstractService,
-                        public TovelGames::Framework::Core::Audio::IAudio {
- public:
-  void PlayEffect(std::string_view effect, float, float, bool) override { effects.emplace_back(effect); }
-  bool IsMuted() override { return false; }
-  void ToggleAudio() override {}
-
-  std::vector<std::string> effects;
-};
 
 // The piece topics as "drop", "rotate" or another topic's number, with the origin piece; a handler
 // may answer drops as the board would.
@@ -58,9 +39,11 @@ class PieceLog final : public MessageBus::Subscriber {
   std::vector<std::string> lines;
   std::vector<stavo::Ref<IPiece>> origins;
   std::function<void(const stavo::Ref<IPiece>&)> onDrop;
+
+  static constexpr MessageBus::Topic Topics[] = {MessageBus::Topic::PIECE_DROP, MessageBus::Topic::PIECE_ROTATE};
 };
 
-class PieceScene : public stavo::testing::EngineTest {
+class PieceScene : public testing::GameCoreScene {
  protected:
   using TouchPoint = stavo::testing::TouchPoint;
   using TouchScript = stavo::testing::TouchScript;
@@ -73,21 +56,11 @@ class PieceScene : public stavo::testing::EngineTest {
     input->SetCamera(camera);
     slot = NewObject("Slot");
     slot->GetTransform().SetPosition({0, -5, 0});
-
-    bus = std::make_shared<MessageBus>();
-    Shell::PlovixServiceProvider::Bind<MessageBus>(bus);
-    Shell::PlovixServiceProvider::StartServices();
-    for (const auto topic : {MessageBus::Topic::PIECE_DROP, MessageBus::Topic::PIECE_ROTATE}) bus->Subscribe(topic, log);
-    audio = std::make_shared<EffectLog>();
-    TovelGames::Framework::Core::ServiceLocator::Instance().LoadServices(
-        TovelGames::Framework::Core::ServiceBatch().Add<TovelGames::Framework::Core::Audio::IAudio>(audio));
+    for (MessageBus::Topic topic : PieceLog::Topics) bus_->Subscribe(topic, log);
   }
 
   ~PieceScene() override {
-    host_.reset();  // the scene's objects go before the bus they joined
-    Shell::PlovixServiceProvider::UnBind<MessageBus>();
-    Shell::PlovixServiceProvider::Destroy();
-    Shell::ServiceProvider::Destroy();
+    for (MessageBus::Topic topic : PieceLog::Topics) bus_->Unsubscribe(topic, log);
   }
 
   // A piece of the given kinds from the template in the slot, with the blocks grown to full size.
@@ -95,13 +68,13 @@ class PieceScene : public stavo::testing::EngineTest {
   stavo::Ref<PieceT> MakePiece(const stavo::Prefab& prefab, const std::vector<BlockType>& kinds) {
     stavo::Ref<stavo::SceneObject> object = prefab.Instantiate(GetEngine().GetWorld(), {0, -5, 0}, {}, &slot->GetTransform());
     stavo::Ref<PieceT> piece = object->GetComponent<PieceT>();
-    piece->Init(*bus);
+    piece->Init(*bus_);
     for (const BlockType kind : kinds) piece->AddBlock(MakeBlock(kind));
     Host().RunFrames(15);
     return piece;
   }
   stavo::Ref<IBlock> MakeBlock(BlockType kind) {
-    for (const auto& entry : blockData.templates) {
+    for (const auto& entry : blockData_.templates) {
       if (entry.type == kind) return entry.prefab.Instantiate(GetEngine().GetWorld(), {}, {})->GetComponent<IBlock>();
     }
     throw std::invalid_argument("no template of that kind");
@@ -118,13 +91,10 @@ class PieceScene : public stavo::testing::EngineTest {
   void Settle() { Host().RunFrames(30); }
 
   PieceTemplates templates = PieceTemplates::Load();
-  BlockData blockData = BlockData::Load();
   stavo::Ref<stavo::Camera> camera;
   stavo::Ref<InputSystem::InputManager> input;
   stavo::Ref<stavo::SceneObject> slot;
-  std::shared_ptr<MessageBus> bus;
   PieceLog log;
-  std::shared_ptr<EffectLog> audio;
 };
 
 }  // namespace Plovix::Game::PieceTesting

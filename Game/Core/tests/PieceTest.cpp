@@ -116,7 +116,7 @@ TEST_F(PieceTest, EachTapTurnsAQuarterClockwiseWithTheDotsUpright) {
   }
   EXPECT_THAT(rotations, ElementsAre(270, 180, 90, 0));
   EXPECT_THAT(log.lines, ElementsAre("rotate", "rotate", "rotate", "rotate"));
-  EXPECT_THAT(audio->effects, ElementsAre("ROTATE", "ROTATE", "ROTATE", "ROTATE"));
+  EXPECT_THAT(audio_->effects, ElementsAre("ROTATE", "ROTATE", "ROTATE", "ROTATE"));
   EXPECT_NEAR(first->transform().Position().x, -0.55f, 1e-3) << "four turns bring it back";
 }
 
@@ -145,7 +145,7 @@ TEST_P(PieceNoTurnTest, ATapDoesNothingVisibleAndPublishesNothing) {
   Settle();
   EXPECT_EQ(piece->rotation(), 0);
   EXPECT_THAT(log.lines, IsEmpty());
-  EXPECT_THAT(audio->effects, IsEmpty());
+  EXPECT_THAT(audio_->effects, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PieceNoTurnTest,

@@ -100,7 +100,7 @@ TEST_F(PieceTrayTest, TheNextPieceComesFromThePreviewPlaceIntoTheTray) {
 
 TEST_F(PieceTrayTest, AfterTheTutorialTheNextSelectablePieceIsASingleTwoAndThenPiecesAreDrawnNormally) {
   generator->script = {{BlockType::FIVE, BlockType::SIX}, {BlockType::FOUR}};
-  bus->Publish(MessageBus::Event(MessageBus::Topic::TUTORIAL_END, nullptr));
+  bus_->Publish(MessageBus::Event(MessageBus::Topic::TUTORIAL_END, nullptr));
 
   tray->CreateSelectablePiece(std::nullopt, std::nullopt);
   EXPECT_THAT(Kinds(*tray->CurrentPiece()), ElementsAre(BlockType::TWO));

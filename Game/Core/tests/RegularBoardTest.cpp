@@ -1,16 +1,13 @@
 #include "Game/Core/Board/Variants/RegularBoard.h"
 
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "Engine/Core/Random.h"
-#include <gtest/gtest.h>
-
 #include "Game/Core/Levels/LevelManager.h"
 #include "Game/Core/tests/TrayScene.h"
-#include "Source/Framework/Services/Persistence/Adapters/ValstashAdapter.h"
-#include "Source/Framework/Services/Persistence/PersistencyService.h"
 
 namespace Plovix::Game::TrayTesting {
 namespace {
@@ -47,7 +44,7 @@ TEST_F(RegularBoardTest, ADropPlacesThePieceAndBringsTheNextOne) {
   EXPECT_FALSE(first);
   ASSERT_TRUE(Held());
   EXPECT_THAT(Kinds(*Held()), ElementsAre(BlockType::ONE));
-  EXPECT_THAT(audio->effects, ElementsAre("MOVE_SUCCESS", "NEW_PIECE"));
+  EXPECT_THAT(audio_->effects, ElementsAre("MOVE_SUCCESS", "NEW_PIECE"));
   EXPECT_EQ(log.spawned.size(), 2u);
 }
 
@@ -61,7 +58,7 @@ TEST_F(RegularBoardTest, ARefusedDropGoesBackAndChangesNothing) {
 
   EXPECT_EQ(Picture()[0], "1....");
   EXPECT_TRUE(Held());
-  EXPECT_THAT(audio->effects, ElementsAre("MOVE_FAIL"));
+  EXPECT_THAT(audio_->effects, ElementsAre("MOVE_FAIL"));
 }
 
 TEST_F(RegularBoardTest, AGroupOfThreeMergesBeforeTheNextPieceComes) {
@@ -90,7 +87,7 @@ TEST_F(RegularBoardTest, ADoubleThatDoesNotFitIsExchangedForASingle) {
   EXPECT_EQ(tracker->forcedOnePieceCount, 1);
   EXPECT_EQ(tracker->doublePieceCount, 0);
   EXPECT_THAT(log.lines, ::testing::Not(Contains("end")));
-  EXPECT_EQ(audio->effects.back(), "NEW_PIECE");
+  EXPECT_EQ(audio_->effects.back(), "NEW_PIECE");
 }
 
 TEST_F(RegularBoardTest, TheGameEndsWhenNotEvenASingleFits) {
@@ -102,7 +99,7 @@ TEST_F(RegularBoardTest, TheGameEndsWhenNotEvenASingleFits) {
   Settle();
 
   EXPECT_EQ(log.lines.back(), "end");
-  EXPECT_EQ(audio->effects.back(), "GAMEOVER");
+  EXPECT_EQ(audio_->effects.back(), "GAMEOVER");
   EXPECT_EQ(tracker->forcedOnePieceCount, 0);
 }
 
@@ -145,13 +142,8 @@ TEST_F(RegularBoardTest, ASavedBoardComesBackWithItsPieceTurnedAsItWas) {
 }
 
 TEST_F(RegularBoardTest, ALevelPickedFromTheMenuStartsWithRandomBlocksOnce) {
-  namespace Persistence = TovelGames::Framework::Services::Persistence;
-  TovelGames::Framework::Core::ServiceLocator::Instance().LoadServices(
-      TovelGames::Framework::Core::ServiceBatch().Add<Persistence::IPersistencyService>(
-          std::make_shared<Persistence::PersistencyService>(std::vector<std::shared_ptr<Persistence::IDataStoreAdapter>>{
-              std::make_shared<Persistence::Adapters::ValstashAdapter>(false)})));
   const auto levels = std::make_shared<LevelManager>();
-  Shell::PlovixServiceProvider::Bind<LevelManager>(levels);
+  BindForScene<LevelManager>(levels);
   ASSERT_TRUE(levels->LoadLevel(1, false));
   levels->SetLocateRandomPiece(1);
   const std::vector<std::int32_t> counts = levels->CurrentMergeLevel()->RandomPieceCounts;
@@ -172,7 +164,6 @@ TEST_F(RegularBoardTest, ALevelPickedFromTheMenuStartsWithRandomBlocksOnce) {
 
   board->StartBoard();
   EXPECT_EQ(static_cast<std::int32_t>(board->history().size()), placed);
-  Shell::PlovixServiceProvider::UnBind<LevelManager>();
 }
 
 TEST_F(RegularBoardTest, AGameSavedInTheThreePieceModeIsNotLoaded) {

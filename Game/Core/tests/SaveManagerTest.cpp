@@ -13,18 +13,15 @@
 #include "Game/Shell/Providers/ServiceProvider.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
-#include "Source/Framework/Services/Persistence/Adapters/ValstashAdapter.h"
-#include "Source/Framework/Services/Persistence/PersistencyService.h"
+#include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
 
 namespace Plovix::Game {
 namespace {
 
 using TovelGames::Framework::Core::ServiceBatch;
 using TovelGames::Framework::Core::ServiceLocator;
-using TovelGames::Framework::Services::Persistence::IDataStoreAdapter;
 using TovelGames::Framework::Services::Persistence::IPersistencyService;
-using TovelGames::Framework::Services::Persistence::PersistencyService;
-using TovelGames::Framework::Services::Persistence::Adapters::ValstashAdapter;
+using TovelGames::Framework::Services::Persistence::Testing::NewPreferencesPersistence;
 
 constexpr const char* kMainMenu = "MainMenu";
 
@@ -62,9 +59,7 @@ class SaveManagerTest : public stavo::testing::EngineTest {
     config.scenes.Register(kMainMenu, [](stavo::Engine&) { SaveManager::CreateIfMissing(); });
     config.scenes.Register(std::string(SaveManager::GameScene), [](stavo::Engine&) {});
     StartHost(std::move(config));
-    ServiceLocator::Instance().LoadServices(
-        ServiceBatch().Add<IPersistencyService>(std::make_shared<PersistencyService>(
-            std::vector<std::shared_ptr<IDataStoreAdapter>>{std::make_shared<ValstashAdapter>(false)})));
+    ServiceLocator::Instance().LoadServices(ServiceBatch().Add<IPersistencyService>(NewPreferencesPersistence()));
   }
 
   static std::shared_ptr<IPersistencyService> Db() { return Shell::ServiceProvider::GetDB(); }

@@ -1,8 +1,8 @@
 #pragma once
 // A headless game scene for the trays, the board variants, the simulators and the booster: a real
-// grid, block and piece templates, the scene's bus and animation registry, the statistics tracker and
-// a recording sound service, with a scripted piece generator. Boards are pictured as text rows, "."
-// for an empty cell and the kind's digit for a block.
+// grid, the piece templates, the animation registry, the statistics tracker and a log of the spawns on
+// the scene's bus, with a scripted piece generator. Boards are pictured as text rows, "." for an empty
+// cell and the kind's digit for a block.
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Testing/EngineTest.h"
 #include "Game/Core/Blocks/BlockAnimationManager.h"
-#include "Game/Core/Blocks/BlockData.h"
 #include "Game/Core/Board/Board.h"
-#include "Game/Core/Board/CellContents.h"
 #include "Game/Core/Generation/BlockGenerator.h"
 #include "Game/Core/Generation/IPieceGenerator.h"
 #include "Game/Core/GridSystem/Grid.h"
@@ -27,16 +25,9 @@
 #include "Game/Core/Pieces/PieceTemplates.h"
 #include "Game/Core/Statistics/DataTracker.h"
 #include "Game/Core/Trays/PieceTray.h"
-#include "Game/Core/tests/BoardScene.h"
-#include "Game/Shell/Providers/PlovixServiceProvider.h"
-#include "Game/Shell/Providers/ServiceProvider.h"
-#include "Source/Framework/Core/Audio/IAudio.h"
-#include "Source/Framework/Core/Services/ServiceBatch.h"
-#include "Source/Framework/Core/Services/ServiceLocator.h"
+#include "Game/Core/tests/GameCoreScene.h"
 
 namespace Plovix::Game::TrayTesting {
-
-using BoardTesting::EffectLog;
 
 // Pieces of scripted kinds from the real piece template; once the script is used up, single ONEs.
 // Every request is recorded.
@@ -112,37 +103,27 @@ class SpawnLog final : public MessageBus::Subscriber {
   std::vector<std::string> lines;
 };
 
-class TrayScene : public stavo::testing::EngineTest {
+class TrayScene : public testing::GameCoreScene {
  protected:
   TrayScene() {
-    TovelGames::Framework::Core::ServiceLocator::Instance().LoadServices(
-        TovelGames::Framework::Core::ServiceBatch().Add<TovelGames::Framework::Core::Audio::IAudio>(audio));
-    Shell::PlovixServiceProvider::Bind<MessageBus>(bus);
-    Shell::PlovixServiceProvider::Bind<IBlockAnimationManager>(std::make_shared<BlockAnimationManager>());
-    Shell::PlovixServiceProvider::StartServices();
+    BindForScene<IBlockAnimationManager>(std::make_shared<BlockAnimationManager>());
     tracker = NewObject("Tracker").AddComponent<DataTracker>();
     DataTracker::Bind(*tracker);
-    for (MessageBus::Topic topic : SpawnLog::Topics) bus->Subscribe(topic, log);
-    blocks = std::make_shared<BlockGenerator>(blockData, *bus);
-    generator = std::make_shared<ScriptedPieceGenerator>(templates, *blocks, *bus);
+    for (MessageBus::Topic topic : SpawnLog::Topics) bus_->Subscribe(topic, log);
+    generator = std::make_shared<ScriptedPieceGenerator>(templates, Generator(), *bus_);
     grid = NewObject("Grid").AddComponent<GridSystem::Grid>();
   }
 
   ~TrayScene() override {
-    for (MessageBus::Topic topic : SpawnLog::Topics) bus->Unsubscribe(topic, log);
-    Shell::PlovixServiceProvider::UnBind<DataTracker>();
-    Shell::ServiceProvider::Destroy();  // while the engine still runs: the services may flush into it
-    host_.reset();                      // the scene's objects go before the bus they joined
-    Shell::PlovixServiceProvider::UnBind<IBlockAnimationManager>();
-    Shell::PlovixServiceProvider::UnBind<MessageBus>();
-    Shell::PlovixServiceProvider::Destroy();
+    for (MessageBus::Topic topic : SpawnLog::Topics) bus_->Unsubscribe(topic, log);
+    Unbind<DataTracker>();  // an ended engine destroys no objects one by one
   }
 
   // A tray of type TrayT on its own object, initialised with the scripted generator.
   template <class TrayT, class... Args>
   stavo::Ref<TrayT> MakeTray(Args&&... args) {
     stavo::Ref<TrayT> tray = NewObject("Tray").AddComponent<TrayT>(std::forward<Args>(args)...);
-    tray->Init(generator, bus);
+    tray->Init(generator, bus_);
     return tray;
   }
 
@@ -150,7 +131,7 @@ class TrayScene : public stavo::testing::EngineTest {
   template <class BoardT, class TrayT>
   stavo::Ref<BoardT> MakeBoard(const stavo::Ref<TrayT>& tray, std::int32_t gridSize) {
     stavo::Ref<BoardT> board = NewObject("Board").AddComponent<BoardT>(grid, tray, Board::Settings{gridSize, 0.1f, 1.0f});
-    board->Init(bus, *blocks);
+    board->Init(bus_, Generator());
     return board;
   }
 
@@ -174,19 +155,8 @@ class TrayScene : public stavo::testing::EngineTest {
     }
   }
 
-  // The board as text, one string per row ("#" for a cell marked full without a block).
-  std::vector<std::string> Picture() const {
-    std::vector<std::string> rows;
-    for (const auto& row : grid->GetGridBlocks()) {
-      std::string text;
-      for (const auto& cell : row) {
-        stavo::Ref<IBlock> block = BlockInCell(*cell);
-        text += block ? static_cast<char>('0' + static_cast<int>(block->type())) : (cell->HasElement() ? '#' : '.');
-      }
-      rows.push_back(std::move(text));
-    }
-    return rows;
-  }
+  // The board as text, one string per row.
+  std::vector<std::string> Picture() const { return PictureOf(*grid); }
 
   // Drops the piece with its blocks over the given cells, in the piece's block order, as a release would.
   void Drop(const stavo::Ref<IPiece>& piece, const std::vector<IntVector2>& cells) {
@@ -194,7 +164,7 @@ class TrayScene : public stavo::testing::EngineTest {
     for (std::size_t i = 0; i < cells.size() && i < pieceBlocks.size(); ++i) {
       pieceBlocks[i]->transform().SetPosition(Cell(cells[i].x, cells[i].y)->GetTransform().Position());
     }
-    bus->Publish(MessageBus::Event(MessageBus::Topic::PIECE_DROP, piece));
+    bus_->Publish(MessageBus::Event(MessageBus::Topic::PIECE_DROP, piece));
   }
 
   // Runs frames until the board has no queued action and its completion ran (a few frames more).
@@ -206,12 +176,8 @@ class TrayScene : public stavo::testing::EngineTest {
     return kinds;
   }
 
-  std::shared_ptr<EffectLog> audio = std::make_shared<EffectLog>();
-  std::shared_ptr<MessageBus> bus = std::make_shared<MessageBus>();
   SpawnLog log;
-  BlockData blockData = BlockData::Load();
   PieceTemplates templates = PieceTemplates::Load();
-  std::shared_ptr<BlockGenerator> blocks;
   std::shared_ptr<ScriptedPieceGenerator> generator;
   stavo::Ref<DataTracker> tracker;
   stavo::Ref<GridSystem::Grid> grid;

@@ -48,7 +48,7 @@ TEST_F(TutorialEngineTest, AFirstGameIsGuidedPieceByPieceToTheEndOfTheTutorial) 
   EXPECT_EQ(finger->rootCanvas.Get(), canvas);
 
   // The first piece: two ONEs for (1,2) and (2,2); only those cells are open, the finger drags.
-  EXPECT_THAT(EnabledCells(), ElementsAre("1,2", "2,2"));
+  EXPECT_THAT(OpenCells(), ElementsAre("1,2", "2,2"));
   EXPECT_THAT(mask->calls, ElementsAre("init", "out", "rects 3", "in"));
   EXPECT_TRUE(finger->playDrag());
   EXPECT_FALSE(finger->playTap());
@@ -56,7 +56,7 @@ TEST_F(TutorialEngineTest, AFirstGameIsGuidedPieceByPieceToTheEndOfTheTutorial) 
   EXPECT_THAT(events, ElementsAre("tutorial type=1"));
 
   // The second: one ONE for (3,2), which merges the three into a TWO.
-  EXPECT_THAT(EnabledCells(), ElementsAre("3,2"));
+  EXPECT_THAT(OpenCells(), ElementsAre("3,2"));
   DragOnto({{3, 2}});
   EXPECT_THAT(Picture(), ElementsAre(".....", ".....", "...2.", ".....", "....."));
   EXPECT_THAT(events, ElementsAre("tutorial type=1", "tutorial type=2"));
@@ -76,7 +76,7 @@ TEST_F(TutorialEngineTest, AFirstGameIsGuidedPieceByPieceToTheEndOfTheTutorial) 
   EXPECT_THAT(Picture(), ElementsAre(".....", "...3.", ".....", ".....", "....."));
   EXPECT_EQ(topics.Count(Topic::TUTORIAL_END), 1);
   EXPECT_THAT(events, ElementsAre("tutorial type=1", "tutorial type=2", "tutorial type=3", "tutorial type=4"));
-  EXPECT_EQ(EnabledCells().size(), 25u);
+  EXPECT_EQ(OpenCells().size(), 24u) << "every empty cell";
   EXPECT_THAT(std::vector<std::string>(mask->calls.end() - 2, mask->calls.end()), ElementsAre("out", "clear"));
   EXPECT_FALSE(finger) << "the finger goes with the tutorial";
   EXPECT_TRUE(TutorialFlags::isInitialTutorialFinished());
@@ -94,9 +94,12 @@ TEST_F(TutorialEngineTest, AFirstGameIsGuidedPieceByPieceToTheEndOfTheTutorial) 
 
 TEST_F(TutorialEngineTest, APieceDroppedOnAnotherCellIsRefusedAndGoesBack) {
   const auto engine = StartTutorial();
+  EXPECT_CALL(*audio_, PlayEffect(_, _, _, _)).Times(::testing::AnyNumber());
   EXPECT_CALL(*audio_, PlayEffect(std::string_view("MOVE_FAIL"), _, _, _));
+  const stavo::Ref<IPiece> piece = PresentedPiece();
   DragOnto({{1, 0}, {2, 0}});
   EXPECT_EQ(topics.Count(Topic::PIECE_PLACE), 0);
+  EXPECT_TRUE(stavo::Approximately(piece->transform().Position(), tray->GetTransform().Position()));
   EXPECT_THAT(Picture(), ElementsAre(".....", ".....", ".....", ".....", "....."));
   EXPECT_THAT(events, IsEmpty());
   DragOnto({{1, 2}, {2, 2}});
@@ -124,7 +127,7 @@ TEST_F(TutorialEngineTest, BlocksSharingTargetCellsHighlightAndCountEachCellOnce
   DragOnto({{1, 2}, {2, 2}});
   DragOnto({{3, 2}});
   // The turning piece's two blocks may each go to (3,0) or (3,1).
-  EXPECT_THAT(EnabledCells(), ElementsAre("3,0", "3,1"));
+  EXPECT_THAT(OpenCells(), ElementsAre("3,0", "3,1"));
   EXPECT_EQ(mask->lastRects.size(), 3u) << "two cells and the tray";
   const stavo::Vector3 middle = (CellPosition(3, 0) + CellPosition(3, 1)) * 0.5f;
   EXPECT_TRUE(stavo::Approximately(engine->averageEnabledGridBlockPosition(), middle));
@@ -154,7 +157,7 @@ TEST_F(TutorialEngineTest, OnceTheFlagIsStoredLaterGamesAreNotGuided) {
   EXPECT_FALSE(engine->finger());
   EXPECT_EQ(tray->pieceGenerator(), gameGenerator);
   EXPECT_THAT(mask->calls, IsEmpty());
-  EXPECT_EQ(EnabledCells().size(), 25u);
+  EXPECT_EQ(OpenCells().size(), 25u);
   const stavo::Ref<IPiece> piece = PresentedPiece();
   ASSERT_TRUE(piece);
   bus->Publish(MessageBus::Event(Topic::PIECE_PLACE, sys::Object(piece)));
@@ -171,6 +174,36 @@ TEST_F(TutorialEngineTest, TheFinishedFlagIsFlushedAndReadByTheNextRun) {
   EXPECT_THAT(PreferencesOnDisk(), ::testing::HasSubstr("\"initial_tutorial_finished\""));
   EXPECT_FALSE(NewPersistence()->GetBool(TutorialFlags::EXPLOSION_TUTORIAL_FINISHED_KEY, false));
 }
+
+}  // namespace
+}  // namespace Plovix::Game::TutorialTesting
+
+namespace Plovix::Game::TutorialTesting {
+namespace {
+
+struct MalformedAsset {
+  const char* what;
+  const char* json;
+};
+
+class TutorialAssetTest : public stavo::testing::EngineTest, public ::testing::WithParamInterface<MalformedAsset> {};
+
+TEST_P(TutorialAssetTest, AMalformedAssetIsRefusedWithAFormatError) {
+  EXPECT_THROW(TutorialPieceGenerator::Parse(GetParam().json), sys::FormatException) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Assets, TutorialAssetTest,
+    ::testing::Values(
+        MalformedAsset{"not JSON", "{\"steps\": ["},
+        MalformedAsset{"an unknown template", R"({"pieceTemplate": "Brick", "steps": []})"},
+        MalformedAsset{"a step without blocks", R"({"pieceTemplate": "Piece", "steps": [{"data": []}]})"},
+        MalformedAsset{"a kind beyond EIGHT",
+                       R"({"pieceTemplate": "Piece", "steps": [{"data": [{"type": 9, "targetPositionsX": [0],
+                           "targetPositionsY": [0]}]}]})"},
+        MalformedAsset{"unpaired targets",
+                       R"({"pieceTemplate": "Piece", "steps": [{"data": [{"type": 1, "targetPositionsX": [0, 1],
+                           "targetPositionsY": [0]}]}]})"}));
 
 }  // namespace
 }  // namespace Plovix::Game::TutorialTesting

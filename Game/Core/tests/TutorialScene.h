@@ -28,6 +28,8 @@
 #include "Game/Core/GridSystem/Grid.h"
 #include "Game/Core/InputSystem/InputManager.h"
 #include "Game/Core/MessageBus/MessageBus.h"
+#include "Game/Core/Board/Variants/MultiPieceTrayBoard.h"
+#include "Game/Core/Trays/MultiPieceTray.h"
 #include "Game/Core/Trays/PieceTray.h"
 #include "Game/Core/Trays/SpawnPieceController.h"
 #include "Game/Core/Tutorial/IUIMask.h"
@@ -82,7 +84,9 @@ class TutorialScene : public Testing::LevelServicesTest {
                                                         MessageBus::Topic::PIECE_ROTATE, MessageBus::Topic::TUTORIAL_END,
                                                         MessageBus::Topic::M_TUTORIAL_CLICK};
 
-  TutorialScene() {
+  enum class Trays { Single, ThreePiece };
+
+  explicit TutorialScene(Trays trays = Trays::Single) : threePiece_(trays == Trays::ThreePiece) {
     stavo::SceneObject& cameraObject = NewObject("Main Camera");
     cameraObject.GetTransform().SetPosition({0, 0, -10});
     camera = cameraObject.AddComponent<stavo::Camera>();
@@ -106,10 +110,22 @@ class TutorialScene : public Testing::LevelServicesTest {
     gameMenu->GetTransform().SetParent(&canvas->GetTransform());
     mask = NewObject("Mask").AddComponent<RecordingMask>();
     grid = NewObject("Grid").AddComponent<GridSystem::Grid>();
-    tray = NewObject("Tray").AddComponent<PieceTray>();
-    board = NewObject("Board").AddComponent<Board>(grid, tray, Board::Settings{5, 0.1f, 1.0f});
-    board->Init(bus, *blocks);
     gameGenerator->Init(blocks, bus);
+    if (threePiece_) {
+      std::vector<stavo::Ref<stavo::SceneObject>> slots;
+      // Side by side under the board.
+      for (int i = 0; i < 3; ++i) {
+        slots.push_back(NewObject("Slot" + std::to_string(i)));
+        slots.back()->GetTransform().SetPosition({static_cast<float>(i * 3 - 3), -6, 0});
+      }
+      multiTray = NewObject("Tray").AddComponent<MultiPieceTray>(PieceTraySettings{}, slots);
+      tray = multiTray;
+      board = NewObject("Board").AddComponent<MultiPieceTrayBoard>(grid, multiTray, Board::Settings{5, 0.1f, 1.0f});
+    } else {
+      tray = NewObject("Tray").AddComponent<PieceTray>();
+      board = NewObject("Board").AddComponent<Board>(grid, tray, Board::Settings{5, 0.1f, 1.0f});
+    }
+    board->Init(bus, *blocks);
     tray->Init(gameGenerator, bus);
     tray->SetSpawnPieceController(std::make_unique<TutorialSpawnPieceController>());
   }
@@ -135,8 +151,8 @@ class TutorialScene : public Testing::LevelServicesTest {
 
   // Drags the tray's piece so that its centre is above the cells' centre and its lowest block on the
   // lowest of the cells, and lets go; then lets the board finish its moves.
-  void DragOnto(const std::vector<IntVector2>& cells) {
-    const stavo::Ref<IPiece> piece = PresentedPiece();
+  void DragOnto(const std::vector<IntVector2>& cells) { DragOnto(PresentedPiece(), cells); }
+  void DragOnto(const stavo::Ref<IPiece>& piece, const std::vector<IntVector2>& cells) {
     ASSERT_TRUE(piece);
     float sumX = 0;
     float lowestY = CellPosition(cells.front().x, cells.front().y).y;
@@ -150,13 +166,16 @@ class TutorialScene : public Testing::LevelServicesTest {
     const TouchPoint to = TouchPoint::World(sumX / static_cast<float>(cells.size()), lowestY - 4);
     TouchScript drag;
     drag.Down(0, TouchPoint::World(from.x, from.y)).Frame().Move(0, TouchPoint::World(from.x, from.y));
-    drag.Frame().Glide(0, to, 30).Hold(15).Frame().Up(0).Hold(1);
+    // A detour upwards first: the lift only advances while the finger moves, and the target may be
+    // close to the tray.
+    const TouchPoint detour = TouchPoint::World(to.value.x, to.value.y + 3);
+    drag.Frame().Glide(0, detour, 20).Frame().Glide(0, to, 20).Hold(5).Frame().Up(0).Hold(1);
     drag.Play(Host());
     Host().RunFrames(180);
   }
 
-  void TapPiece() {
-    const stavo::Ref<IPiece> piece = PresentedPiece();
+  void TapPiece() { TapPiece(PresentedPiece()); }
+  void TapPiece(const stavo::Ref<IPiece>& piece) {
     ASSERT_TRUE(piece);
     const stavo::Vector3 at = piece->transform().Position();
     TouchScript tap;
@@ -179,12 +198,12 @@ class TutorialScene : public Testing::LevelServicesTest {
     return rows;
   }
 
-  // The enabled cells as "x,y".
-  std::vector<std::string> EnabledCells() const {
+  // The cells a drop may use, enabled and empty, as "x,y".
+  std::vector<std::string> OpenCells() const {
     std::vector<std::string> enabled;
     for (const auto& row : grid->GetGridBlocks()) {
       for (const auto& cell : row) {
-        if (!cell->isDisabled) {
+        if (!cell->isDisabled && !cell->HasElement()) {
           enabled.push_back(std::to_string(cell->gridPosition().x) + "," + std::to_string(cell->gridPosition().y));
         }
       }
@@ -192,6 +211,8 @@ class TutorialScene : public Testing::LevelServicesTest {
     return enabled;
   }
 
+  // First, as the members below depend on it.
+  const bool threePiece_;
   stavo::Ref<stavo::Camera> camera;
   stavo::Ref<InputSystem::InputManager> input;
   std::shared_ptr<MessageBus> bus = std::make_shared<MessageBus>();
@@ -199,12 +220,15 @@ class TutorialScene : public Testing::LevelServicesTest {
   std::vector<std::string> events;
   BlockData blockData = BlockData::Load();
   std::shared_ptr<BlockGenerator> blocks = std::make_shared<BlockGenerator>(blockData, *bus);
-  std::shared_ptr<PieceGenerator> gameGenerator = PieceGenerator::Load("PieceGenerators/Normal")->Clone();
+  std::shared_ptr<PieceGenerator> gameGenerator =
+      PieceGenerator::Load(threePiece_ ? "PieceGenerators/ThreePiece" : "PieceGenerators/Normal")->Clone();
   stavo::SceneObject* canvas = nullptr;
   stavo::SceneObject* gameMenu = nullptr;
   stavo::Ref<RecordingMask> mask;
   stavo::Ref<GridSystem::Grid> grid;
   stavo::Ref<PieceTray> tray;
+  // The same tray in the three-piece scene.
+  stavo::Ref<MultiPieceTray> multiTray;
   stavo::Ref<Board> board;
 };
 

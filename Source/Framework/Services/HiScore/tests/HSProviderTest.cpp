@@ -5,26 +5,23 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Engine/Testing/EngineTest.h"
-#include "Engine/Testing/FileContents.h"
 #include "Source/Framework/Core/GameServices/IGameService.h"
 #include "Source/Framework/Core/Services/AbstractService.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
-#include "Source/Framework/Services/Analytics/IAnalyticsService.h"
+#include "Source/Framework/Services/Analytics/Testing/MockAnalyticsService.h"
 #include "Source/Framework/Services/HiScore/HSProvider.h"
-#include "Source/Framework/Services/Persistence/Adapters/ValstashAdapter.h"
-#include "Source/Framework/Services/Persistence/PersistencyService.h"
+#include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
 
 namespace TovelGames::Framework::Services::HiScore {
 namespace {
 
-using Analytics::AnalyticsImplementationEvent;
-using Analytics::AnalyticsObjectMap;
 using Analytics::AnalyticsStringMap;
+using Analytics::Testing::EntriesOf;
+using Analytics::Testing::MockAnalyticsService;
 using Core::ServiceBatch;
 using Core::ServiceLocator;
 using Persistence::IPersistencyService;
@@ -38,35 +35,6 @@ using ::testing::NiceMock;
 using ::testing::Optional;
 using ::testing::Pair;
 using ::testing::StrictMock;
-
-class MockAnalyticsService : public Core::AbstractService, public Analytics::IAnalyticsService {
- public:
-  MOCK_METHOD(sys::SubscriptionId, AddImplementationEventDelegate, (ImplementationEventHandler handler), (override));
-  MOCK_METHOD(bool, RemoveImplementationEventDelegate, (sys::SubscriptionId id), (override));
-  MOCK_METHOD(sys::SubscriptionId, AddOnSessionEnding, (SessionHandler handler), (override));
-  MOCK_METHOD(bool, RemoveOnSessionEnding, (sys::SubscriptionId id), (override));
-  MOCK_METHOD(sys::SubscriptionId, AddOnSessionEnded, (SessionHandler handler), (override));
-  MOCK_METHOD(bool, RemoveOnSessionEnded, (sys::SubscriptionId id), (override));
-  MOCK_METHOD(sys::SubscriptionId, AddOnSessionCreated, (SessionHandler handler), (override));
-  MOCK_METHOD(bool, RemoveOnSessionCreated, (sys::SubscriptionId id), (override));
-  MOCK_METHOD(Core::Infra::Environment, Environment, (), (const, override));
-  MOCK_METHOD(bool, IsReady, (), (const, override));
-  MOCK_METHOD(sys::Object, CreateServerRevenueEvent,
-              (std::string_view implementation, std::int32_t amount,
-               const std::optional<AnalyticsStringMap>& parameters),
-              (override));
-  MOCK_METHOD(void, TrackRevenue, (std::int32_t amount, const std::optional<AnalyticsStringMap>& parameters),
-              (override));
-  MOCK_METHOD(void, TrackEvent, (std::string_view eventName, const std::optional<AnalyticsStringMap>& eventData),
-              (override));
-  MOCK_METHOD(void, PublishEvent, (const std::shared_ptr<const AnalyticsImplementationEvent>& ev), (override));
-  MOCK_METHOD(void, DestroyAnalyticsData, (), (override));
-  MOCK_METHOD(std::optional<AnalyticsObjectMap>, GetTrackingProviderConversionPayload,
-              (std::string_view implementationId), (override));
-  MOCK_METHOD(std::optional<AnalyticsObjectMap>, GetTrackingProviderAppOpenAttributionPayload,
-              (std::string_view implementationId), (override));
-  MOCK_METHOD(std::shared_ptr<Analytics::IAnalyticsAdapter>, GetImplementationById, (std::string_view id), (override));
-};
 
 class MockGameService : public Core::AbstractService, public Core::IGameService {
  public:
@@ -87,27 +55,15 @@ class MockGameService : public Core::AbstractService, public Core::IGameService 
               (std::function<void(const std::vector<Core::AchievementDescription>&)> callback), (override));
 };
 
-std::vector<std::pair<std::string, std::optional<std::string>>> EntriesOf(
-    const std::optional<AnalyticsStringMap>& map) {
-  if (!map) return {};
-  return {map->begin(), map->end()};
-}
-
 // The high-score service with real preferences over a fresh folder and doubles of the analytics and
 // gaming services, loaded into the process-wide container as the game loads them.
 class HSProviderTest : public stavo::testing::EngineTest {
  protected:
   ~HSProviderTest() override { ServiceLocator::Instance().Destroy(); }
 
-  std::shared_ptr<IPersistencyService> NewPersistence() {
-    return std::make_shared<Persistence::PersistencyService>(
-        std::vector<std::shared_ptr<Persistence::IDataStoreAdapter>>{
-            std::make_shared<Persistence::Adapters::ValstashAdapter>(false)});
-  }
-
   // With `storedHighScore` in the preferences before the service starts, when given.
   void Load(std::optional<std::int64_t> storedHighScore, bool withGameService = true) {
-    auto persistence = NewPersistence();
+    auto persistence = Persistence::Testing::NewPreferencesPersistence();
     ServiceLocator::Instance().LoadServices(
         ServiceBatch().Add<IPersistencyService>(persistence).Add<Analytics::IAnalyticsService>(analytics_));
     if (storedHighScore) persistence->SetLong(HSProvider::HIGH_SCORE_DB_KEY, *storedHighScore, false);
@@ -116,9 +72,7 @@ class HSProviderTest : public stavo::testing::EngineTest {
   }
 
   // The preferences file as the device has it now: only a flushed value is there.
-  std::string PreferencesOnDisk() const {
-    return stavo::testing::ReadFile(folder_.Path() / "persistent" / "stavo_prefs.json");
-  }
+  std::string PreferencesOnDisk() const { return Persistence::Testing::PreferencesOnDisk(folder_.Path()); }
 
   std::shared_ptr<StrictMock<MockAnalyticsService>> analytics_ = std::make_shared<StrictMock<MockAnalyticsService>>();
   std::shared_ptr<StrictMock<MockGameService>> gameService_ = std::make_shared<StrictMock<MockGameService>>();

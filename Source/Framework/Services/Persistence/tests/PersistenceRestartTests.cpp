@@ -10,21 +10,14 @@
 #include "Engine/Host/Valstash.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
-#include "Source/Framework/Services/Persistence/Adapters/ValstashAdapter.h"
-#include "Source/Framework/Services/Persistence/PersistencyService.h"
+#include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
 #include "Source/Framework/Services/Persistence/tests/PersistenceTestSupport.h"
 
 namespace TovelGames::Framework::Services::Persistence {
 namespace {
 
-using Adapters::ValstashAdapter;
 using Testing::EngineInFolder;
-
-// The service as the application builds it: one preferences adapter in native mode.
-std::shared_ptr<PersistencyService> NewService() {
-  return std::make_shared<PersistencyService>(
-      std::vector<std::shared_ptr<IDataStoreAdapter>>{std::make_shared<ValstashAdapter>(false)});
-}
+using Testing::NewPreferencesPersistence;
 
 void WriteEveryKind(IPersistencyService& service, bool flush) {
   service.SetFloat("volume", 0.75f, flush);
@@ -46,10 +39,10 @@ TEST_F(PersistenceRestartTest, DurableWritesAreReadBackByTheNextRun) {
     bool kept;
   };
   const std::vector<Case> cases = {
-      {"each write flushed", [] { WriteEveryKind(*NewService(), true); }, true},
+      {"each write flushed", [] { WriteEveryKind(*NewPreferencesPersistence(), true); }, true},
       {"PersistData after the writes",
        [] {
-         auto service = NewService();
+         auto service = NewPreferencesPersistence();
          WriteEveryKind(*service, false);
          service->PersistData();
        },
@@ -57,12 +50,12 @@ TEST_F(PersistenceRestartTest, DurableWritesAreReadBackByTheNextRun) {
       {"the container destroying the service",
        [] {
          Core::ServiceLocator locator;
-         locator.LoadServices(Core::ServiceBatch().Add<IPersistencyService>(NewService()));
+         locator.LoadServices(Core::ServiceBatch().Add<IPersistencyService>(NewPreferencesPersistence()));
          WriteEveryKind(*locator.GetService<IPersistencyService>(), false);
          locator.Destroy();
        },
        true},
-      {"nothing saved", [] { WriteEveryKind(*NewService(), false); }, false},
+      {"nothing saved", [] { WriteEveryKind(*NewPreferencesPersistence(), false); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -71,7 +64,7 @@ TEST_F(PersistenceRestartTest, DurableWritesAreReadBackByTheNextRun) {
     c.write();
     engine_.Restart();
 
-    auto next = NewService();
+    auto next = NewPreferencesPersistence();
     EXPECT_EQ(next->HasKey("level"), c.kept);
     EXPECT_EQ(next->GetFloat("volume", 0), c.kept ? 0.75f : 0);
     EXPECT_EQ(next->GetLong("highscore", 0), c.kept ? 9876543210 : 0);
@@ -83,7 +76,7 @@ TEST_F(PersistenceRestartTest, DurableWritesAreReadBackByTheNextRun) {
 }
 
 TEST_F(PersistenceRestartTest, AWriteThePreferencesRefuseStaysCachedForTheRunOnly) {
-  auto service = NewService();
+  auto service = NewPreferencesPersistence();
   service->SetInt("k", 1, true);
   service->SetString("k", "x", true);
 
@@ -91,7 +84,7 @@ TEST_F(PersistenceRestartTest, AWriteThePreferencesRefuseStaysCachedForTheRunOnl
   EXPECT_EQ(stavo::Valstash::GetInt("k", 0), 1);
 
   engine_.Restart();
-  auto next = NewService();
+  auto next = NewPreferencesPersistence();
   EXPECT_EQ(next->GetString("k", "d"), "d");
   EXPECT_EQ(stavo::Valstash::GetInt("k", 0), 1);
 }

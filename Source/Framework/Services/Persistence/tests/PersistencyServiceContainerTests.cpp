@@ -4,13 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Services/Persistence/PersistencyService.h"
-#include "Source/Framework/Services/Persistence/tests/MockAnalyticsService.h"
+#include "Source/Framework/Services/Persistence/tests/InconsistencyReportingAnalytics.h"
 #include "Source/Framework/Services/Persistence/tests/PersistenceTestSupport.h"
 
 namespace TovelGames::Framework::Services::Persistence {
@@ -24,13 +23,10 @@ using ::testing::Optional;
 using ::testing::Pair;
 using ::testing::Return;
 using ::testing::SaveArg;
-using Testing::MockAnalyticsService;
+using Analytics::Testing::EntriesOf;
+using Testing::InconsistencyReportingAnalytics;
 using Testing::MockDataStoreAdapter;
 using Testing::MockDataStoreAdapterFuture;
-
-using Entries = std::vector<std::pair<std::string, std::optional<std::string>>>;
-
-Entries EntriesOf(const Analytics::AnalyticsStringMap& map) { return {map.begin(), map.end()}; }
 
 TEST(PersistencyServiceContainer, LoadsUnderItsInterfaceAndPersistsWhenDestroyed) {
   auto adapter = std::make_shared<NiceMock<MockDataStoreAdapter>>();
@@ -55,7 +51,7 @@ TEST(PersistencyServiceContainer, AMismatchBecomesTheAnalyticsInconsistencyEvent
   ON_CALL(*shadow, Name()).WillByDefault(Return("SqlitePrefsAdapterFuture"));
   auto persistency =
       std::make_shared<PersistencyService>(std::vector<std::shared_ptr<IDataStoreAdapter>>{live, shadow});
-  auto analytics = std::make_shared<NiceMock<MockAnalyticsService>>();
+  auto analytics = std::make_shared<NiceMock<InconsistencyReportingAnalytics>>();
   Core::ServiceLocator locator;
   locator.LoadServices(Core::ServiceBatch()
                            .Add<IPersistencyService>(persistency)
@@ -67,10 +63,10 @@ TEST(PersistencyServiceContainer, AMismatchBecomesTheAnalyticsInconsistencyEvent
   locator.GetService<IPersistencyService>()->GetInt("coins", 0);
 
   ASSERT_TRUE(sent.has_value());
-  EXPECT_THAT(EntriesOf(*sent), ElementsAre(Pair("adapter", Optional(std::string("SqlitePrefsAdapterFuture"))),
-                                            Pair("storage_key", Optional(std::string("coins"))),
-                                            Pair("actual_data", Optional(std::string("120"))),
-                                            Pair("actual_data_type", Optional(std::string("System.Int32")))));
+  EXPECT_THAT(EntriesOf(sent), ElementsAre(Pair("adapter", Optional(std::string("SqlitePrefsAdapterFuture"))),
+                                           Pair("storage_key", Optional(std::string("coins"))),
+                                           Pair("actual_data", Optional(std::string("120"))),
+                                           Pair("actual_data_type", Optional(std::string("System.Int32")))));
 }
 
 }  // namespace

@@ -1,27 +1,23 @@
 #pragma once
-// A GoogleMock double of the analytics service that hooks itself to the persistence service when it
-// wakes, as the analytics service does: each mismatch report becomes the event
-// "data_adapter_inconsistency" with the report's entries as texts.
+// A GoogleMock double of the analytics service, loadable into the service container, and the entries
+// of the maps its calls carry, for matching.
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Source/Framework/Core/Services/AbstractService.h"
-#include "Source/Framework/Core/Services/ServiceDependency.h"
 #include "Source/Framework/Services/Analytics/IAnalyticsService.h"
-#include "Source/Framework/Services/Persistence/IPersistencyService.h"
 
-namespace TovelGames::Framework::Services::Persistence::Testing {
+namespace TovelGames::Framework::Services::Analytics::Testing {
 
-using Analytics::AnalyticsImplementationEvent;
-using Analytics::AnalyticsObjectMap;
-using Analytics::AnalyticsStringMap;
-
-class MockAnalyticsService : public Core::AbstractService, public Analytics::IAnalyticsService {
+class MockAnalyticsService : public Core::AbstractService, public IAnalyticsService {
  public:
   MOCK_METHOD(sys::SubscriptionId, AddImplementationEventDelegate, (ImplementationEventHandler handler), (override));
   MOCK_METHOD(bool, RemoveImplementationEventDelegate, (sys::SubscriptionId id), (override));
@@ -46,21 +42,14 @@ class MockAnalyticsService : public Core::AbstractService, public Analytics::IAn
               (std::string_view implementationId), (override));
   MOCK_METHOD(std::optional<AnalyticsObjectMap>, GetTrackingProviderAppOpenAttributionPayload,
               (std::string_view implementationId), (override));
-  MOCK_METHOD(std::shared_ptr<Analytics::IAnalyticsAdapter>, GetImplementationById, (std::string_view id),
-              (override));
-
-  void Awake() override {
-    db_->AddOnAdapterFailed([this](IPersistencyService&, const AdapterFailedEventArgs& args) {
-      AnalyticsStringMap data;
-      for (const auto& [key, value] : args.Payload()) data.Set(key, value.ToString());
-      TrackEvent("data_adapter_inconsistency", data);
-    });
-  }
-
-  std::vector<Core::ServiceDependencySlot*> DependencySlots() override { return {&db_}; }
-
- private:
-  Core::ServiceDependency<IPersistencyService> db_;
+  MOCK_METHOD(std::shared_ptr<IAnalyticsAdapter>, GetImplementationById, (std::string_view id), (override));
 };
 
-}  // namespace TovelGames::Framework::Services::Persistence::Testing
+// The entries of an analytics map in their order; none for an absent map.
+inline std::vector<std::pair<std::string, std::optional<std::string>>> EntriesOf(
+    const std::optional<AnalyticsStringMap>& map) {
+  if (!map) return {};
+  return {map->begin(), map->end()};
+}
+
+}  // namespace TovelGames::Framework::Services::Analytics::Testing

@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "Engine/Core/Console.h"
+#include "Engine/Host/HeadlessHost.h"
+#include "Engine/Testing/KillRounds.h"
+#include "Engine/Testing/TemporaryFolder.h"
+#include "Engine/Testing/TestEngineConfig.h"
+#include "Game/Core/Data/GameData.h"
+#include "Game/Core/Save/SaveManager.h"
+#include "Game/Shell/Providers/ServiceProvider.h"
+#include "Source/Framework/Core/Services/ServiceBatch.h"
+#include "Source/Framework/Core/Services/ServiceLocator.h"
+#include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
+
+namespace Plovix::CrashKill {
+namespace {
+
+using Game::SaveManager;
+using Game::Data::GameData;
+
+// Game n: its number as the raw score, and a board whose history grows and shrinks with n, so that
+// kills land in saves of every length.
+GameData GameOf(std::int32_t version) {
+  GameData game;
+  game.board.emplace();
+  game.board->maxUnlockedBlock = 2 + version % 6;
+  for (std::int32_t i = 0; i < 5 + version % 20; ++i) {
+    game.board->blockData.push_back({{i % 5, i / 5}, static_cast<Game::BlockType>(1 + (i + version) % 8)});
+  }
+  game.board->activePiece = Game::Data::PieceData{{Game::BlockType::ONE, Game::BlockType::TWO}, 90 * (version % 4)};
+  game.score = Game::Data::ScoreData{version % 50, version, version % 7};
+  game.analytics.emplace();
+  game.analytics->moveCount = version;
+  game.analytics->duration = static_cast<float>(version) / 4;
+  return game;
+}
+
+// One start of the application on the engine folder: the engine, and the persistence service over
+// its preferences as the application registers it.
+class ApplicationStart {
+ public:
+  explicit ApplicationStart(const std::filesystem::path& engineRoot)
+      : host_(std::make_unique<stavo::HeadlessHost>(stavo::testing::TestConfig(engineRoot))) {
+    TovelGames::Framework::Core::ServiceLocator::Instance().LoadServices(
+        TovelGames::Framework::Core::ServiceBatch()
+            .Add<TovelGames::Framework::Services::Persistence::IPersistencyService>(
+                TovelGames::Framework::Services::Persistence::Testing::NewPreferencesPersistence()));
+  }
+  ~ApplicationStart() {
+    Shell::ServiceProvider::Destroy();
+    host_.reset();
+  }
+
+ private:
+  std::unique_ptr<stavo::HeadlessHost> host_;
+};
+
+TEST(SavedGameKillTest, AKilledSaveOnSpawnLeavesTheOldOrTheNewGameAndTheNextStartResumesIt) {
+  stavo::testing::TemporaryFolder folder;
+  const std::filesystem::path engineRoot = folder / "engine";
+  std::int32_t last = 0;
+  const auto result = stavo::testing::RunKillRounds(
+      "saved game on spawn", stavo::testing::KillSchedule::FromEnvironment(30, std::chrono::microseconds(3000)),
+      [&](const std::function<void()>& wrote) {
+        ApplicationStart start(engineRoot);
+        const std::optional<GameData> saved = SaveManager::GetSavedGameState();
+        for (std::int32_t version = saved ? saved->score->rawScore + 1 : 1;; ++version) {
+          SaveManager::SaveGame(GameOf(version));
+          wrote();
+        }
+      },
+      [&]() -> ::testing::AssertionResult {
+        stavo::ConsoleCapture console;
+        ApplicationStart start(engineRoot);
+        const std::optional<GameData> saved = SaveManager::GetSavedGameState();
+        if (!console.Texts().empty()) return ::testing::AssertionFailure() << console.Texts().front();
+        if (!saved) return ::testing::AssertionFailure() << "no saved game to resume";
+        const std::int32_t version = saved->score->rawScore;
+        if (version <= last) return ::testing::AssertionFailure() << "game " << version << " after " << last;
+        if (*saved != GameOf(version)) return ::testing::AssertionFailure() << "game " << version << " is torn";
+        last = version;
+        return ::testing::AssertionSuccess();
+      });
+  ASSERT_TRUE(result.outcome);
+}
+
+}  // namespace
+}  // namespace Plovix::CrashKill

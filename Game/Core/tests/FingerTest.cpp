@@ -1,0 +1,90 @@
+// The tutorial finger's gestures in scaled game time: the tap with its "Tap!" text, the drag to the
+// target and back, nothing while hidden or while the game time stands still.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Engine/Core/Time.h"
+#include "Engine/Host/Engine.h"
+#include "Engine/Testing/EngineTest.h"
+#include "Game/Core/Tutorial/Finger.h"
+
+namespace Plovix::Game {
+namespace {
+
+class FingerTest : public stavo::testing::EngineTest {
+ protected:
+  FingerTest() {
+    Host().SetFrameDelta(0.05);
+    finger = Finger::Template()
+                 .Instantiate(GetEngine().GetWorld(), {1, 2, 0}, stavo::Vector3::Zero())
+                 ->GetComponent<Finger>();
+    finger->rootCanvas = stavo::Ref<stavo::SceneObject>(NewObject("Canvas"));
+    finger->floatingText = [this](const FloatingText& text) { texts.push_back(text); };
+  }
+
+  float Scale() const { return finger->GetTransform().LocalScale().x; }
+  stavo::Vector3 Position() const { return finger->GetTransform().Position(); }
+
+  stavo::Ref<Finger> finger;
+  std::vector<FloatingText> texts;
+};
+
+TEST_F(FingerTest, TheTemplateHasTheAssetsSpritesAndShowsAndHidesThemAll) {
+  const auto renderers = finger->GetSceneObject().GetComponentsInChildren<stavo::SpriteRenderer>();
+  ASSERT_EQ(renderers.size(), 2u);
+  EXPECT_TRUE(finger->isVisible());
+  finger->Hide();
+  for (const auto& renderer : renderers) EXPECT_FALSE(renderer->IsEnabled());
+  EXPECT_FALSE(finger->isVisible());
+  finger->Show();
+  for (const auto& renderer : renderers) EXPECT_TRUE(renderer->IsEnabled());
+}
+
+TEST_F(FingerTest, ATapPulsesTwiceAndSaysTapAboveTheFinger) {
+  finger->PlayTap();
+  Host().RunFrames(2);
+  EXPECT_FLOAT_EQ(Scale(), 1.2f);
+  Host().RunFrames(9);  // past 0.4 s
+  EXPECT_FLOAT_EQ(Scale(), 0.8f);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].text, "Tap!");
+  EXPECT_TRUE(stavo::Approximately(texts[0].position, {1, 5, 0}));
+  EXPECT_EQ(texts[0].fontSize, 80);
+  EXPECT_FLOAT_EQ(texts[0].timeOnScreen, 1);
+  EXPECT_EQ(texts[0].parent.Get(), finger->rootCanvas.Get());
+  Host().RunFrames(40);  // two seconds: more rounds
+  EXPECT_GE(texts.size(), 3u);
+  EXPECT_TRUE(stavo::Approximately(Position(), {1, 2, 0}));
+}
+
+TEST_F(FingerTest, ADragMovesToTheTargetAndJumpsBack) {
+  finger->PlayDrag({4, -1, 7});
+  EXPECT_TRUE(stavo::Approximately(finger->to(), {4, -1, 0})) << "the target lies in the board's plane";
+  Host().RunFrames(8);  // the pause of 0.5 s
+  EXPECT_TRUE(stavo::Approximately(Position(), {1, 2, 0}));
+  Host().RunFrames(14);  // the move of 0.5 s and some of the hold
+  EXPECT_TRUE(stavo::Approximately(Position(), {4, -1, 0}, 1e-3f));
+  Host().RunFrames(12);
+  EXPECT_TRUE(stavo::Approximately(Position(), {1, 2, 0})) << "back at the start for the next round";
+}
+
+TEST_F(FingerTest, NothingMovesWhileHiddenOrWhileTheGameTimeStandsStill) {
+  finger->PlayDrag({4, -1, 0});
+  finger->Hide();
+  Host().RunFrames(40);
+  EXPECT_TRUE(stavo::Approximately(Position(), {1, 2, 0}));
+  finger->Show();
+  finger->PlayTap();
+  stavo::Time::SetTimeScale(0);
+  Host().RunFrames(40);
+  EXPECT_THAT(texts, ::testing::IsEmpty());
+  stavo::Time::SetTimeScale(1);
+  Host().RunFrames(12);
+  EXPECT_EQ(texts.size(), 1u);
+}
+
+}  // namespace
+}  // namespace Plovix::Game
