@@ -32,8 +32,8 @@
 #include "Game/Shell/PauseFixer/PauseFixer.h"
 #include "Game/Shell/Providers/PlovixServiceProvider.h"
 #include "Game/Shell/Providers/ServiceProvider.h"
+#include "Source/Framework/Core/Logging/Logger.h"
 #include "Game/Shell/SceneAttach/SceneAttachment.h"
-#include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Services/Store/IFinance.h"
 
 namespace Plovix::Game {
@@ -42,9 +42,9 @@ namespace {
 using Shell::AchievementType;
 using Shell::MenuType;
 using Topic = MessageBus::Topic;
-using TovelGames::Framework::Core::ServiceLocator;
 using TovelGames::Framework::Services::Store::IFinance;
 using TovelGames::Framework::Services::Store::Reason;
+using TovelGames::Framework::Core::Logging::Logger;
 
 constexpr Topic SubscribedTopics[] = {Topic::GAME_END,         Topic::GAME_PAUSE,   Topic::GAME_RESTART,
                                       Topic::GAME_GO_HOME,     Topic::TUTORIAL_END, Topic::M_TUTORIAL_CLICK,
@@ -59,11 +59,9 @@ std::int32_t gLoadLevelFromMenu = NoLevelPicked;
 
 // The services of later start-up tiers, looked up when used; each throws TVException 60400003 when
 // its service is not registered.
-std::shared_ptr<IFinance> Finance() { return ServiceLocator::Instance().GetService<IFinance>(); }
-std::shared_ptr<Shell::IAdManager> Ads() { return ServiceLocator::Instance().GetService<Shell::IAdManager>(); }
-std::shared_ptr<Shell::IAchievementProvider> Achievements() {
-  return ServiceLocator::Instance().GetService<Shell::IAchievementProvider>();
-}
+std::shared_ptr<IFinance> Finance() { return Shell::ServiceProvider::GetFinance(); }
+std::shared_ptr<Shell::IAdManager> Ads() { return Shell::ServiceProvider::GetAdManager(); }
+std::shared_ptr<Shell::IAchievementProvider> Achievements() { return Shell::ServiceProvider::GetAchievement(); }
 // Bound by the main menu; none in a game scene started without it.
 std::shared_ptr<Shell::IRewardedVideoManager> RewardedVideos() {
   return Shell::PlovixServiceProvider::GetService<Shell::IRewardedVideoManager>();
@@ -195,12 +193,14 @@ void Game::StartNewOrSavedGame() {
     const bool restoredVideoReward = saved->isVideoRewardActive;
     // The pieces the restore re-creates are announced like new ones; the game is written once it is whole.
     isRestoring_ = true;
-    LoadSavedGame(std::move(*saved));
+    const bool restored = TryLoadSavedGame(std::move(*saved));
     isRestoring_ = false;
-    if (CanSave()) SaveGame();
-    if (HasActiveVideoReward() && !restoredVideoReward) isVideoRewardActive_ = true;
-    SendGameEvent("start", "midgame", scoreManager_->coins());
-    return;
+    if (restored) {
+      if (CanSave()) SaveGame();
+      if (HasActiveVideoReward() && !restoredVideoReward) isVideoRewardActive_ = true;
+      SendGameEvent("start", "midgame", scoreManager_->coins());
+      return;
+    }
   }
   AddToStoredInt(GameState::GAME_ID_KEY, 1);
   SendGameEvent("start", "newgame", scoreManager_->coins());
@@ -315,6 +315,22 @@ void Game::SaveGame() {
   tracker_->SaveState(gameData);
   gameData.isVideoRewardActive = isVideoRewardActive_;
   SaveManager::SaveGame(gameData);
+}
+
+bool Game::TryLoadSavedGame(Data::GameData gameData) {
+  const BlockType maxUnlockedBefore = pieceGenerator_->maxUnlockedBlockType();
+  try {
+    LoadSavedGame(std::move(gameData));
+    return true;
+  } catch (const sys::ArgumentException& error) {
+    // The board refuses blocks off the grid or on a taken cell before it places any; such a save would
+    // fail on every start.
+    Logger::Factory::Create<Game>().Error("The saved game cannot be restored and is removed: {0}",
+                                          std::string(error.what()));
+    SaveManager::RemoveSavedGame();
+    pieceGenerator_->SetMaxUnlockedBlockType(maxUnlockedBefore);
+    return false;
+  }
 }
 
 void Game::LoadSavedGame(Data::GameData gameData) {

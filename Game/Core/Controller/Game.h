@@ -93,6 +93,8 @@ class Game final : public stavo::Component, public MessageBus::Subscriber {
   void SetUpTutorial();
   void SetUpBoosterTray();
   void StartNewOrSavedGame();
+  // False, with the save removed and an Error line, when the board refuses the saved blocks.
+  bool TryLoadSavedGame(Data::GameData gameData);
   // The game has not finished, is not being left for another scene, and the tutorial is done.
   bool CanSave() const;
   void SubmitHighScore();

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -65,8 +66,12 @@ void Read(const Json& object, const char* name, std::int32_t& target) {
 void Read(const Json& object, const char* name, float& target) {
   const Json* value = Member(object, name);
   if (!value) return;
-  if (!value->is_number()) throw sys::FormatException(std::string("\"") + name + "\" must be a number.");
-  target = value->get<float>();
+  const double number = value->is_number() ? value->get<double>() : std::numeric_limits<double>::quiet_NaN();
+  // Out of float range it would turn infinite, write as null and read back as 0.
+  if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max()) {
+    throw sys::FormatException(std::string("\"") + name + "\" must be a finite number.");
+  }
+  target = static_cast<float>(number);
 }
 
 void Read(const Json& object, const char* name, bool& target) {
@@ -136,6 +141,9 @@ struct Field {
   const char* name;
   Value Owner::*member;
 };
+// Spelled out: clang 14 does not deduce aggregate template arguments.
+template <class Owner, class Value>
+Field(const char*, Value Owner::*) -> Field<Owner, Value>;
 
 // Each record's members in the order they are written, so that writing and reading cannot disagree.
 constexpr auto kPieceFields = std::tuple{Field{"blocks", &PieceData::blocks}, Field{"rotation", &PieceData::rotation}};

@@ -9,7 +9,6 @@
 #include "Game/Core/Levels/LevelCurve.h"
 #include "Game/Shell/Localization/LocalizationKeys.h"
 #include "Game/Shell/Providers/ServiceProvider.h"
-#include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Services/Analytics/AnalyticsMaps.h"
 #include "Source/Framework/Services/Store/IFinance.h"
 
@@ -119,9 +118,7 @@ void LevelManager::RewardCoinsAndPresentPopup(const RewardPopupPresenter& presen
   const std::int64_t levelsGained = static_cast<std::int64_t>(pending.newLevel) - pending.previousLevel;
   const auto coins = static_cast<std::int32_t>(
       std::clamp<std::int64_t>(levelsGained * Tuning().levelCoinReward, 0, std::numeric_limits<std::int32_t>::max()));
-  TovelGames::Framework::Core::ServiceLocator::Instance()
-      .GetService<TovelGames::Framework::Services::Store::IFinance>()
-      ->Reward(TovelGames::Framework::Services::Store::Reason::LEVEL_UP, coins);
+  Shell::ServiceProvider::GetFinance()->Reward(TovelGames::Framework::Services::Store::Reason::LEVEL_UP, coins);
   Shell::ServiceProvider::GetAudio()->PlayEffect("LEVEL_UP");
   if (Tuning().showLevelPopup && presentRewardPopup) {
     const auto text = Shell::ServiceProvider::GetLocalization()->GetString(Shell::LocalizationKeys::LEVEL_UP, "");

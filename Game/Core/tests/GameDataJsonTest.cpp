@@ -92,6 +92,7 @@ TEST(GameDataJsonTest, RefusesDamagedRecords) {
       R"({"score":{"coins":1.5}})",
       R"({"score":[]})",
       R"({"analytics":{"duration":"long"}})",
+      R"({"analytics":{"duration":1e300}})",
       R"({"analytics":{"didEightExploded":1}})",
       R"({"isVideoRewardActive":"yes"})",
       R"({"board":{"blockData":[{"position":{"x":0,"y":0},"type":9}]}})",

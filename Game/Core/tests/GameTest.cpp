@@ -357,6 +357,23 @@ TEST_F(GameTest, AnUnreadableSavedGameIsRemovedAndANewGameStarts) {
   EXPECT_TRUE(TheBoard().history().empty());
 }
 
+TEST_F(GameTest, ASavedGameWhoseBlocksTheBoardRefusesIsRemovedAndANewGameStarts) {
+  PlayedBefore();
+  Data::GameData broken;
+  broken.board = Data::BoardData{};
+  broken.board->blockData = {Data::BlockData{{1, 1}, BlockType::TWO}, Data::BlockData{{99, 0}, BlockType::ONE}};
+  broken.score = Data::ScoreData{};
+  broken.analytics = Data::AnalyticsData{};
+  SaveManager::SaveGame(broken);
+  LoadGame(Configuration::Mode::Normal);
+
+  EXPECT_THAT(EventNames(), ElementsAre("start:newgame"));
+  EXPECT_TRUE(TheBoard().history().empty()) << "nothing of the refused save is placed";
+  const auto saved = SaveManager::GetSavedGameState();
+  ASSERT_TRUE(saved && saved->board) << "the new game's first piece wrote a readable one";
+  EXPECT_TRUE(saved->board->blockData.empty());
+}
+
 TEST_F(GameTest, AFirstGameIsGuidedByTheTutorialAndSavedOnlyOnceItIsDone) {
   EXPECT_CALL(*ads, ShowBanner()).Times(1);
   LoadGame(Configuration::Mode::Normal);

@@ -41,6 +41,16 @@ ServiceProvider::GetLocalization() {
       .GetService<TovelGames::Framework::Services::Localization::ILocalization<TovelGames::Framework::Core::Infra::Language>>();
 }
 
+std::shared_ptr<TovelGames::Framework::Services::Store::IFinance> ServiceProvider::GetFinance() {
+  return ServiceLocator::Instance().GetService<TovelGames::Framework::Services::Store::IFinance>();
+}
+
+std::shared_ptr<IAchievementProvider> ServiceProvider::GetAchievement() {
+  return ServiceLocator::Instance().GetService<IAchievementProvider>();
+}
+
+std::shared_ptr<IAdManager> ServiceProvider::GetAdManager() { return ServiceLocator::Instance().GetService<IAdManager>(); }
+
 void ServiceProvider::Destroy() { ServiceLocator::Instance().Destroy(); }
 
 }  // namespace Plovix::Shell

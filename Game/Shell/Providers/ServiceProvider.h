@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "Game/Shell/Achievements/IAchievementProvider.h"
+#include "Game/Shell/Ads/IAdManager.h"
 #include "Game/Shell/Localization/ILocalization.h"
 #include "Game/Shell/Settings/ISettings.h"
 #include "Game/Shell/Settings/SettingsType.h"
@@ -13,6 +15,7 @@
 #include "Source/Framework/Services/GameConfig/IGameConfig.h"
 #include "Source/Framework/Services/HiScore/IHighScore.h"
 #include "Source/Framework/Services/Persistence/IPersistencyService.h"
+#include "Source/Framework/Services/Store/IFinance.h"
 
 namespace Plovix::Shell {
 
@@ -31,6 +34,9 @@ class ServiceProvider {
   GetLocalization();
   static std::shared_ptr<TovelGames::Framework::Services::GameConfig::IGameConfig> GetGameConfig();
   static std::shared_ptr<TovelGames::Framework::Services::HiScore::IHighScore> GetHighScore();
+  static std::shared_ptr<TovelGames::Framework::Services::Store::IFinance> GetFinance();
+  static std::shared_ptr<IAchievementProvider> GetAchievement();
+  static std::shared_ptr<IAdManager> GetAdManager();
 
   // Destroys every started service of the locator.
   static void Destroy();

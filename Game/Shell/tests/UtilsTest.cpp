@@ -24,6 +24,7 @@ TEST(JsonTest, RoundTripsTheWeightMaps) {
 TEST(JsonTest, BadTextIsAnError) {
   using Weights = std::map<std::string, std::int32_t>;
   EXPECT_THROW(Json::Deserialize<Weights>("{"), sys::FormatException);
+  EXPECT_THROW(Json::Deserialize<Weights>(R"({"a":1e400})"), sys::FormatException);
   EXPECT_THROW((Json::Deserialize<std::map<std::int32_t, std::int32_t>>(R"({"x":1})")), sys::FormatException);
   EXPECT_THROW(Json::Deserialize<Weights>(R"({"a":"b"})"), nlohmann::json::exception);
 }

@@ -11,6 +11,11 @@ std::exception_ptr WithoutInputText(const std::exception_ptr& error) {
     return std::make_exception_ptr(sys::FormatException("The text is not valid JSON: parse error " +
                                                         std::to_string(parseError.id) + " at byte " +
                                                         std::to_string(parseError.byte) + "."));
+  } catch (const nlohmann::json::out_of_range& rangeError) {
+    // A number too large for any type (1e400) is malformed text too.
+    constexpr int kNumberOverflow = 406;
+    if (rangeError.id != kNumberOverflow) return error;
+    return std::make_exception_ptr(sys::FormatException("The text is not valid JSON: a number is out of range."));
   } catch (...) {
     return error;
   }
