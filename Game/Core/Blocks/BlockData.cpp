@@ -9,6 +9,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/World.h"
 #include "Game/Core/Actions/ExplosionAction.h"
+#include "Game/Core/Tutorial/MTutorialBehaviour.h"
 #include "Game/Core/Blocks/Block.h"
 #include "Game/Core/GridSystem/GridElement.h"
 #include "Game/Core/Utils/AssetJson.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr int ShadowOrder = 0;
 constexpr int BlockOrder = 1;
 constexpr int DotOrder = 2;
+constexpr stavo::Vector2 SevenTouchArea{1, 1};  // one cell
 
 struct DotStyle {
   float size;
@@ -78,6 +80,8 @@ stavo::Prefab MakePrefab(const BlockLook& look, const DotStyle& dot, const Shado
     root.AddComponent<Block>(look.type, sprite, dotContainer, shadowRenderer);
     // The last kind explodes as soon as it exists.
     if (look.type == BlockType::EIGHT) root.AddComponent<ExplosionAction>();
+    // The first kind-SEVEN blocks explain themselves when tapped.
+    if (look.type == BlockType::SEVEN) MTutorialBehaviour::AttachTo(root, SevenTouchArea);
   });
 }
 

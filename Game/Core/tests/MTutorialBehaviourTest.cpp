@@ -19,11 +19,11 @@ using Topic = MessageBus::Topic;
 
 class MTutorialBehaviourTest : public TutorialScene {
  protected:
-  // A SEVEN block with its explanation, not yet on the board.
+  // A SEVEN block, which carries its explanation from the template, not yet on the board.
   stavo::Ref<MTutorialBehaviour> NewSeven() {
     const stavo::Ref<IBlock> block = blocks->Generate(BlockType::SEVEN);
     sevens.push_back(block);
-    return MTutorialBehaviour::AttachTo(block->transform().GetSceneObject(), {1, 1});
+    return block->transform().GetSceneObject().GetComponent<MTutorialBehaviour>();
   }
 
   // Places the block on the cell through the board, as a dropped one-block piece would.
