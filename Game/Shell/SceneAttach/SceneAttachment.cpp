@@ -3,32 +3,21 @@
 #include <string>
 #include <utility>
 
-#include "Engine/Core/Application.h"
-#include "Engine/Host/Engine.h"
-#include "Engine/Scene/SceneObject.h"
+#include "Source/Framework/Core/Attachment/PersistentHost.h"
 #include "Source/Framework/Core/Callbacks/CallbackList.h"
 
 namespace Assets::Scripts::Framework::SceneAttach {
 namespace {
 
 // Handles from an engine that has ended read as gone.
-stavo::Ref<SceneAttachment> gInstance;
-stavo::Ref<stavo::SceneObject> gContainer;
+TovelGames::Framework::Core::PersistentHost<SceneAttachment> gHost{SceneAttachment::OBJECT_NAME};
 
 using TovelGames::Framework::Core::AddUnlisted;
 using TovelGames::Framework::Core::CallEach;
 
 }  // namespace
 
-stavo::Ref<SceneAttachment> SceneAttachment::GetInstance() {
-  if (gInstance && !gInstance->IsPendingDestroy()) return gInstance;
-  stavo::Engine& engine = stavo::Engine::Current();
-  engine.Destroy(gContainer);
-  gContainer = engine.CreateObject(std::string(OBJECT_NAME));
-  if (stavo::Application::isPlaying()) engine.DontDestroyOnLoad(*gContainer);
-  gInstance = gContainer->AddComponent<SceneAttachment>();
-  return gInstance;
-}
+stavo::Ref<SceneAttachment> SceneAttachment::GetInstance() { return gHost.Get(); }
 
 stavo::RoutineHandle SceneAttachment::AttachCoroutine(stavo::Routine routine) {
   return GetInstance()->StartRoutine(std::move(routine));

@@ -3,18 +3,14 @@
 #include <string>
 #include <utility>
 
-#include "Engine/Core/Application.h"
-#include "Engine/Host/Engine.h"
-#include "Engine/Scene/SceneObject.h"
+#include "Source/Framework/Core/Attachment/PersistentHost.h"
 #include "Source/Framework/Core/Callbacks/CallbackList.h"
 #include "Source/Framework/Core/AppLifeCycle/AppLifeCycleManager.h"
 
 namespace TovelGames::Framework::Core {
 namespace {
 
-// The host of the running engine; handles from an engine that has ended read as gone.
-stavo::Ref<SceneAttachment> gInstance;
-stavo::Ref<stavo::SceneObject> gContainer;
+TovelGames::Framework::Core::PersistentHost<SceneAttachment> gHost{SceneAttachment::ObjectName};
 
 }  // namespace
 
@@ -23,15 +19,7 @@ Logging::Logger& SceneAttachment::logger() {
   return logger;
 }
 
-stavo::Ref<SceneAttachment> SceneAttachment::GetInstance() {
-  if (gInstance && !gInstance->IsPendingDestroy()) return gInstance;
-  stavo::Engine& engine = stavo::Engine::Current();
-  engine.Destroy(gContainer);
-  gContainer = engine.CreateObject(std::string(ObjectName));
-  if (stavo::Application::isPlaying()) engine.DontDestroyOnLoad(*gContainer);
-  gInstance = gContainer->AddComponent<SceneAttachment>();
-  return gInstance;
-}
+stavo::Ref<SceneAttachment> SceneAttachment::GetInstance() { return gHost.Get(); }
 
 stavo::RoutineHandle SceneAttachment::AttachCoroutine(stavo::Routine routine) {
   return GetInstance()->StartRoutine(std::move(routine));
