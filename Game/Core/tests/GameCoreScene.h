@@ -78,6 +78,7 @@ class GameCoreScene : public stavo::testing::EngineTest {
     return *generator_;
   }
 
+ public:
   // The grid as text, one string per row: the kind's digit for a block, "#" for a cell marked full
   // without a block, "." for an empty cell.
   static std::vector<std::string> PictureOf(const GridSystem::Grid& grid) {
@@ -93,6 +94,7 @@ class GameCoreScene : public stavo::testing::EngineTest {
     return rows;
   }
 
+ protected:
   std::shared_ptr<EffectLog> audio_ = std::make_shared<EffectLog>();
   std::shared_ptr<MessageBus> bus_ = std::make_shared<MessageBus>();
   BlockData blockData_ = BlockData::Load();

@@ -44,6 +44,7 @@
 #include "Game/Core/Tutorial/FixedGridPositions.h"
 #include "Game/Core/Tutorial/IUIMask.h"
 #include "Game/Core/Tutorial/TutorialFlags.h"
+#include "Game/Core/tests/GameCoreScene.h"
 #include "Game/Core/tests/LevelTestSupport.h"
 #include "Game/Shell/Achievements/IAchievementProvider.h"
 #include "Game/Shell/Ads/IAdManager.h"
@@ -475,16 +476,7 @@ class GameTestScene : public stavo::testing::EngineTest {
 
   // The board as text, one string per row: "." for an empty cell, the kind's digit for a block.
   std::vector<std::string> Picture() const {
-    std::vector<std::string> rows;
-    for (const auto& row : grid->GetGridBlocks()) {
-      std::string text;
-      for (const auto& cell : row) {
-        const stavo::Ref<IBlock> block = BlockInCell(*cell);
-        text += block ? static_cast<char>('0' + static_cast<int>(block->type())) : '.';
-      }
-      rows.push_back(std::move(text));
-    }
-    return rows;
+    return testing::GameCoreScene::PictureOf(*grid);
   }
 
   // The playable pieces' kinds, as "12" per piece, lowest first: a restored piece draws the order of its

@@ -33,6 +33,7 @@
 #include "Game/Core/Trays/PieceTray.h"
 #include "Game/Core/Trays/SpawnPieceController.h"
 #include "Game/Core/Tutorial/IUIMask.h"
+#include "Game/Core/tests/GameCoreScene.h"
 #include "Game/Core/tests/LevelTestSupport.h"
 #include "Game/Shell/Providers/PlovixServiceProvider.h"
 #include "Game/Shell/Providers/ServiceProvider.h"
@@ -186,16 +187,7 @@ class TutorialScene : public Testing::LevelServicesTest {
 
   // The board as text rows, "." for an empty cell and the kind's digit for a block.
   std::vector<std::string> Picture() const {
-    std::vector<std::string> rows;
-    for (const auto& row : grid->GetGridBlocks()) {
-      std::string text;
-      for (const auto& cell : row) {
-        const stavo::Ref<IBlock> block = BlockInCell(*cell);
-        text += block ? static_cast<char>('0' + static_cast<int>(block->type())) : '.';
-      }
-      rows.push_back(std::move(text));
-    }
-    return rows;
+    return testing::GameCoreScene::PictureOf(*grid);
   }
 
   // The cells a drop may use, enabled and empty, as "x,y".
