@@ -1,6 +1,7 @@
 // The game: starts the engine on its first scene and runs frames until the application quits.
 
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "Engine/Host/Engine.h"
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Host/RealTimeLoop.h"
+#include "Engine/Host/SystemUrlOpener.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 
 namespace {
@@ -25,6 +27,7 @@ int Run(const App::CommandLine& options) {
   config.firstScene = App::kStartupSceneName;
 
   if (!options.frames) {
+    config.urlOpener = std::make_shared<stavo::SystemUrlOpener>();
     stavo::Engine engine(std::move(config));
     engine.Boot();
     stavo::RunRealTime(engine);

@@ -2,13 +2,15 @@
 // a chain and its SEVEN makes an EIGHT that explodes; the next piece comes and the game is saved, flushed,
 // into a preferences store of about 200 keys. The board, tray, generators, score keeper, statistics and
 // saved game are wired as the game controller wires them; the controller itself needs the services of
-// later subsystems (ads, coins, achievements, menus), which are left out here.
+// later subsystems (ads, coins, achievements, menus), which are left out here. Frames are timed by the
+// wall clock and by the main thread's processor time, which tells work from waits on a busy machine.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -128,10 +130,19 @@ class SceneServices {
   SceneServices& operator=(const SceneServices&) = delete;
 };
 
+// The main thread's processor time, apart from waits for the disk and for other processes on a busy machine.
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 struct FrameTimes {
   double total = 0;
   double worst = 0;
+  double worstCpu = 0;  // the most processor time of any frame
   double last = 0;  // the frame of the refill and its save
+  double lastCpu = 0;
   int frames = 0;
   int worstFrame = 0;  // counted from the drop's frame, 0
 };
@@ -174,16 +185,21 @@ FrameTimes DropUntilRefill(benchmark::State& state, std::int32_t& chains, std::i
     }
 
     Clock::time_point start = Clock::now();
+    double cpuStart = ThreadCpuSeconds();
     bus->Publish(MessageBus::Event(MessageBus::Topic::PIECE_DROP, sys::Object(piece)));
     for (int frame = 0; frame < 3000 && saver.saves == 0; ++frame) {
       host.Step();
       const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+      const double cpuSeconds = ThreadCpuSeconds() - cpuStart;
+      times.worstCpu = std::max(times.worstCpu, cpuSeconds);
+      times.lastCpu = cpuSeconds;
       times.total += seconds;
       if (seconds > times.worst) times.worstFrame = times.frames;
       times.worst = std::max(times.worst, seconds);
       times.last = seconds;
       ++times.frames;
       start = Clock::now();
+      cpuStart = ThreadCpuSeconds();
     }
     bus->Unsubscribe(MessageBus::Topic::PIECE_SPAWN, saver);
     if (saver.saves == 0) state.SkipWithError("The tray was not refilled.");
@@ -197,6 +213,8 @@ void GameFramesFromDropWithChainAndExplosionToRefill(benchmark::State& state) {
   double worst = 0;
   double worstSum = 0;
   double refillSum = 0;
+  double worstCpu = 0;
+  double refillCpuSum = 0;
   int frames = 0;
   int worstFrame = 0;
   std::int32_t chains = 0;
@@ -207,6 +225,8 @@ void GameFramesFromDropWithChainAndExplosionToRefill(benchmark::State& state) {
     worst = std::max(worst, times.worst);
     worstSum += times.worst;
     refillSum += times.last;
+    worstCpu = std::max(worstCpu, times.worstCpu);
+    refillCpuSum += times.lastCpu;
     frames = times.frames;
     worstFrame = times.worstFrame;
   }
@@ -217,6 +237,8 @@ void GameFramesFromDropWithChainAndExplosionToRefill(benchmark::State& state) {
   state.counters["worst_frame_ms"] = worst * 1000;
   state.counters["mean_worst_frame_ms"] = worstSum / iterations * 1000;
   state.counters["mean_refill_frame_ms"] = refillSum / iterations * 1000;
+  state.counters["worst_frame_cpu_ms"] = worstCpu * 1000;
+  state.counters["mean_refill_frame_cpu_ms"] = refillCpuSum / iterations * 1000;
   state.counters["chains"] = chains;
   state.counters["exploded"] = exploded;
 }

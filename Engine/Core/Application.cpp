@@ -1,5 +1,6 @@
 #include "Engine/Core/Application.h"
 
+#include "Engine/Core/MainThread.h"
 #include "Engine/Host/Engine.h"
 
 namespace stavo {
@@ -24,5 +25,9 @@ std::string Application::persistentDataPath() { return Paths().persistentDataPat
 std::string Application::temporaryCachePath() { return Paths().temporaryCachePath.string(); }
 std::string Application::dataPath() { return Paths().dataPath.string(); }
 void Application::Quit() { Engine::Current().RequestQuit(); }
+void Application::OpenURL(const std::string& url) {
+  MainThread::Require("Application.OpenURL");
+  Engine::Current().GetUrlOpener().Open(url);
+}
 
 }  // namespace stavo

@@ -28,6 +28,8 @@ class Application {
   static std::string dataPath();
   // Ends the frame loop after the current frame.
   static void Quit();
+  // Hands the link to the platform (the browser or the store app). Main thread.
+  static void OpenURL(const std::string& url);
 };
 
 }  // namespace stavo

@@ -19,6 +19,11 @@ TimeKeeper::RealClock SteadyClockFromNow() {
   return [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
 }
 
+std::shared_ptr<UrlOpener> RequireUrlOpener(std::shared_ptr<UrlOpener> opener) {
+  if (!opener) throw sys::ArgumentNullException("config.urlOpener");
+  return opener;
+}
+
 std::uint64_t ClockSeed() {
   const auto now = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   return now ^ (static_cast<std::uint64_t>(std::random_device{}()) << 32);
@@ -51,6 +56,7 @@ Engine::CurrentSlot::~CurrentSlot() { gCurrent.store(nullptr); }
 Engine::Engine(EngineConfig config, TimeKeeper::RealClock realClock)
     : slot_(this),
       application_(std::move(config.application)),
+      urlOpener_(RequireUrlOpener(std::move(config.urlOpener))),
       screen_(config.screen),
       systemLanguage_(config.systemLanguage ? *config.systemLanguage : DetectSystemLanguage()),
       paths_(config.dataPaths ? *config.dataPaths
@@ -98,7 +104,7 @@ void Engine::Boot() {
 // The frame loop. Its phases, in this fixed order:
 //   1. Clock advance: unscaled delta, scaled delta (times the time scale), game time, frame count.
 //   2. Platform events: this frame's input; pause and focus changes to every enabled component;
-//      the preferences' periodic sync.
+//      the preferences' periodic sync, handed to a worker thread.
 //   3. Network pump (comes with web requests).
 //   4. Native messages (come with the platform bridge).
 //   5. Main-thread queue: the work posted before the drain began.
@@ -177,8 +183,11 @@ void Engine::DeliverApplicationEvents() {
   }
 }
 
+// On the worker: a flush can take milliseconds, longer than a frame has for it.
 void Engine::SyncPreferencesWhenDue() {
-  if (time_.realtimeSinceStartup() - lastPreferencesSync_ >= 1.0) SyncPreferences();
+  if (time_.realtimeSinceStartup() - lastPreferencesSync_ < 1.0) return;
+  periodicSync_.Request();
+  lastPreferencesSync_ = time_.realtimeSinceStartup();
 }
 
 void Engine::SyncPreferences() {

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "Engine/Core/MainThreadSynchronizationContext.h"
 #include "Engine/Core/SystemLanguage.h"
 #include "Engine/Core/TimeKeeper.h"
+#include "Engine/Core/UrlOpener.h"
 #include "Engine/Host/EngineConfig.h"
 #include "Engine/Host/LoadHooks.h"
 #include "Engine/Input/InputState.h"
@@ -24,6 +26,7 @@
 #include "Engine/Routines/RoutineScheduler.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Storage/BackgroundPreferencesSync.h"
 #include "Engine/Storage/DataPaths.h"
 #include "Engine/Storage/PreferencesStore.h"
 #include "Engine/Tweens/TweenRunner.h"
@@ -109,6 +112,7 @@ class Engine {
   const Resources& GetResources() const { return resources_; }
   const DataPaths& Paths() const { return paths_; }
   ApplicationInfo& GetApplication() { return application_; }
+  UrlOpener& GetUrlOpener() { return *urlOpener_; }
   const ScreenFacts& GetScreen() const { return screen_; }
   SystemLanguage GetSystemLanguage() const { return systemLanguage_; }
 
@@ -133,10 +137,12 @@ class Engine {
 
   CurrentSlot slot_;
   ApplicationInfo application_;
+  std::shared_ptr<UrlOpener> urlOpener_;
   ScreenFacts screen_;
   SystemLanguage systemLanguage_;
   DataPaths paths_;
   PreferencesStore preferences_;
+  BackgroundPreferencesSync periodicSync_{preferences_};
   Resources resources_;
   sys::Random random_;
   std::vector<LoadHook> loadHooks_;

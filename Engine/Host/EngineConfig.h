@@ -3,12 +3,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Engine/Core/ApplicationInfo.h"
 #include "Engine/Core/SystemLanguage.h"
+#include "Engine/Core/UrlOpener.h"
 #include "Engine/Host/LoadHooks.h"
 #include "Engine/Scene/SceneRegistry.h"
 #include "Engine/Storage/DataPaths.h"
@@ -40,6 +42,8 @@ struct EngineConfig {
   SceneRegistry scenes;
   // Loaded after the BeforeSceneLoad hooks; empty for none.
   std::string firstScene;
+  // What Application::OpenURL hands links to; headless runs only record them. Not null.
+  std::shared_ptr<UrlOpener> urlOpener = std::make_shared<RecordingUrlOpener>();
 };
 
 }  // namespace stavo

@@ -9,11 +9,13 @@
 namespace stavo {
 
 void ColliderTap::Update() {
-  const Camera* camera = Camera::main();
-  if (camera == nullptr) return;
+  // Looking up the camera walks every component: only a frame with a new touch pays for it.
+  const Camera* camera = nullptr;
   for (int i = 0; i < Input::touchCount(); ++i) {
     const Touch touch = Input::GetTouch(i);
     if (touch.phase != TouchPhase::Began) continue;
+    if (camera == nullptr) camera = Camera::main();
+    if (camera == nullptr) return;
     const Ref<BoxCollider2D> hit =
         Physics2D::GetRayIntersection(camera->ScreenPointToRay({touch.position.x, touch.position.y, 0}));
     if (hit && &hit->GetSceneObject() == &GetSceneObject()) {

@@ -1,5 +1,6 @@
 #include "Engine/Storage/PreferencesStore.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
@@ -149,19 +150,26 @@ void PreferencesStore::Save() {
                                std::current_exception());
   }
   dirty_ = false;
-  unsynced_ = true;
+  ++savedVersion_;
 }
 
 void PreferencesStore::Sync() {
-  std::lock_guard lock(mutex_);
-  if (!unsynced_) return;
+  std::uint64_t version = 0;
+  {
+    std::lock_guard lock(mutex_);
+    if (syncedVersion_ == savedVersion_) return;
+    version = savedVersion_;
+  }
+  // Unlocked: reads and saves need not wait for the device. The file flushed is this save's or a later
+  // one's, so at least this version is on the device afterwards.
   try {
     SyncFileAndFolder(file_);
   } catch (const std::exception& error) {
     throw PreferencesException("Could not flush the preferences: " + std::string(error.what()),
                                std::current_exception());
   }
-  unsynced_ = false;
+  std::lock_guard lock(mutex_);
+  syncedVersion_ = std::max(syncedVersion_, version);
 }
 
 bool PreferencesStore::IsDirty() const {

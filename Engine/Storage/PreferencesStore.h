@@ -55,6 +55,7 @@ class PreferencesStore {
   // a reader sees the new content as soon as it returns. No fsync: see Sync.
   void Save();
   // Flushes the last saved file and its folder to the device; nothing to do when already synced.
+  // Holds no lock while the device works, so it may run on another thread without stalling the store.
   void Sync();
   // Unsaved changes exist.
   bool IsDirty() const;
@@ -76,7 +77,9 @@ class PreferencesStore {
   mutable std::mutex mutex_;
   PreferenceEntries entries_;
   bool dirty_ = false;
-  bool unsynced_ = false;
+  // Counts the saves; the store is synced when the last flushed one is the last one.
+  std::uint64_t savedVersion_ = 0;
+  std::uint64_t syncedVersion_ = 0;
   bool faultInjection_ = false;
 };
 

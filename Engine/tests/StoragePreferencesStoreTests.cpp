@@ -192,6 +192,23 @@ TEST_F(PreferencesStoreTest, SaveReplacesTheFileWithAPrivateOneAndLeavesNoTempor
   EXPECT_THAT(FileNames(), ElementsAre("stavo_prefs.json"));
 }
 
+// A flush of a removed file fails, which shows whether Sync went to the device at all.
+TEST_F(PreferencesStoreTest, SyncFlushesOnlyWhenASaveIsNotYetOnTheDevice) {
+  PreferencesStore store(File());
+  store.SetInt("k", 1);
+  store.Save();
+  store.Sync();
+  std::filesystem::remove(File());
+  EXPECT_NO_THROW(store.Sync());
+
+  store.Save();
+  store.Sync();
+  store.Save();
+  std::filesystem::remove(File());
+  EXPECT_THROW(store.Sync(), PreferencesException);
+  EXPECT_THROW(store.Sync(), PreferencesException) << "a failed flush leaves the save unsynced";
+}
+
 TEST_F(PreferencesStoreTest, AMissingFileGivesAnEmptyStoreWithoutWarnings) {
   ConsoleCapture console;
   const auto store = Reopened();

@@ -1,5 +1,6 @@
 #include "Game/Core/Controller/Game.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "Engine/Routines/Waits.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/EventSystem.h"
 #include "Game/Core/Configuration/Cost.h"
 #include "Game/Core/Controller/BoosterPrice.h"
 #include "Game/Core/Controller/GameEvent.h"
@@ -21,17 +23,20 @@
 #include "Game/Core/Save/SavedGameRestore.h"
 #include "Game/Core/Trays/PieceTray.h"
 #include "Game/Core/Trays/SpawnPieceController.h"
+#include "Game/Core/Tutorial/BoosterTutorialPopup.h"
 #include "Game/Shell/Achievements/IAchievementProvider.h"
 #include "Game/Shell/Ads/IAdManager.h"
 #include "Game/Shell/Ads/IRewardedVideoManager.h"
 #include "Game/Shell/Ads/RewardedVideoMenu.h"
-#include "Game/Shell/Menus/BoosterTutorialPopup.h"
 #include "Game/Shell/Menus/GameOverMenu.h"
 #include "Game/Shell/Menus/LoadingCircle.h"
 #include "Game/Shell/Menus/PauseMenu.h"
+#include "Game/Shell/NetConfig/NetConfigManager.h"
+#include "Game/Shell/NetConfig/UpdateManager.h"
 #include "Game/Shell/PauseFixer/PauseFixer.h"
 #include "Game/Shell/Providers/PlovixServiceProvider.h"
 #include "Game/Shell/Providers/ServiceProvider.h"
+#include "Game/Shell/Store/StarterPackController.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 #include "Game/Shell/SceneAttach/SceneAttachment.h"
 #include "Source/Framework/Services/Store/IFinance.h"
@@ -40,7 +45,7 @@ namespace Plovix::Game {
 namespace {
 
 using Shell::AchievementType;
-using Shell::MenuType;
+using Shell::MenuSystem::MenuType;
 using Topic = MessageBus::Topic;
 using TovelGames::Framework::Services::Store::IFinance;
 using TovelGames::Framework::Services::Store::Reason;
@@ -70,6 +75,11 @@ std::shared_ptr<Shell::IRewardedVideoManager> RewardedVideos() {
 void AddToStoredInt(const char* key, std::int32_t amount) {
   const auto db = Shell::ServiceProvider::GetDB();
   db->SetInt(key, db->GetInt(key, 0) + amount, true);
+}
+
+// No button of the scene being left may act any more.
+void StopUIInput() {
+  if (const stavo::Ref<stavo::EventSystem> events = stavo::EventSystem::current()) events->SetEnabled(false);
 }
 
 // The enumeration's name of a kind outside ONE to SEVEN, or its number when it has none.
@@ -110,12 +120,25 @@ std::int32_t Game::gameID() { return GameState::gameID(); }
 
 Board& Game::board() const { return settings_.configGameType->ConfiguredBoard(); }
 
+// A game started without the main menu (a resume at launch) binds them itself; the update manager
+// reads the configuration as it starts, so that comes first.
+void Game::BindMissingNetConfiguration() {
+  using Shell::PlovixServiceProvider;
+  if (!PlovixServiceProvider::HasService<Shell::NetConfigManager>()) {
+    PlovixServiceProvider::Bind<Shell::NetConfigManager>(std::make_shared<Shell::NetConfigManager>());
+  }
+  if (!PlovixServiceProvider::HasService<Shell::UpdateManager>()) {
+    PlovixServiceProvider::Bind<Shell::UpdateManager>(std::make_shared<Shell::UpdateManager>());
+  }
+}
+
 void Game::Awake() {
   stavo::Time::SetTimeScale(1);
   GameState::SetIsInGame(true);
   Shell::PlovixConfig::InitializeGame(settings_.storeManager);
   wired_ = true;
   stavo::Time::SetTargetFrameRate(60);
+  BindMissingNetConfiguration();
 
   tracker_ = GetSceneObject().GetComponent<DataTracker>();
   if (!tracker_) throw sys::InvalidOperationException("The game controller's object has no statistics tracker");
@@ -163,7 +186,7 @@ void Game::SetUpTutorial() {
     return;
   }
   stavo::Ref<stavo::SceneObject> gameMenu;
-  if (Shell::InGameMenu* hud = settings_.inGameMenu.Get()) gameMenu = stavo::Ref<stavo::SceneObject>(hud->GetSceneObject());
+  if (Shell::MenuSystem::InGameMenu* hud = settings_.inGameMenu.Get()) gameMenu = stavo::Ref<stavo::SceneObject>(hud->GetSceneObject());
   config.tutEngine = std::make_unique<TutorialEngine>(TutorialEngine::Settings{
       board(), bus_, blockGenerator_, settings_.maskComponent, std::move(gameMenu), settings_.floatingText});
 }
@@ -218,8 +241,8 @@ void Game::Start() {
 }
 
 void Game::Update() {
-  if (!stavo::Input::GetKeyDown(stavo::KeyCode::Escape) || Shell::LoadingCircle::isVisible()) return;
-  if (Shell::IMenuManager* menus = settings_.menuManager.Get()) menus->HandleBackButton();
+  if (!stavo::Input::GetKeyDown(stavo::KeyCode::Escape) || Shell::MenuSystem::LoadingCircle::isVisible()) return;
+  if (Shell::MenuSystem::IMenuManager* menus = settings_.menuManager.Get()) menus->HandleBackButton();
 }
 
 void Game::OnDestroy() {
@@ -267,16 +290,16 @@ void Game::OnEvent(const MessageBus::Event& event) {
       Pause();
       break;
     case Topic::GAME_RESTART: {
-      const auto* origin = event.origin.As<stavo::Ref<Shell::Menu>>();
-      RestartGame(origin && origin->As<Shell::PauseMenu>());
+      const auto* origin = event.origin.As<stavo::Ref<Shell::MenuSystem::Menu>>();
+      RestartGame(origin && origin->As<Shell::MenuSystem::PauseMenu>());
       break;
     }
     case Topic::GAME_GO_HOME:
       GoHome();
       break;
     case Topic::M_TUTORIAL_CLICK: {
-      Shell::IMenuManager& menus = *settings_.menuManager;
-      if (menus.activeMenu().As<Shell::InGameMenu>()) menus.PresentMenu(MenuType::MTutorialPopup);
+      Shell::MenuSystem::IMenuManager& menus = *settings_.menuManager;
+      if (menus.activeMenu().As<Shell::MenuSystem::InGameMenu>()) menus.PresentMenu(MenuType::MTutorialPopup);
       break;
     }
     case Topic::STORE_REMOVE_ADS:
@@ -338,7 +361,9 @@ void Game::LoadSavedGame(Data::GameData gameData) {
   isVideoRewardActive_ = gameData.isVideoRewardActive;
   const std::int32_t maxUnlocked = MaxUnlockedBlockFor(gameData, ConfigGameType::SelectedMode());
   if (maxUnlocked > static_cast<std::int32_t>(DefaultMaxTileSeen)) {
-    pieceGenerator_->SetMaxUnlockedBlockType(static_cast<BlockType>(maxUnlocked));
+    // Play never unlocks beyond SEVEN; a larger stored kind would let the generator hand out EIGHTs.
+    const std::int32_t highestKind = static_cast<std::int32_t>(BlockType::SEVEN);
+    pieceGenerator_->SetMaxUnlockedBlockType(static_cast<BlockType>(std::min(maxUnlocked, highestKind)));
   }
   board().LoadState(gameData);
   scoreManager_->LoadState(gameData);
@@ -370,7 +395,7 @@ void Game::OnReplacePieceBooster() {
   const auto db = Shell::ServiceProvider::GetDB();
   const std::int32_t price = BoosterPrice();
   if (db->GetBool(BOOSTER_TUTORIAL_FIRST_DISPLAY_KEY, true)) {
-    if (const auto popup = settings_.menuManager->PresentMenu(MenuType::BoosterTutorialPopup).As<Shell::BoosterTutorialPopup>()) {
+    if (const auto popup = settings_.menuManager->PresentMenu(MenuType::BoosterTutorialPopup).As<BoosterTutorialPopup>()) {
       if (Shell::ITextElement* label = popup->boosterPriceText.Get()) label->SetText(std::to_string(price));
     }
     config.SetBoosterQuestionMarkStatus(false);
@@ -412,7 +437,7 @@ void Game::OnReplacePieceBooster() {
 }
 
 bool Game::RootMenuIsOnTop() const {
-  const Shell::IMenuManager& menus = *settings_.menuManager;
+  const Shell::MenuSystem::IMenuManager& menus = *settings_.menuManager;
   return menus.activeMenu() == menus.rootMenu();
 }
 
@@ -424,6 +449,8 @@ bool Game::HasCoinDoubler() const {
 void Game::CloseSpendMeasurement() { spend_.Close(Finance()->GetBalance()); }
 
 void Game::EndGame() {
+  // One game pays out once, whoever announces its end again.
+  if (didGameFinish_) return;
   CloseSpendMeasurement();
   AddToStoredInt(GAME_END_COUNT_KEY, 1);
   Ads()->HideBanner();
@@ -503,7 +530,7 @@ void Game::PresentCoinsEarned(std::int32_t totalCoins, std::int32_t rawCoins, st
 }
 
 void Game::PresentGameOver(std::int32_t coins, bool animateCircles) {
-  const auto screen = settings_.menuManager->PresentMenu(MenuType::GameOver).As<Shell::GameOverMenu>();
+  const auto screen = settings_.menuManager->PresentMenu(MenuType::GameOver).As<Shell::MenuSystem::GameOverMenu>();
   if (!screen) return;
   screen->coin = coins;
   screen->score = scoreManager_->finalScore();
@@ -516,7 +543,9 @@ void Game::RestartGame(bool sendRestartEvent) {
   settings_.configGameType->CancelBoardStart();
   CloseSpendMeasurement();
   if (const auto levels = Shell::PlovixServiceProvider::GetService<LevelManager>()) levels->RewardExperience();
+  StopUIInput();
   AddToStoredInt(GAME_END_COUNT_KEY, 1);
+  Shell::StarterPackController::IncreaseNumberCounter();
   SubmitHighScore();
   const auto ads = Ads();
   ads->HideBanner();
@@ -530,6 +559,7 @@ void Game::GoHome() {
   isLeaving_ = true;
   CloseSpendMeasurement();
   if (const auto levels = Shell::PlovixServiceProvider::GetService<LevelManager>()) levels->RewardExperience();
+  StopUIInput();
   Ads()->HideBanner();
   if (!didGameFinish_) SendGameEvent("backtomenu", "", scoreManager_->coins());
   Assets::Scripts::Framework::SceneAttach::SceneAttachment::AttachCoroutine(LoadMainMenu(!didGameFinish_));

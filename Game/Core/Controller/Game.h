@@ -42,8 +42,8 @@ class Game final : public stavo::Component, public MessageBus::Subscriber {
   // The scene's values.
   struct Settings {
     stavo::Ref<InputSystem::InputManager> inputManager;
-    stavo::Ref<Shell::IMenuManager> menuManager;
-    stavo::Ref<Shell::InGameMenu> inGameMenu;
+    stavo::Ref<Shell::MenuSystem::IMenuManager> menuManager;
+    stavo::Ref<Shell::MenuSystem::InGameMenu> inGameMenu;
     stavo::Ref<ConfigGameType> configGameType;
     // The tutorial's darkening mask, and what shows the finger's texts (may be empty).
     stavo::Ref<IUIMask> maskComponent;
@@ -90,6 +90,7 @@ class Game final : public stavo::Component, public MessageBus::Subscriber {
   void OnDestroy() override;
 
  private:
+  static void BindMissingNetConfiguration();
   void SetUpTutorial();
   void SetUpBoosterTray();
   void StartNewOrSavedGame();

@@ -15,14 +15,15 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Ref.h"
 #include "Game/Core/InputSystem/Selectable.h"
+#include "Game/Shell/Menus/IInputSwitch.h"
 
 namespace Plovix::Game::InputSystem {
 
-class InputManager final : public stavo::Component {
+class InputManager final : public stavo::Component, public Shell::MenuSystem::IInputSwitch {
  public:
   // Off: nothing new is detected and a followed finger is released in its loop's next frame.
-  bool isEnabled() const { return isEnabled_; }
-  void SetIsEnabled(bool enabled) { isEnabled_ = enabled; }
+  bool isEnabled() const override { return isEnabled_; }
+  void SetIsEnabled(bool enabled) override { isEnabled_ = enabled; }
 
   // The scene camera for the ray casts and the drag positions; without one nothing is detected.
   stavo::Ref<stavo::Camera> camera() const { return camera_; }

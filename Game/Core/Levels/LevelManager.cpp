@@ -7,7 +7,9 @@
 #include "Base/Format.h"
 #include "Game/Core/Configuration/Configuration.h"
 #include "Game/Core/Levels/LevelCurve.h"
+#include "Game/Shell/Localization/ITextElement.h"
 #include "Game/Shell/Localization/LocalizationKeys.h"
+#include "Game/Shell/Menus/RewardMenu.h"
 #include "Game/Shell/Providers/ServiceProvider.h"
 #include "Source/Framework/Services/Analytics/AnalyticsMaps.h"
 #include "Source/Framework/Services/Store/IFinance.h"
@@ -111,7 +113,7 @@ void LevelManager::RewardExperience() {
   levels.Persist();
 }
 
-void LevelManager::RewardCoinsAndPresentPopup(const RewardPopupPresenter& presentRewardPopup) {
+void LevelManager::RewardCoinsAndPresentPopup(Shell::MenuSystem::IMenuManager& menuManager) {
   auto& levels = store();
   if (!levels.pendingLevelUp()) return;
   const auto pending = *levels.pendingLevelUp();
@@ -120,9 +122,13 @@ void LevelManager::RewardCoinsAndPresentPopup(const RewardPopupPresenter& presen
       std::clamp<std::int64_t>(levelsGained * Tuning().levelCoinReward, 0, std::numeric_limits<std::int32_t>::max()));
   Shell::ServiceProvider::GetFinance()->Reward(TovelGames::Framework::Services::Store::Reason::LEVEL_UP, coins);
   Shell::ServiceProvider::GetAudio()->PlayEffect("LEVEL_UP");
-  if (Tuning().showLevelPopup && presentRewardPopup) {
-    const auto text = Shell::ServiceProvider::GetLocalization()->GetString(Shell::LocalizationKeys::LEVEL_UP, "");
-    presentRewardPopup(sys::Format(text.value_or(""), pending.newLevel), std::to_string(coins));
+  if (Tuning().showLevelPopup) {
+    using namespace Shell::MenuSystem;
+    if (const auto reward = menuManager.PresentMenu(MenuType::Reward).As<RewardMenu>()) {
+      const auto text = Shell::ServiceProvider::GetLocalization()->GetString(Shell::LocalizationKeys::LEVEL_UP, "");
+      if (Shell::ITextElement* info = reward->infoText.Get()) info->SetText(sys::Format(text.value_or(""), pending.newLevel));
+      if (Shell::ITextElement* price = reward->priceText.Get()) price->SetText(std::to_string(coins));
+    }
   }
   levels.SetPendingLevelUp(std::nullopt);
   levels.Persist();

@@ -6,7 +6,6 @@
 // Main thread only.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +16,7 @@
 #include "Game/Core/Levels/LevelStore.h"
 #include "Game/Core/Levels/LevelUpInfo.h"
 #include "Game/Core/MergeLevels/MergeLevel.h"
+#include "Game/Shell/Menus/IMenuManager.h"
 #include "Game/Shell/Providers/Provider.h"
 
 namespace Plovix::Game {
@@ -28,8 +28,6 @@ class LevelManager final : public Shell::Provider {
   using LevelUpEventHandler = sys::Event<std::int32_t, std::int32_t>::Handler;  // (previousLevel, newLevel)
   using LevelUpAchievedEventHandler = sys::Event<std::int32_t>::Handler;        // (level)
   using ExperienceEventHandler = sys::Event<std::int32_t>::Handler;             // (experience)
-  // Shows the reward screen with its two texts filled: the level-up text and the coins.
-  using RewardPopupPresenter = std::function<void(const std::string& infoText, const std::string& priceText)>;
 
   // Creates the store from the persistence service and reads the level table.
   void Awake() override;
@@ -67,8 +65,8 @@ class LevelManager final : public Shell::Provider {
   // Turns the game's experience into the stored level; a gained level becomes (or extends) the pending
   // level-up, raises OnLevelUp and sends "level_up". Without a gain it raises OnExperienceUpdate.
   void RewardExperience();
-  // Pays a pending level-up: coins, the sound, the reward screen when the tuning shows it.
-  void RewardCoinsAndPresentPopup(const RewardPopupPresenter& presentRewardPopup);
+  // Pays a pending level-up: coins, the sound, the reward screen on that stack when the tuning shows it.
+  void RewardCoinsAndPresentPopup(Shell::MenuSystem::IMenuManager& menuManager);
   // Chooses the first table record whose start is above the level; false (nothing changed) when none
   // is. From the levels screen, a level below the one reached starts a replay.
   bool LoadLevel(std::int32_t level, bool loadedFromMenu);

@@ -27,6 +27,19 @@ std::int32_t Saturated(std::int64_t value) {
                                                             std::numeric_limits<std::int32_t>::max()));
 }
 
+// A tuning record from outside may hold any 32-bit multiplier: the chain bonus stops at the 64-bit bounds.
+std::int64_t SaturatedProduct(std::int64_t a, std::int64_t b) {
+  std::int64_t product = 0;
+  if (!__builtin_mul_overflow(a, b, &product)) return product;
+  return (a < 0) != (b < 0) ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+}
+
+std::int64_t SaturatedSum(std::int64_t a, std::int64_t b) {
+  std::int64_t sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+}
+
 const char* MergeSoundFor(std::size_t groupsInChain) {
   if (groupsInChain == 1) return "MERGE";
   return groupsInChain == 2 ? "MERGE_CHAIN_2_1" : "MERGE_CHAIN_3_1";
@@ -156,7 +169,7 @@ std::int64_t ScoreManager::ScoreChain(const std::vector<MergeGroup>& groups) con
   const Configuration& configuration = Configuration::DefaultConfiguration();
   if (configuration.enableBasicChainMultiplier) {
     Log().Debug(length);
-    return sum + configuration.chainMultiplier * sum * (length - 1);
+    return SaturatedSum(sum, SaturatedProduct(SaturatedProduct(configuration.chainMultiplier, sum), length - 1));
   }
   // A chain climbs the kinds one step per group, so its length stays far below where n! overflows.
   std::int64_t factorial = 1;

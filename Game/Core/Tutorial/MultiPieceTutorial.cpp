@@ -91,6 +91,8 @@ void MultiPieceTutorial::PresentStep(std::int32_t index) {
 }
 
 void MultiPieceTutorial::ProceedToNextStep() {
+  // Scene controls may call this before the tutorial runs or after it ended.
+  if (!subscribed_) return;
   ++step_;
   if (step_ >= static_cast<std::int32_t>(settings_.Steps.size())) {
     CompleteTutorial();

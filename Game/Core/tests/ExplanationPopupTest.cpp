@@ -1,74 +1,83 @@
-// The explanation popups stop the game time while shown, restore it when gone, report which
-// explanation was shown, and keep their animation running by hand meanwhile.
+// The two explanation popups, opened by the game controller on its screen stack: the game time runs
+// while a popup slides in, stands still from its appearance until it is closed, and runs again after;
+// the SEVEN popup's animation plays on meanwhile.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "Engine/Animation/Animator.h"
-#include "Engine/Animation/AnimatorController.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Host/Engine.h"
-#include "Game/Core/Tutorial/ExplanationPopup.h"
-#include "Game/Core/tests/LevelTestSupport.h"
+#include "Game/Core/MessageBus/MessageBus.h"
+#include "Game/Core/tests/GameTestScene.h"
 
-namespace Plovix::Game {
+namespace Plovix::Game::GameTesting {
 namespace {
 
-using ::testing::_;
-using ::testing::ElementsAre;
+using ::testing::Contains;
+using Shell::MenuSystem::MenuType;
 
-class ExplanationPopupTest : public Testing::LevelServicesTest {
+class ExplanationPopupTest : public GameTestScene {
  protected:
   ExplanationPopupTest() {
-    ON_CALL(*analytics_, TrackEvent(_, _))
-        .WillByDefault([this](std::string_view name, const std::optional<Testing::Analytics::AnalyticsStringMap>& data) {
-          for (const auto& [key, value] : Testing::EntriesOf(data)) {
-            events.push_back(std::string(name) + " " + key + "=" + value.value_or(""));
-          }
-        });
+    PlayedBefore();
+    Db()->SetBool(Game::BOOSTER_TUTORIAL_FIRST_DISPLAY_KEY, true, true);
+    LoadGame(Configuration::Mode::Normal);
   }
 
-  std::vector<std::string> events;
+  // Runs the presentation that the controller started; true when the game time ran all along.
+  bool GameTimeRunsUntilAppeared() {
+    bool running = true;
+    while (screens->isPresenting()) {
+      const float before = stavo::Time::time();
+      Host().Step();
+      if (screens->isPresenting() && stavo::Time::time() <= before) running = false;
+    }
+    return running;
+  }
+
+  // The game time over a second of frames.
+  float GameTimeOverASecond() {
+    const float before = stavo::Time::time();
+    Host().RunFrames(60);
+    return stavo::Time::time() - before;
+  }
 };
 
-TEST_F(ExplanationPopupTest, TheBoosterExplanationStopsTheGameTimeFromAppearedToDisappeared) {
-  const stavo::Ref<ExplanationPopup> popup =
-      NewObject("BoosterTutorialPopup").AddComponent<ExplanationPopup>(ExplanationPopup::Settings{"booster", {}});
-  popup->OnMenuWillAppear();
-  EXPECT_EQ(stavo::Time::timeScale(), 1) << "the presentation itself runs in game time";
-  EXPECT_THAT(events, ElementsAre("tutorial type=booster"));
-  popup->OnMenuDidAppear();
+TEST_F(ExplanationPopupTest, TheBoosterExplanationStopsTheGameTimeUntilItIsClosed) {
+  game->OnReplacePieceBooster();
+  ASSERT_EQ(ActiveScreen(), MenuType::BoosterTutorialPopup);
+  EXPECT_TRUE(GameTimeRunsUntilAppeared());
+
+  EXPECT_THAT(EventNames(), Contains("tutorial:booster"));
   EXPECT_EQ(stavo::Time::timeScale(), 0);
-  popup->OnMenuWillDisappear();
-  EXPECT_EQ(stavo::Time::timeScale(), 0);
-  popup->OnMenuDidDisappear();
+  EXPECT_EQ(GameTimeOverASecond(), 0);
+  EXPECT_FALSE(input->isEnabled()) << "no board input under the popup";
+
+  boosterPopup->OnClose();
+  EXPECT_EQ(ActiveScreen(), MenuType::InGame);
   EXPECT_EQ(stavo::Time::timeScale(), 1);
+  EXPECT_TRUE(input->isEnabled());
+  EXPECT_NEAR(GameTimeOverASecond(), 1, 0.01);
 }
 
 TEST_F(ExplanationPopupTest, TheSevenExplanationAnimatesWhileTheGameTimeStandsStill) {
-  stavo::SceneObject& object = NewObject("MTutorialPopup");
-  const stavo::Ref<stavo::Animator> animator = object.AddComponent<stavo::Animator>(
-      stavo::AnimatorController::Load(GetEngine().GetResources(), "Animations/MTutorialPopup"));
-  const stavo::Ref<ExplanationPopup> popup = object.AddComponent<ExplanationPopup>(ExplanationPopup::Settings{"m", animator});
-  Host().SetFrameDelta(0.1);
-  popup->OnMenuWillAppear();
-  popup->OnMenuDidAppear();
-  EXPECT_THAT(events, ElementsAre("tutorial type=m"));
-  Host().RunFrames(5);
-  EXPECT_EQ(stavo::Time::timeScale(), 0);
-  EXPECT_NEAR(animator->StateTime(), 0.5f, 0.11f) << "advanced by the unscaled time, once per frame";
+  Shell::PlovixServiceProvider::GetService<MessageBus>()->Publish(MessageBus::Event(MessageBus::Topic::M_TUTORIAL_CLICK, {}));
+  ASSERT_EQ(ActiveScreen(), MenuType::MTutorialPopup);
+  const float start = sevenPopup->mAnimator->StateTime();
+  EXPECT_TRUE(GameTimeRunsUntilAppeared());
+  EXPECT_THAT(EventNames(), Contains("tutorial:m"));
+  EXPECT_LT(sevenPopup->mAnimator->StateTime() - start, 0.4f) << "moved once per frame, not twice";
 
-  popup->OnMenuWillDisappear();
-  const float stopped = animator->StateTime();
-  Host().RunFrames(3);
-  EXPECT_FLOAT_EQ(animator->StateTime(), stopped);
-  popup->OnMenuDidDisappear();
+  const float appeared = sevenPopup->mAnimator->StateTime();
+  EXPECT_EQ(GameTimeOverASecond(), 0);
+  EXPECT_NEAR(sevenPopup->mAnimator->StateTime() - appeared, 1, 0.02) << "by the unscaled frame time";
+
+  Host().Input().QueueKeyPress(stavo::KeyCode::Escape);
+  Host().RunFrames(2);
+  EXPECT_EQ(ActiveScreen(), MenuType::InGame) << "the back key closes it";
   EXPECT_EQ(stavo::Time::timeScale(), 1);
-  EXPECT_EQ(animator->UpdateMode(), stavo::AnimatorUpdateMode::Scaled) << "the animator runs on its own again";
+  EXPECT_EQ(sevenPopup->mAnimator->UpdateMode(), stavo::AnimatorUpdateMode::Scaled) << "the animator runs on its own again";
+  EXPECT_NEAR(GameTimeOverASecond(), 1, 0.01);
 }
 
 }  // namespace
-}  // namespace Plovix::Game
+}  // namespace Plovix::Game::GameTesting

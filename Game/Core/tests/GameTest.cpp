@@ -3,11 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Engine/UI/EventSystem.h"
 #include "Game/Core/Controller/GameState.h"
 #include "Game/Core/MessageBus/MessageBus.h"
 #include "Game/Core/Save/SaveManager.h"
 #include "Game/Core/Tutorial/TutorialFlags.h"
 #include "Game/Core/tests/GameTestScene.h"
+#include "Game/Shell/Menus/LoadingCircle.h"
+#include "Game/Shell/NetConfig/NetConfigManager.h"
+#include "Game/Shell/NetConfig/UpdateManager.h"
+#include "Game/Shell/Store/StarterPackController.h"
 
 namespace Plovix::Game::GameTesting {
 namespace {
@@ -18,7 +23,7 @@ using ::testing::AtLeast;
 using ::testing::ElementsAre;
 using ::testing::Return;
 using Shell::AchievementType;
-using Shell::MenuType;
+using Shell::MenuSystem::MenuType;
 using Topic = MessageBus::Topic;
 using TovelGames::Framework::Services::Store::Reason;
 
@@ -77,6 +82,8 @@ TEST_P(GameModeTest, ANewGameStartsAndIsSavedOnEveryNewPiece) {
   EXPECT_EQ(Db()->GetInt(GameState::GAME_ID_KEY, 0), 1);
   EXPECT_TRUE(GameState::isInGame());
   EXPECT_EQ(game->balanceAtStartGame(), 1000) << "the spend measurement is open";
+  EXPECT_TRUE(Shell::PlovixServiceProvider::HasService<Shell::NetConfigManager>());
+  EXPECT_TRUE(Shell::PlovixServiceProvider::HasService<Shell::UpdateManager>());
   EXPECT_EQ(vanillaEvents, GetParam() == Configuration::Mode::Vanilla ? 1 : 0);
   EXPECT_FALSE(SaveManager::HasSavedGame() && TheBoard().history().size() > 0);
 
@@ -119,6 +126,17 @@ TEST_P(GameModeTest, ASavedGameResumesInAFreshProcessWithAnEqualBoardTrayScoreAn
   EXPECT_EQ(Db()->GetInt(GameState::GAME_ID_KEY, 0), 1) << "a resumed game is no new game";
 }
 
+TEST_P(GameModeTest, AStoredHighestKindBeyondSevenIsTakenAsSeven) {
+  PlayedBefore();
+  Data::GameData saved = NearlyFullGame(GetParam());
+  if (saved.board) saved.board->maxUnlockedBlock = 99;
+  if (saved.multiPieceBoard) saved.multiPieceBoard->maxUnlockedBlock = 99;
+  SaveManager::SaveGame(saved);
+  LoadGame(GetParam());
+
+  EXPECT_EQ(game->workingPieceGenerator()->maxUnlockedBlockType(), BlockType::SEVEN);
+}
+
 TEST_P(GameModeTest, TheLastPieceEndsTheGameWithTheCoinsCreditedAndTheHighScoreSubmitted) {
   PlayedBefore();
   SaveManager::SaveGame(NearlyFullGame(GetParam()));
@@ -135,8 +153,7 @@ TEST_P(GameModeTest, TheLastPieceEndsTheGameWithTheCoinsCreditedAndTheHighScoreS
   EXPECT_FALSE(input->isEnabled());
   EXPECT_FALSE(Tray().GetSceneObject().ActiveSelf());
   EXPECT_EQ(Db()->GetInt(Game::GAME_END_COUNT_KEY, 0), 2);
-  ASSERT_FALSE(screens->presented.empty());
-  EXPECT_EQ(screens->presented.back(), MenuType::GameOver);
+  EXPECT_EQ(ActiveScreen(), MenuType::GameOver);
   EXPECT_EQ(gameOver->coin, 7);
   EXPECT_EQ(gameOver->score, 120);
   EXPECT_EQ(gameOver->merge, 4);
@@ -152,6 +169,8 @@ TEST_P(GameModeTest, TheLastPieceEndsTheGameWithTheCoinsCreditedAndTheHighScoreS
 
   Publish(Topic::PIECE_SPAWN);
   EXPECT_FALSE(SaveManager::HasSavedGame()) << "an ended game is not saved again";
+  Publish(Topic::GAME_END);
+  EXPECT_EQ(Db()->GetInt(Game::GAME_END_COUNT_KEY, 0), 2) << "an ended game pays out once";
 }
 
 TEST_P(GameModeTest, APauseSendsThePieceBackAndARestartFromItIsReported) {
@@ -161,13 +180,15 @@ TEST_P(GameModeTest, APauseSendsThePieceBackAndARestartFromItIsReported) {
   ASSERT_TRUE(SaveManager::HasSavedGame());
 
   Publish(Topic::GAME_PAUSE);
-  EXPECT_THAT(screens->presented, ElementsAre(MenuType::Pause));
+  EXPECT_EQ(ActiveScreen(), MenuType::Pause);
   const auto pauseScreen = screens->activeMenu();
   Publish(Topic::GAME_RESTART, pauseScreen);
+  EXPECT_FALSE(stavo::EventSystem::IsHandlingInput()) << "the buttons of the scene being left do nothing";
   Host().RunFrames(40);
 
   EXPECT_THAT(EventNames(), ElementsAre("start:newgame", "restart:", "start:newgame"));
   EXPECT_EQ(Db()->GetInt(Game::GAME_END_COUNT_KEY, 0), 2);
+  EXPECT_EQ(Db()->GetInt(Shell::StarterPackController::game_starter_counter, 0), 1) << "the restart starts a game";
   EXPECT_EQ(Db()->GetInt(GameState::GAME_ID_KEY, 0), 2);
   EXPECT_TRUE(TheBoard().history().empty()) << "the restarted game starts on an empty board";
 }
@@ -190,12 +211,13 @@ TEST_P(BoosterTest, TheFirstTapExplainsTheBoosterAndTheSecondBuysAndReplacesTheP
 
   EXPECT_CALL(*finance, Purchase(_, An<std::int32_t>(), _, _)).Times(0);
   game->OnReplacePieceBooster();
-  EXPECT_THAT(screens->presented, ElementsAre(MenuType::BoosterTutorialPopup));
+  EXPECT_EQ(ActiveScreen(), MenuType::BoosterTutorialPopup);
   EXPECT_EQ(boosterPopup->boosterPriceText->GetText(), "250");
   EXPECT_FALSE(questionMark->ActiveSelf());
   EXPECT_FALSE(Db()->GetBool(Game::BOOSTER_TUTORIAL_FIRST_DISPLAY_KEY, true));
   EXPECT_EQ(Tracker().replacePieceBoosterClick, 0);
-  screens->Pop();
+  Host().RunUntil([&] { return !screens->isPresenting(); }, 60);
+  boosterPopup->OnClose();
   ::testing::Mock::VerifyAndClearExpectations(finance.get());
 
   const std::vector<stavo::Ref<IPiece>> before = Playable();
@@ -221,7 +243,7 @@ TEST_P(BoosterTest, WithoutEnoughCoinsTheStoreOpensAndNothingIsSpent) {
 
   game->OnReplacePieceBooster();
 
-  EXPECT_THAT(screens->presented, ElementsAre(MenuType::InGameStore));
+  EXPECT_EQ(ActiveScreen(), MenuType::InGameStore);
   EXPECT_EQ(Tracker().replacePieceBoosterClick, 1) << "the tap still counts";
   EXPECT_EQ(Tracker().usedReplacePieceBooster, 0);
 }
@@ -249,6 +271,39 @@ INSTANTIATE_TEST_SUITE_P(ModesWithABooster, BoosterTest,
 
 class GameTest : public GameModeTest {};
 
+TEST_F(GameTest, AGameSavedInOneModeResumesInAnotherWithItsBlocks) {
+  using Mode = Configuration::Mode;
+  const std::vector<Data::BlockData> blocks{{{0, 0}, BlockType::ONE}, {{4, 0}, BlockType::THREE}, {{2, 4}, BlockType::FIVE}};
+  const Data::PieceData two{{BlockType::TWO}, 0};
+  const std::vector<std::string> picture{"1...3", ".....", ".....", ".....", "..5.."};
+  struct Case {
+    Mode saved;
+    Mode resumed;
+    std::size_t trayPieces;
+  };
+  for (const Case test : {Case{Mode::ThreePiece, Mode::Normal, 1}, Case{Mode::Normal, Mode::ThreePiece, 3}}) {
+    SCOPED_TRACE(ModeName({test.resumed, 0}));
+    PlayedBefore();
+    Data::GameData saved;
+    if (test.saved == Mode::ThreePiece) {
+      saved.multiPieceBoard = Data::MultiPieceBoardData{5, blocks, {two, two, two}};
+    } else {
+      saved.board = Data::BoardData{5, blocks, two, two};
+    }
+    saved.score = Data::ScoreData{0, 0, 0};
+    saved.analytics = Data::AnalyticsData{};
+    SaveManager::SaveGame(saved);
+    LoadGame(test.resumed);
+
+    EXPECT_EQ(Picture(), picture);
+    EXPECT_EQ(Playable().size(), test.trayPieces) << "the other mode's pieces stay behind: new random ones come";
+    EXPECT_EQ(game->workingPieceGenerator()->maxUnlockedBlockType(), BlockType::FIVE);
+    EndProcess();
+    ResetDoubles();
+    StartProcess();
+  }
+}
+
 TEST_F(GameTest, InVanillaTheBoosterIsHiddenAndATapChargesNothing) {
   PlayedBefore();
   Db()->SetBool(Game::BOOSTER_TUTORIAL_FIRST_DISPLAY_KEY, true, true);
@@ -261,7 +316,7 @@ TEST_F(GameTest, InVanillaTheBoosterIsHiddenAndATapChargesNothing) {
   game->OnReplacePieceBooster();
   Host().RunFrames(30);
 
-  EXPECT_TRUE(screens->presented.empty());
+  EXPECT_EQ(ActiveScreen(), MenuType::InGame);
   EXPECT_EQ(TrayKinds(), tray);
   EXPECT_EQ(Tracker().replacePieceBoosterClick, 0);
   EXPECT_FALSE(booster->ActiveSelf());
@@ -277,7 +332,7 @@ TEST_F(GameTest, WithTheCoinDoublerTheCreditIsDoubledAndTheCoinsEarnedScreenCome
   LoadGame(Configuration::Mode::Normal);
 
   ASSERT_TRUE(PlayOnePiece());
-  ASSERT_THAT(screens->presented, ElementsAre(MenuType::RewardedVideo));
+  ASSERT_EQ(ActiveScreen(), MenuType::RewardedVideo);
   EXPECT_EQ(coinsEarned->coinsEarnedRaw, 7);
   EXPECT_EQ(LastEvent("endgame")->Parameter("coin_won"), "7") << "the event reports the raw coins";
   EXPECT_EQ(LastEvent("endgame")->Parameter("permanent_double_coin"), "true");
@@ -287,7 +342,8 @@ TEST_F(GameTest, WithTheCoinDoublerTheCreditIsDoubledAndTheCoinsEarnedScreenCome
   coinsEarned->coinsEarnedRewarded = 5;
   coinsEarned->onClose(*coinsEarned);
 
-  EXPECT_THAT(screens->presented, ElementsAre(MenuType::RewardedVideo, MenuType::GameOver));
+  EXPECT_EQ(ActiveScreen(), MenuType::GameOver);
+  EXPECT_EQ(gameOver->presentingMenu, coinsEarned);
   EXPECT_EQ(gameOver->coin, 19);
   EXPECT_FALSE(gameOver->animateCircles);
 }
@@ -304,12 +360,12 @@ TEST_F(GameTest, InTheMediationFlowTheInterstitialComesFirstAndAVideoRewardLeads
   EXPECT_TRUE(game->isVideoRewardActive()) << "a reward running when the game resumes marks it";
 
   ASSERT_TRUE(PlayOnePiece());
-  EXPECT_TRUE(screens->presented.empty()) << "no screen before the interstitial is over";
+  EXPECT_EQ(ActiveScreen(), MenuType::InGame) << "no screen before the interstitial is over";
   EXPECT_EQ(LastEvent("endgame")->Parameter("video_reward_active"), "true");
   ASSERT_TRUE(afterInterstitial);
   afterInterstitial();
 
-  EXPECT_THAT(screens->presented, ElementsAre(MenuType::RewardedVideo));
+  EXPECT_EQ(ActiveScreen(), MenuType::RewardedVideo);
   EXPECT_TRUE(coinsEarned->isVideoRewardActive);
   EXPECT_EQ(coinsEarned->coinsEarnedRaw, 7);
 }
@@ -321,7 +377,7 @@ TEST_F(GameTest, ARestartFromTheGameOverScreenIsNotReported) {
   ASSERT_TRUE(PlayOnePiece());
   EXPECT_CALL(*ads, ShowInterstitial()).Times(0);
 
-  Publish(Topic::GAME_RESTART, stavo::Ref<Shell::Menu>(gameOver));
+  Publish(Topic::GAME_RESTART, stavo::Ref<Shell::MenuSystem::Menu>(gameOver));
   Host().RunFrames(40);
 
   EXPECT_THAT(EventNames(), ElementsAre("start:midgame", "endgame:endgame", "start:newgame"));
@@ -335,7 +391,9 @@ TEST_F(GameTest, GoingHomeFromAnUnfinishedGameKeepsItAndShowsTheInterstitialOver
   ASSERT_TRUE(PlayOnePiece());
   EXPECT_CALL(*ads, ShowInterstitial());
 
+  ASSERT_TRUE(stavo::EventSystem::IsHandlingInput());
   Publish(Topic::GAME_GO_HOME);
+  EXPECT_FALSE(stavo::EventSystem::IsHandlingInput()) << "the buttons of the scene being left do nothing";
   Host().RunFrames(10);
 
   EXPECT_EQ(stavo::SceneManager::ActiveSceneName(), Game::MainMenuScene);
@@ -413,14 +471,25 @@ TEST_F(GameTest, ALevelPickedFromTheMenuRestartsTheGameWithOneRandomPiece) {
   EXPECT_EQ(Shell::PlovixServiceProvider::GetService<LevelManager>()->locateRandomPiece(), 0) << "and spent";
 }
 
-TEST_F(GameTest, TheBackKeyGoesToTheScreenStack) {
+TEST_F(GameTest, TheBackKeyClosesTheScreenOnTopUnlessTheBusyIndicatorShows) {
   PlayedBefore();
   LoadGame(Configuration::Mode::Normal);
+  const auto PressBack = [this] {
+    Host().Input().QueueKeyPress(stavo::KeyCode::Escape);
+    Host().RunFrames(2);
+  };
+  Publish(Topic::GAME_PAUSE);
+  Host().RunUntil([&] { return !screens->isPresenting(); }, 60);
 
-  Host().Input().QueueKeyDown(stavo::KeyCode::Escape);
-  Host().RunFrames(2);
+  Shell::MenuSystem::LoadingCircle::Show();
+  PressBack();
+  Shell::MenuSystem::LoadingCircle::Hide();
+  EXPECT_EQ(ActiveScreen(), MenuType::Pause) << "ignored while the busy indicator shows";
 
-  EXPECT_EQ(screens->backKeys, 1);
+  PressBack();
+  EXPECT_EQ(ActiveScreen(), MenuType::InGame);
+  PressBack();
+  EXPECT_EQ(ActiveScreen(), MenuType::InGame) << "the root has no use for it";
 }
 
 TEST_F(GameTest, MergesCountTowardsTheAchievementsAndAGroupOfAKindWithoutOneIsRefused) {

@@ -1,9 +1,9 @@
 #pragma once
 // A headless game scene of one mode around the real game controller, board, tray, generators, score
-// keeper, statistics tracker and saved game over real preferences, with GoogleMock doubles of the
-// services of later subsystems (coins, ads, rewarded videos, achievements, analytics, high score, game
-// configuration, store) and a small screen stack. The scene "Game" is rebuilt on every load, so
-// restarts and resumes in a fresh host run as in the game.
+// keeper, statistics tracker, saved game over real preferences and screen stack, with GoogleMock doubles
+// of the services of later subsystems (coins, ads, rewarded videos, achievements, analytics, high score,
+// game configuration, store) and stand-ins for their screens. The scene "Game" is rebuilt on every
+// load, so restarts and resumes in a fresh host run as in the game.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -41,20 +41,26 @@
 #include "Game/Core/Trays/MultiPieceTray.h"
 #include "Game/Core/Trays/PieceTray.h"
 #include "Game/Core/Trays/RegularPieceTray.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/RectTransform.h"
+#include "Game/Core/Tutorial/BoosterTutorialPopup.h"
 #include "Game/Core/Tutorial/FixedGridPositions.h"
+#include "Game/Core/Tutorial/MTutorialPopup.h"
 #include "Game/Core/Tutorial/IUIMask.h"
 #include "Game/Core/Tutorial/TutorialFlags.h"
 #include "Game/Core/tests/GameCoreScene.h"
 #include "Game/Core/tests/LevelTestSupport.h"
+#include "Game/Core/tests/TextLabel.h"
 #include "Game/Shell/Achievements/IAchievementProvider.h"
 #include "Game/Shell/Ads/IAdManager.h"
 #include "Game/Shell/Ads/IRewardedVideoManager.h"
 #include "Game/Shell/Ads/RewardedVideoMenu.h"
-#include "Game/Shell/Menus/BoosterTutorialPopup.h"
 #include "Game/Shell/Menus/GameOverMenu.h"
 #include "Game/Shell/Menus/IButton.h"
-#include "Game/Shell/Menus/IMenuManager.h"
 #include "Game/Shell/Menus/InGameMenu.h"
+#include "Game/Shell/Menus/MenuManager.h"
 #include "Game/Shell/Menus/PauseMenu.h"
 #include "Game/Shell/Providers/PlovixServiceProvider.h"
 #include "Game/Shell/Providers/ServiceProvider.h"
@@ -142,14 +148,7 @@ class InstantMask final : public stavo::Component, public IUIMask {
   void Clear() override {}
 };
 
-class TextLabel final : public stavo::Component, public Shell::ITextElement {
- public:
-  void SetText(std::string text) override { text_ = std::move(text); }
-  const std::string& GetText() const override { return text_; }
-
- private:
-  std::string text_;
-};
+using Testing::TextLabel;
 
 class ToggleButton final : public stavo::Component, public Shell::IButton {
  public:
@@ -160,37 +159,17 @@ class ToggleButton final : public stavo::Component, public Shell::IButton {
   bool interactable_ = true;
 };
 
-// The screens of the scene by type, the root at the bottom; every presentation is noted.
-class ScreenStack final : public stavo::Component, public Shell::IMenuManager {
+// The screens of later subsystems, without a presentation animation.
+class PlainScreen final : public Shell::MenuSystem::Menu {
  public:
-  void Register(Shell::MenuType type, stavo::Ref<Shell::Menu> screen) { screens_.emplace_back(type, std::move(screen)); }
-  void SetRoot(stavo::Ref<Shell::Menu> root) { stack_ = {std::move(root)}; }
+  using Menu::Menu;
+  void Present(std::function<void()> onComplete) override { onComplete(); }
+};
 
-  stavo::Ref<Shell::Menu> PresentMenu(Shell::MenuType type) override {
-    for (const auto& [registered, screen] : screens_) {
-      if (registered != type) continue;
-      if (activeMenu() == screen) return {};
-      presented.push_back(type);
-      stack_.push_back(screen);
-      return screen;
-    }
-    throw sys::KeyNotFoundException("no screen of that type");
-  }
-  bool HandleBackButton() override {
-    ++backKeys;
-    return false;
-  }
-  stavo::Ref<Shell::Menu> activeMenu() const override { return stack_.back(); }
-  stavo::Ref<Shell::Menu> rootMenu() const override { return stack_.front(); }
-  // Closes the screen on top.
-  void Pop() { stack_.pop_back(); }
-
-  std::vector<Shell::MenuType> presented;
-  int backKeys = 0;
-
- private:
-  std::vector<std::pair<Shell::MenuType, stavo::Ref<Shell::Menu>>> screens_;
-  std::vector<stavo::Ref<Shell::Menu>> stack_;
+class CoinsEarnedScreen final : public Shell::RewardedVideoMenu {
+ public:
+  using RewardedVideoMenu::RewardedVideoMenu;
+  void Present(std::function<void()> onComplete) override { onComplete(); }
 };
 
 // The analytics events of the game controller, with their parameters.
@@ -341,8 +320,9 @@ class GameTestScene : public stavo::testing::EngineTest {
     trashCan->pieceTarget = &can.GetTransform();
     MakeScreens(engine);
     const stavo::Ref<InstantMask> mask = engine.CreateObject("Mask")->AddComponent<InstantMask>();
-    // No three-piece tutorial: the three-piece games here are played by a player past the tutorial.
-    config = engine.CreateObject("ConfigGameType")->AddComponent<ConfigGameType>(std::vector<ChoosedGameType>{record});
+    config = engine.CreateObject("ConfigGameType")
+                 ->AddComponent<ConfigGameType>(std::vector<ChoosedGameType>{record},
+                                                MakeThreePieceTutorial(engine, record.GameBoard, mask));
 
     stavo::SceneObject& gameObject = *engine.CreateObject("Game");
     gameObject.AddComponent<DataTracker>();
@@ -356,24 +336,58 @@ class GameTestScene : public stavo::testing::EngineTest {
     game = gameObject.AddComponent<Game>(std::move(settings));
   }
 
-  void MakeScreens(stavo::Engine& engine) {
-    stavo::SceneObject& root = *engine.CreateObject("Menus");
-    screens = root.AddComponent<ScreenStack>();
-    hud = engine.CreateObject("InGame")->AddComponent<Shell::InGameMenu>();
-    hud->trashCan = trashCan;
-    screens->SetRoot(hud);
-    screens->Register(Shell::MenuType::Pause, engine.CreateObject("Pause")->AddComponent<Shell::PauseMenu>());
-    gameOver = engine.CreateObject("GameOver")->AddComponent<Shell::GameOverMenu>();
-    screens->Register(Shell::MenuType::GameOver, gameOver);
-    coinsEarned = engine.CreateObject("RewardedVideo")->AddComponent<Shell::RewardedVideoMenu>();
-    screens->Register(Shell::MenuType::RewardedVideo, coinsEarned);
-    stavo::SceneObject& popupObject = *engine.CreateObject("BoosterTutorialPopup");
-    boosterPopup = popupObject.AddComponent<Shell::BoosterTutorialPopup>();
-    boosterPopup->boosterPriceText = popupObject.AddComponent<TextLabel>();
-    screens->Register(Shell::MenuType::BoosterTutorialPopup, boosterPopup);
-    screens->Register(Shell::MenuType::InGameStore, engine.CreateObject("InGameStore")->AddComponent<Shell::Menu>());
-    screens->Register(Shell::MenuType::MTutorialPopup, engine.CreateObject("MTutorial")->AddComponent<Shell::Menu>());
+  // The scene's three-piece tutorial; none by default, as the three-piece games here are mostly played by a
+  // player past the tutorial. Called after the screens and before the game controller are made.
+  virtual stavo::Ref<MultiPieceTutorial> MakeThreePieceTutorial(stavo::Engine&, const stavo::Ref<Board>&,
+                                                                const stavo::Ref<IUIMask>&) {
+    return {};
   }
+
+  // The screen stack over the scene's screens, the HUD at its root; the others start hidden.
+  void MakeScreens(stavo::Engine& engine) {
+    using Shell::MenuSystem::MenuType;
+    stavo::SceneObject& menus = *engine.CreateObject("Menus");
+    const auto NewScreen = [&](const std::string& name) -> stavo::SceneObject& {
+      stavo::SceneObject& object = *engine.CreateObject(name);
+      object.GetTransform().SetParent(&menus.GetTransform(), false);
+      object.SetActive(false);
+      return object;
+    };
+    const auto NewPanel = [&](stavo::SceneObject& popup) {
+      stavo::SceneObject& object = *engine.CreateObject("Panel");
+      object.GetTransform().SetParent(&popup.GetTransform(), false);
+      const auto panel = object.AddComponent<stavo::RectTransform>();
+      panel->SetAnchoredPosition({0, 120});
+      return panel;
+    };
+
+    engine.CreateObject("EventSystem")->AddComponent<stavo::EventSystem>();
+    hud = engine.CreateObject("InGame")->AddComponent<Shell::MenuSystem::InGameMenu>(MenuType::InGame);
+    hud->GetTransform().SetParent(&menus.GetTransform(), false);
+    hud->trashCan = trashCan;
+    const auto pause = NewScreen("Pause").AddComponent<Shell::MenuSystem::PauseMenu>(MenuType::Pause, true);
+    pause->inputManager = input;
+    gameOver = NewScreen("GameOver").AddComponent<Shell::MenuSystem::GameOverMenu>(MenuType::GameOver);
+    coinsEarned = NewScreen("RewardedVideo").AddComponent<CoinsEarnedScreen>(MenuType::RewardedVideo);
+    NewScreen("InGameStore").AddComponent<PlainScreen>(MenuType::InGameStore, true);
+
+    stavo::SceneObject& boosterObject = NewScreen("BoosterTutorialPopup");
+    boosterPopup = boosterObject.AddComponent<BoosterTutorialPopup>(MenuType::BoosterTutorialPopup, true);
+    boosterPopup->boosterPriceText = boosterObject.AddComponent<TextLabel>();
+    boosterPopup->inputManager = input;
+    boosterPopup->innerPanel = NewPanel(boosterObject);
+
+    stavo::SceneObject& sevenObject = NewScreen("MTutorialPopup");
+    sevenPopup = sevenObject.AddComponent<MTutorialPopup>(MenuType::MTutorialPopup, true);
+    sevenPopup->mAnimator = sevenObject.AddComponent<stavo::Animator>(
+        stavo::AnimatorController::Load(engine.GetResources(), "Animations/MTutorialPopup"));
+    sevenPopup->inputManager = input;
+    sevenPopup->innerPanel = NewPanel(sevenObject);
+
+    screens = menus.AddComponent<Shell::MenuSystem::MenuManager>(Shell::MenuSystem::MenuManager::Settings{hud, {}});
+  }
+
+  Shell::MenuSystem::MenuType ActiveScreen() const { return screens->activeMenu()->type(); }
 
   Board& TheBoard() const { return config->ConfiguredBoard(); }
   PieceTray& Tray() const { return TheBoard().pieceTray(); }
@@ -412,7 +426,8 @@ class GameTestScene : public stavo::testing::EngineTest {
     Host().RunFrames(120);
   }
 
-  // The first cell (row by row) from which each block of the piece, as it lies, has a free cell.
+  // The first cell (row by row) from which each block of the piece, as it lies, has a free cell: empty and
+  // enabled.
   std::optional<IntVector2> FreeCellFor(const IPiece& piece) const {
     const auto blocks = piece.blocks();
     const stavo::Vector3 first = blocks.front()->transform().Position();
@@ -423,7 +438,13 @@ class GameTestScene : public stavo::testing::EngineTest {
         for (const auto& block : blocks) {
           const stavo::Vector3 at = block->transform().Position();
           const IntVector2 cell{x + Step(at.x - first.x), y + Step(first.y - at.y)};
-          if (!grid->IsOnGrid(cell.x, cell.y) || BlockInCell(*grid->GetGridBlockAtGridPosition(cell))) fits = false;
+          if (!grid->IsOnGrid(cell.x, cell.y)) {
+            fits = false;
+            continue;
+          }
+          // A disabled cell takes no drop: a tutorial opens only its target cells.
+          const GridSystem::GridBlock& target = *grid->GetGridBlockAtGridPosition(cell);
+          if (BlockInCell(target) || target.isDisabled) fits = false;
         }
         if (fits) return IntVector2{x, y};
       }
@@ -523,11 +544,12 @@ class GameTestScene : public stavo::testing::EngineTest {
   stavo::Ref<GridSystem::Grid> grid;
   stavo::Ref<ConfigGameType> config;
   stavo::Ref<TrashCan> trashCan;
-  stavo::Ref<ScreenStack> screens;
-  stavo::Ref<Shell::InGameMenu> hud;
-  stavo::Ref<Shell::GameOverMenu> gameOver;
-  stavo::Ref<Shell::RewardedVideoMenu> coinsEarned;
-  stavo::Ref<Shell::BoosterTutorialPopup> boosterPopup;
+  stavo::Ref<Shell::MenuSystem::MenuManager> screens;
+  stavo::Ref<Shell::MenuSystem::InGameMenu> hud;
+  stavo::Ref<Shell::MenuSystem::GameOverMenu> gameOver;
+  stavo::Ref<CoinsEarnedScreen> coinsEarned;
+  stavo::Ref<BoosterTutorialPopup> boosterPopup;
+  stavo::Ref<MTutorialPopup> sevenPopup;
   stavo::Ref<stavo::SceneObject> booster;
   stavo::Ref<TextLabel> boosterLabel;
   stavo::Ref<ToggleButton> boosterButton;

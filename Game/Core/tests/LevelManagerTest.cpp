@@ -13,7 +13,10 @@
 #include "Game/Core/Levels/LevelManager.h"
 #include "Game/Core/Levels/LevelStore.h"
 #include "Game/Core/tests/LevelTestSupport.h"
+#include "Game/Core/tests/TextLabel.h"
 #include "Game/Shell/Localization/LocalizationKeys.h"
+#include "Game/Shell/Menus/IMenuManager.h"
+#include "Game/Shell/Menus/RewardMenu.h"
 #include "Game/Shell/Providers/PlovixServiceProvider.h"
 
 namespace Plovix::Game {
@@ -30,8 +33,33 @@ using ::testing::Return;
 using ::testing::SaveArg;
 namespace Store = TovelGames::Framework::Services::Store;
 
+using Shell::MenuSystem::MenuType;
+using Shell::MenuSystem::RewardMenu;
+
+class MockMenuManager : public Shell::MenuSystem::IMenuManager {
+ public:
+  MOCK_METHOD(stavo::Ref<Shell::MenuSystem::Menu>, rootMenu, (), (const, override));
+  MOCK_METHOD(stavo::Ref<Shell::MenuSystem::Menu>, activeMenu, (), (const, override));
+  MOCK_METHOD(bool, isPresenting, (), (const, override));
+  MOCK_METHOD(void, Pop, (), (override));
+  MOCK_METHOD(void, PopToRoot, (), (override));
+  MOCK_METHOD(stavo::Ref<Shell::MenuSystem::Menu>, PresentMenu, (MenuType), (override));
+  MOCK_METHOD(bool, HandleBackButton, (), (override));
+};
+
 class LevelManagerTest : public Testing::LevelServicesTest {
  protected:
+  // The reward screen the stack hands out, with its two texts.
+  stavo::Ref<RewardMenu> RewardScreen() {
+    stavo::SceneObject& object = NewObject("Reward");
+    const stavo::Ref<RewardMenu> reward = object.AddComponent<RewardMenu>(MenuType::Reward);
+    reward->infoText = NewObject("Info").AddComponent<Testing::TextLabel>();
+    reward->priceText = NewObject("Price").AddComponent<Testing::TextLabel>();
+    return reward;
+  }
+
+  ::testing::StrictMock<MockMenuManager> menus_;
+
   LevelManagerTest() {
     ON_CALL(*localization_, GetStringOfKeyValue(static_cast<std::int32_t>(Shell::LocalizationKeys::LEVEL_UP), _))
         .WillByDefault(Return(std::optional<std::string>("Level {0}!")));
@@ -112,15 +140,15 @@ TEST_F(LevelManagerTest, LevelUpsOfTwoGamesArePaidTogetherByTheMainMenu) {
 
   EXPECT_CALL(*finance_, Reward(Store::Reason::LEVEL_UP, 500));
   EXPECT_CALL(*audio_, PlayEffect(Eq("LEVEL_UP"), _, _, _));
-  std::vector<std::pair<std::string, std::string>> shown;
-  levels.RewardCoinsAndPresentPopup(
-      [&](const std::string& infoText, const std::string& priceText) { shown.emplace_back(infoText, priceText); });
-  EXPECT_THAT(shown, ElementsAre(Pair("Level 4!", "500")));
+  const stavo::Ref<RewardMenu> reward = RewardScreen();
+  EXPECT_CALL(menus_, PresentMenu(MenuType::Reward)).WillOnce(Return(stavo::Ref<Shell::MenuSystem::Menu>(reward)));
+  levels.RewardCoinsAndPresentPopup(menus_);
+  EXPECT_EQ(reward->infoText->GetText(), "Level 4!");
+  EXPECT_EQ(reward->priceText->GetText(), "500");
   EXPECT_FALSE(levels.hasPendingLevelUp());
   EXPECT_EQ(LevelStore(NewPersistence()).pendingLevelUp(), std::nullopt);
 
-  levels.RewardCoinsAndPresentPopup([&](const std::string&, const std::string&) { shown.emplace_back("again", ""); });
-  EXPECT_EQ(shown.size(), 1U);
+  levels.RewardCoinsAndPresentPopup(menus_);  // the strict stack: nothing presented again
 }
 
 TEST_F(LevelManagerTest, PopupStaysHiddenWhenTheTuningSaysSo) {
@@ -129,9 +157,7 @@ TEST_F(LevelManagerTest, PopupStaysHiddenWhenTheTuningSaysSo) {
   auto& levels = Bind();
   PlayGame(101);
   EXPECT_CALL(*finance_, Reward(Store::Reason::LEVEL_UP, 100));
-  bool shown = false;
-  levels.RewardCoinsAndPresentPopup([&](const std::string&, const std::string&) { shown = true; });
-  EXPECT_FALSE(shown);
+  levels.RewardCoinsAndPresentPopup(menus_);  // the strict stack: nothing presented
 }
 
 TEST_F(LevelManagerTest, ReplayCountsApartFromTheRealExperience) {
@@ -210,7 +236,7 @@ TEST_F(LevelManagerTest, StoredLevelAboveTheExperienceIsNoLevelUp) {
   levels.RewardExperience();
   EXPECT_EQ(levels.level(), 5);
   EXPECT_FALSE(levels.hasPendingLevelUp());
-  levels.RewardCoinsAndPresentPopup([](const std::string&, const std::string&) {});
+  levels.RewardCoinsAndPresentPopup(menus_);
 }
 
 TEST_F(LevelManagerTest, UnbindingPersistsTheStore) {

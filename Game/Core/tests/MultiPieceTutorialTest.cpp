@@ -87,6 +87,8 @@ TEST_F(MultiPieceTutorialTest, TheScriptedPiecesAreTakenStepByStepToTheEnd) {
   EXPECT_FALSE(finger);
   EXPECT_TRUE(TutorialEngine::isInitialTutorialFinished()) << "the single-piece modes count it too";
   EXPECT_THAT(events, IsEmpty()) << "the three-piece tutorial sends no analytics";
+  tutorial->ProceedToNextStep();
+  EXPECT_EQ(topics.Count(Topic::TUTORIAL_END), 1) << "an ended tutorial stays ended";
 }
 
 TEST_F(MultiPieceTutorialTest, AFinishedSinglePieceTutorialLeavesTheTrayToTheGame) {
@@ -97,7 +99,9 @@ TEST_F(MultiPieceTutorialTest, AFinishedSinglePieceTutorialLeavesTheTrayToTheGam
   EXPECT_TRUE(multiTray->IsArrayEmpty());
   EXPECT_THAT(mask->calls, IsEmpty());
   bus->Publish(MessageBus::Event(Topic::PIECE_ROTATE, sys::Object(stavo::Ref<IPiece>())));
+  tutorial->ProceedToNextStep();
   EXPECT_EQ(tutorial->step(), 0);
+  EXPECT_EQ(topics.Count(Topic::TUTORIAL_END), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,6 +120,20 @@ TEST_F(ScoreManagerTest, UsesTheConfiguredPieceScores) {
   EndChain(5);
 
   EXPECT_EQ(updates_.scores, (std::vector<std::int32_t>{150, 150}));
+}
+
+TEST_F(ScoreManagerTest, ALinearBonusBeyondEveryBoundStopsAtTheTopScore) {
+  Configuration& configuration = Configuration::DefaultConfiguration();
+  configuration.enableBasicChainMultiplier = true;
+  configuration.chainMultiplier = std::numeric_limits<std::int32_t>::max();
+  for (const char* kind : {"One", "Two", "Three"}) configuration.pieceScore[kind] = std::numeric_limits<std::int32_t>::max();
+
+  Merge(1, BlockType::ONE, 4);
+  Merge(1, BlockType::TWO, 4);
+  Merge(1, BlockType::THREE, 4);
+  EndChain(1);
+
+  EXPECT_EQ(score_->rawScore(), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(ScoreManagerTest, AnExplosionScoresEveryClearedBlockAndTheEightEarnsNoCoin) {

@@ -9,8 +9,10 @@
 
 namespace Plovix::Shell {
 
-class RewardedVideoMenu : public Menu {
+class RewardedVideoMenu : public MenuSystem::Menu {
  public:
+  using MenuSystem::Menu::Menu;
+
   // Set by the game before the screen appears.
   std::int32_t coinsEarnedRaw = 0;
   bool isVideoRewardActive = false;

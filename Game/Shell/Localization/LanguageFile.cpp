@@ -12,6 +12,8 @@ namespace Plovix::Shell {
 namespace {
 
 constexpr std::string_view kSeparator = "##";
+// Editors on some systems start a UTF-8 file with it.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
@@ -49,6 +51,7 @@ std::string WithLineFeeds(std::string_view text) {
 }  // namespace
 
 std::map<std::int32_t, std::string> LanguageFile::Parse(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   std::map<std::int32_t, std::string> texts;
   std::size_t lineNumber = 0;
   for (std::size_t start = 0; start <= text.size();) {

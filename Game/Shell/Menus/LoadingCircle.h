@@ -1,16 +1,21 @@
 #pragma once
-// The busy indicator; while it shows, the scenes ignore the back key. Its state is process-wide.
+// The busy indicator. Its visibility is process-wide: while it shows, the scenes ignore the back key.
+// The component created last is the one shown; it hides its object when it is created.
 
-namespace Plovix::Shell {
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Ref.h"
 
-class LoadingCircle {
+namespace Plovix::Shell::MenuSystem {
+
+class LoadingCircle final : public stavo::Component {
  public:
-  LoadingCircle() = delete;
+  // The flag follows even without an indicator in the scene, so the back key is still held off.
+  static void Show();
+  static void Hide();
+  static bool isVisible();
 
-  static bool isVisible() { return visible_; }
-
- private:
-  static inline bool visible_ = false;
+ protected:
+  void Awake() override;
 };
 
-}  // namespace Plovix::Shell
+}  // namespace Plovix::Shell::MenuSystem

@@ -2,8 +2,9 @@
 // The screens of the screen stack; each screen registers under one of these.
 
 #include <cstdint>
+#include <string>
 
-namespace Plovix::Shell {
+namespace Plovix::Shell::MenuSystem {
 
 enum class MenuType : std::int32_t {
   Main = 0,
@@ -33,4 +34,7 @@ enum class MenuType : std::int32_t {
   PurchaseInformation = 24,
 };
 
-}  // namespace Plovix::Shell
+// The member's name; the number for a value that names no member.
+std::string ToString(MenuType type);
+
+}  // namespace Plovix::Shell::MenuSystem

@@ -1,11 +1,14 @@
 #pragma once
-// The pause screen. Its restart button publishes GAME_RESTART with the screen as origin
+// The pause popup. Its restart button publishes GAME_RESTART with the screen as origin
 // (stavo::Ref<Menu>), its home button GAME_GO_HOME.
 
-#include "Game/Shell/Menus/Menu.h"
+#include "Game/Shell/Menus/Popup.h"
 
-namespace Plovix::Shell {
+namespace Plovix::Shell::MenuSystem {
 
-class PauseMenu : public Menu {};
+class PauseMenu : public Popup {
+ public:
+  using Popup::Popup;
+};
 
-}  // namespace Plovix::Shell
+}  // namespace Plovix::Shell::MenuSystem

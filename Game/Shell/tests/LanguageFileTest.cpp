@@ -28,7 +28,7 @@ std::int32_t Value(LocalizationKeys key) { return static_cast<std::int32_t>(key)
 
 TEST(LanguageFileTest, ReadsKeysAndTextsAroundTheSeparator) {
   const auto texts = LanguageFile::Parse(
-      "# a comment\n"
+      "\xEF\xBB\xBF# a comment after the byte order mark\n"
       "\n"
       "   \t\r\n"
       "SCORE ## Score\r\n"

@@ -191,7 +191,8 @@ void PersistencyService::ReportMismatch(std::string_view key, const PersistedVal
 
 void PersistencyService::WarnIfLarge(std::string_view key, const std::optional<std::string>& value) const {
   constexpr std::size_t limit = PersistencyServiceConsts::DataSizeWarningLimitInBytes;
-  if (!value || value->empty() || sys::Utf16Length(*value) <= limit) return;
+  // A UTF-8 text has no more UTF-16 units than bytes: most texts need no count.
+  if (!value || value->size() <= limit || sys::Utf16Length(*value) <= limit) return;
   logger().Warn(
       "You are setting a data is larger than {0}KB for key '{1}'. Please use a dedicated persistent file for this "
       "instead of using {2}.",

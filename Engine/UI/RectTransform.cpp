@@ -1,0 +1,54 @@
+#include "Engine/UI/RectTransform.h"
+
+#include "Engine/Host/Screen.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace stavo {
+
+Vector2 RectTransform::offsetMin() const {
+  return {anchoredPosition_.x - sizeDelta_.x * pivot_.x, anchoredPosition_.y - sizeDelta_.y * pivot_.y};
+}
+
+Vector2 RectTransform::offsetMax() const {
+  return {anchoredPosition_.x + sizeDelta_.x * (1 - pivot_.x), anchoredPosition_.y + sizeDelta_.y * (1 - pivot_.y)};
+}
+
+void RectTransform::SetOffsetMin(Vector2 offset) {
+  const Vector2 keptMax = offsetMax();
+  sizeDelta_ = keptMax - offset;
+  anchoredPosition_ = {offset.x + sizeDelta_.x * pivot_.x, offset.y + sizeDelta_.y * pivot_.y};
+}
+
+void RectTransform::SetOffsetMax(Vector2 offset) {
+  const Vector2 keptMin = offsetMin();
+  sizeDelta_ = offset - keptMin;
+  anchoredPosition_ = {keptMin.x + sizeDelta_.x * pivot_.x, keptMin.y + sizeDelta_.y * pivot_.y};
+}
+
+void RectTransform::SetLeft(float left) { SetOffsetMin({left, offsetMin().y}); }
+
+void RectTransform::SetTop(float top) { SetOffsetMax({offsetMax().x, -top}); }
+
+Vector2 RectTransform::size() const {
+  const Vector2 parent = ParentSize();
+  return {parent.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+          parent.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
+  const Vector2 parent = ParentSize();
+  if (axis == RectAxis::Horizontal) {
+    sizeDelta_.x = size - parent.x * (anchorMax_.x - anchorMin_.x);
+  } else {
+    sizeDelta_.y = size - parent.y * (anchorMax_.y - anchorMin_.y);
+  }
+}
+
+Vector2 RectTransform::ParentSize() const {
+  if (const Transform* parent = GetTransform().Parent()) {
+    if (const auto parentRect = parent->GetSceneObject().GetComponent<RectTransform>()) return parentRect->size();
+  }
+  return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+}  // namespace stavo

@@ -1,0 +1,66 @@
+// UI rectangles against their parents: corners, edges and sizes set along one axis keep the rest.
+
+#include "Engine/UI/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include "Engine/Host/Engine.h"
+#include "Engine/Testing/EngineTest.h"
+
+namespace stavo {
+namespace {
+
+class RectTransformTest : public testing::EngineTest {
+ protected:
+  Ref<RectTransform> NewRect(const std::string& name, SceneObject* parent = nullptr) {
+    SceneObject& object = NewObject(name);
+    if (parent) object.GetTransform().SetParent(&parent->GetTransform(), false);
+    return object.AddComponent<RectTransform>();
+  }
+};
+
+TEST_F(RectTransformTest, CornersFollowThePivotAndSettingOneKeepsTheOther) {
+  const auto rect = NewRect("Panel");
+  rect->SetPivot({0, 1});
+  rect->SetAnchoredPosition({10, -20});
+  rect->SetSizeDelta({200, 100});
+  EXPECT_EQ(rect->offsetMin(), (Vector2{10, -120}));
+  EXPECT_EQ(rect->offsetMax(), (Vector2{210, -20}));
+  EXPECT_EQ(rect->left(), 10);
+  EXPECT_EQ(rect->top(), 20);
+
+  rect->SetLeft(50);
+  EXPECT_EQ(rect->offsetMax(), (Vector2{210, -20})) << "the right edge stays";
+  EXPECT_EQ(rect->sizeDelta(), (Vector2{160, 100}));
+  rect->SetTop(-180);
+  EXPECT_EQ(rect->offsetMin(), (Vector2{50, -120})) << "the bottom edge stays";
+  EXPECT_EQ(rect->top(), -180);
+  EXPECT_EQ(rect->sizeDelta(), (Vector2{160, 300}));
+  EXPECT_EQ(rect->anchoredPosition(), (Vector2{50, 180})) << "the pivot sits at the new top-left corner";
+}
+
+TEST_F(RectTransformTest, SizeCountsTheStretchBetweenTheAnchorsOfTheParentOrTheScreen) {
+  const auto root = NewRect("Canvas");
+  root->SetAnchorMin({0, 0});
+  root->SetAnchorMax({1, 1});
+  root->SetSizeDelta({0, 0});
+  const ScreenFacts screen = GetEngine().GetScreen();
+  EXPECT_EQ(root->size(), (Vector2{static_cast<float>(screen.width), static_cast<float>(screen.height)}));
+
+  const auto child = NewRect("Bar", &root->GetSceneObject());
+  child->SetAnchorMin({0, 0.5f});
+  child->SetAnchorMax({0.5f, 0.5f});
+  child->SetSizeDelta({-40, 80});
+  EXPECT_EQ(child->size(), (Vector2{screen.width * 0.5f - 40, 80}));
+
+  child->SetAnchoredPosition({7, 9});
+  child->SetSizeWithCurrentAnchors(RectAxis::Horizontal, 300);
+  child->SetSizeWithCurrentAnchors(RectAxis::Vertical, 60);
+  EXPECT_EQ(child->size(), (Vector2{300, 60}));
+  EXPECT_EQ(child->anchorMin(), (Vector2{0, 0.5f}));
+  EXPECT_EQ(child->anchorMax(), (Vector2{0.5f, 0.5f}));
+  EXPECT_EQ(child->anchoredPosition(), (Vector2{7, 9}));
+}
+
+}  // namespace
+}  // namespace stavo
