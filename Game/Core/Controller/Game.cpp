@@ -39,7 +39,7 @@
 #include "Game/Shell/Store/StarterPackController.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 #include "Game/Shell/SceneAttach/SceneAttachment.h"
-#include "Source/Framework/Services/Store/IFinance.h"
+#include "Source/Framework/Services/Finance/IFinance.h"
 
 namespace Plovix::Game {
 namespace {
@@ -47,8 +47,8 @@ namespace {
 using Shell::AchievementType;
 using Shell::MenuSystem::MenuType;
 using Topic = MessageBus::Topic;
-using TovelGames::Framework::Services::Store::IFinance;
-using TovelGames::Framework::Services::Store::Reason;
+using TovelGames::Framework::Services::Finance::IFinance;
+using TovelGames::Framework::Services::Finance::Reason;
 using TovelGames::Framework::Core::Logging::Logger;
 
 constexpr Topic SubscribedTopics[] = {Topic::GAME_END,         Topic::GAME_PAUSE,   Topic::GAME_RESTART,

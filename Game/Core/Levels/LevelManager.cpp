@@ -12,7 +12,7 @@
 #include "Game/Shell/Menus/RewardMenu.h"
 #include "Game/Shell/Providers/ServiceProvider.h"
 #include "Source/Framework/Services/Analytics/AnalyticsMaps.h"
-#include "Source/Framework/Services/Store/IFinance.h"
+#include "Source/Framework/Services/Finance/IFinance.h"
 
 namespace Plovix::Game {
 namespace {
@@ -120,7 +120,7 @@ void LevelManager::RewardCoinsAndPresentPopup(Shell::MenuSystem::IMenuManager& m
   const std::int64_t levelsGained = static_cast<std::int64_t>(pending.newLevel) - pending.previousLevel;
   const auto coins = static_cast<std::int32_t>(
       std::clamp<std::int64_t>(levelsGained * Tuning().levelCoinReward, 0, std::numeric_limits<std::int32_t>::max()));
-  Shell::ServiceProvider::GetFinance()->Reward(TovelGames::Framework::Services::Store::Reason::LEVEL_UP, coins);
+  Shell::ServiceProvider::GetFinance()->Reward(TovelGames::Framework::Services::Finance::Reason::LEVEL_UP, coins);
   Shell::ServiceProvider::GetAudio()->PlayEffect("LEVEL_UP");
   if (Tuning().showLevelPopup) {
     using namespace Shell::MenuSystem;

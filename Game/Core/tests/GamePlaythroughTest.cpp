@@ -38,7 +38,7 @@ using Shell::AchievementType;
 using Shell::MenuSystem::MenuType;
 using Mode = Configuration::Mode;
 using Topic = MessageBus::Topic;
-using TovelGames::Framework::Services::Store::Reason;
+using TovelGames::Framework::Services::Finance::Reason;
 
 constexpr std::uint64_t PlaySeed = 20261226;
 constexpr std::int32_t BoardSize = 5;  // as the mode records have it

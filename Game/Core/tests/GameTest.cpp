@@ -25,7 +25,7 @@ using ::testing::Return;
 using Shell::AchievementType;
 using Shell::MenuSystem::MenuType;
 using Topic = MessageBus::Topic;
-using TovelGames::Framework::Services::Store::Reason;
+using TovelGames::Framework::Services::Finance::Reason;
 
 std::string ModeName(const ::testing::TestParamInfo<Configuration::Mode>& info) {
   switch (info.param) {

@@ -217,7 +217,7 @@ class GameTestScene : public stavo::testing::EngineTest {
         TovelGames::Framework::Core::ServiceBatch()
             .Add<TovelGames::Framework::Services::Persistence::IPersistencyService>(NewPersistence())
             .Add<TovelGames::Framework::Services::Analytics::IAnalyticsService>(analytics)
-            .Add<TovelGames::Framework::Services::Store::IFinance>(finance)
+            .Add<TovelGames::Framework::Services::Finance::IFinance>(finance)
             .Add<TovelGames::Framework::Core::Audio::IAudio>(audio)
             .Add<Shell::IAdManager>(ads)
             .Add<Shell::IAchievementProvider>(achievements)

@@ -31,7 +31,7 @@ using ::testing::Optional;
 using ::testing::Pair;
 using ::testing::Return;
 using ::testing::SaveArg;
-namespace Store = TovelGames::Framework::Services::Store;
+namespace Finance = TovelGames::Framework::Services::Finance;
 
 using Shell::MenuSystem::MenuType;
 using Shell::MenuSystem::RewardMenu;
@@ -138,7 +138,7 @@ TEST_F(LevelManagerTest, LevelUpsOfTwoGamesArePaidTogetherByTheMainMenu) {
   PlayGame(132);  // 343: level 4
   EXPECT_EQ(levels.pendingLevelUp(), (LevelUpInfo{2, 4, 343, 0.0F}));
 
-  EXPECT_CALL(*finance_, Reward(Store::Reason::LEVEL_UP, 500));
+  EXPECT_CALL(*finance_, Reward(Finance::Reason::LEVEL_UP, 500));
   EXPECT_CALL(*audio_, PlayEffect(Eq("LEVEL_UP"), _, _, _));
   const stavo::Ref<RewardMenu> reward = RewardScreen();
   EXPECT_CALL(menus_, PresentMenu(MenuType::Reward)).WillOnce(Return(stavo::Ref<Shell::MenuSystem::Menu>(reward)));
@@ -156,7 +156,7 @@ TEST_F(LevelManagerTest, PopupStaysHiddenWhenTheTuningSaysSo) {
   Configuration::DefaultConfiguration().levelCoinReward = 100;
   auto& levels = Bind();
   PlayGame(101);
-  EXPECT_CALL(*finance_, Reward(Store::Reason::LEVEL_UP, 100));
+  EXPECT_CALL(*finance_, Reward(Finance::Reason::LEVEL_UP, 100));
   levels.RewardCoinsAndPresentPopup(menus_);  // the strict stack: nothing presented
 }
 

@@ -23,19 +23,19 @@
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Services/Analytics/Testing/MockAnalyticsService.h"
 #include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
-#include "Source/Framework/Services/Store/IFinance.h"
+#include "Source/Framework/Services/Finance/IFinance.h"
 
 namespace Plovix::Game::Testing {
 
 namespace Analytics = TovelGames::Framework::Services::Analytics;
-namespace Store = TovelGames::Framework::Services::Store;
+namespace Finance = TovelGames::Framework::Services::Finance;
 using Analytics::Testing::EntriesOf;
 using Analytics::Testing::MockAnalyticsService;
 using TovelGames::Framework::Core::AbstractService;
 using TovelGames::Framework::Core::Infra::Language;
 using TovelGames::Framework::Services::Persistence::IPersistencyService;
 
-class MockFinance : public AbstractService, public Store::IFinance {
+class MockFinance : public AbstractService, public Finance::IFinance {
  public:
   MOCK_METHOD(void, Purchase, (Item item, std::function<void()> success, std::function<void()> failure), (override));
   MOCK_METHOD(void, Purchase,
@@ -45,12 +45,12 @@ class MockFinance : public AbstractService, public Store::IFinance {
   MOCK_METHOD(bool, HasBalanceFor, (std::int32_t price), (override));
   MOCK_METHOD(std::int32_t, GetCost, (Item item), (override));
   MOCK_METHOD(std::int32_t, GetBalance, (), (override));
-  MOCK_METHOD(void, Reward, (Store::Reason reason, std::int32_t amount), (override));
-  MOCK_METHOD(void, SyncTransactions, (const std::vector<Store::Transaction>& newTransactions, bool cleanSync),
+  MOCK_METHOD(void, Reward, (Finance::Reason reason, std::int32_t amount), (override));
+  MOCK_METHOD(void, SyncTransactions, (const std::vector<Finance::Transaction>& newTransactions, bool cleanSync),
               (override));
-  MOCK_METHOD(std::vector<Store::Transaction>, GetTransactions, (), (override));
-  MOCK_METHOD(void, AddBalanceUpdateListener, (const Store::BalanceUpdateListener& callback), (override));
-  MOCK_METHOD(void, RemoveBalanceUpdateListener, (const Store::BalanceUpdateListener& callback), (override));
+  MOCK_METHOD(std::vector<Finance::Transaction>, GetTransactions, (), (override));
+  MOCK_METHOD(void, AddBalanceUpdateListener, (const Finance::BalanceUpdateListener& callback), (override));
+  MOCK_METHOD(void, RemoveBalanceUpdateListener, (const Finance::BalanceUpdateListener& callback), (override));
 };
 
 class MockAudio : public AbstractService, public TovelGames::Framework::Core::Audio::IAudio {
@@ -81,7 +81,7 @@ class LevelServicesTest : public stavo::testing::EngineTest {
         TovelGames::Framework::Core::ServiceBatch()
             .Add<IPersistencyService>(db_)
             .Add<Analytics::IAnalyticsService>(analytics_)
-            .Add<Store::IFinance>(finance_)
+            .Add<Finance::IFinance>(finance_)
             .Add<TovelGames::Framework::Core::Audio::IAudio>(audio_)
             .Add<TovelGames::Framework::Services::Localization::ILocalization<Language>>(localization_));
   }

@@ -41,8 +41,8 @@ ServiceProvider::GetLocalization() {
       .GetService<TovelGames::Framework::Services::Localization::ILocalization<TovelGames::Framework::Core::Infra::Language>>();
 }
 
-std::shared_ptr<TovelGames::Framework::Services::Store::IFinance> ServiceProvider::GetFinance() {
-  return ServiceLocator::Instance().GetService<TovelGames::Framework::Services::Store::IFinance>();
+std::shared_ptr<TovelGames::Framework::Services::Finance::IFinance> ServiceProvider::GetFinance() {
+  return ServiceLocator::Instance().GetService<TovelGames::Framework::Services::Finance::IFinance>();
 }
 
 std::shared_ptr<IAchievementProvider> ServiceProvider::GetAchievement() {

@@ -15,7 +15,7 @@
 #include "Source/Framework/Services/GameConfig/IGameConfig.h"
 #include "Source/Framework/Services/HiScore/IHighScore.h"
 #include "Source/Framework/Services/Persistence/IPersistencyService.h"
-#include "Source/Framework/Services/Store/IFinance.h"
+#include "Source/Framework/Services/Finance/IFinance.h"
 
 namespace Plovix::Shell {
 
@@ -34,7 +34,7 @@ class ServiceProvider {
   GetLocalization();
   static std::shared_ptr<TovelGames::Framework::Services::GameConfig::IGameConfig> GetGameConfig();
   static std::shared_ptr<TovelGames::Framework::Services::HiScore::IHighScore> GetHighScore();
-  static std::shared_ptr<TovelGames::Framework::Services::Store::IFinance> GetFinance();
+  static std::shared_ptr<TovelGames::Framework::Services::Finance::IFinance> GetFinance();
   static std::shared_ptr<IAchievementProvider> GetAchievement();
   static std::shared_ptr<IAdManager> GetAdManager();
 

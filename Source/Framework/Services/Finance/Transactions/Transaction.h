@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Source/Framework/Services/Store/Transactions/Reason.h"
+#include "Source/Framework/Services/Finance/Transactions/Reason.h"
 
 namespace com::tovelgames::wendlow::finance::transactions {
 

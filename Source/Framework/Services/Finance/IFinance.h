@@ -9,10 +9,10 @@
 #include "Game/Core/Configuration/Item.h"
 #include "Source/Framework/Core/Callbacks/SharedCallback.h"
 #include "Source/Framework/Core/Services/IService.h"
-#include "Source/Framework/Services/Store/Transactions/Reason.h"
-#include "Source/Framework/Services/Store/Transactions/Transaction.h"
+#include "Source/Framework/Services/Finance/Transactions/Reason.h"
+#include "Source/Framework/Services/Finance/Transactions/Transaction.h"
 
-namespace TovelGames::Framework::Services::Store {
+namespace TovelGames::Framework::Services::Finance {
 
 using com::tovelgames::wendlow::finance::transactions::Reason;
 using com::tovelgames::wendlow::finance::transactions::Transaction;
@@ -39,4 +39,4 @@ class IFinance : public virtual Core::IService {
   virtual void RemoveBalanceUpdateListener(const BalanceUpdateListener& callback) = 0;
 };
 
-}  // namespace TovelGames::Framework::Services::Store
+}  // namespace TovelGames::Framework::Services::Finance
