@@ -7,6 +7,7 @@
 #include "Game/Core/Controller/GameState.h"
 #include "Game/Core/MessageBus/MessageBus.h"
 #include "Game/Core/Save/SaveManager.h"
+#include "Game/Core/Trays/SpawnPieceController.h"
 #include "Game/Core/Tutorial/TutorialFlags.h"
 #include "Game/Core/tests/GameTestScene.h"
 #include "Game/Shell/Menus/LoadingCircle.h"
@@ -270,6 +271,27 @@ INSTANTIATE_TEST_SUITE_P(ModesWithABooster, BoosterTest,
                          ModeName);
 
 class GameTest : public GameModeTest {};
+
+TEST_F(GameTest, APlayerFromBeforeTheGameCountsIsTakenAsHavingFinishedAGame) {
+  Db()->SetBool(TutorialFlags::INITIAL_TUTORIAL_FINISHED_KEY, true, true);
+  Db()->SetInt(Game::GAME_START_COUNT_KEY, 3, true);
+  LoadGame(Configuration::Mode::Normal);
+
+  EXPECT_EQ(Db()->GetInt(Game::GAME_END_COUNT_KEY, 0), 1);
+  EXPECT_EQ(dynamic_cast<TutorialSpawnPieceController*>(&Tray().spawnPieceController()), nullptr);
+  EXPECT_TRUE(booster->ActiveSelf());
+}
+
+TEST_F(GameTest, RotationsCountForTheAchievementAndRemovedAdsTakeTheBannerAway) {
+  PlayedBefore();
+  LoadGame(Configuration::Mode::Normal);
+  EXPECT_CALL(*achievements, AddProgress(AchievementType::ROTATION, 1)).Times(2);
+  EXPECT_CALL(*ads, HideBanner());
+
+  Publish(Topic::PIECE_ROTATE);
+  Publish(Topic::PIECE_ROTATE);
+  Publish(Topic::STORE_REMOVE_ADS);
+}
 
 TEST_F(GameTest, AGameSavedInOneModeResumesInAnotherWithItsBlocks) {
   using Mode = Configuration::Mode;
