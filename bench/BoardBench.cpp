@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "Engine/Host/HeadlessHost.h"
@@ -30,7 +29,7 @@
 #include "Game/Shell/Providers/PlovixServiceProvider.h"
 #include "Game/Shell/Providers/ServiceProvider.h"
 #include "Source/Framework/Core/Audio/IAudio.h"
-#include "Source/Framework/Core/Services/AbstractService.h"
+#include "Source/Framework/Core/Audio/Testing/SilentAudio.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 
@@ -39,12 +38,7 @@ namespace {
 using namespace Plovix::Game;
 namespace Core = TovelGames::Framework::Core;
 
-class SilentAudio final : public Core::AbstractService, public Core::Audio::IAudio {
- public:
-  void PlayEffect(std::string_view, float, float, bool) override {}
-  bool IsMuted() override { return true; }
-  void ToggleAudio() override {}
-};
+using TovelGames::Framework::Core::Audio::Testing::SilentAudio;
 
 // Single pieces of one kind from the real template.
 class SinglePieces final : public IPieceGenerator {

@@ -13,7 +13,6 @@
 #include <ctime>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "Engine/Host/HeadlessHost.h"
@@ -37,7 +36,7 @@
 #include "Game/Shell/Providers/PlovixServiceProvider.h"
 #include "Game/Shell/Providers/ServiceProvider.h"
 #include "Source/Framework/Core/Audio/IAudio.h"
-#include "Source/Framework/Core/Services/AbstractService.h"
+#include "Source/Framework/Core/Audio/Testing/SilentAudio.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Services/Persistence/Adapters/ValstashAdapter.h"
@@ -50,13 +49,7 @@ namespace Persistence = TovelGames::Framework::Services::Persistence;
 using Mode = Configuration::Mode;
 using Clock = std::chrono::steady_clock;
 
-class SilentAudio final : public TovelGames::Framework::Core::AbstractService,
-                          public TovelGames::Framework::Core::Audio::IAudio {
- public:
-  void PlayEffect(std::string_view, float, float, bool) override {}
-  bool IsMuted() override { return true; }
-  void ToggleAudio() override {}
-};
+using TovelGames::Framework::Core::Audio::Testing::SilentAudio;
 
 std::shared_ptr<Persistence::IPersistencyService> StoreOfAbout200Keys() {
   auto db = std::make_shared<Persistence::PersistencyService>(std::vector<std::shared_ptr<Persistence::IDataStoreAdapter>>{

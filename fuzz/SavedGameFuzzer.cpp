@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "Base/Exception.h"
@@ -31,7 +30,7 @@
 #include "Game/Shell/Providers/PlovixServiceProvider.h"
 #include "Game/Shell/Providers/ServiceProvider.h"
 #include "Source/Framework/Core/Audio/IAudio.h"
-#include "Source/Framework/Core/Services/AbstractService.h"
+#include "Source/Framework/Core/Audio/Testing/SilentAudio.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
@@ -43,13 +42,7 @@ using namespace Plovix::Fuzz;
 using namespace Plovix::Game;
 using Mode = Configuration::Mode;
 
-class SilentAudio final : public TovelGames::Framework::Core::AbstractService,
-                          public TovelGames::Framework::Core::Audio::IAudio {
- public:
-  void PlayEffect(std::string_view, float, float, bool) override {}
-  bool IsMuted() override { return true; }
-  void ToggleAudio() override {}
-};
+using TovelGames::Framework::Core::Audio::Testing::SilentAudio;
 
 // What outlives every input: the process-wide services, the scene registry's bus and animation
 // registry, and the generators a game scene builds once.

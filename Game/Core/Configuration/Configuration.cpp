@@ -11,6 +11,7 @@
 #include "Base/TypeName.h"
 #include "Engine/Core/Console.h"
 #include "Game/Core/Configuration/JsonInt32.h"
+#include "Source/Framework/Core/Extensions/EnumUtils.h"
 
 namespace Plovix::Game {
 namespace {
@@ -57,28 +58,19 @@ Configuration::WeightMap ReadWeights(std::string_view name, const Json& value) {
   return weights;
 }
 
-bool EqualsIgnoringAsciiCase(std::string_view left, std::string_view right) {
-  if (left.size() != right.size()) return false;
-  for (std::size_t i = 0; i < left.size(); ++i) {
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(left[i]) != lower(right[i])) return false;
-  }
-  return true;
-}
-
 // A mode is written as its number or its name, as the record's JSON reader accepts enumerations.
 Configuration::Mode ReadMode(std::string_view name, const Json& value) {
-  static constexpr std::array<std::string_view, 4> names = {"Normal", "Vanilla", "NextPiece", "ThreePiece"};
+  using Modes = TovelGames::Framework::Core::EnumMembers<Configuration::Mode>;
   if (value.is_string()) {
-    const auto& text = value.get_ref<const std::string&>();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      if (EqualsIgnoringAsciiCase(text, names[i])) return static_cast<Configuration::Mode>(i);
+    try {
+      return TovelGames::Framework::Core::EnumUtils::Parse<Configuration::Mode>(value.get_ref<const std::string&>());
+    } catch (const sys::ArgumentException&) {
+      Fail<Configuration::Mode>(name, value);
     }
-    Fail<Configuration::Mode>(name, value);
   }
   if (!value.is_number_integer()) Fail<Configuration::Mode>(name, value);
   const auto number = ReadInt32(name, value);
-  if (number < 0 || number >= static_cast<std::int32_t>(names.size())) Fail<Configuration::Mode>(name, value);
+  if (number < 0 || number >= static_cast<std::int32_t>(Modes::list.size())) Fail<Configuration::Mode>(name, value);
   return static_cast<Configuration::Mode>(number);
 }
 

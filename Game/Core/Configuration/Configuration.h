@@ -3,11 +3,14 @@
 // also be built from a JSON object whose member names are the record's JSON names.
 // Main thread only; no lock.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+
+#include "Source/Framework/Core/Extensions/EnumMembers.h"
 
 namespace Plovix::Game {
 
@@ -59,3 +62,18 @@ class Configuration {
 };
 
 }  // namespace Plovix::Game
+
+namespace TovelGames::Framework::Core {
+
+template <>
+struct EnumMembers<Plovix::Game::Configuration::Mode> {
+  using Type = Plovix::Game::Configuration::Mode;
+  static constexpr std::array<EnumMember<Type>, 4> list{{
+      {Type::Normal, "Normal"},
+      {Type::Vanilla, "Vanilla"},
+      {Type::NextPiece, "NextPiece"},
+      {Type::ThreePiece, "ThreePiece"},
+  }};
+};
+
+}  // namespace TovelGames::Framework::Core

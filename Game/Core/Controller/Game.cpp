@@ -120,8 +120,8 @@ std::int32_t Game::gameID() { return GameState::gameID(); }
 
 Board& Game::board() const { return settings_.configGameType->ConfiguredBoard(); }
 
-// A game started without the main menu (a resume at launch) binds them itself; the update manager
-// reads the configuration as it starts, so that comes first.
+// The main menu binds them first; a game scene running without it binds them itself. The update
+// manager reads the configuration as it starts, so that comes first.
 void Game::BindMissingNetConfiguration() {
   using Shell::PlovixServiceProvider;
   if (!PlovixServiceProvider::HasService<Shell::NetConfigManager>()) {

@@ -43,20 +43,6 @@ using TovelGames::Framework::Services::Finance::Reason;
 constexpr std::uint64_t PlaySeed = 20261226;
 constexpr std::int32_t BoardSize = 5;  // as the mode records have it
 
-std::string ModeName(const ::testing::TestParamInfo<Mode>& info) {
-  switch (info.param) {
-    case Mode::Normal:
-      return "Normal";
-    case Mode::Vanilla:
-      return "Vanilla";
-    case Mode::NextPiece:
-      return "NextPiece";
-    case Mode::ThreePiece:
-      break;
-  }
-  return "ThreePiece";
-}
-
 // The blocks of a board picture: rows top to bottom, a kind's digit per block, "." for an empty cell.
 std::vector<Data::BlockData> BlocksOf(const std::vector<std::string>& picture) {
   std::vector<Data::BlockData> blocks;

@@ -28,20 +28,6 @@ using Shell::MenuSystem::MenuType;
 using Topic = MessageBus::Topic;
 using TovelGames::Framework::Services::Finance::Reason;
 
-std::string ModeName(const ::testing::TestParamInfo<Configuration::Mode>& info) {
-  switch (info.param) {
-    case Configuration::Mode::Normal:
-      return "Normal";
-    case Configuration::Mode::Vanilla:
-      return "Vanilla";
-    case Configuration::Mode::NextPiece:
-      return "NextPiece";
-    case Configuration::Mode::ThreePiece:
-      break;
-  }
-  return "ThreePiece";
-}
-
 // A board full but for its last cell, in a checker of ONE and TWO that merges nowhere, and a single
 // THREE to play there: after it nothing fits any more.
 Data::GameData NearlyFullGame(Configuration::Mode mode) {

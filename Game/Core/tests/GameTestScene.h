@@ -65,10 +65,16 @@
 #include "Game/Shell/Providers/PlovixServiceProvider.h"
 #include "Game/Shell/Providers/ServiceProvider.h"
 #include "Game/Shell/Store/IStoreManager.h"
+#include "Source/Framework/Core/Extensions/EnumUtils.h"
 #include "Source/Framework/Services/GameConfig/IGameConfig.h"
 #include "Source/Framework/Services/HiScore/IHighScore.h"
 
 namespace Plovix::Game::GameTesting {
+
+// The mode's name, for the names of tests run per mode.
+inline std::string ModeName(const ::testing::TestParamInfo<Configuration::Mode>& info) {
+  return *TovelGames::Framework::Core::EnumUtils::ToString<Configuration::Mode>(info.param);
+}
 
 using Testing::MockAnalyticsService;
 using Testing::MockAudio;

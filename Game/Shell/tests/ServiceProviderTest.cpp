@@ -3,28 +3,22 @@
 #include <memory>
 
 #include "Game/Shell/Providers/ServiceProvider.h"
+#include "Source/Framework/Core/Audio/Testing/SilentAudio.h"
 #include "Source/Framework/Core/Errors/TVCoreErrors.h"
 #include "Source/Framework/Core/Errors/TVException.h"
-#include "Source/Framework/Core/Services/AbstractService.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 
 namespace Plovix::Shell {
 namespace {
 
-using TovelGames::Framework::Core::AbstractService;
 using TovelGames::Framework::Core::ServiceBatch;
 using TovelGames::Framework::Core::ServiceLocator;
 using TovelGames::Framework::Core::TVCoreErrors;
 using TovelGames::Framework::Core::TVException;
 using TovelGames::Framework::Core::Audio::IAudio;
 
-class SilentAudio final : public AbstractService, public IAudio {
- public:
-  void PlayEffect(std::string_view, float, float, bool) override {}
-  bool IsMuted() override { return true; }
-  void ToggleAudio() override {}
-};
+using TovelGames::Framework::Core::Audio::Testing::SilentAudio;
 
 class ServiceProviderTest : public ::testing::Test {
  protected:
