@@ -20,6 +20,7 @@ class TimeSpan {
 
   constexpr TimeSpan() = default;
   constexpr explicit TimeSpan(std::int64_t ticks) : ticks_(ticks) {}
+  static constexpr TimeSpan FromDays(double d) { return TimeSpan(SaturatedTicks(d * TicksPerDay)); }
   static constexpr TimeSpan FromSeconds(double s) { return TimeSpan(SaturatedTicks(s * TicksPerSecond)); }
   static constexpr TimeSpan FromMilliseconds(double ms) { return TimeSpan(SaturatedTicks(ms * TicksPerMillisecond)); }
 

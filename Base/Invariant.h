@@ -34,5 +34,7 @@ std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<std::int32_t> ParseInt32(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
+// "True" or "False" in any letter case, white space around allowed.
+std::optional<bool> ParseBoolean(std::string_view text);
 
 }  // namespace sys

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <system_error>
 
 #include "Base/Invariant.h"
+#include "Base/WhiteSpace.h"
 
 namespace sys {
 
@@ -44,5 +46,17 @@ std::optional<std::int64_t> ParseInt64(std::string_view text) { return ParseWhol
 std::optional<std::int32_t> ParseInt32(std::string_view text) { return ParseWhole<std::int32_t>(text); }
 std::optional<double> ParseDouble(std::string_view text) { return ParseFloating<double>(text); }
 std::optional<float> ParseFloat(std::string_view text) { return ParseFloating<float>(text); }
+
+std::optional<bool> ParseBoolean(std::string_view text) {
+  text = sys::Trim(text);
+  const auto is = [text](std::string_view word) {
+    return text.size() == word.size() && std::equal(text.begin(), text.end(), word.begin(), [](char a, char b) {
+             return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+           });
+  };
+  if (is("true")) return true;
+  if (is("false")) return false;
+  return std::nullopt;
+}
 
 }  // namespace sys

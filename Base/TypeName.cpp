@@ -48,9 +48,14 @@ std::string DottedName(std::string_view qualifiedName) {
   std::string name(qualifiedName);
   for (auto segment : kNoiseSegments) EraseAll(name, segment);
   std::string dotted;
-  dotted.reserve(name.size());
+  dotted.reserve(name.size() + 8);
   for (std::size_t i = 0; i < name.size(); ++i) {
-    if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
+    // This library is the class library: its types carry the class library's namespace.
+    const bool segmentStart = i == 0 || name[i - 1] == '<' || name[i - 1] == ' ' || name[i - 1] == ',';
+    if (segmentStart && name.compare(i, 5, "sys::") == 0) {
+      dotted += "System.";
+      i += 4;
+    } else if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
       dotted += '.';
       ++i;
     } else {

@@ -9,16 +9,16 @@ namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
-struct Decoded {
-  char32_t codePoint;
-  std::size_t byteCount;
-  bool valid;
-};
-
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+std::size_t UnitsOf(char32_t codePoint) { return codePoint >= 0x10000 ? 2 : 1; }
+
+}  // namespace
 
 // One code point, or the maximal ill-formed part that reads as one U+FFFD.
-Decoded DecodeAt(std::string_view text, std::size_t at) {
+Utf8CodePoint DecodeUtf8At(std::string_view text, std::size_t at) {
   const auto lead = static_cast<unsigned char>(text[at]);
   if (lead < 0x80) return {lead, 1, true};
   std::size_t length = 0;
@@ -51,15 +51,63 @@ Decoded DecodeAt(std::string_view text, std::size_t at) {
   return {codePoint, length, true};
 }
 
-std::size_t UnitsOf(char32_t codePoint) { return codePoint >= 0x10000 ? 2 : 1; }
+void AppendUtf8(std::string& output, char32_t codePoint) {
+  if (codePoint < 0x80) {
+    output += static_cast<char>(codePoint);
+  } else if (codePoint < 0x800) {
+    output += static_cast<char>(0xC0 | (codePoint >> 6));
+    output += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else if (codePoint < 0x10000) {
+    output += static_cast<char>(0xE0 | (codePoint >> 12));
+    output += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    output += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else {
+    output += static_cast<char>(0xF0 | (codePoint >> 18));
+    output += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+    output += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    output += static_cast<char>(0x80 | (codePoint & 0x3F));
+  }
+}
 
-}  // namespace
+std::u16string ToUtf16(std::string_view utf8) {
+  std::u16string units;
+  units.reserve(utf8.size());
+  for (std::size_t at = 0; at < utf8.size();) {
+    const Utf8CodePoint decoded = DecodeUtf8At(utf8, at);
+    if (decoded.value >= 0x10000) {
+      const char32_t offset = decoded.value - 0x10000;
+      units += static_cast<char16_t>(0xD800 + (offset >> 10));
+      units += static_cast<char16_t>(0xDC00 + (offset & 0x3FF));
+    } else {
+      units += static_cast<char16_t>(decoded.value);
+    }
+    at += decoded.byteCount;
+  }
+  return units;
+}
+
+std::string ToUtf8(std::u16string_view utf16) {
+  std::string text;
+  text.reserve(utf16.size());
+  for (std::size_t i = 0; i < utf16.size(); ++i) {
+    const char16_t unit = utf16[i];
+    if (IsHighSurrogate(unit) && i + 1 < utf16.size() && IsLowSurrogate(utf16[i + 1])) {
+      AppendUtf8(text, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (utf16[i + 1] - 0xDC00));
+      ++i;
+    } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+      AppendUtf8(text, 0xFFFD);
+    } else {
+      AppendUtf8(text, unit);
+    }
+  }
+  return text;
+}
 
 std::size_t Utf16Length(std::string_view utf8) {
   std::size_t units = 0;
   for (std::size_t at = 0; at < utf8.size();) {
-    const Decoded decoded = DecodeAt(utf8, at);
-    units += UnitsOf(decoded.codePoint);
+    const Utf8CodePoint decoded = DecodeUtf8At(utf8, at);
+    units += UnitsOf(decoded.value);
     at += decoded.byteCount;
   }
   return units;
@@ -70,8 +118,8 @@ std::string Utf16Substring(std::string_view utf8, std::size_t start, std::size_t
   std::string result;
   std::size_t unit = 0;
   for (std::size_t at = 0; at < utf8.size() && unit < end;) {
-    const Decoded decoded = DecodeAt(utf8, at);
-    const std::size_t units = UnitsOf(decoded.codePoint);
+    const Utf8CodePoint decoded = DecodeUtf8At(utf8, at);
+    const std::size_t units = UnitsOf(decoded.value);
     const bool whollyInside = unit >= start && unit + units <= end;
     const bool partlyInside = unit + units > start && unit < end;
     if (whollyInside) {
@@ -93,7 +141,7 @@ bool IsValidUtf8(std::string_view text) {
     if ((word & 0x8080808080808080ULL) != 0) break;
   }
   while (at < text.size()) {
-    const Decoded decoded = DecodeAt(text, at);
+    const Utf8CodePoint decoded = DecodeUtf8At(text, at);
     if (!decoded.valid) return false;
     at += decoded.byteCount;
   }

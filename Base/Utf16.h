@@ -1,5 +1,6 @@
 #pragma once
-// Text is stored as UTF-8 but counted, as the class library counts it, in UTF-16 code units.
+// Text is stored as UTF-8 but counted, as the class library counts it, in UTF-16 code units; the
+// conversions between the two forms.
 
 #include <cstddef>
 #include <string>
@@ -17,5 +18,19 @@ std::string Utf16Substring(std::string_view utf8, std::size_t start, std::size_t
 
 // Well-formed UTF-8: no overlong forms, surrogates or code points above U+10FFFF.
 bool IsValidUtf8(std::string_view text);
+
+// One code point of UTF-8 text; an ill-formed part reads as U+FFFD (not valid), one per maximal part.
+struct Utf8CodePoint {
+  char32_t value;
+  std::size_t byteCount;
+  bool valid;
+};
+// The code point starting at `at`, which must lie inside the text.
+Utf8CodePoint DecodeUtf8At(std::string_view utf8, std::size_t at);
+void AppendUtf8(std::string& output, char32_t codePoint);
+
+// Conversions that read ill-formed UTF-8 as U+FFFD and write a lone surrogate as U+FFFD.
+std::u16string ToUtf16(std::string_view utf8);
+std::string ToUtf8(std::u16string_view utf16);
 
 }  // namespace sys

@@ -17,7 +17,7 @@
 #include "Source/Framework/Core/Crypto/EncryptedLocalWriter.h"
 #include "Source/Framework/Core/Crypto/RijndaelConverter.h"
 #include "Source/Framework/Core/File/LocalFileReader.h"
-#include "Source/Framework/Core/File/WhiteSpace.h"
+#include "Base/WhiteSpace.h"
 #include "fuzz/Support/FuzzSupport.h"
 
 namespace {
@@ -27,7 +27,7 @@ using TovelGames::Framework::Core::Crypto::CryptographicException;
 using TovelGames::Framework::Core::Crypto::RijndaelConverter;
 using TovelGames::Framework::Core::File::EncryptedLocalReader;
 using TovelGames::Framework::Core::File::EncryptedLocalWriter;
-using TovelGames::Framework::Core::File::IsEmptyOrWhiteSpace;
+using sys::IsEmptyOrWhiteSpace;
 using TovelGames::Framework::Core::File::LocalFileReader;
 
 constexpr std::string_view kKey = "2b7e151628aed2a6abf7158809cf4f3c";

@@ -169,6 +169,7 @@ TEST(WallClock, OverridingOnlyTheOffsetKeepsTheRealClock) {
 
 TEST(TimeSpan, FromFractionalUnitsSaturatesInsteadOfOverflowing) {
   EXPECT_EQ(sys::TimeSpan::FromSeconds(1.5).Ticks(), 15'000'000);
+  EXPECT_EQ(sys::TimeSpan::FromDays(1.5), sys::TimeSpan::FromSeconds(129600));
   EXPECT_EQ(sys::TimeSpan::FromMilliseconds(-2.5).Ticks(), -25'000);
   EXPECT_EQ(sys::TimeSpan::FromSeconds(1e300).Ticks(), std::numeric_limits<std::int64_t>::max());
   EXPECT_EQ(sys::TimeSpan::FromSeconds(-1e300).Ticks(), std::numeric_limits<std::int64_t>::min());

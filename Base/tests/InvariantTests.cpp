@@ -146,3 +146,10 @@ TEST(InvariantParse, WholeTextOrNone) {
 }
 
 }  // namespace
+
+TEST(InvariantParse, BooleansInAnyLetterCaseWithWhiteSpaceAround) {
+  EXPECT_EQ(sys::ParseBoolean("True"), true);
+  EXPECT_EQ(sys::ParseBoolean(" fALSE\n"), false);
+  EXPECT_EQ(sys::ParseBoolean("\xC2\xA0true"), true);
+  for (const char* text : {"", "yes", "1", "truth", "t rue"}) EXPECT_EQ(sys::ParseBoolean(text), std::nullopt) << text;
+}

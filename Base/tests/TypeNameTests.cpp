@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Base/DateTime.h"
 #include "Base/TypeName.h"
 
 namespace Acme::Widgets {
@@ -54,4 +55,11 @@ TEST(TypeName, BuiltinsHaveClassLibraryNamesAtCompileAndRunTime) {
 TEST(TypeName, DottedNameConvertsEverySeparator) {
   EXPECT_EQ(sys::DottedName("A::B<C::D, E::F>"), "A.B<C.D, E.F>");
   EXPECT_EQ(sys::DottedName("Outer::(anonymous namespace)::Inner"), "Outer.Inner");
+}
+
+TEST(TypeName, TheClassLibrarysOwnTypesAreInItsNamespace) {
+  EXPECT_EQ(sys::TypeName<sys::DateTime>(), "System.DateTime");
+  EXPECT_EQ(sys::TypeName(typeid(sys::DateTime)), "System.DateTime");
+  EXPECT_EQ(sys::DottedName("Acme::Box<sys::TimeSpan, sys::Guid>"), "Acme.Box<System.TimeSpan, System.Guid>");
+  EXPECT_EQ(sys::DottedName("Acme::sys::Thing"), "Acme.sys.Thing");
 }

@@ -105,7 +105,7 @@ void Engine::Boot() {
 //   1. Clock advance: unscaled delta, scaled delta (times the time scale), game time, frame count.
 //   2. Platform events: this frame's input; pause and focus changes to every enabled component;
 //      the preferences' periodic sync, handed to a worker thread.
-//   3. Network pump (comes with web requests).
+//   3. Network pump: the web transfers advance; those that ended complete.
 //   4. Native messages (come with the platform bridge).
 //   5. Main-thread queue: the work posted before the drain began.
 //   6. Start: components enabled since the last Start pass, in creation order.
@@ -130,6 +130,8 @@ void Engine::RunFrame(double unscaledDelta) {
   input_.BeginFrame();
   DeliverApplicationEvents();
   SyncPreferencesWhenDue();
+
+  if (networkPump_) networkPump_->Pump();
 
   mainThreadQueue_.Drain();
 

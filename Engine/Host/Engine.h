@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Base/Random.h"
@@ -16,6 +17,7 @@
 #include "Engine/Core/ApplicationInfo.h"
 #include "Engine/Core/MainThreadQueue.h"
 #include "Engine/Core/MainThreadSynchronizationContext.h"
+#include "Engine/Core/NetworkPump.h"
 #include "Engine/Core/SystemLanguage.h"
 #include "Engine/Core/TimeKeeper.h"
 #include "Engine/Core/UrlOpener.h"
@@ -115,6 +117,10 @@ class Engine {
   UrlOpener& GetUrlOpener() { return *urlOpener_; }
   const ScreenFacts& GetScreen() const { return screen_; }
   SystemLanguage GetSystemLanguage() const { return systemLanguage_; }
+  // The network library's transfer step, run in frame phase 3; none until a library installs one.
+  // It is released before the scene objects, so transfers still open when the engine ends are abandoned.
+  const std::shared_ptr<NetworkPump>& GetNetworkPump() const { return networkPump_; }
+  void SetNetworkPump(std::shared_ptr<NetworkPump> pump) { networkPump_ = std::move(pump); }
 
  private:
   // Holds the current-engine slot for exactly the engine's lifetime.
@@ -157,6 +163,7 @@ class Engine {
   TweenRunner tweens_;
   World world_;
   SceneLoader scenes_;
+  std::shared_ptr<NetworkPump> networkPump_;
 
   std::vector<ApplicationEvent> applicationEvents_;
   double lastPreferencesSync_ = 0;

@@ -5,6 +5,7 @@ namespace stavo {
 void InstallJavaCatalogue(JavaRegistry& registry) {
   InstallApplicationJavaClasses(registry);
   InstallStorageJavaClasses(registry);
+  InstallDeviceInfoJavaClasses(registry);
 }
 
 }  // namespace stavo

@@ -16,4 +16,8 @@ void InstallApplicationJavaClasses(JavaRegistry& registry);
 // android.os.Environment's directories and android.os.StatFs's free bytes (statvfs).
 void InstallStorageJavaClasses(JavaRegistry& registry);
 
+// The parent company's device class and advertising-id fetcher, the activity's files folder and the
+// Google Play services check. After the application classes, whose activity it scripts.
+void InstallDeviceInfoJavaClasses(JavaRegistry& registry);
+
 }  // namespace stavo

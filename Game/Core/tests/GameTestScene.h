@@ -93,6 +93,9 @@ class MockAdManager : public AbstractService, public Shell::IAdManager {
 
 class MockAchievements : public AbstractService, public Shell::IAchievementProvider {
  public:
+  MOCK_METHOD(std::optional<std::vector<Shell::Achievement>>, achievements, (), (const, override));
+  MOCK_METHOD(std::optional<std::vector<Shell::Achievement>>, completedAchievements, (), (const, override));
+  MOCK_METHOD(std::optional<std::vector<Shell::Achievement>>, incompleteAchievements, (), (const, override));
   MOCK_METHOD(void, AddProgress, (Shell::AchievementType type, std::int32_t amount), (override));
   MOCK_METHOD(void, SetProgress, (Shell::AchievementType type, std::int32_t value), (override));
 };

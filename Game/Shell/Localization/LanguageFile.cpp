@@ -5,6 +5,7 @@
 
 #include "Base/Exception.h"
 #include "Base/Invariant.h"
+#include "Base/WhiteSpace.h"
 #include "Game/Shell/Localization/LocalizationKeys.h"
 #include "Source/Framework/Core/Extensions/EnumUtils.h"
 
@@ -14,14 +15,6 @@ namespace {
 constexpr std::string_view kSeparator = "##";
 // Editors on some systems start a UTF-8 file with it.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 std::string UpperAscii(std::string_view text) {
   std::string upper(text);
@@ -59,13 +52,13 @@ std::map<std::int32_t, std::string> LanguageFile::Parse(std::string_view text) {
     const std::string_view line = text.substr(start, end - start);
     start = end + 1;
     ++lineNumber;
-    if (Trim(line).empty() || line.front() == '#') continue;
+    if (sys::Trim(line).empty() || line.front() == '#') continue;
 
     const std::size_t separator = line.find(kSeparator);
     if (separator == std::string_view::npos) Fail(lineNumber, "a key and its text need \"##\" between them.");
-    const std::string key = UpperAscii(Trim(line.substr(0, separator)));
+    const std::string key = UpperAscii(sys::Trim(line.substr(0, separator)));
     const std::string_view rest = line.substr(separator + kSeparator.size());
-    const std::string_view value = Trim(rest.substr(0, rest.find(kSeparator)));
+    const std::string_view value = sys::Trim(rest.substr(0, rest.find(kSeparator)));
 
     LocalizationKeys parsed{};
     try {

@@ -34,11 +34,13 @@ TEST(LanguageFileTest, ReadsKeysAndTextsAroundTheSeparator) {
       "SCORE ## Score\r\n"
       "  level_up##Level {0}!\\nWell done ## a note after a second separator\n"
       "COINS##\n"
-      "COIN ## one # not a comment\n");
+      "COIN ## one # not a comment\n"
+      "\xC2\xA0SOUNDS_ON##\xE3\x80\x80On\xC2\xA0\n");
   EXPECT_THAT(texts, UnorderedElementsAre(Pair(Value(LocalizationKeys::SCORE), "Score"),
                                           Pair(Value(LocalizationKeys::LEVEL_UP), "Level {0}!\nWell done"),
                                           Pair(Value(LocalizationKeys::COINS), ""),
-                                          Pair(Value(LocalizationKeys::COIN), "one # not a comment")));
+                                          Pair(Value(LocalizationKeys::COIN), "one # not a comment"),
+                                          Pair(Value(LocalizationKeys::SOUNDS_ON), "On")));
   EXPECT_TRUE(LanguageFile::Parse("").empty());
 }
 

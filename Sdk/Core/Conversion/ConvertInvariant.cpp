@@ -8,7 +8,7 @@
 #include "Base/Invariant.h"
 #include "Base/TypeName.h"
 #include "Base/Utf16.h"
-#include "Sdk/Core/Conversion/BooleanText.h"
+#include "Base/Invariant.h"
 #include "Sdk/Core/Conversion/DateTimeText.h"
 #include "Sdk/Core/Conversion/NumberScanner.h"
 
@@ -327,7 +327,7 @@ Target FromText(std::optional<std::string_view> text) {
   if constexpr (std::is_same_v<Target, std::string>) {
     return std::string(*text);
   } else if constexpr (std::is_same_v<Target, bool>) {
-    if (const auto value = Util::detail::ParseBooleanText(*text)) return *value;
+    if (const auto value = sys::ParseBoolean(*text)) return *value;
     throw sys::FormatException("String '" + std::string(*text) + "' was not recognized as a valid Boolean.");
   } else if constexpr (std::is_same_v<Target, char16_t>) {
     if (const auto unit = SingleUnit(*text)) return *unit;

@@ -1,6 +1,6 @@
 #include "Sdk/Core/Conversion/StringUtil.h"
 
-#include "Sdk/Core/Conversion/BooleanText.h"
+#include "Base/Invariant.h"
 #include "Sdk/Core/Conversion/NumberScanner.h"
 
 namespace Qalvi::Core::Util::StringUtil {
@@ -39,7 +39,7 @@ float ParseFloat(std::string_view s, float defaultValue) {
 }
 
 bool ParseBool(std::string_view s, bool defaultValue) {
-  return Util::detail::ParseBooleanText(s).value_or(defaultValue);
+  return sys::ParseBoolean(s).value_or(defaultValue);
 }
 
 bool TryParseInvariant(std::string_view s, std::int8_t& result) { return TryParseInteger(s, result); }

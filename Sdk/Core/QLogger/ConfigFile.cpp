@@ -1,10 +1,12 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "Base/TextLines.h"
 #include "Sdk/Core/QLogger/Config.h"
 #include "Sdk/Core/QLogger/QLoggerReflectionHelper.h"
 
@@ -12,27 +14,12 @@ namespace Qalvi::Core::QLogger {
 
 namespace {
 
-// Lines end at "\r\n", "\n" or "\r"; a final line ending adds no empty line.
 std::vector<std::string> ReadAllLines(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw std::system_error(std::make_error_code(std::errc::io_error), path.string());
-  std::vector<std::string> lines;
-  std::string line;
-  bool pending = false;
-  for (char c; file.get(c);) {
-    if (c == '\n' || c == '\r') {
-      if (c == '\r' && file.peek() == '\n') file.get();
-      lines.push_back(std::move(line));
-      line.clear();
-      pending = false;
-    } else {
-      line += c;
-      pending = true;
-    }
-  }
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   if (file.bad()) throw std::system_error(std::make_error_code(std::errc::io_error), path.string());
-  if (pending) lines.push_back(std::move(line));
-  return lines;
+  return sys::SplitLines(text);
 }
 
 void ReportToStorageProfiler(const std::filesystem::path& path) {

@@ -4,6 +4,7 @@
 
 #include "Base/Exception.h"
 #include "Base/Utf16.h"
+#include "Base/WhiteSpace.h"
 #include "Sdk/Core/QLogger/Config.h"
 #include "Sdk/Core/QLogger/TextRules.h"
 
@@ -36,7 +37,7 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 std::set<std::string> Names(std::string_view list, bool sanitize) {
   std::set<std::string> names;
   for (std::string_view name : Split(list, ",")) {
-    names.insert(sanitize ? SanitizedName(name) : std::string(Trimmed(name)));
+    names.insert(sanitize ? SanitizedName(name) : std::string(sys::Trim(name)));
   }
   return names;
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "Base/WhiteSpace.h"
 #include "Sdk/Core/QLogger/TextRules.h"
 
 namespace Qalvi::Core::QLogger {
@@ -30,7 +31,7 @@ std::string_view LevelIndicator(LogLevel level) {
 }
 
 std::optional<LogLevel> ParseLogLevel(std::string_view text) {
-  text = Trimmed(text);
+  text = sys::Trim(text);
   const std::string lower = LowerCased(text);
   for (const auto& entry : kLevelNames) {
     if (lower == LowerCased(entry.member)) return entry.level;

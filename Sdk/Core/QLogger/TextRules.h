@@ -6,8 +6,6 @@
 
 namespace Qalvi::Core::QLogger {
 
-// Without the white space at either end.
-std::string_view Trimmed(std::string_view text);
 // ASCII letters lower-cased; the invariant culture's rule for the names configurations use.
 std::string LowerCased(std::string_view text);
 // Lower-cased and trimmed, as appender names are kept.

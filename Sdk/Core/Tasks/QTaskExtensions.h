@@ -23,16 +23,21 @@
 // ended. A logger given must outlive the antecedent (Log<T>::Instance() lives as long as the process).
 
 #include <concepts>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
 
 #include "Base/DateTime.h"
 #include "Base/Tasks/Task.h"
+#include "Sdk/Core/Options/Option.h"
 #include "Sdk/Core/QLogger/LoggerBase.h"
 #include "Sdk/Core/Results/Result.h"
 #include "Sdk/Core/Tasks/PendingCallback.h"
 #include "Sdk/Core/Tasks/TaskForwarding.h"
+#include "Sdk/Core/Threading/ThreadDispatcherBase.h"
 
 namespace Qalvi::Core::Tasks {
 
@@ -168,6 +173,40 @@ class QTaskExtensions {
   // fault or cancellation, a rejected time span).
   static void SafeWait(const sys::Task<>& task, sys::TimeSpan timeout) noexcept;
 
+  // --- timeouts: the time is counted by TaskUtil::Delay on `threadDispatcher` (none: the process-wide
+  // choice). A timeout of zero or less means none.
+  using ThreadDispatcherPtr = std::shared_ptr<Threading::ThreadDispatcherBase>;
+
+  // Runs `action` once, told whether the time (or `forceTimeout`) ran out first, on the thread that ended
+  // the race. The result is canceled when the time ran out, else ends as `task` (its first error when it
+  // faulted); an error of `action` faults it. Without a timeout the result ends normally after the action.
+  static sys::Task<> CallbackWithTimeout(const sys::Task<>& task, std::function<void(const sys::Task<>&, bool)> action,
+                                         sys::TimeSpan timeout, ThreadDispatcherPtr threadDispatcher = nullptr,
+                                         sys::CancellationToken forceTimeout = {});
+  template <class T>
+    requires(!std::is_void_v<T>)
+  static sys::Task<> CallbackWithTimeout(const sys::Task<T>& task,
+                                         std::type_identity_t<std::function<void(const sys::Task<T>&, bool)>> action,
+                                         sys::TimeSpan timeout, ThreadDispatcherPtr threadDispatcher = nullptr);
+
+  // A task whose value is `task` itself when it ended within `duration`, canceled otherwise.
+  template <class T>
+  static sys::Task<sys::Task<T>> Timeout(const sys::Task<T>& task, sys::TimeSpan duration,
+                                         ThreadDispatcherPtr threadDispatcher = nullptr);
+
+  // Some value when `task` ran to completion in time with a value; none when it had none, faulted, was
+  // canceled or the time ran out (then `taskCancellationTokenSource`, when given, is canceled). A
+  // negative timeout faults the result with sys::ArgumentOutOfRangeException "wrong timeout: …".
+  template <class T>
+  static sys::Task<Util::Option<T>> WithTimeout(sys::Task<T> task, sys::TimeSpan timeout,
+                                                std::optional<sys::CancellationTokenSource> taskCancellationTokenSource = {},
+                                                ThreadDispatcherPtr threadDispatcher = nullptr);
+  // The same for a value type, with an optional value.
+  template <class T>
+  static sys::Task<std::optional<T>> WithTimeoutStruct(sys::Task<T> task, sys::TimeSpan timeout,
+                                                       std::optional<sys::CancellationTokenSource> taskCancellationTokenSource = {},
+                                                       ThreadDispatcherPtr threadDispatcher = nullptr);
+
   // The platform's own continuation, with the options passed through unchanged.
   template <class T, class F>
   static auto ContinueWithGeneric(const sys::Task<T>& task, F&& continuationFunction,
@@ -176,6 +215,16 @@ class QTaskExtensions {
   }
 
  private:
+  // The race of CallbackWithTimeout, with `action` told only whether the time ran out.
+  static sys::Task<> RaceWithTimeout(const sys::Task<>& task, std::function<void(bool)> action, sys::TimeSpan timeout,
+                                     ThreadDispatcherPtr threadDispatcher, std::optional<sys::CancellationToken> forceTimeout);
+  // WithTimeout's routine; `made(value)` builds the outcome, `none` is the empty one.
+  template <class Outcome, class T>
+  static sys::Task<Outcome> RaceForValue(sys::Task<T> task, sys::TimeSpan timeout,
+                                         std::optional<sys::CancellationTokenSource> taskCancellationTokenSource,
+                                         ThreadDispatcherPtr threadDispatcher, std::function<Outcome(const T&)> made,
+                                         Outcome none);
+
   template <class T, class F, class TTarget>
   static constexpr void RequireTarget() {
     static_assert(std::is_same_v<TTarget, detail::TargetValueOf<T, F>>,
@@ -204,3 +253,5 @@ class QTaskExtensions {
 };
 
 }  // namespace Qalvi::Core::Tasks
+
+#include "Sdk/Core/Tasks/QTaskTimeouts.h"

@@ -5,7 +5,7 @@
 #include "Base/Exception.h"
 #include "Source/Framework/Core/Caching/CacheConsts.h"
 #include "Source/Framework/Core/Caching/CacheState.h"
-#include "Source/Framework/Core/File/WhiteSpace.h"
+#include "Base/WhiteSpace.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 
 namespace TovelGames::Framework::Core::Caching {
@@ -25,7 +25,7 @@ bool IsAllowedInFileName(char c) {
 
 CacheFile::CacheFile(std::string name, CacheOptions cacheOptions, CacheState& cache)
     : name_(std::move(name)), cacheOptions_(cacheOptions), fileSystem_(cache.GetDefaultFileSystem()) {
-  if (Core::File::IsEmptyOrWhiteSpace(name_)) {
+  if (sys::IsEmptyOrWhiteSpace(name_)) {
     throw sys::ArgumentException("The name is empty or white space. (Parameter 'name')");
   }
   if (name_.ends_with(CacheConsts::PermanentCacheSuffix)) {

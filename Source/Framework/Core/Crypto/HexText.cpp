@@ -1,7 +1,7 @@
 #include "Source/Framework/Core/Crypto/HexText.h"
 
 #include "Base/Exception.h"
-#include "Source/Framework/Core/File/WhiteSpace.h"
+#include "Base/WhiteSpace.h"
 
 namespace TovelGames::Framework::Core::Crypto {
 
@@ -17,7 +17,7 @@ std::uint8_t DigitValue(char digit) {
 }  // namespace
 
 std::vector<std::uint8_t> BytesFromHex(std::string_view hexString) {
-  if (File::IsEmptyOrWhiteSpace(hexString)) return {};
+  if (sys::IsEmptyOrWhiteSpace(hexString)) return {};
   if (hexString.size() % 2 != 0) throw sys::FormatException("The text holds an odd number of hexadecimal digits.");
   std::vector<std::uint8_t> bytes(hexString.size() / 2);
   for (std::size_t i = 0; i < bytes.size(); ++i) {

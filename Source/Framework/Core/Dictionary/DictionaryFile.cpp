@@ -1,5 +1,7 @@
 #include "Source/Framework/Core/Dictionary/DictionaryFile.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Base/Exception.h"
 #include "Base/Invariant.h"
 #include "Base/Utf16.h"
@@ -10,6 +12,17 @@
 
 namespace TovelGames::Framework::Core::Dictionary {
 namespace {
+
+// The map of the last data line; every line must be a JSON object.
+TextMap MapOf(const Crypto::SignedLineFiles::Lines& lines) {
+  TextMap map;
+  for (const std::string& line : lines) {
+    const nlohmann::ordered_json object = nlohmann::ordered_json::parse(line);
+    if (!object.is_object()) throw sys::FormatException("A dictionary data line is not a JSON object.");
+    map = object.get<TextMap>();
+  }
+  return map;
+}
 
 std::string FolderOf(const DictionaryFileSettings& settings) {
   return settings.folder.empty() ? stavo::Application::persistentDataPath() : settings.folder;
@@ -35,30 +48,14 @@ T Parsed(const std::optional<T>& value, std::string_view typeName) {
   return *value;
 }
 
-std::optional<bool> ParseBool(std::string_view text) {
-  const std::size_t begin = text.find_first_not_of(" \t\r\n");
-  if (begin == std::string_view::npos) return std::nullopt;
-  text = text.substr(begin, text.find_last_not_of(" \t\r\n") + 1 - begin);
-  const auto equalsIgnoringCase = [text](std::string_view word) {
-    if (text.size() != word.size()) return false;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-      const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-      if (c != word[i]) return false;
-    }
-    return true;
-  };
-  if (equalsIgnoringCase("true")) return true;
-  if (equalsIgnoringCase("false")) return false;
-  return std::nullopt;
-}
-
 }  // namespace
 
 DictionaryFile::DictionaryFile(std::string fileName, std::string signatureFileName, std::string fileSalt,
                                DictionaryFileSettings settings)
     : fileName_(std::move(fileName)),
       files_(FolderOf(settings) + "/" + fileName_, SignaturePath(FolderOf(settings), fileName_, signatureFileName),
-             SaltFor(fileName_, std::move(fileSalt)), settings),
+             SaltFor(fileName_, std::move(fileSalt)), settings.encryptionKey, settings.encryptionIv,
+             settings.beforeWriteStep),
       backup_(fileName_, settings) {
   Load();
 }
@@ -86,7 +83,7 @@ float DictionaryFile::GetFloat(std::string_view key, float def) const {
 
 bool DictionaryFile::GetBool(std::string_view key, bool def) const {
   const std::optional<std::string> text = Find(key);
-  return text ? Parsed(ParseBool(*text), "boolean") : def;
+  return text ? Parsed(sys::ParseBoolean(*text), "boolean") : def;
 }
 
 void DictionaryFile::SetString(std::string_view key, std::string value, bool flush) {
@@ -150,8 +147,8 @@ void DictionaryFile::Load() {
 bool DictionaryFile::LoadFiles() {
   const std::string prefix = "[Persistence: " + FilePath() + "] ";
   try {
-    if (std::optional<TextMap> map = files_.ReadFinal()) {
-      dataDict_ = std::move(*map);
+    if (const auto lines = files_.ReadFinal()) {
+      dataDict_ = MapOf(*lines);
       stavo::Console::Log(prefix + "Successfully restored.");
       return true;
     }
@@ -159,8 +156,8 @@ bool DictionaryFile::LoadFiles() {
     LogError(prefix + "Error reading.", std::current_exception());
   }
   try {
-    if (std::optional<TextMap> map = files_.RecoverInterruptedWrite()) {
-      dataDict_ = std::move(*map);
+    if (const auto lines = files_.RecoverInterruptedWrite()) {
+      dataDict_ = MapOf(*lines);
       stavo::Console::Log(prefix + "Completed an interrupted write. Successfully restored.");
       return true;
     }
@@ -200,7 +197,7 @@ void DictionaryFile::Write() {
 
 bool DictionaryFile::WriteFiles() {
   try {
-    files_.Write(dataDict_);
+    files_.Write({nlohmann::ordered_json(dataDict_).dump()});
     return true;
   } catch (...) {
     LogError("[Persistence: " + FilePath() + "] Error writing.", std::current_exception());

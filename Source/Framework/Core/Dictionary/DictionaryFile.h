@@ -10,7 +10,8 @@
 
 #include "Source/Framework/Core/Dictionary/DictionaryFileSettings.h"
 #include "Source/Framework/Core/Dictionary/PreferencesBackup.h"
-#include "Source/Framework/Core/Dictionary/SignedFilePair.h"
+#include "Source/Framework/Core/Crypto/SignedLineFiles.h"
+#include "Source/Framework/Core/Dictionary/TextMap.h"
 
 namespace TovelGames::Framework::Core::Dictionary {
 
@@ -57,7 +58,7 @@ class DictionaryFile {
   std::optional<std::string> Find(std::string_view key) const;
 
   std::string fileName_;
-  SignedFilePair files_;
+  Crypto::SignedLineFiles files_;
   PreferencesBackup backup_;
   // Guards every load, recovery, write and change of the map, and (unlike the getters of old) reads.
   mutable std::mutex mutex_;

@@ -6,15 +6,11 @@
 #include <functional>
 #include <string>
 
+#include "Source/Framework/Core/Crypto/SignedLineFiles.h"
+
 namespace TovelGames::Framework::Core::Dictionary {
 
-// The steps of a write, in order, as a fault injector sees them.
-enum class WriteStep {
-  WriteTemporaryData,       // the data ".tmp" file is about to be written
-  WriteTemporarySignature,  // the signature ".tmp" file is about to be written
-  ReplaceData,              // the data ".tmp" file is about to be renamed over the data file
-  ReplaceSignature,         // the signature ".tmp" file is about to be renamed over the signature file
-};
+using Crypto::WriteStep;
 
 struct DictionaryFileSettings {
   // The folder of the files; empty for the application's persistent-data folder.

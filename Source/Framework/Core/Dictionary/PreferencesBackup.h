@@ -8,7 +8,7 @@
 
 #include "Source/Framework/Core/Crypto/RecordCipher.h"
 #include "Source/Framework/Core/Dictionary/DictionaryFileSettings.h"
-#include "Source/Framework/Core/Dictionary/SignedFilePair.h"
+#include "Source/Framework/Core/Dictionary/TextMap.h"
 
 namespace TovelGames::Framework::Core::Dictionary {
 

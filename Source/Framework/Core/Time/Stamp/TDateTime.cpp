@@ -7,6 +7,7 @@
 #include "Base/Format.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 #include "Source/Framework/Core/Time/DateTimeUtils.h"
+#include "Source/Framework/Core/Time/Stamp/DateTimeJson.h"
 #include "Source/Framework/Core/Time/Stamp/TDateTimeUtils.h"
 
 namespace TovelGames::Framework::Core::Time {
@@ -65,7 +66,7 @@ TDateTime& TDateTime::FromJson(std::string_view value) {
 }
 
 void TDateTime::WriteJsonMembers(nlohmann::ordered_json& json) const {
-  json[std::string(kMember)] = OriginalUtcValue.ToString("o");
+  json[std::string(kMember)] = OriginalUtcValue;
 }
 
 void TDateTime::ReadJsonMembers(const nlohmann::ordered_json& json) {

@@ -36,12 +36,6 @@ SQLite::SqliteSchema KeyValueSchema() {
 // Whole seconds since the epoch, kept 64-bit so that the column does not wrap in 2038.
 std::int64_t UnixSecondsNow() { return sys::DateTime::UtcNow().ToUnixMilliseconds() / 1000; }
 
-bool EqualsIgnoringCase(std::string_view text, std::string_view expected) {
-  return std::equal(text.begin(), text.end(), expected.begin(), expected.end(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-  });
-}
-
 // The value a read reports to the collector: bools as bools, a null text as NULL.
 template <class T>
 SqliteValue AsValue(const T& value) {
@@ -76,9 +70,7 @@ std::optional<T> ParseText(std::string_view text) {
   } else if constexpr (std::is_same_v<T, float>) {
     return sys::ParseFloat(text);
   } else if constexpr (std::is_same_v<T, bool>) {
-    if (EqualsIgnoringCase(text, "true")) return true;
-    if (EqualsIgnoringCase(text, "false")) return false;
-    return std::nullopt;
+    return sys::ParseBoolean(text);
   } else {
     return T{std::string(text)};
   }

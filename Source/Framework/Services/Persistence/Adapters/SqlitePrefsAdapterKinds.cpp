@@ -20,12 +20,6 @@ Core::Logging::Logger& KindsLogger() {
   return Core::Logging::Logger::Factory::Create("TovelGames.Framework.Services.Persistence.Adapters.SqlitePrefsAdapter");
 }
 
-bool EqualsIgnoringCase(std::string_view text, std::string_view expected) {
-  return std::equal(text.begin(), text.end(), expected.begin(), expected.end(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-  });
-}
-
 template <class T>
 T NumberOf(const SqliteValue& value) {
   if (const auto* i = std::get_if<std::int64_t>(&value)) return static_cast<T>(*i);
@@ -46,8 +40,7 @@ T NumberOf(const SqliteValue& value) {
 
 std::int32_t BoolOf(const SqliteValue& value) {
   if (const auto* text = std::get_if<std::string>(&value)) {
-    if (EqualsIgnoringCase(*text, "true")) return 1;
-    if (EqualsIgnoringCase(*text, "false")) return 0;
+    if (const auto boolean = sys::ParseBoolean(*text)) return *boolean ? 1 : 0;
   }
   return NumberOf<std::int64_t>(value) != 0 ? 1 : 0;
 }

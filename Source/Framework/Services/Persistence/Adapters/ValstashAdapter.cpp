@@ -14,16 +14,9 @@ namespace {
 
 using stavo::Valstash;
 
-bool EqualsIgnoringCase(std::string_view text, std::string_view expected) {
-  return std::equal(text.begin(), text.end(), expected.begin(), expected.end(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-  });
-}
-
 // Both forms a text-only store may hold: the boolean's text, or an integer where 1 is true.
 std::optional<bool> ParseBoolText(std::string_view text) {
-  if (EqualsIgnoringCase(text, "True")) return true;
-  if (EqualsIgnoringCase(text, "False")) return false;
+  if (const auto boolean = sys::ParseBoolean(text)) return boolean;
   if (const auto number = sys::ParseInt32(text)) return *number == 1;
   return std::nullopt;
 }

@@ -1,0 +1,217 @@
+#include "Engine/Network/WebRequest.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Base/Exception.h"
+#include "Engine/Routines/Routine.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Testing/EngineTest.h"
+#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/Testing/StepUntil.h"
+
+namespace stavo {
+namespace {
+
+using testing::HttpAnswer;
+using testing::LocalHttpServer;
+
+std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+class WebRequestTest : public testing::EngineTest {
+ protected:
+  // Sends the request and steps frames until it is done.
+  void Complete(WebRequest& request) {
+    const auto operation = request.SendWebRequest();
+    ASSERT_TRUE(testing::StepUntil(Host(), [&] { return operation->isDone(); }));
+    EXPECT_TRUE(request.isDone());
+  }
+
+  LocalHttpServer server_;
+};
+
+TEST_F(WebRequestTest, GetDeliversStatusBodyAndHeadersAndSendsHeadersInOrder) {
+  server_.Answer("/hello", {200, {{"X-First", "1"}, {"X-Second", "2"}}, "h\xC3\xA9llo", {}});
+  auto request = WebRequest::Get(server_.Url("/hello?a=1&b=%20"));
+  request->SetRequestHeader("X-Zeta", "z");
+  request->SetRequestHeader("X-Alpha", "a");
+  request->SetRequestHeader("x-zeta", "again");
+
+  Complete(*request);
+
+  EXPECT_EQ(request->result(), WebRequestResult::Success);
+  EXPECT_FALSE(request->error().has_value());
+  EXPECT_EQ(request->responseCode(), 200);
+  EXPECT_EQ(request->downloadHandler()->text(), "h\xC3\xA9llo");
+  EXPECT_EQ(request->GetResponseHeader("x-first"), "1");
+  EXPECT_EQ(request->GetResponseHeader("X-Second"), "2");
+  EXPECT_FLOAT_EQ(request->downloadProgress(), 1.0F);
+
+  const auto received = server_.Requests();
+  ASSERT_EQ(received.size(), 1U);
+  EXPECT_EQ(received[0].method, "GET");
+  EXPECT_EQ(received[0].target, "/hello?a=1&b=%20");
+  std::vector<std::string> custom;
+  for (const auto& [name, value] : received[0].headers) {
+    if (name.starts_with("X-")) custom.push_back(name + "=" + value);
+  }
+  EXPECT_EQ(custom, (std::vector<std::string>{"X-Zeta=again", "X-Alpha=a"}));
+}
+
+TEST_F(WebRequestTest, UploadsCarryTheirBytesWithLengthAndNoInventedHeaders) {
+  struct Case {
+    std::unique_ptr<WebRequest> request;
+    std::string method;
+    std::string body;
+  };
+  std::vector<Case> cases;
+  cases.push_back({WebRequest::PostRaw(server_.Url("/up"), Bytes("{\"a\":1}")), "POST", "{\"a\":1}"});
+  cases.push_back({WebRequest::Put(server_.Url("/up"), Bytes("put body")), "PUT", "put body"});
+  cases.push_back({WebRequest::PostRaw(server_.Url("/up"), {}), "POST", ""});
+  for (Case& current : cases) Complete(*current.request);
+
+  const auto received = server_.Requests();
+  ASSERT_EQ(received.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].method + " " + cases[i].body);
+    EXPECT_EQ(received[i].method, cases[i].method);
+    EXPECT_EQ(received[i].body, cases[i].body);
+    ASSERT_NE(received[i].Header("Content-Length"), nullptr);
+    EXPECT_EQ(*received[i].Header("Content-Length"), std::to_string(cases[i].body.size()));
+    EXPECT_EQ(received[i].Header("Content-Type"), nullptr);
+    EXPECT_EQ(received[i].Header("Expect"), nullptr);
+    EXPECT_EQ(received[i].Header("Transfer-Encoding"), nullptr);
+  }
+}
+
+TEST_F(WebRequestTest, StatusDecidesBetweenSuccessAndProtocolError) {
+  struct Case {
+    int status;
+    WebRequestResult result;
+    std::optional<std::string> error;
+  };
+  const std::vector<Case> cases = {
+      {201, WebRequestResult::Success, std::nullopt},
+      {204, WebRequestResult::Success, std::nullopt},
+      {399, WebRequestResult::Success, std::nullopt},
+      {404, WebRequestResult::ProtocolError, "HTTP/1.1 404 Not Found"},
+      {500, WebRequestResult::ProtocolError, "HTTP/1.1 500 Internal Server Error"},
+  };
+  for (const Case& current : cases) {
+    SCOPED_TRACE(current.status);
+    const std::string body = current.status == 204 ? "" : "body of " + std::to_string(current.status);
+    server_.Answer("/s", {current.status, {}, body, {}});
+    auto request = WebRequest::Get(server_.Url("/s"));
+    Complete(*request);
+    EXPECT_EQ(request->result(), current.result);
+    EXPECT_EQ(request->responseCode(), current.status);
+    EXPECT_EQ(request->error(), current.error);
+    EXPECT_EQ(request->downloadHandler()->text(), body);
+  }
+}
+
+TEST_F(WebRequestTest, TimeOutIsAConnectionErrorSayingRequestTimeout) {
+  server_.Answer("/slow", {200, {}, "late", std::chrono::seconds(5)});
+  auto request = WebRequest::Get(server_.Url("/slow"));
+  request->SetTimeout(1);
+  Complete(*request);
+  EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
+  ASSERT_TRUE(request->error().has_value());
+  EXPECT_NE(request->error()->find("Request timeout"), std::string::npos);
+  EXPECT_EQ(request->GetError(), WebRequestError::Timeout);
+}
+
+TEST_F(WebRequestTest, UrlsCurlCannotUseEndAsConnectionErrorsInALaterFrame) {
+  const std::vector<std::string> urls = {"", "not a url", "http://", "ftp://127.0.0.1/file",
+                                         "http://127.0.0.1:99999/", "http://127.0.0.1/\r\nX-Injected: 1"};
+  for (const std::string& url : urls) {
+    SCOPED_TRACE(url);
+    auto request = WebRequest::Get(url);
+    const auto operation = request->SendWebRequest();
+    EXPECT_FALSE(operation->isDone());
+    ASSERT_TRUE(testing::StepUntil(Host(), [&] { return operation->isDone(); }));
+    EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
+    EXPECT_TRUE(request->error().has_value());
+    EXPECT_EQ(request->responseCode(), 0);
+  }
+  EXPECT_TRUE(server_.Requests().empty());
+}
+
+TEST_F(WebRequestTest, RefusedConnectionNamesTheHost) {
+  std::string url;
+  {
+    const LocalHttpServer closed;
+    url = closed.Url("/gone");
+  }
+  auto request = WebRequest::Get(url);
+  Complete(*request);
+  EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
+  EXPECT_EQ(request->error(), "Cannot connect to destination host");
+  EXPECT_EQ(request->GetError(), WebRequestError::CannotConnectToHost);
+}
+
+TEST_F(WebRequestTest, AbortAndReleaseEndTransfersInFlightCleanly) {
+  server_.Answer("/slow", {200, {}, "late", std::chrono::seconds(30)});
+  auto aborted = WebRequest::Get(server_.Url("/slow"));
+  auto released = WebRequest::Get(server_.Url("/slow"));
+  const auto abortedOperation = aborted->SendWebRequest();
+  released->SendWebRequest();
+  ASSERT_TRUE(testing::StepUntil(Host(), [&] { return server_.Requests().size() == 2; }));
+
+  aborted->Abort();
+  released.reset();
+  EXPECT_TRUE(abortedOperation->isDone());
+  EXPECT_EQ(aborted->result(), WebRequestResult::ConnectionError);
+  EXPECT_EQ(aborted->error(), "Request aborted");
+  Host().RunFrames(3);
+
+  server_.Answer("/fast", {200, {}, "fine", {}});
+  auto next = WebRequest::Get(server_.Url("/fast"));
+  Complete(*next);
+  EXPECT_EQ(next->downloadHandler()->text(), "fine");
+}
+
+TEST_F(WebRequestTest, RoutineWaitingOnTheOperationResumesOnceDone) {
+  server_.Answer("/r", {200, {}, "routine", {}});
+  auto request = WebRequest::Get(server_.Url("/r"));
+  std::string seen;
+  auto waiter = [](WebRequest& web, std::string& out) -> Routine {
+    co_yield web.SendWebRequest();
+    out = web.isDone() ? web.downloadHandler()->text() : "not done";
+  };
+  testing::Journal journal;
+  auto& host = NewObject("host");
+  auto& component = *host.AddComponent<testing::Recorder>(journal, "r");
+  component.StartRoutine(waiter(*request, seen));
+  ASSERT_TRUE(testing::StepUntil(Host(), [&] { return !seen.empty(); }));
+  EXPECT_EQ(seen, "routine");
+}
+
+TEST_F(WebRequestTest, MisuseIsRefused) {
+  auto request = WebRequest::Get(server_.Url("/x"));
+  EXPECT_THROW(request->SetRequestHeader("X-Bad", "a\r\nInjected: 1"), sys::ArgumentException);
+  EXPECT_THROW(request->SetRequestHeader("Bad Name", "a"), sys::ArgumentException);
+  EXPECT_THROW(request->SetRequestHeader("", "a"), sys::ArgumentException);
+  EXPECT_THROW(WebRequest(server_.Url("/x"), "GE T"), sys::ArgumentException);
+  request->SendWebRequest();
+  EXPECT_THROW(request->SendWebRequest(), sys::InvalidOperationException);
+  EXPECT_THROW(request->SetRequestHeader("X-Late", "1"), sys::InvalidOperationException);
+  EXPECT_THROW(request->SetTimeout(3), sys::InvalidOperationException);
+}
+
+TEST_F(WebRequestTest, RequestOutlivingItsEngineIsReleasedSafely) {
+  server_.Answer("/slow", {200, {}, "late", std::chrono::seconds(30)});
+  auto request = WebRequest::Get(server_.Url("/slow"));
+  request->SendWebRequest();
+  Host().RunFrames(2);
+  host_.reset();
+  EXPECT_FALSE(request->isDone());
+  request.reset();
+}
+
+}  // namespace
+}  // namespace stavo

@@ -1,0 +1,78 @@
+#pragma once
+// A small HTTP/1.1 server on 127.0.0.1 (an ephemeral port) for the tests of everything that talks HTTP.
+// It answers each path with the answer scripted for it (404 otherwise), one request per connection,
+// and records every request it receives. Bodies come with Content-Length; a chunked upload is refused
+// with 411. It runs on threads of its own and stops when destroyed, cutting any scripted delay short.
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace stavo::testing {
+
+struct HttpAnswer {
+  int status = 200;
+  // Sent in this order, before the server's own Content-Length and Connection.
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+  // Waited before answering, to provoke a client's time-out.
+  std::chrono::milliseconds delay{0};
+};
+
+struct ReceivedRequest {
+  std::string method;
+  // As in the request line: path and query.
+  std::string target;
+  // In the order received, names as sent.
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+
+  // The first header of that name (compared without regard to case), or nothing.
+  const std::string* Header(const std::string& name) const;
+};
+
+class LocalHttpServer {
+ public:
+  // Listens at once; throws std::runtime_error when no socket can be had.
+  LocalHttpServer();
+  ~LocalHttpServer();
+  LocalHttpServer(const LocalHttpServer&) = delete;
+  LocalHttpServer& operator=(const LocalHttpServer&) = delete;
+
+  std::uint16_t Port() const { return port_; }
+  // "http://127.0.0.1:<port>" followed by the path (which starts with "/").
+  std::string Url(const std::string& pathAndQuery) const;
+
+  // The answer to every request whose path (the target without its query) is `path`.
+  void Answer(const std::string& path, HttpAnswer answer);
+
+  std::vector<ReceivedRequest> Requests() const;
+
+ private:
+  void AcceptLoop();
+  void Serve(int connection);
+  HttpAnswer AnswerFor(const std::string& target) const;
+  // False when the server stopped during the wait.
+  bool WaitUnlessStopped(std::chrono::milliseconds delay);
+
+  int listener_ = -1;
+  // Written once to wake every blocked thread when the server stops.
+  int stopPipe_[2] = {-1, -1};
+  std::uint16_t port_ = 0;
+
+  mutable std::mutex mutex_;
+  std::condition_variable stopped_;
+  bool stopping_ = false;
+  std::map<std::string, HttpAnswer> answers_;
+  std::vector<ReceivedRequest> requests_;
+  std::vector<std::thread> connections_;
+  std::thread acceptor_;
+};
+
+}  // namespace stavo::testing

@@ -1,0 +1,17 @@
+#include "Engine/Testing/StepUntil.h"
+
+#include <thread>
+
+namespace stavo::testing {
+
+bool StepUntil(HeadlessHost& host, const std::function<bool()>& done, std::chrono::milliseconds guard) {
+  const auto deadline = std::chrono::steady_clock::now() + guard;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline || !host.Step()) return false;
+    // Leaves the other side's threads room to run.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+}  // namespace stavo::testing

@@ -1,0 +1,27 @@
+#pragma once
+// A stream on one of the device's files, opened with the class library's mode and access.
+
+#include <fstream>
+#include <string>
+
+#include "Sdk/Core/FileSystem/IFileSystem.h"
+
+namespace Qalvi::Core::Util {
+
+class FileStreamInSystem final : public IFileStreamWrapper {
+ public:
+  // Raises FileNotFoundException (Open, Truncate on a missing file), IOException (CreateNew on an
+  // existing one, or a file that cannot be opened), DirectoryNotFoundException (a missing folder).
+  FileStreamInSystem(std::string path, FileMode mode, FileAccess access);
+
+  std::iostream& Stream() override { return fileStream; }
+  // To the device as well when `toDisk`.
+  void Flush(bool toDisk) override;
+  void Dispose() override { fileStream.close(); }
+
+ private:
+  std::string path_;
+  std::fstream fileStream;
+};
+
+}  // namespace Qalvi::Core::Util

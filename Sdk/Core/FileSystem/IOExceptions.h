@@ -1,0 +1,53 @@
+#pragma once
+// The class library's input-output errors, as the file system abstraction raises them.
+
+#include <cstdint>
+#include <string>
+
+#include "Base/Exception.h"
+
+namespace Qalvi::Core::Util {
+
+class IOException : public sys::SystemException {
+ public:
+  using SystemException::SystemException;
+  std::string TypeFullName() const override { return "System.IO.IOException"; }
+};
+
+class DirectoryNotFoundException : public IOException {
+ public:
+  using IOException::IOException;
+  std::string TypeFullName() const override { return "System.IO.DirectoryNotFoundException"; }
+};
+
+class FileNotFoundException : public IOException {
+ public:
+  using IOException::IOException;
+  std::string TypeFullName() const override { return "System.IO.FileNotFoundException"; }
+};
+
+class FileLoadException : public IOException {
+ public:
+  using IOException::IOException;
+  std::string TypeFullName() const override { return "System.IO.FileLoadException"; }
+};
+
+class UnauthorizedAccessException : public sys::SystemException {
+ public:
+  using SystemException::SystemException;
+  std::string TypeFullName() const override { return "System.UnauthorizedAccessException"; }
+};
+
+// An error of the platform with its error code (the simulated full disk raises code 39).
+class ExternalException : public sys::SystemException {
+ public:
+  ExternalException(std::string message, std::int32_t errorCode)
+      : SystemException(std::move(message)), errorCode_(errorCode) {}
+  std::string TypeFullName() const override { return "System.Runtime.InteropServices.ExternalException"; }
+  std::int32_t ErrorCode() const { return errorCode_; }
+
+ private:
+  std::int32_t errorCode_;
+};
+
+}  // namespace Qalvi::Core::Util

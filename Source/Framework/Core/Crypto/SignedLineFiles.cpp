@@ -1,0 +1,107 @@
+#include "Source/Framework/Core/Crypto/SignedLineFiles.h"
+
+#include <fcntl.h>
+
+#include <cstdio>
+#include <system_error>
+#include <utility>
+
+#include "Engine/Storage/DurableFile.h"
+#include "Source/Framework/Core/Crypto/CryptoExtensions.h"
+#include "Source/Framework/Core/File/FileHandle.h"
+#include "Source/Framework/Core/File/LocalFileReader.h"
+
+namespace TovelGames::Framework::Core::Crypto {
+namespace {
+
+std::string Temporary(const std::string& path) { return path + ".tmp"; }
+
+void RenameOver(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) {
+    throw std::system_error(errno, std::generic_category(), "rename " + from + " over " + to);
+  }
+  stavo::SyncFileAndFolder(to);
+}
+
+}  // namespace
+
+SignedLineFiles::SignedLineFiles(std::string dataPath, std::string signaturePath, std::string salt,
+                                 std::string_view hexKey, std::span<const std::uint8_t> iv,
+                                 std::function<void(WriteStep)> beforeWriteStep)
+    : dataPath_(std::move(dataPath)),
+      signaturePath_(std::move(signaturePath)),
+      salt_(std::move(salt)),
+      beforeWriteStep_(std::move(beforeWriteStep)),
+      cipher_(hexKey, iv) {}
+
+std::optional<SignedLineFiles::Lines> SignedLineFiles::ReadFinal() { return Read(dataPath_, signaturePath_); }
+
+std::optional<SignedLineFiles::Lines> SignedLineFiles::RecoverInterruptedWrite() {
+  // Both renames pending: the ".tmp" pair holds the write.
+  if (std::optional<Lines> lines = TryRead(Temporary(dataPath_), Temporary(signaturePath_))) {
+    RenameOver(Temporary(dataPath_), dataPath_);
+    RenameOver(Temporary(signaturePath_), signaturePath_);
+    return lines;
+  }
+  // Stopped between the renames: the new data file goes with the signature ".tmp" file.
+  if (std::optional<Lines> lines = TryRead(dataPath_, Temporary(signaturePath_))) {
+    RenameOver(Temporary(signaturePath_), signaturePath_);
+    return lines;
+  }
+  return std::nullopt;
+}
+
+void SignedLineFiles::Write(const Lines& lines) {
+  const std::string signature = Signature(lines);
+  Before(WriteStep::WriteTemporaryData);
+  WriteLinesDurably(Temporary(dataPath_), lines);
+  Before(WriteStep::WriteTemporarySignature);
+  WriteLinesDurably(Temporary(signaturePath_), {signature});
+  Before(WriteStep::ReplaceData);
+  RenameOver(Temporary(dataPath_), dataPath_);
+  Before(WriteStep::ReplaceSignature);
+  RenameOver(Temporary(signaturePath_), signaturePath_);
+}
+
+std::optional<SignedLineFiles::Lines> SignedLineFiles::Read(const std::string& dataPath,
+                                                            const std::string& signaturePath) {
+  File::LocalFileReader signatureFile(signaturePath);
+  const std::optional<std::string> signatureLine = signatureFile.ReadLine();
+  const std::optional<std::string> signature =
+      signatureLine ? std::optional(cipher_.Decrypt(*signatureLine)) : std::nullopt;
+
+  File::LocalFileReader dataFile(dataPath);
+  Lines lines;
+  while (const std::optional<std::string> encrypted = dataFile.ReadLine()) lines.push_back(cipher_.Decrypt(*encrypted));
+  if (!signature || Signature(lines) != *signature) return std::nullopt;
+  return lines;
+}
+
+std::optional<SignedLineFiles::Lines> SignedLineFiles::TryRead(const std::string& dataPath,
+                                                               const std::string& signaturePath) {
+  try {
+    return Read(dataPath, signaturePath);
+  } catch (const std::exception&) {
+    return std::nullopt;  // a torn ".tmp" file is what an interrupted write may leave
+  }
+}
+
+void SignedLineFiles::WriteLinesDurably(const std::string& path, const Lines& lines) {
+  File::FileHandle file(path, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  for (const std::string& line : lines) file.Write(cipher_.Encrypt(line), "\n");
+  file.Sync();
+  file.Close();
+}
+
+std::string SignedLineFiles::Signature(const Lines& lines) const {
+  std::string signedText = salt_;
+  for (const std::string& line : lines) signedText += line;
+  signedText += salt_;
+  return CryptoExtensions::ToMD5(signedText);
+}
+
+void SignedLineFiles::Before(WriteStep step) const {
+  if (beforeWriteStep_) beforeWriteStep_(step);
+}
+
+}  // namespace TovelGames::Framework::Core::Crypto

@@ -1,0 +1,29 @@
+#pragma once
+// Where the coin ledger lives and how it is ciphered and signed. Secret: never log it. Files written
+// with one set of values are read only with the same values.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Source/Framework/Core/Crypto/SignedLineFiles.h"
+
+namespace com::tovelgames::wendlow::finance::transactions {
+
+struct CoinLedgerSettings {
+  // The folder of "trxpers" and "trxsign"; empty for the application's persistent-data folder.
+  std::string folder;
+  // The AES key as 32 hexadecimal digits, and the IV.
+  std::string key;
+  std::array<std::uint8_t, 16> iv{};
+  // 76 ASCII characters around the transaction lines in the signature.
+  std::string salt;
+  // Called before each step of a write; a throw there fails the write at that step (tests).
+  std::function<void(TovelGames::Framework::Core::Crypto::WriteStep)> beforeWriteStep;
+
+  // The values this game's ledger files are written with.
+  static CoinLedgerSettings Default();
+};
+
+}  // namespace com::tovelgames::wendlow::finance::transactions

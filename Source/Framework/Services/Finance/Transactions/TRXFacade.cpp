@@ -1,0 +1,96 @@
+#include "Source/Framework/Services/Finance/Transactions/TRXFacade.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Console.h"
+
+namespace com::tovelgames::wendlow::finance::transactions {
+namespace {
+
+using Lines = TovelGames::Framework::Core::Crypto::SignedLineFiles::Lines;
+
+std::string FolderOf(const CoinLedgerSettings& settings) {
+  return settings.folder.empty() ? stavo::Application::persistentDataPath() : settings.folder;
+}
+
+void LogError(const std::string& message) {
+  stavo::Console::LogError(message);
+  stavo::Console::LogException(std::current_exception());
+}
+
+std::vector<Transaction> TransactionsOf(const Lines& lines) {
+  std::vector<Transaction> list;
+  for (const std::string& line : lines) {
+    Transaction trx = Transaction::FromLine(line);
+    if (trx.reason != Reason::INVALID) list.push_back(std::move(trx));
+  }
+  return list;
+}
+
+}  // namespace
+
+TRXFacade::TRXFacade(const CoinLedgerSettings& settings)
+    : files_(FolderOf(settings) + "/trxpers", FolderOf(settings) + "/trxsign", settings.salt, settings.key,
+             settings.iv, settings.beforeWriteStep) {}
+
+std::vector<Transaction> TRXFacade::GetTransactions() { return LoadTransactions(); }
+
+std::int32_t TRXFacade::GetBalance() {
+  // Summed as the coins were counted: in 32 bits, wrapping.
+  std::uint32_t sum = 0;
+  for (const Transaction& trx : GetTransactions()) sum += static_cast<std::uint32_t>(trx.change);
+  return static_cast<std::int32_t>(sum);
+}
+
+void TRXFacade::BalanceUpdate(Reason reason, std::int32_t amount) { addTransaction(Transaction(reason, amount)); }
+
+void TRXFacade::addTransaction(const Transaction& trx) {
+  if (!trx.IsValid()) return;
+  std::vector<Transaction> ledger = GetTransactions();
+  if (!ReasonExtensions::IsAvailable(trx.reason, ledger)) return;
+  ledger.push_back(trx);
+  writeTransactions(ledger);
+}
+
+void TRXFacade::SyncTransactions(const std::vector<Transaction>& newTransactions) {
+  std::vector<Transaction> ledger = GetTransactions();
+  for (const Transaction& trx : newTransactions) {
+    if (trx.IsAppendable(ledger)) ledger.push_back(trx);
+  }
+  writeTransactions(ledger);
+}
+
+void TRXFacade::writeTransactions(const std::vector<Transaction>& list) { PersistTransactions(list); }
+
+std::vector<Transaction> TRXFacade::LoadTransactions() {
+  try {
+    if (const std::optional<Lines> lines = files_.ReadFinal()) return TransactionsOf(*lines);
+  } catch (...) {
+    LogError("[TRANSACTIONS] File not found.");
+  }
+  try {
+    // A write that stopped between its steps left a pair that verifies.
+    if (const std::optional<Lines> lines = files_.RecoverInterruptedWrite()) return TransactionsOf(*lines);
+  } catch (...) {
+    LogError("[TRANSACTIONS] File not found.");
+  }
+  stavo::Console::Log("[TRANSACTIONS] Failed.");
+  PersistTransactions({});
+  return {};
+}
+
+void TRXFacade::PersistTransactions(const std::vector<Transaction>& list) {
+  Lines lines;
+  lines.reserve(list.size());
+  for (const Transaction& trx : list) lines.push_back(trx.ToString());
+  try {
+    files_.Write(lines);
+  } catch (...) {
+    LogError("[TRANSACTIONS] Error writing.");
+  }
+}
+
+}  // namespace com::tovelgames::wendlow::finance::transactions

@@ -1,0 +1,38 @@
+#pragma once
+// The coin ledger: an append-only list of transactions in a signed pair of encrypted line files
+// ("trxpers", "trxsign"). The balance is the sum of the changes and is never stored. A pair that does
+// not verify (and no interrupted write that does) resets the ledger to empty. Every operation reads
+// the files again. Main thread only.
+
+#include <cstdint>
+#include <vector>
+
+#include "Source/Framework/Core/Crypto/SignedLineFiles.h"
+#include "Source/Framework/Services/Finance/Transactions/CoinLedgerSettings.h"
+#include "Source/Framework/Services/Finance/Transactions/Transaction.h"
+
+namespace com::tovelgames::wendlow::finance::transactions {
+
+class TRXFacade {
+ public:
+  explicit TRXFacade(const CoinLedgerSettings& settings);
+
+  std::vector<Transaction> GetTransactions();
+  std::int32_t GetBalance();
+  // Appends a new transaction when it is valid and its reason is available.
+  void BalanceUpdate(Reason reason, std::int32_t amount);
+  void addTransaction(const Transaction& trx);
+  // Appends, in order, the transactions the ledger does not hold yet.
+  void SyncTransactions(const std::vector<Transaction>& newTransactions);
+  void RemoveAllTransactions() { writeTransactions({}); }
+  void writeTransactions(const std::vector<Transaction>& list);
+
+ private:
+  // The ledger's files, the one reader and writer.
+  std::vector<Transaction> LoadTransactions();
+  void PersistTransactions(const std::vector<Transaction>& list);
+
+  TovelGames::Framework::Core::Crypto::SignedLineFiles files_;
+};
+
+}  // namespace com::tovelgames::wendlow::finance::transactions

@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Console.h"
+#include "Engine/Testing/FileContents.h"
+#include "Engine/Testing/TemporaryFolder.h"
+#include "Source/Framework/Services/Finance/Transactions/TRXFacade.h"
+
+namespace com::tovelgames::wendlow::finance::transactions {
+namespace {
+
+using TovelGames::Framework::Core::Crypto::SignedLineFiles;
+using TovelGames::Framework::Core::Crypto::WriteStep;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::MatchesRegex;
+
+// A ledger in a fresh folder, with a first load that made its empty, valid files.
+class CoinLedgerTest : public ::testing::Test {
+ protected:
+  CoinLedgerTest() {
+    ledger_.GetBalance();
+    console_.Clear();
+  }
+
+  CoinLedgerSettings Settings() const {
+    CoinLedgerSettings settings = CoinLedgerSettings::Default();
+    settings.folder = folder_.Path().string();
+    return settings;
+  }
+  std::vector<std::string> Lines() {
+    std::vector<std::string> lines;
+    for (const Transaction& trx : ledger_.GetTransactions()) lines.push_back(trx.ToString());
+    return lines;
+  }
+  std::filesystem::path File(const char* name) const { return folder_.Path() / name; }
+  std::vector<std::string> FailureLines() const {
+    std::vector<std::string> lines;
+    for (const auto& line : console_.Texts()) {
+      if (line.find("[TRANSACTIONS]") != std::string::npos) lines.push_back(line);
+    }
+    return lines;
+  }
+
+  stavo::testing::TemporaryFolder folder_;
+  TRXFacade ledger_{Settings()};
+  stavo::ConsoleCapture console_;
+};
+
+TEST_F(CoinLedgerTest, TheBalanceIsTheSumOfTheTransactionsInLedgerOrder) {
+  EXPECT_EQ(ledger_.GetBalance(), 0);
+  ledger_.BalanceUpdate(Reason::PURCHASE, 1800);
+  ledger_.BalanceUpdate(Reason::SPENT, -250);
+  EXPECT_EQ(ledger_.GetBalance(), 1550);
+  EXPECT_THAT(Lines(), ElementsAre(MatchesRegex("[0-9a-f]{32}\\$PURCHASE\\$1800"),
+                                   MatchesRegex("[0-9a-f]{32}\\$SPENT\\$-250")));
+
+  // Another facade over the same files sees the same ledger.
+  EXPECT_EQ(TRXFacade(Settings()).GetBalance(), 1550);
+}
+
+TEST_F(CoinLedgerTest, InvalidTransactionsAndASecondInitialAreDropped) {
+  ledger_.BalanceUpdate(Reason::SCORE_REWARD, 0);
+  ledger_.BalanceUpdate(Reason::INVALID, 5);
+  ledger_.BalanceUpdate(Reason::INITIAL, 100);
+  ledger_.BalanceUpdate(Reason::INITIAL, 100);
+  EXPECT_EQ(ledger_.GetTransactions().size(), 1u);
+  EXPECT_EQ(ledger_.GetBalance(), 100);
+}
+
+TEST_F(CoinLedgerTest, UnreadableLinesAreDroppedButStillCountInTheSignature) {
+  SignedLineFiles files(File("trxpers"), File("trxsign"), Settings().salt, Settings().key, Settings().iv);
+  files.Write({"0123456789abcdef0123456789abcdef$PURCHASE$40", "abc$BONUS$10", "x$SPENT", "y$SPENT$lots"});
+  EXPECT_EQ(ledger_.GetBalance(), 40);
+  EXPECT_THAT(FailureLines(), IsEmpty());
+}
+
+TEST_F(CoinLedgerTest, ALedgerThatDoesNotVerifyIsResetToAnEmptyValidOne) {
+  const auto tamper = [&](const char* what) {
+    ledger_.BalanceUpdate(Reason::PURCHASE, 500);
+    ledger_.BalanceUpdate(Reason::SPENT, -100);
+    const std::string data = stavo::testing::ReadFile(File("trxpers"));
+    const std::string signature = stavo::testing::ReadFile(File("trxsign"));
+    if (std::string(what) == "edited line") {
+      stavo::testing::WriteFile(File("trxpers"), data.substr(0, data.find('\n') + 1));
+    }
+    if (std::string(what) == "no signature") std::filesystem::remove(File("trxsign"));
+    if (std::string(what) == "swapped") {
+      stavo::testing::WriteFile(File("trxpers"), signature);
+      stavo::testing::WriteFile(File("trxsign"), data);
+    }
+    if (std::string(what) == "damaged") stavo::testing::WriteFile(File("trxpers"), "%%% not base64 %%%\n");
+  };
+  for (const char* what : {"edited line", "no signature", "swapped", "damaged"}) {
+    SCOPED_TRACE(what);
+    console_.Clear();
+    tamper(what);
+    EXPECT_EQ(ledger_.GetBalance(), 0);
+    EXPECT_THAT(FailureLines(), testing::Contains(HasSubstr("[TRANSACTIONS] Failed.")));
+    console_.Clear();
+    EXPECT_THAT(ledger_.GetTransactions(), IsEmpty());
+    EXPECT_THAT(FailureLines(), IsEmpty());  // the files verify again
+  }
+}
+
+TEST_F(CoinLedgerTest, SyncAppendsOnlyWhatTheLedgerDoesNotHold) {
+  ledger_.BalanceUpdate(Reason::INITIAL, 50);
+  Transaction first(Reason::PURCHASE, 100);
+  Transaction again = first;
+  again.change = 999;
+  ledger_.SyncTransactions({first, again, Transaction(Reason::INITIAL, 70), Transaction(Reason::SPENT, -30)});
+  EXPECT_EQ(ledger_.GetBalance(), 120);
+  EXPECT_EQ(ledger_.GetTransactions().size(), 3u);
+}
+
+TEST_F(CoinLedgerTest, AWriteStoppedAtAnyStepLosesNoCoins) {
+  ledger_.BalanceUpdate(Reason::PURCHASE, 300);
+  for (const WriteStep step : {WriteStep::WriteTemporaryData, WriteStep::WriteTemporarySignature,
+                               WriteStep::ReplaceData, WriteStep::ReplaceSignature}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    const std::int32_t before = ledger_.GetBalance();
+    CoinLedgerSettings crashing = Settings();
+    crashing.beforeWriteStep = [step](WriteStep now) {
+      if (now == step) throw std::runtime_error("stopped");
+    };
+    TRXFacade(crashing).BalanceUpdate(Reason::SCORE_REWARD, 20);
+    const std::int32_t after = ledger_.GetBalance();
+    // Before the data is in place the write is lost; from then on it is completed on the next load.
+    EXPECT_EQ(after, step == WriteStep::ReplaceSignature ? before + 20 : before);
+  }
+}
+
+}  // namespace
+}  // namespace com::tovelgames::wendlow::finance::transactions
