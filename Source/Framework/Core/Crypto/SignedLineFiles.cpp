@@ -36,15 +36,16 @@ SignedLineFiles::SignedLineFiles(std::string dataPath, std::string signaturePath
 
 std::optional<SignedLineFiles::Lines> SignedLineFiles::ReadFinal() { return Read(dataPath_, signaturePath_); }
 
-std::optional<SignedLineFiles::Lines> SignedLineFiles::RecoverInterruptedWrite() {
+std::optional<SignedLineFiles::Lines> SignedLineFiles::RecoverInterruptedWrite(
+    const std::function<bool(const Lines&)>& usable) {
   // Both renames pending: the ".tmp" pair holds the write.
-  if (std::optional<Lines> lines = TryRead(Temporary(dataPath_), Temporary(signaturePath_))) {
+  if (std::optional<Lines> lines = TryRead(Temporary(dataPath_), Temporary(signaturePath_), usable)) {
     RenameOver(Temporary(dataPath_), dataPath_);
     RenameOver(Temporary(signaturePath_), signaturePath_);
     return lines;
   }
   // Stopped between the renames: the new data file goes with the signature ".tmp" file.
-  if (std::optional<Lines> lines = TryRead(dataPath_, Temporary(signaturePath_))) {
+  if (std::optional<Lines> lines = TryRead(dataPath_, Temporary(signaturePath_), usable)) {
     RenameOver(Temporary(signaturePath_), signaturePath_);
     return lines;
   }
@@ -78,9 +79,12 @@ std::optional<SignedLineFiles::Lines> SignedLineFiles::Read(const std::string& d
 }
 
 std::optional<SignedLineFiles::Lines> SignedLineFiles::TryRead(const std::string& dataPath,
-                                                               const std::string& signaturePath) {
+                                                               const std::string& signaturePath,
+                                                               const std::function<bool(const Lines&)>& usable) {
   try {
-    return Read(dataPath, signaturePath);
+    std::optional<Lines> lines = Read(dataPath, signaturePath);
+    if (lines && usable && !usable(*lines)) return std::nullopt;
+    return lines;
   } catch (const std::exception&) {
     return std::nullopt;  // a torn ".tmp" file is what an interrupted write may leave
   }

@@ -39,8 +39,9 @@ class SignedLineFiles {
   // as no lines). Unreadable files throw.
   std::optional<Lines> ReadFinal();
   // The lines an interrupted write left in the ".tmp" files, which then become the final pair; none
-  // when they do not verify. Never throws for unreadable files; a failed rename throws.
-  std::optional<Lines> RecoverInterruptedWrite();
+  // when they do not verify or are not `usable`, and then no file changes. Never throws for unreadable
+  // files; a failed rename throws.
+  std::optional<Lines> RecoverInterruptedWrite(const std::function<bool(const Lines&)>& usable = {});
 
   // Writes both ".tmp" files to the device, then renames each over its final file, data first. Throws
   // on failure, leaving the ".tmp" files for the next load.
@@ -48,7 +49,8 @@ class SignedLineFiles {
 
  private:
   std::optional<Lines> Read(const std::string& dataPath, const std::string& signaturePath);
-  std::optional<Lines> TryRead(const std::string& dataPath, const std::string& signaturePath);
+  std::optional<Lines> TryRead(const std::string& dataPath, const std::string& signaturePath,
+                               const std::function<bool(const Lines&)>& usable);
   void WriteLinesDurably(const std::string& path, const Lines& lines);
   std::string Signature(const Lines& lines) const;
   void Before(WriteStep step) const;

@@ -156,7 +156,15 @@ bool DictionaryFile::LoadFiles() {
     LogError(prefix + "Error reading.", std::current_exception());
   }
   try {
-    if (const auto lines = files_.RecoverInterruptedWrite()) {
+    const auto holdsAMap = [](const Crypto::SignedLineFiles::Lines& lines) {
+      try {
+        MapOf(lines);
+        return true;
+      } catch (const std::exception&) {
+        return false;
+      }
+    };
+    if (const auto lines = files_.RecoverInterruptedWrite(holdsAMap)) {
       dataDict_ = MapOf(*lines);
       stavo::Console::Log(prefix + "Completed an interrupted write. Successfully restored.");
       return true;
