@@ -99,5 +99,28 @@ TEST_F(JavaBridgeTest, CurrentActivityGivesThePackageVersionCode) {
                AndroidJavaException);
 }
 
+TEST_F(JavaBridgeTest, TheDeviceIdentifiersAnswerFromThisMachineWithoutTracking) {
+  auto activity = AndroidJavaClass(kJavaPlayerClass).GetStatic<AndroidJavaObject>("currentActivity");
+  const auto androidId =
+      AndroidJavaClass("com.tovelgames.utilitylibrary.Utilities").CallStatic<std::string>("GetAndroidID", activity);
+  EXPECT_EQ(androidId.size(), 16u);
+  EXPECT_EQ(androidId.find_first_not_of("0123456789abcdef"), std::string::npos);
+  auto resolver = activity.Call<AndroidJavaObject>("getContentResolver");
+  EXPECT_EQ(AndroidJavaClass("android.provider.Settings$Secure")
+                .CallStatic<std::string>("getString", resolver, std::string("android_id")),
+            androidId);
+
+  auto info = AndroidJavaClass("com.google.android.gms.ads.identifier.AdvertisingIdClient")
+                  .CallStatic<AndroidJavaObject>("getAdvertisingIdInfo", activity);
+  EXPECT_EQ(info.Call<std::string>("getId"), "00000000-0000-0000-0000-000000000000");
+  EXPECT_TRUE(info.Call<bool>("isLimitAdTrackingEnabled"));
+
+  AndroidJavaClass appSet("com.tovelgames.compliance.appset.AppSetIDPlugin");
+  appSet.CallStatic("preLoad");
+  EXPECT_TRUE(appSet.CallStatic<bool>("isLoaded"));
+  EXPECT_FALSE(appSet.CallStatic<bool>("isFailed"));
+  EXPECT_EQ(appSet.CallStatic<std::int32_t>("getScope"), 1);
+}
+
 }  // namespace
 }  // namespace stavo

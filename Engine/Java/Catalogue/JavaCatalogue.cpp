@@ -6,6 +6,7 @@ void InstallJavaCatalogue(JavaRegistry& registry) {
   InstallApplicationJavaClasses(registry);
   InstallStorageJavaClasses(registry);
   InstallDeviceInfoJavaClasses(registry);
+  InstallIdentifierJavaClasses(registry);
 }
 
 }  // namespace stavo

@@ -20,4 +20,8 @@ void InstallStorageJavaClasses(JavaRegistry& registry);
 // Google Play services check. After the application classes, whose activity it scripts.
 void InstallDeviceInfoJavaClasses(JavaRegistry& registry);
 
+// The device identifiers compliance reads: the Android id (from this machine's id), the zeroed
+// advertising id with limited tracking, the app-set id plug-in and the secure settings.
+void InstallIdentifierJavaClasses(JavaRegistry& registry);
+
 }  // namespace stavo

@@ -72,6 +72,12 @@ float TimeUtil::CurrentTime() {
   return static_cast<float>((CurrentDateTime() - *state.startTime).TotalSeconds());
 }
 
+void TimeUtil::RestartCurrentTime() {
+  auto& state = State();
+  std::lock_guard lock(state.startTimeLockObject);
+  state.startTime.reset();
+}
+
 std::int64_t TimeUtil::CurrentTimestamp() { return DateTimeToTimestamp(CurrentDateTime()); }
 
 double TimeUtil::CurrentTimestampDouble() { return DateTimeToTimestampDouble(CurrentDateTime()); }

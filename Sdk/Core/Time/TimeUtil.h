@@ -23,6 +23,8 @@ class TimeUtil {
   static sys::DateTime CurrentDateTime();
   // Seconds since the first read of CurrentTime; follows the override, even backwards.
   static float CurrentTime();
+  // Counts CurrentTime from its next read again, for tests that set the clock.
+  static void RestartCurrentTime();
   static std::int64_t CurrentTimestamp();
   static double CurrentTimestampDouble();
   // Whole milliseconds since the epoch, counted down to the millisecond.

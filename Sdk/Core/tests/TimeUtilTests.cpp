@@ -58,6 +58,7 @@ TEST_F(TimeUtilTest, FollowsTheSystemClockUntilOverridden) {
 }
 
 TEST_F(TimeUtilTest, CurrentTimeMovesWithTheClockEvenBackwards) {
+  TimeUtil::RestartCurrentTime();
   const float start = TimeUtil::CurrentTime();
   systemTicks_ += sys::TimeSpan::TicksPerSecond;
   EXPECT_NEAR(TimeUtil::CurrentTime() - start, 1.0f, 1e-3f);

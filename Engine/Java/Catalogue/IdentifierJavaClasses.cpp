@@ -1,0 +1,62 @@
+#include <cctype>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "Engine/Java/Catalogue/JavaCatalogue.h"
+#include "Engine/Java/JavaRegistry.h"
+
+namespace stavo {
+namespace {
+
+// An Android id is 16 hexadecimal digits; this machine's id gives them, or zeros without one.
+std::string MachineAndroidId() {
+  std::ifstream file("/etc/machine-id");
+  std::string id;
+  std::getline(file, id);
+  std::string digits;
+  for (const char c : id) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isxdigit(byte)) digits += static_cast<char>(std::tolower(byte));
+  }
+  return digits.size() >= 16 ? digits.substr(0, 16) : std::string(16, '0');
+}
+
+// Nobody tracks ads here: the zeroed id, with limited ad tracking.
+std::shared_ptr<JavaInstance> MakeAdvertisingIdInfo() {
+  auto info = MakeJavaInstance("com.google.android.gms.ads.identifier.AdvertisingIdClient$Info");
+  info->Members().SetMethod("getId", [](const JavaArgs&) { return JavaValue(std::string("00000000-0000-0000-0000-000000000000")); });
+  info->Members().SetMethod("isLimitAdTrackingEnabled", [](const JavaArgs&) { return JavaValue(true); });
+  return info;
+}
+
+}  // namespace
+
+void InstallIdentifierJavaClasses(JavaRegistry& registry) {
+  registry.Define("com.tovelgames.utilitylibrary.Utilities")
+      ->Statics()
+      .SetMethod("GetAndroidID", [](const JavaArgs&) { return JavaValue(MachineAndroidId()); });
+  registry.Define("com.google.android.gms.ads.identifier.AdvertisingIdClient")
+      ->Statics()
+      .SetMethod("getAdvertisingIdInfo", [](const JavaArgs&) { return JavaValue(MakeAdvertisingIdInfo()); });
+
+  // The app-set id plug-in has loaded at once; its id is scoped to the app (1).
+  auto appSet = registry.Define("com.tovelgames.compliance.appset.AppSetIDPlugin");
+  appSet->Statics().SetMethod("preLoad", [](const JavaArgs&) { return JavaValue(); });
+  appSet->Statics().SetMethod("isLoaded", [](const JavaArgs&) { return JavaValue(true); });
+  appSet->Statics().SetMethod("isFailed", [](const JavaArgs&) { return JavaValue(false); });
+  appSet->Statics().SetMethod("getScope", [](const JavaArgs&) { return JavaValue(std::int32_t{1}); });
+  appSet->Statics().SetMethod("getId", [](const JavaArgs&) { return JavaValue(MachineAndroidId()); });
+
+  auto activity =
+      std::get<std::shared_ptr<JavaInstance>>(registry.Find(kJavaPlayerClass)->Statics().Read("currentActivity"));
+  activity->Members().SetMethod("getContentResolver", [](const JavaArgs&) {
+    return JavaValue(MakeJavaInstance("android.content.ContentResolver"));
+  });
+  registry.Define("android.provider.Settings$Secure")->Statics().SetMethod("getString", [](const JavaArgs& args) {
+    return JavaArg<std::string>(args, 1) == "android_id" ? JavaValue(MachineAndroidId()) : JavaValue();
+  });
+}
+
+}  // namespace stavo

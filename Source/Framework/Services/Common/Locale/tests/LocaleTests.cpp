@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Engine/Testing/EngineTest.h"
+#include "Source/Framework/Services/Common/Locale/CountryCodeProvider.h"
+#include "Source/Framework/Services/Common/Locale/LocaleUtil.h"
+
+namespace TovelGames::Framework::Services::Common::Locale {
+namespace {
+
+TEST(LocaleUtilTest, LocaleTextsResolveToTheirThreeLetterRegion) {
+  struct Case {
+    const char* locale;
+    const char* expected;
+  };
+  for (const Case c : {Case{"en_US", "USA"}, Case{"en-US", "USA"}, Case{"de_DE", "DEU"}, Case{"pt-br", "BRA"},
+                       Case{"en", ""}, Case{"", ""}, Case{"xx_YY", ""}, Case{"-_", ""}}) {
+    EXPECT_EQ(Util::GetIso3Country(c.locale), c.expected) << c.locale;
+  }
+}
+
+TEST(LocaleUtilTest, WebStorePlatformNames) {
+  using Core::Infra::Platform;
+  EXPECT_EQ(ToQWebStorePlatform(Platform::Android), "android");
+  EXPECT_EQ(ToQWebStorePlatform(Platform::StavoEditor), "editor");
+  EXPECT_EQ(ToQWebStorePlatform(static_cast<Platform>(99)), std::nullopt);
+}
+
+class CountryCodeProviderTest : public stavo::testing::EngineTest {};
+
+TEST_F(CountryCodeProviderTest, WithoutThePluginClassTheCurrencyFactsAreNone) {
+  CountryCodeProvider provider;
+  EXPECT_EQ(provider.FetchIso3CountryCodeFromStoreApi(), std::nullopt);
+  EXPECT_EQ(provider.FetchCurrencyCodeFromCurrentLocale(), std::nullopt);
+  EXPECT_EQ(provider.FetchLocaleFromCurrencyCode("EUR"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace TovelGames::Framework::Services::Common::Locale

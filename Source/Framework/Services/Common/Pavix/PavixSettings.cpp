@@ -1,0 +1,26 @@
+#include "Source/Framework/Services/Common/Pavix/PavixSettings.h"
+
+#include "Base/WhiteSpace.h"
+#include "Source/Framework/Services/Common/Pavix/TPavixCommonConsts.h"
+
+namespace TovelGames::Framework::Services::Common {
+
+using Consts = TPavixCommonConsts::Context;
+
+std::optional<std::string> TPavixParamManager::GetQAppId(const Core::Context& context,
+                                                         const Advertising::IAdsContextFetcher* adsFetcher) {
+  if (context.HasContext(Consts::Name) && context.ContainsData(Consts::Name, Consts::KeyQalviAppId)) {
+    std::string appId(sys::Trim(context.GetData(Consts::Name, Consts::KeyQalviAppId).ToString()));
+    if (appId.empty()) return std::nullopt;
+    return appId;
+  }
+  return adsFetcher != nullptr ? adsFetcher->GetQADEAppId() : std::nullopt;
+}
+
+std::string PavixHost(std::string_view key, std::string_view builtIn) {
+  std::string host;
+  if (Core::Context::GetInstance().TryGet(Consts::Name, key, host) && !host.empty()) return host;
+  return std::string(builtIn);
+}
+
+}  // namespace TovelGames::Framework::Services::Common

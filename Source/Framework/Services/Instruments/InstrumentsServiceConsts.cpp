@@ -1,0 +1,23 @@
+#include "Source/Framework/Services/Instruments/InstrumentsServiceConsts.h"
+
+namespace TovelGames::Framework::Services::Instruments {
+
+InstrumentsServiceSettings InstrumentsServiceSettings::Default() {
+  using Core::Infra::Environment;
+  using Location = InstrumentsServiceConsts::LocationApi;
+  const std::string sandbox(Location::SandboxUrl);
+  const std::string production(Location::ProductionUrl);
+  const std::string serverTime(InstrumentsServiceConsts::TimeApi::ServerTimeUrl);
+  return InstrumentsServiceSettings{
+      std::string(Location::SharedSecret),
+      {{Environment::Development, sandbox},
+       {Environment::Test, sandbox},
+       {Environment::Staging, production},
+       {Environment::Production, production}},
+      {{Environment::Development, serverTime},
+       {Environment::Test, serverTime},
+       {Environment::Staging, serverTime},
+       {Environment::Production, serverTime}}};
+}
+
+}  // namespace TovelGames::Framework::Services::Instruments

@@ -1,0 +1,43 @@
+#pragma once
+// The instrument back-ends: paths, time-outs, and the deployment settings (origins and the location
+// secret) a game may replace.
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "Source/Framework/Core/Infra/Environment.h"
+
+namespace TovelGames::Framework::Services::Instruments {
+
+struct InstrumentsServiceConsts {
+  static constexpr std::string_view ServiceModuleName = "INSTRUMENTS-API";
+  static constexpr std::string_view SdkVersion = "4.2.0";
+
+  struct LocationApi {
+    static constexpr std::string_view EndpointGetPublicIp = "/ip";
+    static constexpr std::string_view EndpointGetPublicIpAndLocation = "/ipAndLocation";
+    static constexpr float HttpTimeout = 5.0F;
+    static constexpr std::string_view SandboxUrl = "https://instruments-sandbox.tovelgames.com";
+    static constexpr std::string_view ProductionUrl = "https://instruments.tovelgames.com";
+    static constexpr std::string_view SharedSecret = "Q7mZ2xK9pL4vT8nR3cW6yH1bF5dJ0sGa";
+  };
+
+  struct TimeApi {
+    static constexpr std::string_view EndpointGetServerTimestamp = "/";
+    static constexpr float HttpTimeout = 5.0F;
+    static constexpr std::string_view ServerTimeUrl = "https://time.tovelgames.com";
+  };
+};
+
+// The service's deployment settings; Default() holds the built-in ones.
+struct InstrumentsServiceSettings {
+  // Never logged.
+  std::string LocationSharedSecret;
+  std::map<Core::Infra::Environment, std::string> LocationUrlMappings;
+  std::map<Core::Infra::Environment, std::string> TimeUrlMappings;
+
+  static InstrumentsServiceSettings Default();
+};
+
+}  // namespace TovelGames::Framework::Services::Instruments

@@ -1,0 +1,46 @@
+#pragma once
+// The key-value store back-end: paths, error codes, and the deployment settings (origins and the two
+// shared secrets) a game may replace.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "Source/Framework/Core/Infra/Environment.h"
+
+namespace TovelGames::Framework::Services::KVStore {
+
+struct KVStoreServiceConsts {
+  static constexpr std::string_view ServiceModuleName = "KVSTORE-SERVICE-SDK";
+  static constexpr std::string_view SdkVersion = "4.1.0";
+
+  struct Api {
+    static constexpr std::string_view EndpointGetNamespaceKeyPair = "/get";
+    static constexpr std::string_view EndpointGetFromCdn = "/get/{0}/{1}/{2}";
+    static constexpr float HttpTimeout = 15.0F;
+    static constexpr std::string_view ProductionSharedSecret = "kV7tP2mX9qL4wZ8rN3bC6yH1jF5dS0gA";
+    static constexpr std::string_view SharedSecret = "sB4nQ8vR2kT6xM1pL9wC3zH7jD5fY0gE";
+    static constexpr std::string_view SandboxUrl = "https://kvstore-sandbox.tovelgames.com";
+    static constexpr std::string_view ProductionUrl = "https://kvstore.tovelgames.com";
+    static constexpr std::string_view CdnUrl = "https://kvstore-cdn.tovelgames.com";
+  };
+
+  struct ErrorCode {
+    static constexpr std::int32_t NamespaceOrKeyNotFound = 10000001;
+    static constexpr std::int32_t ValueNotFound = 10000002;
+  };
+};
+
+// The service's deployment settings; Default() holds the built-in ones. Secrets are never logged.
+struct KVStoreServiceSettings {
+  std::string ProductionSharedSecret;
+  // Every environment other than Production.
+  std::string SharedSecret;
+  std::map<Core::Infra::Environment, std::string> UrlMappings;
+  std::map<Core::Infra::Environment, std::string> CdnUrlMappings;
+
+  static KVStoreServiceSettings Default();
+};
+
+}  // namespace TovelGames::Framework::Services::KVStore

@@ -1,0 +1,30 @@
+#pragma once
+// Protects the stored token records at rest: AES under a key that only this install holds, kept in
+// a file of its own (owner-only) in the persistent-data folder, never in the preferences beside the
+// records.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace TovelGames::Framework::Services::PavixProxy {
+
+class TokenRecordProtection {
+ public:
+  // The key file "pavix_token.key" in that folder, created on first use.
+  explicit TokenRecordProtection(std::filesystem::path folder);
+
+  // A fresh IV (hexadecimal) and the cipher text, joined by ":".
+  std::string Protect(std::string_view record);
+  // None for text Protect did not make under this install's key.
+  std::optional<std::string> Unprotect(std::string_view stored);
+
+ private:
+  const std::string& Key();
+
+  std::filesystem::path keyFile_;
+  std::optional<std::string> key_;
+};
+
+}  // namespace TovelGames::Framework::Services::PavixProxy
