@@ -21,7 +21,6 @@ namespace {
 using Services::Compliance::SunsetState;
 using Services::Compliance::Testing::SunsetActivationTesting;
 using stavo::testing::HttpAnswer;
-using stavo::testing::LocalHttpServer;
 
 HttpBytes Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 

@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "Engine/Core/Time.h"
-#include "Engine/Testing/LocalHttpServer.h"
-#include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Core/Attachment/CoroutineController.h"
 #include "Source/Framework/Core/Network/tests/Http/HttpAnswersTest.h"
 #include "Source/Framework/Services/Compliance/Testing/SunsetActivationTesting.h"
@@ -20,7 +18,6 @@ namespace {
 
 using Services::Compliance::SunsetState;
 using Services::Compliance::Testing::SunsetActivationTesting;
-using stavo::testing::LocalHttpServer;
 
 class WWWHttpAdapterTest : public Testing::HttpAnswersTest {
  protected:
