@@ -186,6 +186,23 @@ std::string Decimal::ToString(std::string_view format) const {
 
 Decimal Decimal::operator-() const { return Decimal(mantissa_, scale_, !negative_); }
 
+Decimal operator*(const Decimal& value, std::int32_t factor) {
+  const Wide magnitude = factor < 0 ? Wide(0) - static_cast<Wide>(static_cast<std::int64_t>(factor))
+                                    : static_cast<Wide>(factor);
+  Wide product = value.mantissa_ * magnitude;  // below 2^96 * 2^31: no overflow
+  int dropped = 0;
+  while (dropped < value.scale_ && product / PowerOfTen(dropped) >= Decimal::kMantissaLimit) ++dropped;
+  if (dropped > 0) {
+    const Wide divisor = PowerOfTen(dropped);
+    Wide kept = product / divisor;
+    if (RoundsUp(kept, product % divisor, divisor, MidpointRounding::ToEven)) ++kept;
+    product = kept;
+  }
+  if (product >= Decimal::kMantissaLimit) ThrowDecimalOverflow();
+  const bool negative = product != 0 && (value.negative_ != (factor < 0));
+  return Decimal(product, value.scale_ - dropped, negative);
+}
+
 int Decimal::CompareMagnitudes(const Decimal& left, const Decimal& right) {
   // Scale the finer value down instead of the coarser one up, which could overflow.
   const bool leftFiner = left.scale_ > right.scale_;

@@ -68,6 +68,9 @@ class Decimal {
   std::string ToString(std::string_view format) const;
 
   Decimal operator-() const;
+  // Exact when the product fits; otherwise fraction digits are dropped, halves to even, as far as the
+  // scale allows, and beyond that OverflowException.
+  friend Decimal operator*(const Decimal& value, std::int32_t factor);
   friend bool operator==(const Decimal& left, const Decimal& right) { return Compare(left, right) == 0; }
   friend std::strong_ordering operator<=>(const Decimal& left, const Decimal& right) {
     return Compare(left, right) <=> 0;

@@ -101,6 +101,15 @@ TEST(Decimal, ConvertsToIntegersAndFloatingValues) {
   EXPECT_EQ(Decimal::MaxValue().ToDouble(), 7.922816251426434e28);
 }
 
+TEST(Decimal, MultipliesByAnIntegerExactlyOrRoundsItsFraction) {
+  EXPECT_EQ((Decimal::Parse("2.99") * 100).ToString(), "299.00");
+  EXPECT_EQ((Decimal::Parse("-0.005") * 100).ToString(), "-0.500");
+  EXPECT_EQ((Decimal::Parse("1.5") * 0).ToString(), "0.0");
+  // 2^96-1 needs every mantissa bit: the fraction digit goes, rounded half to even.
+  EXPECT_EQ((Decimal::Parse("7922816251426433759354395033.5") * 2).ToString(), "15845632502852867518708790067");
+  EXPECT_THROW(Decimal::MaxValue() * 2, sys::OverflowException);
+}
+
 TEST(Decimal, ComparesByValueWhateverTheScale) {
   EXPECT_EQ(Decimal::Parse("1.0"), Decimal::Parse("1.00"));
   EXPECT_EQ(Decimal::Parse("-0.0"), Decimal(0));

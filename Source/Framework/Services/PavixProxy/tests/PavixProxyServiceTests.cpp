@@ -11,38 +11,26 @@
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
-#include "Source/Framework/Core/Attachment/CoroutineController.h"
 #include "Source/Framework/Core/Context/Context.h"
-#include "Source/Framework/Core/Network/Http/URWebRequestHttpAdapter.h"
-#include "Source/Framework/Core/Network/UnifiedRest/URApiAdapter.h"
-#include "Source/Framework/Core/Network/UnifiedRest/URCommonConsts.h"
+#include "Source/Framework/Core/Network/Testing/NewRestAdapter.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Core/Time/Stamp/TDateTime.h"
 #include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
 #include "Source/Framework/Services/PavixProxy/PavixProxyService.h"
 #include "Source/Framework/Services/QApi/QApiService.h"
+#include "Source/Framework/Services/User/Testing/FixedUserService.h"
 
 namespace TovelGames::Framework::Services::PavixProxy {
 namespace {
 
 using Common::QJwtToken;
 using Common::TJwtToken;
+using Core::Network::Testing::NewRestAdapter;
 using Core::ServiceBatch;
+using User::Testing::FixedUserService;
 using Core::ServiceLocator;
 using stavo::testing::HttpAnswer;
-
-class FixedUserService : public Core::AbstractService, public User::IUserService {
- public:
-  std::string GetUserId() override { return "u1"; }
-  bool IsFirstInstall() override { return false; }
-  void Delete() override {}
-};
-
-std::shared_ptr<Core::Network::URApiAdapter> NewAdapter() {
-  return std::make_shared<Core::Network::URApiAdapter>(std::make_shared<Core::Network::URWebRequestHttpAdapter>(
-      std::make_shared<Core::CoroutineController>(), Core::Network::URCommonConsts::HttpTimeout));
-}
 
 class PavixProxyServiceTest : public stavo::testing::EngineTest {
  protected:
@@ -59,7 +47,7 @@ class PavixProxyServiceTest : public stavo::testing::EngineTest {
     ServiceLocator::Instance().LoadServices(ServiceBatch()
                                                 .Add<Persistence::IPersistencyService>(persistence)
                                                 .Add<User::IUserService>(std::make_shared<FixedUserService>())
-                                                .Add<QApi::IQApiService>(std::make_shared<QApi::QApiService>(NewAdapter())));
+                                                .Add<QApi::IQApiService>(std::make_shared<QApi::QApiService>(NewRestAdapter())));
   }
   void TearDown() override {
     ServiceLocator::Instance().Destroy();
@@ -69,12 +57,12 @@ class PavixProxyServiceTest : public stavo::testing::EngineTest {
 
   // A service as a restart makes it: fresh memory over the same store and key.
   std::shared_ptr<PavixProxyService> Start() {
-    auto service = std::make_shared<PavixProxyService>(protection, nullptr, NewAdapter());
+    auto service = std::make_shared<PavixProxyService>(protection, nullptr, NewRestAdapter());
     ServiceLocator::Instance().Destroy();
     ServiceLocator::Instance().LoadServices(ServiceBatch()
                                                 .Add<Persistence::IPersistencyService>(persistence)
                                                 .Add<User::IUserService>(std::make_shared<FixedUserService>())
-                                                .Add<QApi::IQApiService>(std::make_shared<QApi::QApiService>(NewAdapter()))
+                                                .Add<QApi::IQApiService>(std::make_shared<QApi::QApiService>(NewRestAdapter()))
                                                 .Add<IPavixProxyService>(service));
     return service;
   }

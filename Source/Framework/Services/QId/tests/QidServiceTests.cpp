@@ -11,34 +11,27 @@
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
-#include "Source/Framework/Core/Attachment/CoroutineController.h"
 #include "Source/Framework/Core/Context/Context.h"
-#include "Source/Framework/Core/Network/Http/URWebRequestHttpAdapter.h"
-#include "Source/Framework/Core/Network/UnifiedRest/URApiAdapter.h"
-#include "Source/Framework/Core/Network/UnifiedRest/URCommonConsts.h"
+#include "Source/Framework/Core/Network/Testing/NewRestAdapter.h"
 #include "Source/Framework/Core/Services/AbstractService.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Services/Analytics/Testing/MockAnalyticsService.h"
 #include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
 #include "Source/Framework/Services/QId/QidService.h"
+#include "Source/Framework/Services/User/Testing/FixedUserService.h"
 
 namespace TovelGames::Framework::Services::QId {
 namespace {
 
+using Core::Network::Testing::NewRestAdapter;
 using Core::ServiceBatch;
+using User::Testing::FixedUserService;
 using Core::ServiceLocator;
 using stavo::testing::HttpAnswer;
 using ::testing::_;
 using ::testing::ElementsAre;
 using ::testing::Pair;
-
-class FixedUserService : public Core::AbstractService, public User::IUserService {
- public:
-  std::string GetUserId() override { return "u1"; }
-  bool IsFirstInstall() override { return false; }
-  void Delete() override {}
-};
 
 // Not a QApiService.
 class OtherGateway : public Core::AbstractService, public QApi::IQApiService {
@@ -68,9 +61,7 @@ class QidServiceTest : public stavo::testing::EngineTest {
 
   std::shared_ptr<QidService> Start(std::shared_ptr<QApi::IQApiService> gateway = nullptr) {
     if (!gateway) {
-      gateway = std::make_shared<QApi::QApiService>(std::make_shared<Core::Network::URApiAdapter>(
-          std::make_shared<Core::Network::URWebRequestHttpAdapter>(std::make_shared<Core::CoroutineController>(),
-                                                                   Core::Network::URCommonConsts::HttpTimeout)));
+      gateway = std::make_shared<QApi::QApiService>(NewRestAdapter());
     }
     auto service = std::make_shared<QidService>();
     ServiceLocator::Instance().LoadServices(

@@ -8,31 +8,24 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/LocalHttpServer.h"
-#include "Source/Framework/Core/Attachment/CoroutineController.h"
 #include "Source/Framework/Core/Context/Context.h"
+#include "Source/Framework/Core/Network/Testing/NewRestAdapter.h"
 #include "Source/Framework/Core/Errors/TVException.h"
-#include "Source/Framework/Core/Network/Http/URWebRequestHttpAdapter.h"
-#include "Source/Framework/Core/Network/UnifiedRest/URApiAdapter.h"
-#include "Source/Framework/Core/Network/UnifiedRest/URCommonConsts.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Core/Time/Stamp/TDateTime.h"
 #include "Source/Framework/Services/Analytics/Testing/MockAnalyticsService.h"
 #include "Source/Framework/Services/Common/Service/Internal/QApiServiceInternalAbstract.h"
 #include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
+#include "Source/Framework/Services/User/Testing/FixedUserService.h"
 
 namespace TovelGames::Framework::Services::Common::Service {
 namespace {
 
+using Core::Network::Testing::NewRestAdapter;
 using Core::ServiceBatch;
+using User::Testing::FixedUserService;
 using Core::ServiceLocator;
-
-class FixedUserService : public Core::AbstractService, public User::IUserService {
- public:
-  std::string GetUserId() override { return "u1"; }
-  bool IsFirstInstall() override { return false; }
-  void Delete() override {}
-};
 
 // Answers at once: the Qid, or a failure when it has none.
 class ScriptedQidService : public Core::AbstractService, public QId::IQidService {
@@ -49,11 +42,6 @@ class ScriptedQidService : public Core::AbstractService, public QId::IQidService
 
 class TrackingInternal : public QApiServiceInternalAbstract {};
 
-std::shared_ptr<Core::Network::URApiAdapter> NewAdapter() {
-  return std::make_shared<Core::Network::URApiAdapter>(std::make_shared<Core::Network::URWebRequestHttpAdapter>(
-      std::make_shared<Core::CoroutineController>(), Core::Network::URCommonConsts::HttpTimeout));
-}
-
 class RequirementsQueueTest : public stavo::testing::EngineTest {
  protected:
   void SetUp() override {
@@ -63,7 +51,7 @@ class RequirementsQueueTest : public stavo::testing::EngineTest {
     context.CreateContext("ctx/pavix");
     context.PutData("ctx/pavix", "QalviAppId", sys::Object(std::string("qapp")));
     context.PutData("ctx/pavix", "TApiBaseUrl", sys::Object(server.Url("")));
-    auto gateway = std::make_shared<QApi::QApiService>(NewAdapter());
+    auto gateway = std::make_shared<QApi::QApiService>(NewRestAdapter());
     ServiceLocator::Instance().LoadServices(ServiceBatch()
                                                 .Add<Persistence::IPersistencyService>(persistence)
                                                 .Add<User::IUserService>(std::make_shared<FixedUserService>())
@@ -89,7 +77,7 @@ class RequirementsQueueTest : public stavo::testing::EngineTest {
   std::shared_ptr<PavixProxy::TokenRecordProtection> protection =
       std::make_shared<PavixProxy::TokenRecordProtection>(stavo::Application::persistentDataPath());
   std::shared_ptr<PavixProxy::PavixProxyService> proxy =
-      std::make_shared<PavixProxy::PavixProxyService>(protection, nullptr, NewAdapter());
+      std::make_shared<PavixProxy::PavixProxyService>(protection, nullptr, NewRestAdapter());
   std::shared_ptr<ScriptedQidService> qid = std::make_shared<ScriptedQidService>();
   std::shared_ptr<::testing::NiceMock<Analytics::Testing::MockAnalyticsService>> analytics =
       std::make_shared<::testing::NiceMock<Analytics::Testing::MockAnalyticsService>>();

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace TovelGames::Framework::Services::TIAP {
+
+struct TIAPServiceConsts {
+  static constexpr std::string_view SdkVersion = "1.6.0";
+  static constexpr std::string_view ServiceModuleName = "TIAP";
+  static constexpr std::string_view PersistencyKeyScreenData = "IAPServiceScreenData";
+  static constexpr std::string_view AnalyticsReportStatueEnabled = "enabled";
+  static constexpr std::string_view AnalyticsReportStatueBlocked = "blocked";
+};
+
+}  // namespace TovelGames::Framework::Services::TIAP
