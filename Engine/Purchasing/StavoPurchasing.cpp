@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/LaterTurn.h"
+
 namespace stavo::Purchasing {
 
 const Product* ProductCollection::WithID(const std::string& id) const {
@@ -33,7 +35,7 @@ class PurchasingStandIn::Session final : public IStoreController,
   IGooglePlayStoreExtensions& GooglePlayStoreExtensions() override { return *this; }
   void RestoreTransactions(std::function<void(bool, const std::string&)> callback) override {
     const auto answer = store_.restoreAnswer_;
-    store_.Post([callback = std::move(callback), answer] {
+    stavo::RunOnLaterTurn([callback = std::move(callback), answer] {
       if (callback) callback(answer.first, answer.second);
     });
   }
@@ -81,7 +83,7 @@ void PurchasingStandIn::Session::InitiatePurchase(const std::string& productId) 
   const PurchaseFailureReason reason = product == nullptr ? PurchaseFailureReason::ProductUnavailable : store_.failureReason_;
   if (product == nullptr || outcome == PurchaseOutcome::Fail) {
     const Product failed = product != nullptr ? *product : Product{{productId, productId}, {}, false, false, ""};
-    store_.Post([weak = listener_, failed, reason] {
+    stavo::RunOnLaterTurn([weak = listener_, failed, reason] {
       if (auto listener = weak.lock()) {
         listener->OnPurchaseFailed(failed, {failed.definition.id, reason, "The stand-in store refused the purchase."});
       }
@@ -89,12 +91,12 @@ void PurchasingStandIn::Session::InitiatePurchase(const std::string& productId) 
     return;
   }
   if (outcome == PurchaseOutcome::Complete) {
-    store_.Post([self = shared_from_this(), id = productId] { self->Deliver(id); });
+    stavo::RunOnLaterTurn([self = shared_from_this(), id = productId] { self->Deliver(id); });
     return;
   }
   store_.held_.push_back(productId);
   if (outcome == PurchaseOutcome::Defer && deferred_) {
-    store_.Post([deferred = deferred_, held = *product] { deferred(held); });
+    stavo::RunOnLaterTurn([deferred = deferred_, held = *product] { deferred(held); });
   }
 }
 
@@ -133,15 +135,7 @@ void PurchasingStandIn::Start(std::weak_ptr<IDetailedStoreListener> listener, co
   std::optional<InitializationFailureReason> failure = initFailure_;
   if (!failure && session->products().all().empty()) failure = InitializationFailureReason::NoProductsAvailable;
   if (!failure) session_ = session;
-  Post([session, failure] { session->Answer(failure); });
-}
-
-void PurchasingStandIn::Post(std::function<void()> work) {
-  if (auto context = sys::SynchronizationContext::Current()) {
-    context->Post(std::move(work));
-  } else {
-    work();
-  }
+  stavo::RunOnLaterTurn([session, failure] { session->Answer(failure); });
 }
 
 void PurchasingStandIn::Shelve(const std::string& storeSpecificId, ProductMetadata metadata, bool availableToPurchase) {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "Base/Tasks/SynchronizationContext.h"
 #include "Engine/Purchasing/ConfigurationBuilder.h"
 #include "Engine/Purchasing/StoreInterfaces.h"
 
@@ -55,7 +54,6 @@ class PurchasingStandIn final {
 
   PurchasingStandIn() = default;
   void Start(std::weak_ptr<IDetailedStoreListener> listener, const ConfigurationBuilder& builder);
-  void Post(std::function<void()> work);
 
   struct ShelfItem {
     std::string storeSpecificId;

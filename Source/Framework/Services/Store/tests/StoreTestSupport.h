@@ -19,31 +19,9 @@
 #include "Source/Framework/Services/Analytics/Testing/MockAnalyticsService.h"
 #include "Source/Framework/Services/Compliance/Testing/SunsetActivationTesting.h"
 #include "Source/Framework/Services/Store/StoreService.h"
+#include "Source/Framework/Services/Store/Testing/ScriptedScreening.h"
 
 namespace TovelGames::Framework::Services::Store::Testing {
-
-// Answers each screening as told: at once, or held until the test answers.
-class ScriptedScreening : public Core::AbstractService, public TIAP::ITIAPService {
- public:
-  enum class Answer { Allow, Block, Fail, Hold };
-  void Screen(OnComplete onComplete, OnFail onFail) override {
-    ++requests;
-    switch (answer) {
-      case Answer::Allow: onComplete(TIAP::ScreenData(true, TIAP::BlockingFeatures::Allowed)); break;
-      case Answer::Block: onComplete(TIAP::ScreenData(true, TIAP::BlockingFeatures::IAP)); break;
-      case Answer::Fail: onFail(); break;
-      case Answer::Hold: held = std::move(onComplete); break;
-    }
-  }
-  sys::Task<std::optional<TIAP::ScreenData>> ScreenAsync() override {
-    return sys::Task<>::FromResult(std::optional<TIAP::ScreenData>());
-  }
-  void FlushPersistentData() override {}
-
-  Answer answer = Answer::Allow;
-  OnComplete held;
-  int requests = 0;
-};
 
 class StoreTest : public stavo::testing::EngineTest {
  protected:
