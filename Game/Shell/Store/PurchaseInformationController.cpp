@@ -1,0 +1,70 @@
+#include "Game/Shell/Store/PurchaseInformationController.h"
+
+#include <utility>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Host/Engine.h"
+#include "Game/Shell/Localization/LocalizationKeys.h"
+#include "Game/Shell/Providers/ServiceProvider.h"
+#include "Game/Shell/Store/PurchaseInformationPopup.h"
+#include "Source/Framework/Core/Services/ServiceLocator.h"
+#include "Source/Framework/Services/Store/IPurchaseHandlerService.h"
+
+namespace Plovix::Shell::MenuSystem {
+
+namespace {
+
+stavo::Ref<PurchaseInformationController> gInstance;
+
+std::shared_ptr<TovelGames::Framework::Services::Store::IPurchaseHandlerService> PurchaseHandler() {
+  return TovelGames::Framework::Core::ServiceLocator::Instance()
+      .GetService<TovelGames::Framework::Services::Store::IPurchaseHandlerService>();
+}
+
+}  // namespace
+
+stavo::Ref<PurchaseInformationController> PurchaseInformationController::Instance() { return gInstance; }
+
+void PurchaseInformationController::Awake() {
+  if (gInstance && gInstance.Get() != this) {
+    stavo::Engine::Current().Destroy(GetSceneObject());
+    return;
+  }
+  gInstance = stavo::Ref<PurchaseInformationController>(*this);
+  if (stavo::Application::isPlaying()) stavo::Engine::Current().DontDestroyOnLoad(GetSceneObject());
+}
+
+void PurchaseInformationController::OnDestroy() {
+  if (gInstance.Get() == this) gInstance = {};
+}
+
+void PurchaseInformationController::CheckAndHandleDeferredPurchase(std::function<void()> postAction) {
+  if (PurchaseHandler()->HasUnhandledPurchaseItem()) {
+    ShowWithPurchaseCompleted([postAction = std::move(postAction)] {
+      PurchaseHandler()->CommitAll();
+      if (postAction) postAction();
+    });
+    return;
+  }
+  if (postAction) postAction();
+}
+
+void PurchaseInformationController::ShowWithPurchaseCompleted(std::function<void()> onHide) {
+  Show(static_cast<int>(LocalizationKeys::COMPLETED_MESSAGE), std::move(onHide));
+}
+
+void PurchaseInformationController::ShowWithPurchaseDeferred(std::function<void()> onHide) {
+  Show(static_cast<int>(LocalizationKeys::DEFERRED_MESSAGE), std::move(onHide));
+}
+
+void PurchaseInformationController::Show(int messageKey, std::function<void()> onHide) {
+  IMenuManager* manager = _menuManager.Get();
+  if (manager == nullptr) return;
+  const stavo::Ref<Menu> presented = manager->PresentMenu(MenuType::PurchaseInformation);
+  if (auto* popup = dynamic_cast<PurchaseInformationPopup*>(presented.Get())) {
+    const auto message = ServiceProvider::GetLocalization()->GetStringOfKeyValue(messageKey, std::nullopt);
+    popup->ShowMessage(message.value_or(""), std::move(onHide));
+  }
+}
+
+}  // namespace Plovix::Shell::MenuSystem
