@@ -52,7 +52,7 @@
 #include "Game/Core/Tutorial/TutorialFlags.h"
 #include "Game/Core/tests/GameCoreScene.h"
 #include "Game/Core/tests/LevelTestSupport.h"
-#include "Game/Core/tests/TextLabel.h"
+#include "Game/Shell/Testing/TextLabel.h"
 #include "Game/Shell/Achievements/IAchievementProvider.h"
 #include "Game/Shell/Ads/IAdManager.h"
 #include "Game/Shell/Ads/IRewardedVideoManager.h"
@@ -157,7 +157,7 @@ class InstantMask final : public stavo::Component, public IUIMask {
   void Clear() override {}
 };
 
-using Testing::TextLabel;
+using Shell::Testing::TextLabel;
 
 class ToggleButton final : public stavo::Component, public Shell::IButton {
  public:

@@ -13,7 +13,7 @@
 #include "Game/Core/Levels/LevelManager.h"
 #include "Game/Core/Levels/LevelStore.h"
 #include "Game/Core/tests/LevelTestSupport.h"
-#include "Game/Core/tests/TextLabel.h"
+#include "Game/Shell/Testing/TextLabel.h"
 #include "Game/Shell/Localization/LocalizationKeys.h"
 #include "Game/Shell/Menus/IMenuManager.h"
 #include "Game/Shell/Menus/RewardMenu.h"
@@ -53,8 +53,8 @@ class LevelManagerTest : public Testing::LevelServicesTest {
   stavo::Ref<RewardMenu> RewardScreen() {
     stavo::SceneObject& object = NewObject("Reward");
     const stavo::Ref<RewardMenu> reward = object.AddComponent<RewardMenu>(MenuType::Reward);
-    reward->infoText = NewObject("Info").AddComponent<Testing::TextLabel>();
-    reward->priceText = NewObject("Price").AddComponent<Testing::TextLabel>();
+    reward->infoText = NewObject("Info").AddComponent<Shell::Testing::TextLabel>();
+    reward->priceText = NewObject("Price").AddComponent<Shell::Testing::TextLabel>();
     return reward;
   }
 

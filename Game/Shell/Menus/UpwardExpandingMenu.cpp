@@ -1,29 +1,8 @@
 #include "Game/Shell/Menus/UpwardExpandingMenu.h"
 
-#include "Engine/Tweens/Tweens.h"
+#include "Game/Shell/Menus/PanelTween.h"
 
 namespace Plovix::Shell::MenuSystem {
-namespace {
-
-using Edge = void (stavo::RectTransform::*)(float);
-
-// One edge of the panel from `from` to `to`; `done` runs with the panel when the tween ends.
-void MoveEdge(const stavo::Ref<stavo::RectTransform>& panel, Edge edge, float from, float to, float duration,
-              std::function<void(stavo::RectTransform&)> done) {
-  stavo::Tweens::Value(
-      from, to, duration,
-      [panel, edge](float value) {
-        if (stavo::RectTransform* moving = panel.Get()) (moving->*edge)(value);
-      },
-      *panel)
-      ->SetEase(stavo::Ease::InCubic)
-      .SetTimeBase(stavo::TweenTimeBase::Unscaled)
-      .OnComplete([panel, done = std::move(done)] {
-        if (stavo::RectTransform* moving = panel.Get()) done(*moving);
-      });
-}
-
-}  // namespace
 
 void UpwardExpandingMenu::Animate(stavo::Vector2 initialSize, stavo::Vector2 finalSize, float duration,
                                   std::function<void()> onComplete) {
@@ -34,13 +13,15 @@ void UpwardExpandingMenu::Animate(stavo::Vector2 initialSize, stavo::Vector2 fin
   }
   // Both ends leave the edges at the extended size: a closing panel is hidden by the pop that follows.
   const stavo::Vector2 extended = extendedSize();
-  MoveEdge(panel, &stavo::RectTransform::SetLeft, initialSize.x, finalSize.x, duration,
-           [extended](stavo::RectTransform& moved) { moved.SetLeft(extended.x); });
-  MoveEdge(panel, &stavo::RectTransform::SetTop, initialSize.y, finalSize.y, duration,
-           [extended, onComplete = std::move(onComplete)](stavo::RectTransform& moved) {
-             moved.SetTop(extended.y);
-             if (onComplete) onComplete();
-           });
+  TweenPanelValue(
+      panel, initialSize.x, finalSize.x, duration, [](stavo::RectTransform& moving, float x) { moving.SetLeft(x); },
+      [extended](stavo::RectTransform& moved) { moved.SetLeft(extended.x); });
+  TweenPanelValue(
+      panel, initialSize.y, finalSize.y, duration, [](stavo::RectTransform& moving, float y) { moving.SetTop(y); },
+      [extended, onComplete = std::move(onComplete)](stavo::RectTransform& moved) {
+        moved.SetTop(extended.y);
+        if (onComplete) onComplete();
+      });
 }
 
 stavo::Vector2 UpwardExpandingMenu::GetClosedSize() {

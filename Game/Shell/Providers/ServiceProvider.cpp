@@ -49,6 +49,15 @@ std::shared_ptr<IAchievementProvider> ServiceProvider::GetAchievement() {
   return ServiceLocator::Instance().GetService<IAchievementProvider>();
 }
 
+std::shared_ptr<TovelGames::Framework::Services::Store::IPurchaseHandlerService>
+ServiceProvider::GetPurchaseHandlerService() {
+  return ServiceLocator::Instance().GetService<TovelGames::Framework::Services::Store::IPurchaseHandlerService>();
+}
+
+std::shared_ptr<TovelGames::Framework::Services::Store::IStore> ServiceProvider::GetStore() {
+  return ServiceLocator::Instance().GetService<TovelGames::Framework::Services::Store::IStore>();
+}
+
 std::shared_ptr<IAdManager> ServiceProvider::GetAdManager() { return ServiceLocator::Instance().GetService<IAdManager>(); }
 
 void ServiceProvider::Destroy() { ServiceLocator::Instance().Destroy(); }

@@ -16,6 +16,8 @@
 #include "Source/Framework/Services/HiScore/IHighScore.h"
 #include "Source/Framework/Services/Persistence/IPersistencyService.h"
 #include "Source/Framework/Services/Finance/IFinance.h"
+#include "Source/Framework/Services/Store/IPurchaseHandlerService.h"
+#include "Source/Framework/Services/Store/IStore.h"
 
 namespace Plovix::Shell {
 
@@ -36,6 +38,8 @@ class ServiceProvider {
   static std::shared_ptr<TovelGames::Framework::Services::HiScore::IHighScore> GetHighScore();
   static std::shared_ptr<TovelGames::Framework::Services::Finance::IFinance> GetFinance();
   static std::shared_ptr<IAchievementProvider> GetAchievement();
+  static std::shared_ptr<TovelGames::Framework::Services::Store::IPurchaseHandlerService> GetPurchaseHandlerService();
+  static std::shared_ptr<TovelGames::Framework::Services::Store::IStore> GetStore();
   static std::shared_ptr<IAdManager> GetAdManager();
 
   // Destroys every started service of the locator.

@@ -7,19 +7,12 @@
 #include "Game/Shell/Localization/LocalizationKeys.h"
 #include "Game/Shell/Providers/ServiceProvider.h"
 #include "Game/Shell/Store/PurchaseInformationPopup.h"
-#include "Source/Framework/Core/Services/ServiceLocator.h"
-#include "Source/Framework/Services/Store/IPurchaseHandlerService.h"
 
 namespace Plovix::Shell::MenuSystem {
 
 namespace {
 
 stavo::Ref<PurchaseInformationController> gInstance;
-
-std::shared_ptr<TovelGames::Framework::Services::Store::IPurchaseHandlerService> PurchaseHandler() {
-  return TovelGames::Framework::Core::ServiceLocator::Instance()
-      .GetService<TovelGames::Framework::Services::Store::IPurchaseHandlerService>();
-}
 
 }  // namespace
 
@@ -39,9 +32,9 @@ void PurchaseInformationController::OnDestroy() {
 }
 
 void PurchaseInformationController::CheckAndHandleDeferredPurchase(std::function<void()> postAction) {
-  if (PurchaseHandler()->HasUnhandledPurchaseItem()) {
+  if (ServiceProvider::GetPurchaseHandlerService()->HasUnhandledPurchaseItem()) {
     ShowWithPurchaseCompleted([postAction = std::move(postAction)] {
-      PurchaseHandler()->CommitAll();
+      ServiceProvider::GetPurchaseHandlerService()->CommitAll();
       if (postAction) postAction();
     });
     return;

@@ -9,10 +9,10 @@
 
 #include "Engine/Core/Time.h"
 #include "Engine/UI/EventSystem.h"
-#include "Game/Shell/Localization/ILocalization.h"
 #include "Game/Shell/Store/PurchaseInformationController.h"
 #include "Game/Shell/Store/PurchaseInformationPopup.h"
 #include "Game/Shell/tests/ScreenStackScene.h"
+#include "Game/Shell/Testing/StoreScreenDoubles.h"
 #include "Source/Framework/Core/Infra/Language.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
@@ -21,39 +21,10 @@
 namespace Plovix::Shell::MenuSystem::Testing {
 namespace {
 
-namespace Store = TovelGames::Framework::Services::Store;
+using Shell::Testing::CountedPurchases;
+using Shell::Testing::KeyTexts;
 using TovelGames::Framework::Core::Infra::Language;
-
-// Texts named after their keys.
-class KeyTexts : public TovelGames::Framework::Core::AbstractService,
-                 public TovelGames::Framework::Services::Localization::ILocalization<Language> {
- public:
-  sys::SubscriptionId AddOnLanguageChange(LanguageChangeHandler) override { return {}; }
-  bool RemoveOnLanguageChange(sys::SubscriptionId) override { return false; }
-  Language activeLanguage() const override { return Language::EN; }
-  const std::vector<Language>& availableLanguages() const override { return languages_; }
-  std::optional<std::string> GetStringOfKeyValue(std::int32_t key, std::optional<std::string>) const override {
-    return "text#" + std::to_string(key);
-  }
-  void ChangeLanguage(Language) override {}
-
- private:
-  std::vector<Language> languages_{Language::EN};
-};
-
-// Uncommitted purchases as a count.
-class CountedPurchases : public TovelGames::Framework::Core::AbstractService, public Store::IPurchaseHandlerService {
- public:
-  void EnsureStoreInitialization(std::function<void(bool)>) override {}
-  sys::Task<bool> WaitForStoreInitialization() override { return sys::Task<>::FromResult(true); }
-  bool HasUnhandledPurchaseItem() const override { return unhandled > 0; }
-  std::optional<std::vector<Store::PurchaseInfo>> GetPurchaseItemList() const override { return std::nullopt; }
-  std::optional<std::vector<Store::StoreProduct>> GetStoreItemList() const override { return std::nullopt; }
-  void CommitAll() override { unhandled = 0; }
-  bool Commit(const Store::StoreProduct&) override { return false; }
-  bool Commit(const std::string&) override { return false; }
-  int unhandled = 0;
-};
+namespace Store = TovelGames::Framework::Services::Store;
 
 class PurchaseInformationTest : public ScreenStackScene {
  protected:

@@ -7,9 +7,9 @@
 #include "Engine/Scene/Component.h"
 #include "Game/Shell/Localization/ITextElement.h"
 
-namespace Plovix::Game::Testing {
+namespace Plovix::Shell::Testing {
 
-class TextLabel final : public stavo::Component, public Shell::ITextElement {
+class TextLabel final : public stavo::Component, public ITextElement {
  public:
   void SetText(std::string text) override { text_ = std::move(text); }
   const std::string& GetText() const override { return text_; }
@@ -18,4 +18,4 @@ class TextLabel final : public stavo::Component, public Shell::ITextElement {
   std::string text_;
 };
 
-}  // namespace Plovix::Game::Testing
+}  // namespace Plovix::Shell::Testing

@@ -1,0 +1,161 @@
+#pragma once
+// Doubles of the services the store screens and popups read: texts named after their keys, purchase
+// records as a count, a store whose answers the test scripts, and all of them loaded together.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "Game/Shell/Localization/ILocalization.h"
+#include "Game/Shell/Providers/PlovixServiceProvider.h"
+#include "Game/Shell/Store/StoreConfig.h"
+#include "Game/Shell/Store/StoreManager.h"
+#include "Source/Framework/Core/Audio/Testing/SilentAudio.h"
+#include "Source/Framework/Core/Services/ServiceBatch.h"
+#include "Source/Framework/Core/Services/ServiceLocator.h"
+#include "Source/Framework/Services/Analytics/Testing/MockAnalyticsService.h"
+#include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
+#include "Source/Framework/Core/Infra/Language.h"
+#include "Source/Framework/Services/Store/IPurchaseHandlerService.h"
+#include "Source/Framework/Services/Store/IStore.h"
+
+namespace Plovix::Shell::Testing {
+
+namespace Store = TovelGames::Framework::Services::Store;
+
+class KeyTexts : public TovelGames::Framework::Core::AbstractService,
+                 public TovelGames::Framework::Services::Localization::ILocalization<
+                     TovelGames::Framework::Core::Infra::Language> {
+ public:
+  using Language = TovelGames::Framework::Core::Infra::Language;
+  sys::SubscriptionId AddOnLanguageChange(LanguageChangeHandler) override { return {}; }
+  bool RemoveOnLanguageChange(sys::SubscriptionId) override { return false; }
+  Language activeLanguage() const override { return Language::EN; }
+  const std::vector<Language>& availableLanguages() const override { return languages_; }
+  // "text#<key>", and a format with one placeholder for key 19.
+  std::optional<std::string> GetStringOfKeyValue(std::int32_t key, std::optional<std::string>) const override {
+    return key == 19 ? std::string("bought {0}") : "text#" + std::to_string(key);
+  }
+  void ChangeLanguage(Language) override {}
+
+ private:
+  std::vector<Language> languages_{Language::EN};
+};
+
+class CountedPurchases : public TovelGames::Framework::Core::AbstractService, public Store::IPurchaseHandlerService {
+ public:
+  void EnsureStoreInitialization(std::function<void(bool)>) override {}
+  sys::Task<bool> WaitForStoreInitialization() override { return sys::Task<>::FromResult(true); }
+  bool HasUnhandledPurchaseItem() const override { return unhandled > 0; }
+  std::optional<std::vector<Store::PurchaseInfo>> GetPurchaseItemList() const override { return std::nullopt; }
+  std::optional<std::vector<Store::StoreProduct>> GetStoreItemList() const override { return std::nullopt; }
+  void CommitAll() override { unhandled = 0; }
+  bool Commit(const Store::StoreProduct& product) override { return Commit(product.ProductId()); }
+  bool Commit(const std::string& productId) override {
+    committed.push_back(productId);
+    return true;
+  }
+  int unhandled = 0;
+  std::vector<std::string> committed;
+};
+
+// Fetches answer as told; purchases wait until the test ends them.
+class ScriptedStore final : public Store::IStore {
+ public:
+  explicit ScriptedStore(std::shared_ptr<const Store::Config> catalogue) : IStore(std::move(catalogue)) {}
+
+  void FetchProducts(FetchCallback callback) override {
+    if (fetchSucceeds) setProducts(config->defaultProducts());
+    if (callback) callback(fetchSucceeds);
+  }
+  void RestorePurchases(RestoreCallback callback) override {
+    if (callback) callback(false, std::nullopt);
+  }
+  void PurchaseProductWithID(const std::string& id, ConfirmCallback confirm, FailureCallback failure,
+                             DeferredCallback deferred) override {
+    const auto product = config->GetProductWithID(id);
+    pending = {*product, std::move(confirm), std::move(failure), std::move(deferred)};
+  }
+  void PurchaseProductWithType(std::int32_t type, ConfirmCallback confirm, FailureCallback failure,
+                               DeferredCallback deferred) override {
+    PurchaseProductWithID(config->GetProductWithType(type)->id, std::move(confirm), std::move(failure),
+                          std::move(deferred));
+  }
+
+  void Complete() { pending->confirm(pending->product); }
+  void Fail(Store::StoreError error) { pending->failure(error); }
+
+  struct Pending {
+    Store::Product product;
+    ConfirmCallback confirm;
+    FailureCallback failure;
+    DeferredCallback deferred;
+  };
+  bool fetchSucceeds = true;
+  std::optional<Pending> pending;
+};
+
+// The services of a store screen loaded into the container, with the scene's store manager bound;
+// the analytics events and revenue reports are kept.
+class StoreScreenServices {
+ public:
+  using Entries = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+  StoreScreenServices() {
+    using ::testing::_;
+    ON_CALL(*analytics, TrackEvent(_, _))
+        .WillByDefault([this](std::string_view name,
+                              const std::optional<TovelGames::Framework::Services::Analytics::AnalyticsStringMap>& data) {
+          events.emplace_back(std::string(name), TovelGames::Framework::Services::Analytics::Testing::EntriesOf(data));
+        });
+    ON_CALL(*analytics, TrackRevenue(_, _)).WillByDefault([this](std::int32_t amount, const auto&) {
+      revenue.push_back(amount);
+    });
+    TovelGames::Framework::Core::ServiceLocator::Instance().LoadServices(
+        TovelGames::Framework::Core::ServiceBatch()
+            .Add<TovelGames::Framework::Services::Persistence::IPersistencyService>(
+                TovelGames::Framework::Services::Persistence::Testing::NewPreferencesPersistence())
+            .Add<TovelGames::Framework::Services::Analytics::IAnalyticsService>(analytics)
+            .Add<TovelGames::Framework::Core::Audio::IAudio>(
+                std::make_shared<TovelGames::Framework::Core::Audio::Testing::SilentAudio>())
+            .Add<TovelGames::Framework::Services::Localization::ILocalization<KeyTexts::Language>>(
+                std::make_shared<KeyTexts>())
+            .Add<Store::IPurchaseHandlerService>(purchases)
+            .Add<Store::IStore>(store));
+    PlovixServiceProvider::Bind<IStoreManager>(storeManager);
+    PlovixServiceProvider::StartServices();
+  }
+  ~StoreScreenServices() {
+    PlovixServiceProvider::UnBind<IStoreManager>();
+    PlovixServiceProvider::Destroy();
+    TovelGames::Framework::Core::ServiceLocator::Instance().Destroy();
+  }
+
+  // The first funnel event of that step; empty when none was sent.
+  Entries Funnel(const std::string& type) const {
+    for (const auto& [name, entries] : events) {
+      if (name == "store_funnel" && entries.at(0).second == type) return entries;
+    }
+    return {};
+  }
+  bool Sent(const std::string& name) const {
+    return std::any_of(events.begin(), events.end(), [&](const auto& event) { return event.first == name; });
+  }
+
+  std::shared_ptr<::testing::NiceMock<TovelGames::Framework::Services::Analytics::Testing::MockAnalyticsService>>
+      analytics = std::make_shared<
+          ::testing::NiceMock<TovelGames::Framework::Services::Analytics::Testing::MockAnalyticsService>>();
+  std::shared_ptr<CountedPurchases> purchases = std::make_shared<CountedPurchases>();
+  std::shared_ptr<ScriptedStore> store = std::make_shared<ScriptedStore>(std::make_shared<StoreConfig>());
+  std::shared_ptr<StoreManager> storeManager = std::make_shared<StoreManager>();
+  std::vector<std::pair<std::string, Entries>> events;
+  std::vector<std::int32_t> revenue;
+};
+
+}  // namespace Plovix::Shell::Testing
