@@ -100,7 +100,9 @@ TEST_F(StoreMenuTest, ABoughtPackClosesTheStoreShowsTheCoinsAndReportsThePurchas
   EXPECT_EQ(Funnel("itemClicked"), (Entries{{"type", "itemClicked"}, {"screen", "main"}, {"item", "pack_l"}}));
   EXPECT_EQ(Funnel("success"), (Entries{{"type", "success"}, {"screen", "main"}, {"item", "pack_l"}}));
   for (const auto& [name, entries] : services.events) {
-    if (name == "iap") EXPECT_EQ(entries, (Entries{{"isFirst", "true"}, {"amount", "499"}, {"item", "pack_l"}}));
+    if (name == "iap") {
+      EXPECT_EQ(entries, (Entries{{"isFirst", "true"}, {"amount", "499"}, {"item", "pack_l"}}));
+    }
   }
   EXPECT_TRUE(Sent("iap"));
   EXPECT_EQ(services.revenue, std::vector<std::int32_t>{499});

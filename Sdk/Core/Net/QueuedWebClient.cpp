@@ -26,7 +26,8 @@ QueuedWebClient::QueuedWebClient(std::shared_ptr<WebClientBase> wrappedClient, s
   settings_ = std::move(settings);
   wrappedClient_ = std::move(wrappedClient);
   threadDispatcher_ = std::move(threadDispatcher);
-  if (typeid(*netStatus_) == typeid(NetStatus)) {
+  const NetStatusBase& status = *netStatus_;
+  if (typeid(status) == typeid(NetStatus)) {
     Log::Info(
         "QueuedWebClient configured with the default NetStatus.  Requests will only be sent if some other process sets "
         "NetStatus.IsOnline.");

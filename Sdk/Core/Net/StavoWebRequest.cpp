@@ -19,6 +19,11 @@ using Log = QLogger::Log<StavoWebRequest>;
 
 namespace {
 
+std::string OutcomeText(const WebResult& result) {
+  const std::string status = result.Response() ? ", status " + std::to_string(result.Response()->Status()) : "";
+  return (result.PeekSuccessful() ? "Success" : "Error") + status;
+}
+
 std::string Seconds(sys::TimeSpan span) { return Util::StringUtil::ToStringInvariant(span.TotalSeconds()); }
 
 // "HTTP/1.1 200 OK" and the like: the number after the last blank that follows "HTTP".
@@ -174,7 +179,8 @@ sys::Task<WebResult> StavoWebRequest::SendAttempts(std::shared_ptr<StavoWebReque
         co_return gaveUp;
       }
       result = GetResult(*attempt);
-      Log::Trace("Request to {0} finished, result: {1}", url_, result->ToString());
+      // Only the outcome: request and answer texts carry tokens and secrets.
+      Log::Trace("Request to {0} finished, result: {1}", url_, OutcomeText(*result));
     } else {
       const std::string seconds = Seconds(progressTimeout_);
       Log::Info("Request made no progress for {0} seconds and timed out: {1}", seconds, url_);

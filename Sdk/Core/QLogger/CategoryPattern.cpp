@@ -1,7 +1,9 @@
 // GCC 12 reports false "may be used uninitialized" warnings inside <regex> when built with sanitizers; the
 // state applies to the headers first included below.
+#if !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #include "Sdk/Core/QLogger/CategoryPattern.h"
 
@@ -40,4 +42,6 @@ bool CategoryPattern::Matches(std::string_view name) const {
 
 }  // namespace Qalvi::Core::QLogger
 
+#if !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif

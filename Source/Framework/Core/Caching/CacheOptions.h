@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "Base/Flags.h"
+
 namespace TovelGames::Framework::Core::Caching {
 
 // Flags; they combine.
@@ -13,12 +15,6 @@ enum class CacheOptions : std::uint32_t {
   Permanent = 2,
 };
 
-constexpr CacheOptions operator|(CacheOptions a, CacheOptions b) {
-  return static_cast<CacheOptions>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
-}
-
-constexpr bool HasFlag(CacheOptions options, CacheOptions flag) {
-  return (static_cast<std::uint32_t>(options) & static_cast<std::uint32_t>(flag)) == static_cast<std::uint32_t>(flag);
-}
+SYS_FLAGS(CacheOptions)
 
 }  // namespace TovelGames::Framework::Core::Caching

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "Base/Flags.h"
+
 namespace TovelGames::Framework::Core::Logging {
 
 enum class FormatOptions : std::int32_t {
@@ -18,12 +20,6 @@ enum class FormatOptions : std::int32_t {
   Default = PrintExceptionDetails | UseColor | ShortLogLevel,
 };
 
-constexpr FormatOptions operator|(FormatOptions a, FormatOptions b) {
-  return static_cast<FormatOptions>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
-}
-
-constexpr bool HasFlag(FormatOptions options, FormatOptions flag) {
-  return (static_cast<std::int32_t>(options) & static_cast<std::int32_t>(flag)) == static_cast<std::int32_t>(flag);
-}
+SYS_FLAGS(FormatOptions)
 
 }  // namespace TovelGames::Framework::Core::Logging

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "Base/Flags.h"
+
 namespace TovelGames::Framework::Core {
 
 // Flags of a frame-controlled task.
@@ -13,12 +15,6 @@ enum class FrameControlledTaskOptions : std::int32_t {
   TimeBasedExecution = 4,
 };
 
-constexpr FrameControlledTaskOptions operator|(FrameControlledTaskOptions a, FrameControlledTaskOptions b) {
-  return static_cast<FrameControlledTaskOptions>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
-}
-
-constexpr bool HasFlag(FrameControlledTaskOptions options, FrameControlledTaskOptions flag) {
-  return (static_cast<std::int32_t>(options) & static_cast<std::int32_t>(flag)) == static_cast<std::int32_t>(flag);
-}
+SYS_FLAGS(FrameControlledTaskOptions)
 
 }  // namespace TovelGames::Framework::Core

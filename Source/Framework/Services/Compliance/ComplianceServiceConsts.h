@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Qalvi::Qdk::Services::ULM {
+enum class ULMEnvironment : std::int32_t;
+}
+
 namespace TovelGames::Framework::Services::Compliance {
 
 struct ComplianceServiceConsts {
@@ -22,6 +26,8 @@ struct ComplianceServiceConsts {
   static constexpr std::string_view DefaultULMUAConfigName = "all_games_ua_compliance";
   static constexpr std::string_view DefaultULMCCPAConfigName = "ccpa_all_games";
   static constexpr std::string_view DefaultULMInfraConfigName = "all_tovel_infra_clientops";
+  // Production; the enumeration's own header sits in the parent company's libraries.
+  static constexpr Qalvi::Qdk::Services::ULM::ULMEnvironment DefaultULMEnvironment{0};
   // Seconds between a completed data deletion and the app quitting.
   static constexpr float WaitTimeBeforeClose = 10;
 
@@ -156,6 +162,9 @@ struct ComplianceServiceConsts {
     static constexpr std::string_view CountryCode = "US";
     static constexpr std::string_view StateCode = "CA";
   };
+
+  // The funnel events' names and values (Analytics/ComplianceAnalyticsConsts.h).
+  struct Analytics;
 };
 
 }  // namespace TovelGames::Framework::Services::Compliance

@@ -4,18 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "Base/Flags.h"
 #include "Source/Framework/Core/Infra/SerializableBaseObject.h"
 
 namespace TovelGames::Framework::Services::TIAP {
 
 enum class BlockingFeatures : std::int32_t { Allowed = 0, IAP = 1, LootBox = 2 };
 
-constexpr BlockingFeatures operator|(BlockingFeatures a, BlockingFeatures b) {
-  return static_cast<BlockingFeatures>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
-}
-constexpr bool HasFlag(BlockingFeatures features, BlockingFeatures flag) {
-  return (static_cast<std::int32_t>(features) & static_cast<std::int32_t>(flag)) != 0;
-}
+SYS_FLAGS(BlockingFeatures)
 
 class ScreenData final : public Core::Infra::SerializableBaseObject {
  public:

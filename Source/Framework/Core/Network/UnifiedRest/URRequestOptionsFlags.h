@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "Base/Flags.h"
+
 namespace TovelGames::Framework::Core::Network {
 
 enum class URRequestOptionsFlags : std::uint32_t {
@@ -16,12 +18,6 @@ enum class URRequestOptionsFlags : std::uint32_t {
   Default = 0,
 };
 
-constexpr URRequestOptionsFlags operator|(URRequestOptionsFlags left, URRequestOptionsFlags right) {
-  return static_cast<URRequestOptionsFlags>(static_cast<std::uint32_t>(left) | static_cast<std::uint32_t>(right));
-}
-
-constexpr bool HasFlag(URRequestOptionsFlags options, URRequestOptionsFlags flag) {
-  return (static_cast<std::uint32_t>(options) & static_cast<std::uint32_t>(flag)) == static_cast<std::uint32_t>(flag);
-}
+SYS_FLAGS(URRequestOptionsFlags)
 
 }  // namespace TovelGames::Framework::Core::Network

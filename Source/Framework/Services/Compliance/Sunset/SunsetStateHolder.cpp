@@ -4,10 +4,11 @@
 
 #include "Base/DateTime.h"
 #include "Base/Exception.h"
+#include "Source/Framework/Core/Errors/TVException.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 #include "Source/Framework/Services/Compliance/ComplianceServiceConsts.h"
-#include "Source/Framework/Services/Compliance/Notices/SunsetNoticePhase2ViewController.h"
 #include "Source/Framework/Services/Compliance/Sunset/SunsetActivation.h"
+#include "Source/Framework/Services/Compliance/Sunset/SunsetPhase2StartDate.h"
 
 namespace TovelGames::Framework::Services::Compliance {
 namespace {
@@ -55,7 +56,7 @@ SunsetState SunsetStateHolder::GetState(Persistence::IPersistencyService& persis
   }
   sys::DateTime phase2StartDate;
   try {
-    phase2StartDate = SunsetNoticePhase2ViewController().GetPhase2StartDate();
+    phase2StartDate = ReadSunsetPhase2StartDate();
   } catch (const Core::TVException& exception) {
     logger().Debug("No sunset date detected: {0}", exception.Message());
     return SunsetState::None;

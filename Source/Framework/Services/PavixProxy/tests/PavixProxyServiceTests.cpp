@@ -16,8 +16,9 @@
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Core/Time/Stamp/TDateTime.h"
-#include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
+#include "Source/Framework/Services/Common/Testing/BackEndTestContext.h"
 #include "Source/Framework/Services/PavixProxy/PavixProxyService.h"
+#include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
 #include "Source/Framework/Services/QApi/QApiService.h"
 #include "Source/Framework/Services/User/Testing/FixedUserService.h"
 
@@ -37,13 +38,7 @@ class PavixProxyServiceTest : public stavo::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ServiceLocator::Instance().Destroy();
-    auto& context = Core::Context::GetInstance();
-    context.CreateContext("ctx/common");
-    context.PutData("ctx/common", "appid", sys::Object(std::string("plovix")));
-    context.CreateContext("ctx/pavix");
-    context.PutData("ctx/pavix", "QalviAppId", sys::Object(std::string("qapp")));
-    context.PutData("ctx/pavix", "TApiBaseUrl", sys::Object(server.Url("")));
-    context.PutData("ctx/pavix", "QApiBaseUrl", sys::Object(server.Url("")));
+    Common::Testing::PutBackEndTestContext(server.Url(""));
     ServiceLocator::Instance().LoadServices(ServiceBatch()
                                                 .Add<Persistence::IPersistencyService>(persistence)
                                                 .Add<User::IUserService>(std::make_shared<FixedUserService>())

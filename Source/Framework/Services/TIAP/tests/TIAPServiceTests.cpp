@@ -13,13 +13,14 @@
 #include "Engine/Testing/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Core/Context/Context.h"
-#include "Source/Framework/Core/Network/Testing/NewRestAdapter.h"
 #include "Source/Framework/Core/Errors/TVException.h"
+#include "Source/Framework/Core/Network/Testing/NewRestAdapter.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Services/Analytics/Testing/MockAnalyticsService.h"
-#include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
+#include "Source/Framework/Services/Common/Testing/BackEndTestContext.h"
 #include "Source/Framework/Services/PavixProxy/PavixProxyService.h"
+#include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
 #include "Source/Framework/Services/QApi/QApiService.h"
 #include "Source/Framework/Services/TIAP/TIAPService.h"
 #include "Source/Framework/Services/User/Testing/FixedUserService.h"
@@ -62,13 +63,7 @@ class TIAPServiceTest : public stavo::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ServiceLocator::Instance().Destroy();
-    auto& context = Core::Context::GetInstance();
-    context.CreateContext("ctx/common");
-    context.PutData("ctx/common", "appid", sys::Object(std::string("plovix")));
-    context.CreateContext("ctx/pavix");
-    context.PutData("ctx/pavix", "QalviAppId", sys::Object(std::string("qapp")));
-    context.PutData("ctx/pavix", "TApiBaseUrl", sys::Object(server.Url("")));
-    context.PutData("ctx/pavix", "QApiBaseUrl", sys::Object(server.Url("")));
+    Common::Testing::PutBackEndTestContext(server.Url(""));
     server.Answer("/get-auth-token", HttpAnswer{200, {}, R"({"status":"ok","authToken":"t1"})", {}});
   }
   void TearDown() override {

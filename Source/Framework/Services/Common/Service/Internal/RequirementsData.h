@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "Base/Flags.h"
 #include "Source/Framework/Services/Common/Pavix/PavixTokens.h"
 #include "Source/Framework/Services/Common/Service/Internal/ChainedDataBuilderQueue.h"
 
@@ -13,12 +14,7 @@ namespace TovelGames::Framework::Services::Common::Service {
 
 enum class RequirementsOptions : std::int32_t { QAppId = 1, Qid = 2, TJwtToken = 4, QJwtToken = 8, Default = 11 };
 
-constexpr RequirementsOptions operator|(RequirementsOptions a, RequirementsOptions b) {
-  return static_cast<RequirementsOptions>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
-}
-constexpr bool HasFlag(RequirementsOptions options, RequirementsOptions flag) {
-  return (static_cast<std::int32_t>(options) & static_cast<std::int32_t>(flag)) == static_cast<std::int32_t>(flag);
-}
+SYS_FLAGS(RequirementsOptions)
 
 class RequirementsData final : public IChainedDataBuildable<RequirementsOptions> {
  public:

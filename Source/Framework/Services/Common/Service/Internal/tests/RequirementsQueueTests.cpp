@@ -9,13 +9,14 @@
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/LocalHttpServer.h"
 #include "Source/Framework/Core/Context/Context.h"
-#include "Source/Framework/Core/Network/Testing/NewRestAdapter.h"
 #include "Source/Framework/Core/Errors/TVException.h"
+#include "Source/Framework/Core/Network/Testing/NewRestAdapter.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Core/Time/Stamp/TDateTime.h"
 #include "Source/Framework/Services/Analytics/Testing/MockAnalyticsService.h"
 #include "Source/Framework/Services/Common/Service/Internal/QApiServiceInternalAbstract.h"
+#include "Source/Framework/Services/Common/Testing/BackEndTestContext.h"
 #include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
 #include "Source/Framework/Services/User/Testing/FixedUserService.h"
 
@@ -47,10 +48,7 @@ class RequirementsQueueTest : public stavo::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ServiceLocator::Instance().Destroy();
-    auto& context = Core::Context::GetInstance();
-    context.CreateContext("ctx/pavix");
-    context.PutData("ctx/pavix", "QalviAppId", sys::Object(std::string("qapp")));
-    context.PutData("ctx/pavix", "TApiBaseUrl", sys::Object(server.Url("")));
+    Common::Testing::PutBackEndTestContext(server.Url(""));
     auto gateway = std::make_shared<QApi::QApiService>(NewRestAdapter());
     ServiceLocator::Instance().LoadServices(ServiceBatch()
                                                 .Add<Persistence::IPersistencyService>(persistence)

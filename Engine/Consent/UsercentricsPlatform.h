@@ -1,0 +1,94 @@
+#pragma once
+// The consent-management SDK's native part. Nothing on Linux shows its screens or keeps a consent
+// session: this stand-in answers as scripted (ready at once, asking for consent, with no consents
+// unless told otherwise), keeps the screen it was asked to show until the test answers it as the
+// player, and records what it was sent. Callbacks run on the caller's thread. Main thread only.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Consent/UsercentricsTypes.h"
+
+namespace stavo {
+
+class UsercentricsPlatform {
+ public:
+  using ReadyCallback = std::function<void(const UsercentricsReadyStatus&)>;
+  using ErrorCallback = std::function<void(const std::string&)>;
+  using DismissCallback = std::function<void(const UsercentricsConsentUserResponse&)>;
+
+  enum class Layer { First, Second };
+
+  // What the engine component hands over when it initialises the SDK.
+  struct Configuration {
+    std::string settingsId;
+    std::optional<std::string> rulesetId;
+    UsercentricsOptions options;
+  };
+
+  static UsercentricsPlatform& Shared();
+
+  // The SDK's side, called by the engine component. Initialize throws sys::InvalidOperationException
+  // when scripted to.
+  void Initialize(Configuration configuration, ReadyCallback onSuccess, ErrorCallback onError);
+  bool IsReady() const { return ready_; }
+  // A second request replaces a screen still shown; its dismissal never comes.
+  void Show(Layer layer, DismissCallback onDismiss);
+  std::optional<std::vector<UsercentricsServiceConsent>> Consents() const { return consents_; }
+  std::optional<UsercentricsTCFData> RequestTCFData();
+  // Forgets the player's answers; the SDK stays ready.
+  void ClearUserSession();
+
+  // The scripting of its answers. Initialisations end with the last answer given before they end.
+  void AnswerInitializationWith(UsercentricsReadyStatus status);
+  void FailInitializationWith(std::string message);
+  void ThrowOnInitialization(std::string message);
+  // Initialisations wait until ReleaseInitializations.
+  void HoldInitializations() { holding_ = true; }
+  void ReleaseInitializations();
+  // None: the SDK answers no list.
+  void SetConsents(std::optional<std::vector<UsercentricsServiceConsent>> consents) { consents_ = std::move(consents); }
+  void SetTCString(std::optional<std::string> tcString) { tcString_ = std::move(tcString); }
+  // The player's answer on the screen shown: it becomes the SDK's consents, then the screen's dismissal
+  // callback runs. Nothing happens when no screen is shown.
+  void AnswerShownLayer(std::vector<UsercentricsServiceConsent> consents);
+
+  // What it was sent.
+  std::optional<Layer> ShownLayer() const { return shownLayer_; }
+  const std::optional<Configuration>& LastConfiguration() const { return lastConfiguration_; }
+  int Initializations() const { return initializations_; }
+  int SessionClears() const { return sessionClears_; }
+  int TCFDataRequests() const { return tcfDataRequests_; }
+
+  // Back to a fresh SDK that was never initialised.
+  void Reset();
+
+ private:
+  enum class Outcome { Ready, Error, Throw };
+  struct PendingInitialization {
+    ReadyCallback onSuccess;
+    ErrorCallback onError;
+  };
+
+  UsercentricsPlatform() = default;
+  void Finish(const PendingInitialization& initialization);
+
+  Outcome outcome_ = Outcome::Ready;
+  UsercentricsReadyStatus readyStatus_{true, {}};
+  std::string failure_;
+  bool holding_ = false;
+  std::vector<PendingInitialization> pending_;
+  bool ready_ = false;
+  std::optional<std::vector<UsercentricsServiceConsent>> consents_;
+  std::optional<std::string> tcString_;
+  std::optional<Layer> shownLayer_;
+  DismissCallback onDismiss_;
+  std::optional<Configuration> lastConfiguration_;
+  int initializations_ = 0;
+  int sessionClears_ = 0;
+  int tcfDataRequests_ = 0;
+};
+
+}  // namespace stavo

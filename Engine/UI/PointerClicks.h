@@ -1,0 +1,30 @@
+#pragma once
+// Turns this frame's touches into taps on the UI, as the event system's pointer input: a finger that
+// goes down and is lifted over the same element taps it. The element is the top one under the finger
+// among the active click handlers (IPointerClickHandler) and buttons with a RectTransform: the highest
+// sorting order of their canvases first, then the one created last. Nothing is tapped while the
+// current event system does not handle input. Put it on the event system's object.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include "Engine/Core/Math.h"
+#include "Engine/Scene/Component.h"
+
+namespace stavo {
+
+class PointerClicks final : public Component {
+ protected:
+  void Update() override;
+
+ private:
+  // The component under the point, or none.
+  static Component* TargetAt(Vector2 screenPoint);
+  static void Tap(Component& target, Vector2 screenPoint);
+
+  // The creation index of the element each finger went down on (none: nothing), by finger id.
+  std::map<int, std::optional<std::uint64_t>> pressed_;
+};
+
+}  // namespace stavo

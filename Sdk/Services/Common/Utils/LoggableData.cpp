@@ -1,0 +1,99 @@
+#include "Sdk/Services/Common/Utils/LoggableData.h"
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "Sdk/Core/Net/WebTypes.h"
+#include "Sdk/Services/Common/Utils/JsonText.h"
+
+namespace Qalvi::Qdk::Services::Common::ServiceUtils {
+
+namespace {
+
+using Core::Net::StringMap;
+using Core::Util::LooseList;
+using Core::Util::LooseListPtr;
+using Core::Util::LooseMap;
+using Core::Util::LooseMapPtr;
+
+constexpr std::string_view kSecretMembers[] = {"token", "secret", "sso_token"};
+
+bool IsJsonContentType(const std::optional<std::string>& contentType) {
+  return contentType && Core::Net::LowerAscii(*contentType).starts_with("application/json");
+}
+
+std::optional<std::string> FindHeader(const StringMap& headers, std::string_view name) {
+  const std::string wanted = Core::Net::LowerAscii(name);
+  for (const auto& [key, value] : headers) {
+    if (Core::Net::LowerAscii(key) == wanted) return value;
+  }
+  return std::nullopt;
+}
+
+// Breadth first over every map in `root`, whether a member value or inside a list.
+void RedactNested(const sys::Object& root) {
+  std::deque<sys::Object> pending{root};
+  while (!pending.empty()) {
+    const sys::Object value = std::move(pending.front());
+    pending.pop_front();
+    if (const LooseMapPtr* map = value.As<LooseMapPtr>()) {
+      if (!*map) continue;
+      for (const std::string_view name : kSecretMembers) {
+        if (sys::Object* secret = (*map)->Find(std::string(name))) *secret = sys::Object(std::string(RedactedText));
+      }
+      for (const auto& [key, member] : **map) pending.push_back(member);
+    } else if (const LooseListPtr* list = value.As<LooseListPtr>()) {
+      if (*list) pending.insert(pending.end(), (*list)->begin(), (*list)->end());
+    }
+  }
+}
+
+// Only JSON is shown, and then without its secrets.
+sys::Object LoggableBody(const std::optional<std::string>& contentType, const std::optional<std::string>& text) {
+  if (!IsJsonContentType(contentType)) return sys::Object(std::string(RedactedText));
+  if (!text) return sys::Object();
+  std::optional<sys::Object> parsed = ParseJson(*text);
+  if (!parsed) return sys::Object();
+  RedactNested(*parsed);
+  return *parsed;
+}
+
+LooseMapPtr HeaderMap(const std::optional<StringMap>& headers, bool redactAuthorization) {
+  auto map = std::make_shared<LooseMap>();
+  if (!headers) return map;
+  for (const auto& [name, value] : *headers) {
+    const bool secret = redactAuthorization && Core::Net::LowerAscii(name) == "authorization";
+    map->Set(name, sys::Object(secret ? std::string(RedactedText) : value));
+  }
+  return map;
+}
+
+}  // namespace
+
+sys::Object SanitizedLoggableData(const std::shared_ptr<Core::Net::WebRequestBase>& request) {
+  if (!request) return sys::Object();
+  const StringMap& headers = request->Headers();
+  auto data = std::make_shared<LooseMap>();
+  data->Set("Url", sys::Object(request->Url()));
+  data->Set("Method", sys::Object(std::string(Core::Net::WebMethodName(request->Method()))));
+  data->Set("Headers", sys::Object(HeaderMap(headers, true)));
+  data->Set("Body", LoggableBody(FindHeader(headers, "Content-Type"), request->Text()));
+  return sys::Object(data);
+}
+
+sys::Object SanitizedLoggableData(const std::shared_ptr<const Core::Net::IWebResponse>& response) {
+  if (!response) return sys::Object();
+  auto data = std::make_shared<LooseMap>();
+  data->Set("Status", sys::Object(static_cast<std::int64_t>(response->Status())));
+  data->Set("Headers", sys::Object(HeaderMap(response->Headers(), false)));
+  data->Set("Body", LoggableBody(response->GetHeader("Content-Type"), response->Text()));
+  return sys::Object(data);
+}
+
+LooseMapPtr RedactSecrets(LooseMapPtr map) {
+  RedactNested(sys::Object(map));
+  return map;
+}
+
+}  // namespace Qalvi::Qdk::Services::Common::ServiceUtils

@@ -1,0 +1,252 @@
+#include "Source/Framework/Services/Analytics/SDK/Libraries/File/DictionaryFile.h"
+
+#include <fcntl.h>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "Base/Exception.h"
+#include "Base/Invariant.h"
+#include "Base/Utf16.h"
+#include "Engine/Storage/DurableFile.h"
+#include "Source/Framework/Core/File/FileHandle.h"
+#include "Source/Framework/Core/File/LocalFileReader.h"
+#include "Source/Framework/Core/Paths/PathProvider.h"
+#include "Source/Framework/Services/Analytics/SDK/Libraries/MD5Tool.h"
+
+namespace TovelGames::Framework::Services::Analytics::SDK::Libraries::File {
+namespace {
+
+std::string Temporary(const std::string& path) { return path + ".tmp"; }
+
+bool Exists(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::exists(path, ignored);
+}
+
+void RenameOver(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) {
+    throw std::system_error(errno, std::generic_category(), "rename " + from + " over " + to);
+  }
+  stavo::SyncFileAndFolder(to);
+}
+
+DictionaryFile::StoreMap ParseMap(const std::string& json) {
+  const nlohmann::ordered_json document = nlohmann::ordered_json::parse(json);
+  if (!document.is_object()) throw sys::FormatException("The analytics store is not a JSON object.");
+  DictionaryFile::StoreMap map;
+  for (const auto& [key, value] : document.items()) {
+    if (!value.is_string()) throw sys::FormatException("The analytics store value of '" + key + "' is not a string.");
+    map.Set(key, value.get<std::string>());
+  }
+  return map;
+}
+
+std::string MapJson(const DictionaryFile::StoreMap& map) {
+  nlohmann::ordered_json document = nlohmann::ordered_json::object();
+  for (const auto& [key, value] : map) document[key] = value;
+  return document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// The text as the file will hold it, so that memory and file agree.
+std::string WellFormed(std::string_view text) {
+  return sys::IsValidUtf8(text) ? std::string(text) : sys::ToUtf8(sys::ToUtf16(text));
+}
+
+template <class T>
+T ParsedOrThrow(std::optional<T> parsed, std::string_view key, std::string_view text) {
+  if (!parsed) {
+    throw sys::FormatException("The analytics store value of '" + std::string(key) + "' is not a number: '" +
+                               std::string(text) + "'.");
+  }
+  return *parsed;
+}
+
+}  // namespace
+
+DictionaryFile::DictionaryFile(std::string_view fileName, std::string_view signatureFileName, std::string fileSalt,
+                               const AnalyticsCipher& cipher)
+    : DictionaryFile(Core::PathProvider::persistentDataPath(), fileName, signatureFileName, std::move(fileSalt),
+                     cipher) {}
+
+DictionaryFile::DictionaryFile(const std::string& folder, std::string_view fileName, std::string_view signatureFileName,
+                               std::string fileSalt, const AnalyticsCipher& cipher)
+    : filePath_(folder + "/" + std::string(fileName)),
+      fileSalt_(fileSalt.empty() ? MD5Tool::CalculateMD5Hash(fileName) : std::move(fileSalt)),
+      fileSignaturePath_(signatureFileName.empty() ? filePath_ + ".signature"
+                                                   : folder + "/" + std::string(signatureFileName)),
+      cipher_(cipher.HexKey, cipher.IV),
+      logger_(Core::Logging::Logger::Factory::Create<DictionaryFile>()) {
+  Load();
+}
+
+bool DictionaryFile::HasKey(std::string_view key) const { return Find(key).has_value(); }
+
+std::string DictionaryFile::GetString(std::string_view key, std::string def) const {
+  std::optional<std::string> value = Find(key);
+  return value ? *std::move(value) : std::move(def);
+}
+
+bool DictionaryFile::GetBool(std::string_view key, bool def) const {
+  const std::optional<std::string> value = Find(key);
+  if (!value) return def;
+  const std::optional<bool> parsed = sys::ParseBoolean(*value);
+  if (!parsed) {
+    throw sys::FormatException("The analytics store value of '" + std::string(key) + "' is not a boolean.");
+  }
+  return *parsed;
+}
+
+std::int32_t DictionaryFile::GetInt(std::string_view key, std::int32_t def) const {
+  const std::optional<std::string> value = Find(key);
+  return value ? ParsedOrThrow(sys::ParseInt32(*value), key, *value) : def;
+}
+
+std::int64_t DictionaryFile::GetLong(std::string_view key, std::int64_t def) const {
+  const std::optional<std::string> value = Find(key);
+  return value ? ParsedOrThrow(sys::ParseInt64(*value), key, *value) : def;
+}
+
+float DictionaryFile::GetFloat(std::string_view key, float def) const {
+  const std::optional<std::string> value = Find(key);
+  return value ? ParsedOrThrow(sys::ParseFloat(*value), key, *value) : def;
+}
+
+void DictionaryFile::SetString(std::string_view key, std::string val, bool flush) {
+  PutData(key, std::move(val), flush);
+}
+
+void DictionaryFile::SetBool(std::string_view key, bool val, bool flush) {
+  PutData(key, sys::ToInvariantString(val), flush);
+}
+
+void DictionaryFile::SetInt(std::string_view key, std::int32_t val, bool flush) {
+  PutData(key, sys::ToInvariantString(val), flush);
+}
+
+void DictionaryFile::SetLong(std::string_view key, std::int64_t val, bool flush) {
+  PutData(key, sys::ToInvariantString(val), flush);
+}
+
+void DictionaryFile::SetFloat(std::string_view key, float val, bool flush) {
+  PutData(key, sys::ToInvariantString(val), flush);
+}
+
+void DictionaryFile::PutData(std::string_view key, std::string val, bool flush) {
+  std::lock_guard lock(mutex_);
+  dataDict_.Set(WellFormed(key), WellFormed(val));
+  if (flush) WriteLocked();
+}
+
+void DictionaryFile::Remove(std::string_view key) {
+  std::lock_guard lock(mutex_);
+  dataDict_.Remove(std::string(key));
+  WriteLocked();
+}
+
+void DictionaryFile::Write() {
+  std::lock_guard lock(mutex_);
+  WriteLocked();
+}
+
+void DictionaryFile::Load() {
+  std::lock_guard lock(mutex_);
+  try {
+    std::optional<StoreMap> loaded = ReadPair(filePath_, fileSignaturePath_);
+    if (!loaded) loaded = RecoverInterruptedWrite();
+    if (loaded) {
+      dataDict_ = *std::move(loaded);
+      logger_.Info("[Analytics] Successfully restored analytics file '" + filePath_ + "'.");
+      return;
+    }
+    if (!Exists(filePath_) || !Exists(fileSignaturePath_)) {
+      logger_.Warn("[Analytics] Dictionary file cannot be opened: " + filePath_);
+    }
+  } catch (const std::exception&) {
+    logger_.Error("[Analytics] Error reading analytics '" + filePath_ + "' file. First launch?",
+                  std::current_exception());
+  }
+  dataDict_.Clear();
+  logger_.Info("[Analytics] Loading file " + filePath_ + " failed.");
+}
+
+std::optional<DictionaryFile::StoreMap> DictionaryFile::ReadPair(const std::string& dataPath,
+                                                                 const std::string& signaturePath) {
+  if (!Exists(dataPath) || !Exists(signaturePath)) return std::nullopt;
+  Core::File::LocalFileReader signatureFile(signaturePath);
+  Core::File::LocalFileReader dataFile(dataPath);
+  if (!signatureFile.IsAvailable() || !dataFile.IsAvailable()) return std::nullopt;
+  const std::optional<std::string> signatureLine = signatureFile.ReadLine();
+  const std::string signature = signatureLine ? cipher_.Decrypt(*signatureLine) : std::string();
+  std::string signedText = fileSalt_;
+  StoreMap map;
+  while (const std::optional<std::string> line = dataFile.ReadLine()) {
+    const std::string json = cipher_.Decrypt(*line);
+    map = ParseMap(json);
+    signedText += json;
+  }
+  signedText += fileSalt_;
+  if (MD5Tool::CalculateMD5Hash(signedText) != signature) return std::nullopt;
+  return map;
+}
+
+std::optional<DictionaryFile::StoreMap> DictionaryFile::RecoverInterruptedWrite() {
+  const std::string dataCopy = Temporary(filePath_);
+  const std::string signatureCopy = Temporary(fileSignaturePath_);
+  if (!Exists(signatureCopy)) return std::nullopt;
+  const auto tryRead = [this](const std::string& dataPath, const std::string& signaturePath) {
+    try {
+      return ReadPair(dataPath, signaturePath);
+    } catch (const std::exception&) {
+      return std::optional<StoreMap>();  // a torn copy is what an interrupted write may leave
+    }
+  };
+  // Both renames pending: the copies hold the write.
+  if (std::optional<StoreMap> map = tryRead(dataCopy, signatureCopy)) {
+    RenameOver(dataCopy, filePath_);
+    RenameOver(signatureCopy, fileSignaturePath_);
+    logger_.Warn("[Analytics] Completed an interrupted write of '" + filePath_ + "'.");
+    return map;
+  }
+  // Stopped between the renames: the new data file goes with the signature copy.
+  if (std::optional<StoreMap> map = tryRead(filePath_, signatureCopy)) {
+    RenameOver(signatureCopy, fileSignaturePath_);
+    logger_.Warn("[Analytics] Completed an interrupted write of '" + filePath_ + "'.");
+    return map;
+  }
+  return std::nullopt;
+}
+
+void DictionaryFile::WriteLocked() {
+  try {
+    const std::string json = MapJson(dataDict_);
+    const auto writeCopy = [this](const std::string& path, std::string_view line) {
+      Core::File::FileHandle file(Temporary(path), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      file.Write(cipher_.Encrypt(line), "\n");
+      file.Sync();
+      file.Close();
+    };
+    writeCopy(filePath_, json);
+    writeCopy(fileSignaturePath_, Signature(json));
+    RenameOver(Temporary(filePath_), filePath_);
+    RenameOver(Temporary(fileSignaturePath_), fileSignaturePath_);
+  } catch (const std::exception&) {
+    logger_.Fatal("[Analytics] Error writing to file '" + filePath_ + "'", std::current_exception());
+  }
+}
+
+std::string DictionaryFile::Signature(std::string_view json) const {
+  return MD5Tool::CalculateMD5Hash(fileSalt_ + std::string(json) + fileSalt_);
+}
+
+std::optional<std::string> DictionaryFile::Find(std::string_view key) const {
+  std::lock_guard lock(mutex_);
+  const std::string* value = dataDict_.Find(std::string(key));
+  return value ? std::optional(*value) : std::nullopt;
+}
+
+}  // namespace TovelGames::Framework::Services::Analytics::SDK::Libraries::File

@@ -1,0 +1,89 @@
+#include "Source/Framework/Services/Analytics/SDK/Sqlite/Data/SqliteCommand.h"
+
+#include <sqlite3.h>
+
+#include "Source/Framework/Services/Analytics/SDK/Sqlite/Data/SqliteConnection.h"
+#include "Source/Framework/Services/Analytics/SDK/Sqlite/Data/SqliteDataReader.h"
+#include "Source/Framework/Services/Analytics/SDK/Sqlite/Data/SqliteError.h"
+
+namespace TovelGames::Framework::Services::Analytics::SDK::Data {
+
+std::shared_ptr<SqliteCommand> SqliteCommand::Create(std::shared_ptr<SqliteConnection> connection,
+                                                     std::string_view sql) {
+  return std::shared_ptr<SqliteCommand>(new SqliteCommand(std::move(connection), sql));
+}
+
+SqliteCommand::SqliteCommand(std::shared_ptr<SqliteConnection> connection, std::string_view sql)
+    : connection_(std::move(connection)), sql_(sql) {
+  const int result =
+      sqlite3_prepare_v2(&connection_->Handle(), sql_.c_str(), static_cast<int>(sql_.size()), &statement_, nullptr);
+  if (result != SQLITE_OK) {
+    sqlite3_finalize(statement_);
+    statement_ = nullptr;
+    ThrowLastError(result);
+  }
+}
+
+SqliteCommand::~SqliteCommand() { sqlite3_finalize(statement_); }
+
+void SqliteCommand::BindParameters() {
+  connection_->Handle();  // refuses a closed connection, whose statements may only be finalised
+  sqlite3_reset(statement_);
+  sqlite3_clear_bindings(statement_);
+  for (const auto& [name, value] : parameters_.Entries()) {
+    const int index = sqlite3_bind_parameter_index(statement_, name.c_str());
+    if (index == 0) throw SqliteError(SQLITE_RANGE, "The statement has no parameter named " + name + ".");
+    const int result = std::visit(
+        [&](const auto& v) {
+          using V = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<V, std::monostate>) {
+            return sqlite3_bind_null(statement_, index);
+          } else if constexpr (std::is_same_v<V, std::int64_t>) {
+            return sqlite3_bind_int64(statement_, index, v);
+          } else if constexpr (std::is_same_v<V, double>) {
+            return sqlite3_bind_double(statement_, index, v);
+          } else if constexpr (std::is_same_v<V, std::string>) {
+            return sqlite3_bind_text64(statement_, index, v.data(), v.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+          } else {
+            // An empty vector's data may be null, which would bind NULL instead of an empty blob.
+            return v.empty() ? sqlite3_bind_zeroblob(statement_, index, 0)
+                             : sqlite3_bind_blob64(statement_, index, v.data(), v.size(), SQLITE_TRANSIENT);
+          }
+        },
+        value);
+    if (result != SQLITE_OK) ThrowLastError(result);
+  }
+}
+
+bool SqliteCommand::Step() {
+  connection_->Handle();
+  const int result = sqlite3_step(statement_);
+  if (result == SQLITE_ROW) return true;
+  if (result == SQLITE_DONE) return false;
+  Reset();
+  ThrowLastError(result);
+}
+
+void SqliteCommand::Reset() {
+  if (connection_->State() == ConnectionState::Open) sqlite3_reset(statement_);
+}
+
+int SqliteCommand::ExecuteNonQuery() {
+  BindParameters();
+  while (Step()) {
+  }
+  Reset();
+  return sqlite3_changes(&connection_->Handle());
+}
+
+std::unique_ptr<SqliteDataReader> SqliteCommand::ExecuteReader() {
+  BindParameters();
+  return std::make_unique<SqliteDataReader>(shared_from_this());
+}
+
+void SqliteCommand::ThrowLastError(int resultCode) const {
+  throw SqliteError(resultCode, connection_->State() == ConnectionState::Open ? sqlite3_errmsg(&connection_->Handle())
+                                                                              : sqlite3_errstr(resultCode));
+}
+
+}  // namespace TovelGames::Framework::Services::Analytics::SDK::Data
