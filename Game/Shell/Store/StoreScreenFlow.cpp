@@ -39,8 +39,9 @@ void StoreScreenFlow::OnDidAppear() {
   auto store = ServiceProvider::GetStore();
   if (store->didFetchProducts() && !store->isFetchingProducts()) return;
   LoadingCircle::Show();
-  store->FetchProducts([this](bool success) {
+  store->FetchProducts([this, alive = std::weak_ptr<const bool>(alive_)](bool success) {
     LoadingCircle::Hide();
+    if (alive.expired()) return;
     if (success) {
       UpdatePrices();
       return;
@@ -94,8 +95,9 @@ void StoreScreenFlow::Buy(int type) {
   LoadingCircle::Show();
   store->PurchaseProductWithType(
       type,
-      [this, type](const Product& bought) {
+      [this, type, alive = std::weak_ptr<const bool>(alive_)](const Product& bought) {
         LoadingCircle::Hide();
+        if (alive.expired()) return true;
         ServiceProvider::GetPurchaseHandlerService()->Commit(bought.id);
         if (IMenuManager* manager = screen_.menuManager()) manager->Pop();
         ShowResult(type, bought.reward);
@@ -111,8 +113,9 @@ void StoreScreenFlow::Buy(int type) {
         }
         return true;
       },
-      [this, item](StoreError error) {
+      [this, item, alive = std::weak_ptr<const bool>(alive_)](StoreError error) {
         LoadingCircle::Hide();
+        if (alive.expired()) return;
         if (error == StoreError::PURCHASE_CANCELLED) {
           SendStoreFunnelEvent("cancel", item);
           return;

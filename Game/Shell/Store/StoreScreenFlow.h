@@ -4,6 +4,7 @@
 // A screen owns one and forwards its notifications and buttons to it. Main thread only.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Engine/Scene/Ref.h"
@@ -61,6 +62,8 @@ class StoreScreenFlow {
 
   StoreScreenContent& content_;
   Screen screen_;
+  // The store answers later; an answer that finds the screen gone only hides the loading circle.
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace Plovix::Shell::MenuSystem

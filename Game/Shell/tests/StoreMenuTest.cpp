@@ -141,5 +141,17 @@ TEST_F(StoreMenuTest, AOneTimeProductShowsItsNameInTheSuccessMessage) {
   EXPECT_EQ(genericPopup->infoText->GetText(), "bought 'text#37'");
 }
 
+TEST_F(StoreMenuTest, APurchaseEndingAfterTheScreenIsGoneLeavesItForThePurchaseInformation) {
+  Open();
+  storeMenu->OnBuyCoins(ProductTypes::MediumCoins);
+  GetEngine().Destroy(storeMenu->GetSceneObject());
+  Host().Step();
+  ASSERT_FALSE(storeMenu);
+  store->Complete();
+  Settle();
+  EXPECT_TRUE(services.purchases->committed.empty());
+  EXPECT_FALSE(Sent("iap"));
+}
+
 }  // namespace
 }  // namespace Plovix::Shell::MenuSystem::Testing
