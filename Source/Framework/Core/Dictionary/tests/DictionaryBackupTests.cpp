@@ -20,11 +20,15 @@ using stavo::Valstash;
 
 class DictionaryBackupTest : public Testing::DictionaryFileTest {
  protected:
+  // Long and with spaces, so no ciphered text can hold it by chance.
+  static constexpr const char* kPlainText = "a plain text that must not be seen";
+
   // "v1" in the files, then "v2" kept only in the backup by a write that failed.
   void WriteV1ThenFailToWriteV2() {
     Open()->SetString("a", "v1", true);
     const auto file = Open(FailingBefore(WriteStep::WriteTemporaryData));
     file->SetString("a", "v2", false);
+    file->SetString("plain", kPlainText, false);
     file->SetString("b", "", true);
     ASSERT_TRUE(file->UsingBackup());
   }
@@ -41,8 +45,8 @@ TEST_F(DictionaryBackupTest, AFailedWriteKeepsTheMapCipheredInThePreferences) {
   stavo::ConsoleCapture console;
   WriteV1ThenFailToWriteV2();
   EXPECT_EQ(Valstash::GetInt("usingBackup-gameConfig"), 1);
-  EXPECT_EQ(Valstash::GetString("keys_gameConfig"), "a||b");
-  EXPECT_THAT(Valstash::GetString("a").value_or(""), Not(HasSubstr("v2")));
+  EXPECT_EQ(Valstash::GetString("keys_gameConfig"), "a||b||plain");
+  EXPECT_THAT(Valstash::GetString("plain").value_or(""), Not(HasSubstr(kPlainText)));
   EXPECT_THAT(console.Texts(), Contains("Exception detected for gameConfig, writing to backup..."));
   EXPECT_THAT(console.Texts(), Contains("[Persistence: " + DataFile().string() + "] Error writing."));
   EXPECT_THAT(console.Texts(), Each(Not(HasSubstr(DictionaryFileSettings::Default().encryptionKey))));
