@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "App/CommandLine.h"
-#include "App/StartupScene.h"
 #include "Engine/Host/Engine.h"
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Host/RealTimeLoop.h"
 #include "Engine/Host/SystemUrlOpener.h"
+#include "Game/Shell/Startup/GameScenes.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 
 namespace {
@@ -23,8 +23,8 @@ int Run(const App::CommandLine& options) {
   if (!options.headless) logger.Warn("The desktop window is not available in this build; running headless.");
 
   stavo::EngineConfig config;
-  App::RegisterScenes(config.scenes);
-  config.firstScene = App::kStartupSceneName;
+  Plovix::Shell::RegisterGameScenes(config.scenes);
+  config.firstScene = Plovix::Shell::kStartupSceneName;
 
   if (!options.frames) {
     config.urlOpener = std::make_shared<stavo::SystemUrlOpener>();

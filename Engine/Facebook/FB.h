@@ -4,6 +4,7 @@
 // thread only.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,11 @@ class FB {
   static void LogOut();
   // A Graph GET.
   static void API(const std::string& query, std::function<void(const GraphResult&)> callback);
+  // A Graph call; a POST sends formData as its form fields.
+  static void API(const std::string& query, HttpMethod method, std::function<void(const GraphResult&)> callback,
+                  const std::map<std::string, std::string>& formData);
+  // The Facebook app id the SDK is configured with.
+  static std::string AppId();
   static void AppRequest(const std::string& message, const std::optional<std::vector<std::string>>& to,
                          const std::optional<std::vector<std::string>>& filters,
                          const std::optional<std::vector<std::string>>& excludeIds, std::optional<int> maxRecipients,

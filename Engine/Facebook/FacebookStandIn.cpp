@@ -82,14 +82,23 @@ void FB::LogOut() {
 }
 
 void FB::API(const std::string& query, std::function<void(const GraphResult&)> callback) {
+  API(query, HttpMethod::GET, std::move(callback), {});
+}
+
+void FB::API(const std::string& query, HttpMethod method, std::function<void(const GraphResult&)> callback,
+             const std::map<std::string, std::string>& formData) {
   FacebookStandIn& sdk = FacebookStandIn::Instance();
-  sdk.graphQueries_.push_back(query);
-  const auto found = sdk.graph_.find(query);
-  GraphResult result = found != sdk.graph_.end() ? found->second : GraphResult{"Unknown Graph path " + query, ""};
+  const std::string key = method == HttpMethod::POST ? "POST " + query : query;
+  sdk.graphQueries_.push_back(key);
+  if (method == HttpMethod::POST) sdk.graphForms_.push_back(formData);
+  const auto found = sdk.graph_.find(key);
+  GraphResult result = found != sdk.graph_.end() ? found->second : GraphResult{"Unknown Graph path " + key, ""};
   RunOnLaterTurn([result = std::move(result), callback = std::move(callback)] {
     if (callback) callback(result);
   });
 }
+
+std::string FB::AppId() { return FacebookStandIn::Instance().appId_; }
 
 void FB::AppRequest(const std::string&, const std::optional<std::vector<std::string>>&,
                     const std::optional<std::vector<std::string>>&, const std::optional<std::vector<std::string>>&,

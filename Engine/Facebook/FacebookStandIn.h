@@ -31,7 +31,9 @@ class FacebookStandIn final {
   static FacebookStandIn& Instance();
 
   void SetLoginAnswer(LoginAnswer answer) { loginAnswer_ = std::move(answer); }
+  // Keyed by the query; a POST's key is "POST " and the query.
   void SetGraphAnswer(const std::string& query, GraphResult result) { graph_[query] = std::move(result); }
+  void SetAppId(std::string appId) { appId_ = std::move(appId); }
   void SetAppRequestAnswer(AppRequestResult result) { appRequest_ = std::move(result); }
   void FailDataProcessingOptions(bool fail) { failDataProcessing_ = fail; }
   // An earlier session's player, already logged in when the SDK starts.
@@ -39,7 +41,10 @@ class FacebookStandIn final {
 
   int Initializations() const { return initializations_; }
   const std::vector<LoginRequest>& LoginRequests() const { return loginRequests_; }
+  // As keyed for the answers.
   const std::vector<std::string>& GraphQueries() const { return graphQueries_; }
+  // The form fields of each POST, in order.
+  const std::vector<std::map<std::string, std::string>>& GraphForms() const { return graphForms_; }
   const std::vector<std::string>& DataProcessingOptions() const { return dataProcessing_; }
   void Reset();
 
@@ -59,6 +64,8 @@ class FacebookStandIn final {
   std::shared_ptr<const Profile> profile_;
   std::vector<LoginRequest> loginRequests_;
   std::vector<std::string> graphQueries_;
+  std::vector<std::map<std::string, std::string>> graphForms_;
+  std::string appId_ = "100000000000001";
   std::vector<std::string> dataProcessing_;
 };
 

@@ -50,4 +50,6 @@ struct AppRequestResult {
 
 enum class LoginTracking { ENABLED, LIMITED };
 
+enum class HttpMethod { GET, POST };
+
 }  // namespace stavo::Facebook

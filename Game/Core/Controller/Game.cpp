@@ -519,6 +519,7 @@ void Game::PresentCoinsEarned(std::int32_t totalCoins, std::int32_t rawCoins, st
   }
   screen->coinsEarnedRaw = rawCoins;
   screen->isVideoRewardActive = isVideoRewardActive_;
+  screen->enableRewardedVideoMediation = Configuration::DefaultConfiguration().enableRewardedVideoMediation;
   const stavo::Ref<Game> self(*this);
   screen->onClose = [self, afterClose = std::move(afterClose)](Shell::RewardedVideoMenu& closed) {
     Game* game = self.Get();

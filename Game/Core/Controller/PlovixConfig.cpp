@@ -8,8 +8,15 @@
 #include "Game/Core/Score/IScoreManager.h"
 #include "Game/Core/Score/ScoreManager.h"
 #include "Game/Shell/Providers/PlovixServiceProvider.h"
+#include "Game/Shell/Store/StoreManager.h"
 
 namespace Plovix::Shell {
+
+void PlovixConfig::InitializeMenu() {
+  if (PlovixServiceProvider::isBooted()) return;
+  PlovixServiceProvider::Bind<IStoreManager>(std::make_shared<StoreManager>());
+  PlovixServiceProvider::StartServices();
+}
 
 void PlovixConfig::InitializeGame(std::shared_ptr<IStoreManager> storeManager) {
   if (PlovixServiceProvider::isBooted()) return;
@@ -28,6 +35,11 @@ void UnBindWhenBound() {
 }
 
 }  // namespace
+
+void PlovixConfig::DestroyMenu() {
+  UnBindWhenBound<IStoreManager>();
+  PlovixServiceProvider::Destroy();
+}
 
 void PlovixConfig::DestroyGame() {
   UnBindWhenBound<Game::IBlockAnimationManager>();

@@ -1,7 +1,7 @@
 #pragma once
-// Wires the game scene's providers into the scene registry and takes them out again. It belongs to the
-// game shell's start-up, but the providers it makes are the game core's, so it lives with the game
-// controller. Main thread only.
+// Wires the menu scene's and the game scene's providers into the scene registry and takes them out
+// again. It belongs to the game shell's start-up, but the providers it makes are the game core's, so it
+// lives with the game controller. Main thread only.
 
 #include <memory>
 
@@ -12,6 +12,11 @@ namespace Plovix::Shell {
 class PlovixConfig {
  public:
   PlovixConfig() = delete;
+
+  // Unless the registry has started: binds a new store manager and starts the registry.
+  static void InitializeMenu();
+  // Unbinds the store manager and marks the registry not started; the menu's other managers stay.
+  static void DestroyMenu();
 
   // Unless the registry has started: binds a new block animation manager, score keeper and bus, then
   // the given store manager (none when the store is not part of the build), and starts the registry.

@@ -24,10 +24,8 @@ class NotificationProvider final : public TovelGames::Framework::Core::AbstractS
   void SetIsEnabled(bool enabled) override;
   void SendNotification(std::int32_t id, std::string title, std::string message, sys::DateTime fireTime) override;
 
-  // Cancels every scheduled and every shown notification.
-  void Init();
-  // Asks for the permission to post notifications.
-  void RegisterNotificationService();
+  void Init() override;
+  void RegisterNotificationService() override;
 
   void Start() override;
   void Destroy() override;

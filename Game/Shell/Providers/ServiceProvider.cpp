@@ -60,6 +60,10 @@ std::shared_ptr<TovelGames::Framework::Services::Store::IStore> ServiceProvider:
 
 std::shared_ptr<IAdManager> ServiceProvider::GetAdManager() { return ServiceLocator::Instance().GetService<IAdManager>(); }
 
+std::shared_ptr<TovelGames::Framework::Services::Advertising::IAdvertisingService> ServiceProvider::GetAdvertising() {
+  return ServiceLocator::Instance().GetService<TovelGames::Framework::Services::Advertising::IAdvertisingService>();
+}
+
 void ServiceProvider::Destroy() { ServiceLocator::Instance().Destroy(); }
 
 }  // namespace Plovix::Shell

@@ -11,6 +11,7 @@
 #include "Game/Shell/Settings/SettingsType.h"
 #include "Source/Framework/Core/Audio/IAudio.h"
 #include "Source/Framework/Core/Infra/Language.h"
+#include "Source/Framework/Services/Advertising/IAdvertisingService.h"
 #include "Source/Framework/Services/Analytics/IAnalyticsService.h"
 #include "Source/Framework/Services/GameConfig/IGameConfig.h"
 #include "Source/Framework/Services/HiScore/IHighScore.h"
@@ -41,6 +42,7 @@ class ServiceProvider {
   static std::shared_ptr<TovelGames::Framework::Services::Store::IPurchaseHandlerService> GetPurchaseHandlerService();
   static std::shared_ptr<TovelGames::Framework::Services::Store::IStore> GetStore();
   static std::shared_ptr<IAdManager> GetAdManager();
+  static std::shared_ptr<TovelGames::Framework::Services::Advertising::IAdvertisingService> GetAdvertising();
 
   // Destroys every started service of the locator.
   static void Destroy();

@@ -51,6 +51,15 @@ struct AdsConsts {
     static constexpr std::string_view ContextValidationError =
         "ATTENTION: ADVERTISING SERVICE CANNOT WORK DUE TO ERROR MESSAGE(S) ABOVE!";
   };
+
+  // The ad units of the "ad_request" analytics event.
+  struct Analytics {
+    static constexpr std::string_view InfoBanner = "BANNER";
+    static constexpr std::string_view InfoInterstitial = "INTERSTITIAL";
+    static constexpr std::string_view InfoRewardedAd = "REWARDED_VID";
+    static constexpr std::string_view InfoPrestitial = "PRESTITIAL";
+    static constexpr std::string_view InfoCustomContent = "CUSTOM_CONTENT";
+  };
 };
 
 }  // namespace TovelGames::Framework::Services::Advertising

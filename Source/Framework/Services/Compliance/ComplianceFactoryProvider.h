@@ -19,6 +19,14 @@ class ComplianceFactoryProvider final : public IComplianceFactoryProvider {
   // Talks to the back-end of the app's environment.
   std::shared_ptr<IComplianceRestInternal> CreateRestInternal(std::string sharedSecret,
                                                               std::shared_ptr<IPlatformLayer> platformLayer) override;
+  std::shared_ptr<Adapter::ITOSAdapter> CreateTOSAdapter() override;
+  std::shared_ptr<Adapter::UKAADC::IUKAADCAdapter> CreateUKAADCAdapter() override;
+  std::shared_ptr<Adapter::IGDPRAdapter> CreateGDPRAdapter() override;
+  std::shared_ptr<Adapter::ICCPAAdapter> CreateCCPAAdapter() override;
+  std::shared_ptr<Adapter::IPreInitializationAdapter> CreatePreInitializationAdapter() override;
+  std::shared_ptr<Adapter::IPrivacySettingsAdapter> CreatePrivacySettingsAdapter(ComplianceServiceConsts::DeleteDataFromDevice deleteDataCallback) override;
+  std::shared_ptr<Adapter::INoticeAdapter> CreatePolicyChangeAdapter(std::shared_ptr<ILocalization> localization) override;
+  std::shared_ptr<Adapter::IULMAdapter> CreateULMAdapter() override;
 };
 
 }  // namespace TovelGames::Framework::Services::Compliance

@@ -1,11 +1,14 @@
 #include "Source/Framework/Services/Compliance/ComplianceLinkHandlers.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "Source/Framework/Services/Compliance/Analytics/IAnalyticsBinding.h"
 #include "Source/Framework/Services/Compliance/ComplianceServiceConsts.h"
 #include "Source/Framework/Services/Compliance/Dialogs/DialogLinkHandler.h"
+#include "Source/Framework/Services/Compliance/Dialogs/HardAgeGateDialog.h"
+#include "Source/Framework/Services/Compliance/Dialogs/IDialogManager.h"
 #include "Source/Framework/Services/Compliance/Platform/IPlatformLayer.h"
 
 namespace TovelGames::Framework::Services::Compliance {
@@ -14,8 +17,12 @@ using Urls = ComplianceServiceConsts::Urls;
 
 ComplianceLinkHandlers::ComplianceLinkHandlers(const Core::Logging::Logger& logger,
                                                std::shared_ptr<IPlatformLayer> platformLayer,
-                                               std::shared_ptr<IAnalyticsBinding> analyticsBinding)
-    : logger_(logger), platformLayer_(std::move(platformLayer)), analyticsBinding_(std::move(analyticsBinding)) {
+                                               std::shared_ptr<IAnalyticsBinding> analyticsBinding,
+                                               std::weak_ptr<const IDialogManager> dialogManager)
+    : logger_(logger),
+      platformLayer_(std::move(platformLayer)),
+      analyticsBinding_(std::move(analyticsBinding)),
+      dialogManager_(std::move(dialogManager)) {
   legalAds_ = DialogLinkHandler::OnLegalAdsLinkRequested().Subscribe(
       [this](IDialogBase*, const DialogLinkInfo&) { OnLegalAdsLinkRequested(); });
   privacyPolicy_ = DialogLinkHandler::OnPrivacyPolicyLinkRequested().Subscribe(
@@ -50,6 +57,15 @@ void ComplianceLinkHandlers::OnTOSLinkRequested() {
 }
 
 void ComplianceLinkHandlers::OnCustomerSupportLinkRequested(const DialogLinkInfo& info) {
+  if (const auto dialogManager = dialogManager_.lock()) {
+    if (const auto* hardAgeGate = dynamic_cast<const HardAgeGateDialog*>(dialogManager->Current())) {
+      logger_.Debug("Hard Age Gate Customer Support request executed.");
+      if (analyticsBinding_) {
+        analyticsBinding_->TrackAgeGate(hardAgeGate->IsCooldownExpired() ? "age_gate_expired" : "hard_age_gate",
+                                        "click_contact_qalvi_cs", std::nullopt);
+      }
+    }
+  }
   logger_.Debug("Showing Customer Support with the link: " + info.LinkId);
   platformLayer_->OpenURL(std::string(Urls::SupportUrl));
 }

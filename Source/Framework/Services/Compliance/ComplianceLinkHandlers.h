@@ -11,14 +11,16 @@
 namespace TovelGames::Framework::Services::Compliance {
 
 class IAnalyticsBinding;
+class IDialogManager;
 class IPlatformLayer;
 struct DialogLinkInfo;
 
 class ComplianceLinkHandlers {
  public:
-  // Logs through `logger`, which outlives the handlers.
+  // Logs through `logger`, which outlives the handlers; the dialog queue tells which dialog is on screen.
   ComplianceLinkHandlers(const Core::Logging::Logger& logger, std::shared_ptr<IPlatformLayer> platformLayer,
-                         std::shared_ptr<IAnalyticsBinding> analyticsBinding);
+                         std::shared_ptr<IAnalyticsBinding> analyticsBinding,
+                         std::weak_ptr<const IDialogManager> dialogManager);
   ~ComplianceLinkHandlers();
   ComplianceLinkHandlers(const ComplianceLinkHandlers&) = delete;
   ComplianceLinkHandlers& operator=(const ComplianceLinkHandlers&) = delete;
@@ -32,6 +34,7 @@ class ComplianceLinkHandlers {
   const Core::Logging::Logger& logger_;
   std::shared_ptr<IPlatformLayer> platformLayer_;
   std::shared_ptr<IAnalyticsBinding> analyticsBinding_;
+  std::weak_ptr<const IDialogManager> dialogManager_;
   sys::SubscriptionId legalAds_ = 0;
   sys::SubscriptionId privacyPolicy_ = 0;
   sys::SubscriptionId termsOfService_ = 0;

@@ -169,7 +169,7 @@ void ComplianceServiceInternal::EnsureDialogManagerInitialized() {
   if (dialogManager_) return;
   dialogManager_ = factory_.CreateDialogManager(localization_, platformLayer_, analyticsBinding_);
   dialogManager_->Initialize();
-  linkHandlers_.emplace(logger_, platformLayer_, analyticsBinding_);
+  linkHandlers_.emplace(logger_, platformLayer_, analyticsBinding_, dialogManager_);
 }
 
 void ComplianceServiceInternal::ReleaseDialogManager() {

@@ -172,11 +172,7 @@ bool DialogManager::TryHandleNavigating(const std::shared_ptr<IDialogBase>& dial
     Callback reopen = [this, alive, dialog] {
       if (!alive.expired()) EnqueuePriority(EntryFrom(dialog));
     };
-    if (_connectionErrorEnqueuer) {
-      _connectionErrorEnqueuer(*this, std::move(reopen));
-    } else {
-      reopen();
-    }
+    EnqueueErrorDialog(ErrorType::ConnectionError, std::move(reopen));
     DequeueNext();
   });
   return true;

@@ -16,12 +16,15 @@
 #include "Base/TypeName.h"
 #include "Engine/Scene/Ref.h"
 #include "Source/Framework/Core/Logging/Logger.h"
+#include "Source/Framework/Services/Compliance/Adapters/ConsentStatus.h"
 #include "Source/Framework/Services/Compliance/Dialogs/DialogNavigatingOptions.h"
 #include "Source/Framework/Services/Compliance/Dialogs/DialogResults.h"
+#include "Source/Framework/Services/Compliance/Dialogs/ErrorType.h"
 #include "Source/Framework/Services/Compliance/Dialogs/IDialogBase.h"
 #include "Source/Framework/Services/Compliance/Dialogs/IDialogManager.h"
 #include "Source/Framework/Services/Compliance/Dialogs/Views/DialogRootViewController.h"
 #include "Source/Framework/Services/Compliance/Utils/ComplianceInvokingUtils.h"
+#include "Source/Framework/Services/ConsentManagement/ICMPService.h"
 
 namespace TovelGames::Framework::Services::Compliance {
 
@@ -34,8 +37,6 @@ class DialogManager final : public IDialogManager {
   using Callback = std::function<void()>;
   template <class TResult>
   using ResultCallback = std::function<void(const TResult&)>;
-  // Shows the connection error of the offline return; onDismissed runs once the player closed it.
-  using ConnectionErrorEnqueuer = std::function<void(DialogManager& manager, Callback onDismissed)>;
   enum class QueuePosition { Front, Back };
 
   DialogManager(std::shared_ptr<ILocalization> localization, std::shared_ptr<IPlatformLayer> platformLayer,
@@ -61,8 +62,52 @@ class DialogManager final : public IDialogManager {
                      ResultCallback<typename TDialog::Result_t> onResult, Callback onDismissed = {},
                      DialogNavigatingOptions navigating = DialogNavigatingOptions::None, Callback onOpened = {});
 
-  // Without one, the offline return shows the dialog again at once.
-  void SetConnectionErrorEnqueuer(ConnectionErrorEnqueuer enqueuer) { _connectionErrorEnqueuer = std::move(enqueuer); }
+  // The notices (DialogManagerNotices.cpp), at the back, with the controller's texts. onOpen runs as
+  // the dialog opens; after its close the link button's answer runs onTapLink and then onDismiss, the
+  // close button's onDismiss only.
+  void EnqueuePolicyChangeDialog(std::shared_ptr<class IPolicyChangeNoticeViewController> viewController,
+                                 Callback onTapLink, Callback onOpen, Callback onDismiss);
+  void EnqueueSunsetDialog(std::shared_ptr<class ISunsetNoticeViewController> viewController, Callback onTapLink,
+                           Callback onOpen, Callback onDismiss);
+
+  // Consent (DialogManagerConsent.cpp). The GDPR and consent-management dialogs go to the back, the
+  // CCPA ones to the front. Every result of the boot consent-management dialog ends in onDismiss; the
+  // settings one ends in onFailedToShow when the platform cannot show it. A CCPA dismissal reports
+  // nothing.
+  void EnqueueCMPDialog(std::shared_ptr<ConsentManagement::ICMPService> service, Callback onDismiss);
+  void EnqueueCMPSettingsDialog(std::shared_ptr<ConsentManagement::ICMPService> service, Callback onDismiss,
+                                Callback onFailedToShow);
+  void EnqueueCCPAConsentDialog(Adapter::ConsentStatus consent, ResultCallback<class CCPAConsentDialogResult> onResult);
+  void EnqueueCCPAConsentConfirmationDialog(Adapter::ConsentStatus consent,
+                                            ResultCallback<CCPAConsentDialogResult> onResult);
+  void EnqueueGDPRDialog(Adapter::ConsentStatus consent, ResultCallback<class GDPRConsentDialogResult> onResult,
+                         bool allowDeny);
+
+  // Loading, errors, privacy settings and the personal-data screens (DialogManagerPrivacy.cpp). All go
+  // to the front but the privacy settings, which go there when priorityQueue is set. The personal-data
+  // questions are answered only while online: offline, the connection error comes first.
+  void EnqueueLoading();
+  void EnqueueErrorDialog(ErrorType errorType, Callback onDismiss);
+  void EnqueuePrivacySettingsDialog(bool isGDPREnabled, bool isCCPAEnabled, Adapter::ConsentStatus ccpaConsent,
+                                    ResultCallback<class PrivacySettingsDialogResult> onResult, bool priorityQueue);
+  void EnqueueShowPersonalDataDialog(bool showEmailError, ResultCallback<class ShowPersonalDataDialogResult> onResult,
+                                     Callback onDismiss);
+  void EnqueueShowPersonalDataConfirmationDialog(std::string email, bool showEmailError,
+                                                 ResultCallback<ShowPersonalDataDialogResult> onResult,
+                                                 Callback onDismiss);
+  void EnqueueShowPersonalDataSuccessDialog(Callback onDismiss);
+  void EnqueueDeletePersonalDataDialog(ResultCallback<Result> onResult, Callback onDismiss);
+  // The queue stays where it is after this one's answer: the caller queues what follows.
+  void EnqueueDeletePersonalDataConfirmationDialog(ResultCallback<Result> onResult, Callback onDismiss);
+  void EnqueueDeletePersonalDataSuccessDialog(Callback onDismiss);
+
+  // Terms of service and the UK age gate (DialogManagerTOSAgeGate.cpp). The age dialogs go to the
+  // front when priorityQueue is set; an invalid options value is logged and queued all the same.
+  void EnqueueTOSDialog(bool isLegalAmendedSinceClientAccepts, ResultCallback<Result> onResult);
+  void EnqueueAgeSelectionDialog(ResultCallback<class AgeSelectionDialogResult> onResult, bool priorityQueue);
+  void EnqueueHardAgeGateDialog(std::string userId, std::optional<std::int64_t> cooldownWillExpireAt,
+                                ResultCallback<class HardAgeGateDialogResult> onResult, bool priorityQueue);
+
   const stavo::Ref<DialogRootViewController>& RootViewController() const { return _rootViewController; }
 
  private:
@@ -124,7 +169,6 @@ class DialogManager final : public IDialogManager {
   const Core::Logging::Logger& _logger;
   std::shared_ptr<IDialogBase> _currentDialog;
   bool _holdQueue = false;
-  ConnectionErrorEnqueuer _connectionErrorEnqueuer;
   // Expires with the manager, so deferred steps and late dialog events find it gone.
   std::shared_ptr<const bool> _lifetime = std::make_shared<const bool>(true);
 };

@@ -21,6 +21,7 @@
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Services/Analytics/Testing/MockAnalyticsService.h"
 #include "Source/Framework/Services/Compliance/Analytics/IAnalyticsBinding.h"
+#include "Source/Framework/Services/Compliance/ComplianceFactoryProvider.h"
 #include "Source/Framework/Services/Compliance/IComplianceFactoryProvider.h"
 #include "Source/Framework/Services/Compliance/ComplianceServiceConsts.h"
 #include "Source/Framework/Services/Compliance/Dialogs/IDialogManager.h"
@@ -109,8 +110,23 @@ class SilentLocalization final : public ILocalization {
   void Extend(LocalizationNames, const std::vector<LocalizationPair>&) override {}
 };
 
+// The built-in regime adapters, under doubles that replace only the supporting components.
+class ComponentDoublesFactoryProvider : public IComplianceFactoryProvider {
+ public:
+  std::shared_ptr<Adapter::ITOSAdapter> CreateTOSAdapter() override { return adapters_.CreateTOSAdapter(); }
+  std::shared_ptr<Adapter::UKAADC::IUKAADCAdapter> CreateUKAADCAdapter() override { return adapters_.CreateUKAADCAdapter(); }
+  std::shared_ptr<Adapter::IGDPRAdapter> CreateGDPRAdapter() override { return adapters_.CreateGDPRAdapter(); }
+  std::shared_ptr<Adapter::ICCPAAdapter> CreateCCPAAdapter() override { return adapters_.CreateCCPAAdapter(); }
+  std::shared_ptr<Adapter::IPreInitializationAdapter> CreatePreInitializationAdapter() override { return adapters_.CreatePreInitializationAdapter(); }
+  std::shared_ptr<Adapter::IPrivacySettingsAdapter> CreatePrivacySettingsAdapter(ComplianceServiceConsts::DeleteDataFromDevice callback) override { return adapters_.CreatePrivacySettingsAdapter(std::move(callback)); }
+  std::shared_ptr<Adapter::INoticeAdapter> CreatePolicyChangeAdapter(std::shared_ptr<ILocalization> localization) override { return adapters_.CreatePolicyChangeAdapter(std::move(localization)); }
+  std::shared_ptr<Adapter::IULMAdapter> CreateULMAdapter() override { return adapters_.CreateULMAdapter(); }
+ private:
+  ComplianceFactoryProvider adapters_;
+};
+
 // Hands out one platform layer, analytics binding and REST client, and a new dialog manager per call.
-class RecordingFactoryProvider final : public IComplianceFactoryProvider {
+class RecordingFactoryProvider final : public ComponentDoublesFactoryProvider {
  public:
   std::shared_ptr<IAnalyticsBinding> CreateAnalyticsBinding(std::shared_ptr<Analytics::IAnalyticsService>) override {
     return analyticsBinding;

@@ -13,6 +13,7 @@
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/PointerClicks.h"
+#include "Source/Framework/Services/Compliance/Dialogs/ErrorDialog.h"
 #include "Source/Framework/Services/Compliance/LegalTexts/Localization.h"
 #include "Source/Framework/Services/Compliance/tests/DialogTestSupport.h"
 #include "Source/Framework/Services/Compliance/tests/LegalTextsTestSupport.h"
@@ -164,17 +165,16 @@ TEST_F(DialogManagerTest, ADialogEnqueuedByAHeldResultCallbackStaysCurrent) {
 }
 
 TEST_F(DialogManagerTest, OfflineTheConnectionErrorComesFirstAndThenTheSameDialogAgain) {
-  manager->SetConnectionErrorEnqueuer([this](DialogManager& queue, DialogManager::Callback onDismissed) {
-    journal.push_back("connection error");
-    queue.EnqueueDialog<TestDismissibleDialog>(Position::Front, NoOption::Default(), {}, std::move(onDismissed));
-  });
   Enqueue<TestDialog>("needs internet", Position::Front, DialogNavigatingOptions::CheckConnectivityBeforeResult);
   IDialogBase* dialog = manager->Current();
   platform->online = false;
   Current().Answer(ResultType::Success);
   EXPECT_EQ(manager->Current(), dialog);
   Step();
-  EXPECT_EQ(journal, (std::vector<std::string>{"connection error"}));
+  const auto* error = dynamic_cast<ErrorDialog*>(manager->Current());
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->Options().GetErrorType(), ErrorType::ConnectionError);
+  EXPECT_TRUE(journal.empty());
   manager->Dismiss();  // the player closes the error
   Step();
   EXPECT_EQ(manager->Current(), dialog);  // the same object, shown again
@@ -184,9 +184,10 @@ TEST_F(DialogManagerTest, OfflineTheConnectionErrorComesFirstAndThenTheSameDialo
   Current().Answer(ResultType::Success);
   Step();
   EXPECT_EQ(journal.back(), "needs internet result 0");
-  // The error's dismiss callback reopens the dialog before the error's close is reported.
-  EXPECT_EQ(analytics->moments, (std::vector<std::string>{"opened TestDialog", "opened TestDismissibleDialog",
-                                                          "opened TestDialog", "dismissed TestDismissibleDialog"}));
+  // Opened, the error opened, opened again, and only then the error's close: its dismiss callback
+  // reopens the dialog first.
+  EXPECT_EQ(analytics->moments, (std::vector<std::string>{"opened TestDialog", "opened TestDialog", "opened TestDialog",
+                                                          "dismissed TestDialog"}));
 }
 
 TEST_F(DialogManagerTest, DismissClosesAPlainDialogAtOnceAndADismissibleOneOnTheNextFrame) {

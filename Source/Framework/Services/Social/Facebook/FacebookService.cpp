@@ -34,11 +34,14 @@ bool TrackingDeniedOrRestricted() {
 }  // namespace
 
 FacebookService::FacebookService(std::optional<std::vector<std::string>> readPermissions,
-                                 std::optional<std::vector<std::string>> publishPermissions, bool disableLimitedLogin)
+                                 std::optional<std::vector<std::string>> publishPermissions, bool disableLimitedLogin,
+                                 std::string graphBaseUrl)
     : _readPermissions(std::move(readPermissions)),
       _publishPermissions(std::move(publishPermissions)),
       _disableLimitedLogin(disableLimitedLogin),
-      _logger(Core::Logging::Logger::Factory::Create<FacebookService>()) {
+      _logger(Core::Logging::Logger::Factory::Create<FacebookService>()),
+      _score(std::make_shared<ScoreImplementation>(*this)),
+      _picture(std::make_shared<PictureImplementation>(*this, std::move(graphBaseUrl))) {
   const sys::Object flag = Core::Context::GetInstance().GetData(FacebookServiceConsts::ContextName,
                                                                 FacebookServiceConsts::FacebookDetailedProfileFlag);
   if (const bool* detailed = flag.As<bool>()) _detailedProfileFlag = *detailed;

@@ -12,7 +12,10 @@
 #include "Source/Framework/Core/Logging/Logger.h"
 #include "Source/Framework/Core/Services/AbstractService.h"
 #include "Source/Framework/Services/Persistence/IPersistencyService.h"
+#include "Source/Framework/Services/Social/Facebook/FacebookServiceConsts.h"
 #include "Source/Framework/Services/Social/Facebook/IFacebookService.h"
+#include "Source/Framework/Services/Social/Facebook/Plugins/PictureImplementation.h"
+#include "Source/Framework/Services/Social/Facebook/Plugins/ScoreImplementation.h"
 
 namespace TovelGames::Framework::Services::Social::Facebook {
 
@@ -24,8 +27,10 @@ class FacebookService final : public Core::AbstractService,
   static constexpr const char* FacebookBoundKey = "facebookBound";
   static constexpr const char* FacebookLoginTypeKey = "facebookLoginTypeKey";
 
+  // graphBaseUrl: where the picture plug-in downloads profile pictures from.
   FacebookService(std::optional<std::vector<std::string>> readPermissions,
-                  std::optional<std::vector<std::string>> publishPermissions, bool disableLimitedLogin);
+                  std::optional<std::vector<std::string>> publishPermissions, bool disableLimitedLogin,
+                  std::string graphBaseUrl = std::string(FacebookServiceConsts::GraphBaseUrl));
 
   LoginEvent& OnLoggedIn() override { return _onLoggedIn; }
   LoginErrorEvent& OnLoginFailed() override { return _onLoginFailed; }
@@ -49,6 +54,8 @@ class FacebookService final : public Core::AbstractService,
   std::optional<FBUser> GetFriend(const std::string& id) const override;
   std::optional<std::vector<FBUser>> GetFriends() const override { return _friends; }
   void UpdateFBScore() override { _onScoreUpdate.Raise(*this); }
+  IFacebookScores& Score() override { return *_score; }
+  IFacebookPictures& Picture() override { return *_picture; }
   std::optional<std::string> GetCurrentAccessToken() const override;
   std::shared_ptr<const IFacebookToken> GetCurrentToken() const override;
   std::optional<std::string> GetUserId() const override;
@@ -96,6 +103,8 @@ class FacebookService final : public Core::AbstractService,
   const std::vector<std::string> _limitedLoginAllowedPermissions{"gaming_profile", "gaming_user_picture", "email",
                                                                  "public_profile"};
   const Core::Logging::Logger& _logger;
+  std::shared_ptr<ScoreImplementation> _score;
+  std::shared_ptr<PictureImplementation> _picture;
 };
 
 }  // namespace TovelGames::Framework::Services::Social::Facebook

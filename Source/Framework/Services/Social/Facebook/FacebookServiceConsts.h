@@ -11,6 +11,8 @@ struct FacebookServiceConsts {
   static constexpr std::string_view LimitedLoginApiRestrictionError = "Cannot make the Graph call due the Limited Login active";
   // The settings context that may hold the detailed-profile flag.
   static constexpr std::string_view ContextName = "SocialNetworkService";
+  // Where profile pictures come from with standard log-in.
+  static constexpr std::string_view GraphBaseUrl = "https://graph.facebook.com/";
 };
 
 }  // namespace TovelGames::Framework::Services::Social::Facebook

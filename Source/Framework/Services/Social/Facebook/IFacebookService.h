@@ -11,6 +11,8 @@
 #include "Base/Event.h"
 #include "Source/Framework/Core/Services/IService.h"
 #include "Source/Framework/Services/Social/Facebook/FacebookModel.h"
+#include "Source/Framework/Services/Social/Facebook/Plugins/IFacebookPictures.h"
+#include "Source/Framework/Services/Social/Facebook/Plugins/IFacebookScores.h"
 
 namespace TovelGames::Framework::Services::Social::Facebook {
 
@@ -53,6 +55,9 @@ class IFacebook {
   virtual std::optional<std::string> GetUserId() const = 0;
   virtual void RefreshFriends() = 0;
   // onComplete gets the recipients' ids.
+  // The score and picture plug-ins, made with the service.
+  virtual IFacebookScores& Score() = 0;
+  virtual IFacebookPictures& Picture() = 0;
   virtual void SendAppRequest(const std::string& message, const std::optional<std::vector<std::string>>& friendIds,
                               const std::optional<nlohmann::ordered_json>& payload,
                               const std::optional<std::vector<std::string>>& filters,

@@ -17,55 +17,13 @@
 #include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
 #include "Source/Framework/Services/Social/Facebook/FacebookService.h"
 #include "Source/Framework/Services/Social/Facebook/Requests/FacebookRequests.h"
+#include "Source/Framework/Services/Social/tests/FacebookServiceTest.h"
 
 namespace TovelGames::Framework::Services::Social::Facebook {
 namespace {
 
 using stavo::Facebook::FacebookStandIn;
-using ::testing::NiceMock;
-using ::testing::Return;
-
-class FacebookServiceTest : public stavo::testing::EngineTest {
- protected:
-  FacebookServiceTest() {
-    FacebookStandIn::Instance().Reset();
-    Reload();
-  }
-  // A container with only persistence and core compliance, as at the game's first batch.
-  void Reload() {
-    Core::ServiceLocator::Instance().Destroy();
-    Core::ServiceLocator::Instance().LoadServices(
-        Core::ServiceBatch()
-            .Add<Persistence::IPersistencyService>(persistence)
-            .Add<CoreCompliance::ITRVNCoreComplianceService>(compliance));
-  }
-  ~FacebookServiceTest() override {
-    Core::ServiceLocator::Instance().Destroy();
-    Core::Context::Destroy();
-    FacebookStandIn::Instance().Reset();
-  }
-
-  // The service as the game makes it, with the permissions given, loaded and started.
-  std::shared_ptr<FacebookService> Start(std::vector<std::string> read = {"public_profile", "user_friends"},
-                                         bool disableLimitedLogin = false) {
-    auto service = std::make_shared<FacebookService>(std::move(read), std::nullopt, disableLimitedLogin);
-    Core::ServiceLocator::Instance().LoadServices(Core::ServiceBatch().Add<IFacebookService>(service));
-    service->Initialize();
-    Host().RunFrames(2);
-    return service;
-  }
-  void TrackingDenied(bool denied) {
-    ON_CALL(*compliance, IsAppleAppTrackingTransparencyConsentDeniedOrRestricted()).WillByDefault(Return(denied));
-  }
-  void AnswerGraph(const std::string& query, const std::string& raw) {
-    FacebookStandIn::Instance().SetGraphAnswer(query, {std::nullopt, raw});
-  }
-
-  Compliance::Testing::SunsetActivationTesting noSunset{Compliance::SunsetState::None};
-  std::shared_ptr<Persistence::PersistencyService> persistence = Persistence::Testing::NewPreferencesPersistence();
-  std::shared_ptr<NiceMock<CoreCompliance::Testing::MockCoreComplianceService>> compliance =
-      std::make_shared<NiceMock<CoreCompliance::Testing::MockCoreComplianceService>>();
-};
+using Testing::FacebookServiceTest;
 
 TEST_F(FacebookServiceTest, DeniedTrackingMeansALimitedLogInWithTheAllowedPermissionsOnly) {
   TrackingDenied(true);

@@ -1,0 +1,42 @@
+#pragma once
+// What the rewarded-video screens share: their colours, texts, buttons and the animated coin circle.
+
+#include <optional>
+#include <string>
+
+#include "Engine/Rendering/Color.h"
+#include "Engine/Routines/Routine.h"
+#include "Engine/Scene/Ref.h"
+#include "Engine/UI/Button.h"
+#include "Game/Shell/Ads/IFillImage.h"
+#include "Game/Shell/Localization/ITextElement.h"
+#include "Game/Shell/Localization/LocalizationKeys.h"
+
+namespace Plovix::Shell::RewardedScreenParts {
+
+inline constexpr stavo::Color Golden = stavo::Color::FromRgb8(218, 155, 45, 255);
+inline constexpr stavo::Color GoldenTitle = stavo::Color::FromRgb8(120, 90, 33, 255);
+inline constexpr stavo::Color PlainText = stavo::Color::FromRgb8(255, 255, 255, 255);
+
+// The game's text of a key; empty when it has none.
+std::string Text(LocalizationKeys key);
+void SetText(const stavo::Ref<ITextElement>& label, std::string text);
+// Tints a text element that can be tinted.
+void SetColor(const stavo::Ref<ITextElement>& label, stavo::Color color);
+void SetVisible(const stavo::Ref<stavo::Button>& button, bool visible);
+// On or off for every UI element (the current event system).
+void SetInputEnabled(bool enabled);
+
+// Ends after the next click of the button (at once without one).
+stavo::Routine WaitForClick(stavo::Ref<stavo::Button> button);
+// Counts the number shown in `text` and the circle's fill up to the targets with an ease-out curve, and
+// ends once both are there.
+stavo::Routine AnimateCircleProgress(stavo::Ref<ITextElement> text, stavo::Ref<IFillImage> circle, int targetValue,
+                                     float targetFill, float duration);
+
+// "hh:mm" of a span's whole hours and minutes.
+std::string HoursAndMinutes(double totalSeconds);
+// A number of hours as "#.#": at most one decimal, none when it is whole (2, 1.5).
+std::string HoursText(double seconds);
+
+}  // namespace Plovix::Shell::RewardedScreenParts

@@ -1,0 +1,95 @@
+#include "Game/Shell/Startup/ContextInitializer.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "Base/DateTime.h"
+#include "Game/Shell/Startup/Config.h"
+#include "Source/Framework/Core/Context/Context.h"
+#include "Source/Framework/Core/Context/ContextBuilder.h"
+#include "Source/Framework/Services/ABTest/Legacy/ABTestServiceContextDef.h"
+#include "Source/Framework/Services/Advertising/AdsContext.h"
+#include "Source/Framework/Services/Analytics/AnalyticsMaps.h"
+#include "Source/Framework/Services/Analytics/AnalyticsServiceConsts.h"
+#include "Source/Framework/Services/Analytics/SDK/Enums/BufferType.h"
+#include "Source/Framework/Services/Analytics/SDK/TAConfig.h"
+#include "Source/Framework/Services/Analytics/Service/Adapters/AppsFlyer/AppsFlyerAdapterConsts.h"
+#include "Source/Framework/Services/Common/Pavix/TPavixCommonConsts.h"
+#include "Source/Framework/Services/Compliance/ComplianceServiceConsts.h"
+#include "Source/Framework/Services/CoreCompliance/CoreComplianceContext.h"
+#include "Source/Framework/Services/CrashReporter/Adapters/Bugsnag/CrashReporterBugsnagAdapterOptions.h"
+#include "Source/Framework/Services/CrashReporter/CrashReporterServiceConsts.h"
+
+namespace Plovix::Shell {
+
+namespace Core = TovelGames::Framework::Core;
+namespace Svc = TovelGames::Framework::Services;
+
+void ContextInitializer::Initialize() {
+  using CoreComplianceKeys = Svc::CoreCompliance::TRVNCoreComplianceServiceConts::Context;
+  using ABTestKeys = Svc::ABTest::ABTestServiceSettingsKeys;
+  using AnalyticsKeys = Svc::Analytics::AnalyticsServiceConsts::Context;
+  using AppsFlyerKeys = Svc::Analytics::AppsFlyerAdapterConsts;
+  using ComplianceKeys = Svc::Compliance::ComplianceServiceConsts::Context;
+  using CrashReporterKeys = Svc::CrashReporter::CrashReporterServiceConsts::Context;
+  using PavixKeys = Svc::Common::TPavixCommonConsts::Context;
+
+  auto crashReporterOptions = std::make_shared<Svc::CrashReporter::Adapters::Bugsnag::CrashReporterBugsnagAdapterOptions>();
+  crashReporterOptions->ApiKey = settings_.crashReporterApiKey;
+
+  Core::ContextBuilder::Create()
+      .BeginContext(CoreComplianceKeys::Name)
+      .PutData(CoreComplianceKeys::KeyDisableComplianceGDPR, false)
+      .PutData(CoreComplianceKeys::KeyDisableComplianceCCPA, false)
+      .PutData(CoreComplianceKeys::KeyDisableComplianceAppleATT, false)
+      .EndContext()
+      .BeginContext(ABTestKeys::Context)
+      .PutData(ABTestKeys::TestImplementationPolicy, Svc::ABTest::TestImplPolicy::Weak)
+      .EndContext()
+      .BeginContext(AnalyticsKeys::Name)
+      .PutData(AnalyticsKeys::KeyBufferType, Svc::Analytics::SDK::Enums::BufferType::AsyncThreadSqlite)
+      .PutData(AnalyticsKeys::KeyWorkerThreadFpsFrequency, std::int32_t{240})
+      .PutData(AnalyticsKeys::KeyMaxBatchEventCountToSent, std::int32_t{30})
+      .PutData(AnalyticsKeys::KeyMaxBatchEventCooldownInSeconds, std::int32_t{3})
+      .PutData(AnalyticsKeys::KeyAttributionImplementationId, std::string("AppsFlyer"))
+      .PutData(AppsFlyerKeys::KeySkipiOSNotificationRegistration, false)
+      .PutData(AppsFlyerKeys::KeySetupPushNotificationForiOS, true)
+      .PutData(AppsFlyerKeys::KeyAppsFlyerSetupiOSAdvertisingAttributionReportEndpoint, true)
+      .PutData(AnalyticsKeys::KeyApplicationId, std::string(Config::APPLICATION_ID))
+      .PutData(AnalyticsKeys::KeyAdjustAppToken, settings_.adjustAppToken)
+      .PutData(AnalyticsKeys::KeyAdjustAttributionEventToken, std::string("..."))
+      .PutData(AnalyticsKeys::KeyAdjustRevenueEventToken, settings_.adjustRevenueEventToken)
+      .PutData(AnalyticsKeys::KeyAdjustCustomEventTokenMap, Svc::Analytics::AnalyticsStringMap())
+      .PutData(AppsFlyerKeys::KeyAppsFlyerDevKey, settings_.appsFlyerDevKey)
+      .PutData(AppsFlyerKeys::KeyAppsFlyerAppId, sys::Object())
+      .PutData(AppsFlyerKeys::KeyCustomEventTokenMap, Svc::Analytics::AnalyticsStringMap())
+      .PutData(AnalyticsKeys::KeyPayloadExtras, Svc::Analytics::SDK::TAConfig::PayloadAdditionMap())
+      .EndContext()
+      .BeginContext(ComplianceKeys::Name)
+      .PutData(ComplianceKeys::KeyTApiAppSecret, settings_.complianceHashSecret)
+      .PutData(ComplianceKeys::KeySunsetNoticePhase2StartDate, sys::DateTime(2025, 3, 1, 0, 0, 0, 0, sys::DateTimeKind::Utc))
+      .PutData(ComplianceKeys::KeySunsetLearnMoreLink, settings_.privacyPolicyLink)
+      .EndContext()
+      .BeginContext(CrashReporterKeys::Name)
+      .PutData(CrashReporterKeys::KeyAdapter, Svc::CrashReporter::CrashReporterServiceConsts::AdapterNames::Bugsnag)
+      .PutData(CrashReporterKeys::KeyAdapterOptions, crashReporterOptions)
+      .EndContext()
+      .BeginContext(PavixKeys::Name)
+      .PutData(PavixKeys::KeyQalviAppId, settings_.qalviAppId);
+
+  Svc::Advertising::AdSlotMap slots;
+  slots.Set(Svc::Advertising::AdType::RewardedAd, {"MOB_PLOVIX_RWD"});
+  slots.Set(Svc::Advertising::AdType::BannerAd, {"MOB_PLOVIX_BAN"});
+  slots.Set(Svc::Advertising::AdType::InterstitialAd, {"MOB_PLOVIX_I12"});
+  slots.Set(Svc::Advertising::AdType::PrestitialAd, {});
+  slots.Set(Svc::Advertising::AdType::CustomContent, {});
+  Svc::Advertising::AdsContext::Builder::Create(Core::Context::GetInstance())
+      .SetQADEAppId(settings_.qalviAppId)
+      .SetAdmob(settings_.admobAppId)
+      .SetAppLovin(settings_.appLovinSdkKey)
+      .AppendAdSlot(slots)
+      .SetHeliumAppId(settings_.heliumAppId)
+      .SetHeliumAppSignature(settings_.heliumAppSignature);
+}
+
+}  // namespace Plovix::Shell

@@ -1,0 +1,58 @@
+#include "Game/Shell/Startup/DeploymentSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <utility>
+
+#include "Engine/Host/Engine.h"
+#include "Source/Framework/Core/Logging/Logger.h"
+
+namespace Plovix::Shell {
+namespace {
+
+constexpr const char* kAssetName = "DeploymentSettings";
+
+const TovelGames::Framework::Core::Logging::Logger& logger() {
+  return TovelGames::Framework::Core::Logging::Logger::Factory::Create<DeploymentSettings>();
+}
+
+}  // namespace
+
+DeploymentSettings DeploymentSettings::Load() {
+  const std::optional<std::string> text = stavo::Engine::Current().GetResources().LoadText(kAssetName);
+  if (!text) {
+    logger().Error("The deployment settings asset '{0}' is missing.", kAssetName);
+    return {};
+  }
+  return Parse(*text);
+}
+
+DeploymentSettings DeploymentSettings::Parse(const std::string& json) {
+  const nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
+  if (!document.is_object()) {
+    logger().Error("The deployment settings are not a JSON object.");
+    return {};
+  }
+  const auto text = [&document](const char* key) {
+    const auto found = document.find(key);
+    if (found != document.end() && found->is_string()) return found->get<std::string>();
+    logger().Error("The deployment setting '{0}' is missing or not a text.", key);
+    return std::string();
+  };
+  DeploymentSettings settings;
+  settings.qalviAppId = text("qalviAppId");
+  settings.admobAppId = text("admobAppId");
+  settings.appLovinSdkKey = text("appLovinSdkKey");
+  settings.heliumAppId = text("heliumAppId");
+  settings.heliumAppSignature = text("heliumAppSignature");
+  settings.appsFlyerDevKey = text("appsFlyerDevKey");
+  settings.adjustAppToken = text("adjustAppToken");
+  settings.adjustRevenueEventToken = text("adjustRevenueEventToken");
+  settings.crashReporterApiKey = text("crashReporterApiKey");
+  settings.complianceHashSecret = text("complianceHashSecret");
+  settings.privacyPolicyLink = text("privacyPolicyLink");
+  return settings;
+}
+
+}  // namespace Plovix::Shell

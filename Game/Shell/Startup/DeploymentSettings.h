@@ -1,0 +1,29 @@
+#pragma once
+// The values only the outside services give meaning to (app ids, SDK keys, signing secrets, the
+// leaderboard and the privacy page), read from the build's "DeploymentSettings" asset so that none is
+// written into the code.
+
+#include <string>
+
+namespace Plovix::Shell {
+
+struct DeploymentSettings {
+  std::string qalviAppId;
+  std::string admobAppId;
+  std::string appLovinSdkKey;
+  std::string heliumAppId;
+  std::string heliumAppSignature;
+  std::string appsFlyerDevKey;
+  std::string adjustAppToken;
+  std::string adjustRevenueEventToken;
+  std::string crashReporterApiKey;
+  std::string complianceHashSecret;
+  std::string privacyPolicyLink;
+
+  // The asset's values; a missing asset, a value that is not text or bad JSON is logged as an error
+  // and leaves the values empty, which the services then report as missing settings.
+  static DeploymentSettings Load();
+  static DeploymentSettings Parse(const std::string& json);
+};
+
+}  // namespace Plovix::Shell

@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Base/DateTime.h"
+#include "Game/Shell/Startup/ContextInitializer.h"
+#include "Game/Shell/Startup/DeploymentSettings.h"
+#include "Game/Shell/Startup/TRVNAttributionContextInitializer.h"
+#include "Source/Framework/Core/Context/Context.h"
+#include "Source/Framework/Core/File/tests/LogCapture.h"
+#include "Source/Framework/Services/Advertising/AdsContext.h"
+#include "Source/Framework/Services/Analytics/SDK/Enums/BufferType.h"
+#include "Source/Framework/Services/CrashReporter/Adapters/Bugsnag/CrashReporterBugsnagAdapterOptions.h"
+
+namespace Plovix::Shell {
+namespace {
+
+namespace Core = TovelGames::Framework::Core;
+namespace Svc = TovelGames::Framework::Services;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+class ContextInitializerTest : public ::testing::Test {
+ protected:
+  ContextInitializerTest() { Core::Context::Destroy(); }
+  ~ContextInitializerTest() override { Core::Context::Destroy(); }
+
+  template <class T>
+  static T Read(std::string_view context, std::string_view key) {
+    T value{};
+    std::optional<std::string> error;
+    EXPECT_TRUE(Core::Context::GetInstance().TryGet(context, key, value, error)) << key << ": " << error.value_or("");
+    return value;
+  }
+
+  static DeploymentSettings Settings() {
+    DeploymentSettings settings;
+    settings.qalviAppId = "1234567";
+    settings.crashReporterApiKey = "0123456789abcdef0123456789abcdef";
+    settings.complianceHashSecret = "secret";
+    settings.privacyPolicyLink = "http://example.test/privacy/policy";
+    return settings;
+  }
+};
+
+TEST_F(ContextInitializerTest, TheServicesFindTheirSettingsWithTheTypesTheyRead) {
+  ContextInitializer(Settings()).Initialize();
+
+  EXPECT_FALSE(Read<bool>("TRVNCoreComplianceService", "disable-compliance-gdpr"));
+  EXPECT_EQ(Read<Svc::Analytics::SDK::Enums::BufferType>("AnalyticsService", "BufferType"),
+            Svc::Analytics::SDK::Enums::BufferType::AsyncThreadSqlite);
+  EXPECT_EQ(Read<std::int32_t>("AnalyticsService", "WorkerThreadFpsFrequency"), 240);
+  EXPECT_EQ(Read<std::string>("AnalyticsService", "ApplicationId"), "plovixa");
+  EXPECT_EQ(Read<std::string>("ComplianceService", "HashSecretCode"), "secret");
+  EXPECT_EQ(Read<sys::DateTime>("ComplianceService", "SunsetNoticePhase2StartDate"),
+            sys::DateTime(2025, 3, 1, 0, 0, 0, 0, sys::DateTimeKind::Utc));
+  const auto options = Read<std::shared_ptr<Svc::CrashReporter::Adapters::Bugsnag::CrashReporterBugsnagAdapterOptions>>(
+      "ctx/crashreporterservice", "AdapterOptions");
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->ApiKey, "0123456789abcdef0123456789abcdef");
+  EXPECT_EQ(Read<std::string>("ctx/pavix", "QalviAppId"), "1234567");
+
+  const auto fetcher = Svc::Advertising::AdsContext::Fetcher::Create(Core::Context::GetInstance());
+  const auto slots = fetcher.GetAdSlots();
+  ASSERT_TRUE(slots);
+  const auto* rewarded = slots->Find(Svc::Advertising::AdType::RewardedAd);
+  ASSERT_TRUE(rewarded);
+  ASSERT_EQ(rewarded->size(), 1U);
+  EXPECT_EQ(rewarded->front().AdSlot, "MOB_PLOVIX_RWD");
+  const auto* prestitial = slots->Find(Svc::Advertising::AdType::PrestitialAd);
+  EXPECT_TRUE(!prestitial || prestitial->empty());
+}
+
+TEST_F(ContextInitializerTest, AValueAnEarlierInitializerWroteStays) {
+  Core::Context::GetInstance().CreateContext("AnalyticsService");
+  Core::Context::GetInstance().PutData("AnalyticsService", "BatchEventCountToSent", std::int32_t{5});
+  ContextInitializer(Settings()).Initialize();
+  EXPECT_EQ(Read<std::int32_t>("AnalyticsService", "BatchEventCountToSent"), 5);
+}
+
+TEST_F(ContextInitializerTest, TheAttributionWindowIsOneDay) {
+  TRVNAttributionContextInitializer().Initialize();
+  EXPECT_EQ(Read<std::int32_t>("ctx/core-attribution", "skan-attr-window-time-limit"), 86400);
+}
+
+TEST(DeploymentSettingsTest, MissingOrWrongValuesAreLoggedAndLeftEmpty) {
+  Core::Testing::LogCapture log;
+  const DeploymentSettings settings = DeploymentSettings::Parse(R"({"qalviAppId": "7654321", "admobAppId": 5})");
+  EXPECT_EQ(settings.qalviAppId, "7654321");
+  EXPECT_EQ(settings.admobAppId, "");
+  EXPECT_THAT(log.Errors(), Contains(HasSubstr("'admobAppId' is missing or not a text")));
+
+  EXPECT_EQ(DeploymentSettings::Parse("not json").qalviAppId, "");
+  EXPECT_THAT(log.Errors(), Contains(HasSubstr("not a JSON object")));
+}
+
+}  // namespace
+}  // namespace Plovix::Shell

@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Engine/Host/Valstash.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Testing/EngineTest.h"
+#include "Game/Core/Controller/Game.h"
+#include "Game/Core/Levels/LevelManager.h"
+#include "Game/Core/Save/SaveManager.h"
+#include "Game/Shell/Ads/AdManager.h"
+#include "Game/Shell/Achievements/IAchievementProvider.h"
+#include "Game/Shell/Ads/IRewardedVideoManager.h"
+#include "Game/Shell/NetConfig/NetConfigManager.h"
+#include "Game/Shell/Notifications/INotificationProvider.h"
+#include "Game/Shell/PauseFixer/PauseFixer.h"
+#include "Game/Shell/Providers/PlovixServiceProvider.h"
+#include "Game/Shell/Settings/SettingsProvider.h"
+#include "Game/Shell/Startup/Config.h"
+#include "Game/Shell/Startup/ContextInitializer.h"
+#include "Game/Shell/Startup/GameScenes.h"
+#include "Source/Framework/Core/Audio/IAudio.h"
+#include "Source/Framework/Core/Context/Context.h"
+#include "Source/Framework/Core/File/tests/LogCapture.h"
+#include "Source/Framework/Core/GameServices/IGameService.h"
+#include "Source/Framework/Core/Logging/Logger.h"
+#include "Source/Framework/Core/Services/ServiceBatch.h"
+#include "Source/Framework/Core/Services/ServiceLocator.h"
+#include "Source/Framework/Services/Advertising/IAdvertisingService.h"
+#include "Source/Framework/Services/Advertising/Testing/AdvertisingTestServices.h"
+#include "Source/Framework/Services/Analytics/Testing/MockAnalyticsService.h"
+#include "Source/Framework/Services/Compliance/Testing/SunsetActivationTesting.h"
+#include "Source/Framework/Services/CoreCompliance/Testing/MockCoreComplianceService.h"
+#include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
+#include "Source/Framework/Services/Social/Facebook/IFacebookService.h"
+#include "Source/Framework/Services/Store/IStore.h"
+#include "Source/Framework/Services/User/Testing/FixedUserService.h"
+
+namespace Plovix::Shell {
+namespace {
+
+namespace Core = TovelGames::Framework::Core;
+namespace Svc = TovelGames::Framework::Services;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::NiceMock;
+
+// The framework's tiers as the game-level services find them: persistence, analytics, core
+// compliance, a known player and a compliance service with nothing to ask.
+class GameServicesTest : public stavo::testing::EngineTest {
+ protected:
+  GameServicesTest() {
+    Clean();
+    stavo::EngineConfig config = Config();
+    RegisterGameScenes(config.scenes);
+    config.scenes.Register(Game::Game::GameScene, [](stavo::Engine&) {});
+    StartHost(std::move(config));
+    ContextInitializer(DeploymentSettings::Load()).Initialize();
+    Core::ServiceLocator::Instance().LoadServices(
+        Core::ServiceBatch()
+            .Add<Svc::Persistence::IPersistencyService>(persistence_)
+            .Add<Svc::User::IUserService>(std::make_shared<Svc::User::Testing::FixedUserService>())
+            .Add<Svc::Analytics::IAnalyticsService>(analytics_)
+            .Add<Svc::CoreCompliance::ITRVNCoreComplianceService>(
+                std::make_shared<NiceMock<Svc::CoreCompliance::Testing::MockCoreComplianceService>>())
+            .Add<Svc::QId::IQidService>(std::make_shared<Svc::Advertising::Testing::FixedQidService>())
+            .Add<Svc::Compliance::IComplianceService>(std::make_shared<Svc::Advertising::Testing::ResolvedComplianceService>()));
+  }
+  ~GameServicesTest() override { Clean(); }
+
+  static void Clean() {
+    Core::ServiceLocator::Instance().Destroy();
+    Core::Context::Destroy();
+    PlovixServiceProvider::Destroy();
+  }
+  template <class T>
+  static bool Loaded() {
+    return Core::ServiceLocator::Instance().IsServiceStarted(&typeid(T));
+  }
+
+  Svc::Compliance::Testing::SunsetActivationTesting noSunset_{Svc::Compliance::SunsetState::None};
+  std::shared_ptr<Svc::Persistence::PersistencyService> persistence_ = Svc::Persistence::Testing::NewPreferencesPersistence();
+  std::shared_ptr<NiceMock<Svc::Analytics::Testing::MockAnalyticsService>> analytics_ =
+      std::make_shared<NiceMock<Svc::Analytics::Testing::MockAnalyticsService>>();
+  Core::Testing::LogCapture log_{{&Core::Logging::Logger::Factory::Create<Shell::Config>()}};
+};
+
+TEST_F(GameServicesTest, TheGameLevelBatchStartsEveryServiceOfTheGame) {
+  Shell::Config::InitTVAppCallback();
+
+  EXPECT_TRUE(Loaded<Svc::Social::Facebook::IFacebookService>());
+  EXPECT_TRUE((Loaded<Svc::Settings::ISettings<Svc::Settings::SettingsType>>()));
+  EXPECT_TRUE(Loaded<Core::Audio::IAudio>());
+  EXPECT_TRUE(Loaded<Svc::Advertising::IAdvertisingService>());
+  EXPECT_TRUE(Loaded<IAdManager>());
+  EXPECT_TRUE(Loaded<Svc::Store::IStore>());
+  EXPECT_TRUE(Loaded<INotificationProvider>());
+  EXPECT_TRUE(Loaded<Core::IGameService>());
+  EXPECT_TRUE(Loaded<IAchievementProvider>());
+}
+
+TEST_F(GameServicesTest, TheAdsSettingSwitchesTheAdvertisingServiceAtOnceAndOnEveryChange) {
+  Shell::Config::InitTVAppCallback();
+  const auto settings = Core::ServiceLocator::Instance().GetService<Svc::Settings::ISettings<Svc::Settings::SettingsType>>();
+  const auto advertising = Core::ServiceLocator::Instance().GetService<Svc::Advertising::IAdvertisingService>();
+  EXPECT_THAT(log_.All(), Contains(HasSubstr("[SettingChange] Ads enabled status: ACTIVE")));
+
+  settings->SetSetting(Svc::Settings::SettingsType::ADS_ENABLED, sys::Object(false));
+  EXPECT_TRUE(advertising->IsDisabled());
+  EXPECT_THAT(log_.All(), Contains(HasSubstr("[SettingChange] Ads enabled status: PASSIVE")));
+}
+
+TEST_F(GameServicesTest, DeletingThePlayersDataWipesAnalyticsPersistenceAndPreferences) {
+  persistence_->SetString("score", std::string("12"), true);
+  stavo::Valstash::SetString("anything", "kept until now");
+  EXPECT_CALL(*analytics_, DestroyAnalyticsData());
+
+  Shell::Config::DeleteDataFromDevice();
+
+  EXPECT_FALSE(persistence_->HasKey("score"));
+  EXPECT_FALSE(stavo::Valstash::HasKey("anything"));
+}
+
+TEST_F(GameServicesTest, TheMainMenuBindsItsManagersAndPersistentObjectsOnceAcrossVisits) {
+  Shell::Config::InitTVAppCallback();
+  for (int visit = 0; visit < 2; ++visit) {
+    stavo::SceneManager::LoadScene(Game::Game::MainMenuScene);
+    Host().RunFrames(2);
+    EXPECT_TRUE(PlovixServiceProvider::isBooted());
+    EXPECT_TRUE(PlovixServiceProvider::HasService<Game::LevelManager>());
+    EXPECT_TRUE(PlovixServiceProvider::HasService<IRewardedVideoManager>());
+    EXPECT_TRUE(PlovixServiceProvider::HasService<NetConfigManager>());
+    stavo::SceneManager::LoadScene(Game::Game::GameScene);
+    Host().RunFrames(1);
+    EXPECT_FALSE(PlovixServiceProvider::isBooted());
+  }
+  EXPECT_EQ(GetEngine().FindObjectsOfType<Game::SaveManager>().size(), 1U);
+  EXPECT_EQ(GetEngine().FindObjectsOfType<PauseFixer>().size(), 1U);
+}
+
+}  // namespace
+}  // namespace Plovix::Shell

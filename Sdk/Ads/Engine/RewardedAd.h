@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Sdk/Ads/Engine/BrandedHudIcon.h"
+
+namespace Qalvi::QADE {
+
+// The engine's rewarded ad of one slot.
+class RewardedAd {
+ public:
+  virtual ~RewardedAd() = default;
+  virtual std::optional<std::string> SlotName() const = 0;
+  // Loaded and showable.
+  virtual bool Available() const = 0;
+  virtual std::optional<struct BrandedHudIcon> BrandedHudIcon() const = 0;
+};
+
+}  // namespace Qalvi::QADE

@@ -1,0 +1,43 @@
+#pragma once
+// Engine ads of one slot with a settable availability, to be handed out by a facade double or to be
+// the sender of its events.
+
+#include <optional>
+#include <string>
+
+#include "Sdk/Ads/Engine/InterstitialAd.h"
+#include "Sdk/Ads/Engine/PrestitialAd.h"
+#include "Sdk/Ads/Engine/RewardedAd.h"
+
+namespace Qalvi::QADE::Testing {
+
+struct FakeInterstitialAd : InterstitialAd {
+  explicit FakeInterstitialAd(std::string slot, bool available = false) : slot(std::move(slot)), available(available) {}
+  std::optional<std::string> SlotName() const override { return slot; }
+  bool Available() const override { return available; }
+  std::optional<struct BrandedHudIcon> BrandedHudIcon() const override { return icon; }
+
+  std::string slot;
+  bool available;
+  std::optional<struct BrandedHudIcon> icon;
+};
+
+struct FakeRewardedAd : RewardedAd {
+  explicit FakeRewardedAd(std::string slot, bool available = false) : slot(std::move(slot)), available(available) {}
+  std::optional<std::string> SlotName() const override { return slot; }
+  bool Available() const override { return available; }
+  std::optional<struct BrandedHudIcon> BrandedHudIcon() const override { return icon; }
+
+  std::string slot;
+  bool available;
+  std::optional<struct BrandedHudIcon> icon;
+};
+
+struct FakePrestitialAd : PrestitialAd {
+  explicit FakePrestitialAd(bool available = false) : available(available) {}
+  bool Available() const override { return available; }
+
+  bool available;
+};
+
+}  // namespace Qalvi::QADE::Testing

@@ -1,0 +1,81 @@
+#include "Source/Framework/Services/Compliance/Dialogs/Views/CCPAConsentViews.h"
+
+#include <string>
+
+#include "Source/Framework/Services/Compliance/Dialogs/Views/DialogViewLayout.h"
+#include "Source/Framework/Services/Compliance/LegalTexts/ILocalization.h"
+#include "Source/Framework/Services/Compliance/LegalTexts/LocalizationKeys.h"
+
+namespace TovelGames::Framework::Services::Compliance {
+
+namespace {
+
+using Layout = DialogViewLayout;
+using Keys = LocalizationKeys;
+
+void SetCaption(const stavo::Ref<stavo::Button>& button, ILocalization& localization, std::string_view key) {
+  if (auto* alive = button.Get()) {
+    if (auto caption = Layout::ChildText(alive->GetSceneObject())) caption->SetText(localization.GetDefault(key));
+  }
+}
+
+}  // namespace
+
+void CCPAConsentViewBase::BuildElements(stavo::SceneObject& viewObject, std::string_view toggleName,
+                                        std::string_view leaveName) {
+  ccpaConsentTitle = Layout::AddLabel(viewObject, "CcpaConsentTitle", {0.8f, 0.9f});
+  ccpaConsentBody = Layout::AddLabel(viewObject, "CcpaConsentBody", {0.3f, 0.8f}, true);
+  _toggleButton = Layout::AddButton(viewObject, std::string(toggleName), {0.15f, 0.25f});
+  _leaveButton = Layout::AddButton(viewObject, std::string(leaveName), {0.9f, 1});
+}
+
+void CCPAConsentViewBase::OnEnable() {
+  if (auto* button = _toggleButton.Get()) button->AddClickListener([this] { _onToggleConsent.Raise(); });
+  if (auto* button = _leaveButton.Get()) button->AddClickListener([this] { _onDismiss.Raise(); });
+}
+
+void CCPAConsentViewBase::OnDisable() {
+  if (auto* button = _toggleButton.Get()) button->RemoveAllClickListeners();
+  if (auto* button = _leaveButton.Get()) button->RemoveAllClickListeners();
+}
+
+void CCPAConsentViewBase::Localize(ILocalization& localization) {
+  ViewAbstract::Localize(localization);
+  const Texts texts = TextsFor(_isConsentSelected);
+  if (auto* title = ccpaConsentTitle.Get()) title->SetText(localization.GetDefault(texts.title));
+  if (auto* body = ccpaConsentBody.Get()) body->SetText(localization.GetDefault(texts.body));
+  SetCaption(_toggleButton, localization, texts.toggleCaption);
+  if (texts.leaveCaption) SetCaption(_leaveButton, localization, *texts.leaveCaption);
+}
+
+stavo::Ref<CCPAConsentDialogView> CCPAConsentDialogView::Build(stavo::SceneObject& viewObject) {
+  auto view = viewObject.AddComponent<CCPAConsentDialogView>();
+  view->BuildElements(viewObject, "OkButton", "CloseButton");
+  return view;
+}
+
+CCPAConsentViewBase::Texts CCPAConsentDialogView::TextsFor(bool selected) const {
+  if (selected) {
+    return {Keys::CCPA_DontSellMyPersonalInformation_Title, Keys::CCPA_DontSellMyPersonalInformation_Body,
+            Keys::CCPA_TurnOffRelevantAds, std::nullopt};
+  }
+  return {Keys::CCPA_EnableLimitedDataSharing_Title, Keys::CCPA_EnableLimitedDataSharing_Body,
+          Keys::CCPA_TurnOnRelevantAds, std::nullopt};
+}
+
+stavo::Ref<CCPAConsentConfirmationDialogView> CCPAConsentConfirmationDialogView::Build(stavo::SceneObject& viewObject) {
+  auto view = viewObject.AddComponent<CCPAConsentConfirmationDialogView>();
+  view->BuildElements(viewObject, "ConfirmButton", "CancelButton");
+  return view;
+}
+
+CCPAConsentViewBase::Texts CCPAConsentConfirmationDialogView::TextsFor(bool selected) const {
+  if (selected) {
+    return {Keys::CCPA_DontSellMyPersonalInformationConfirmation_Title,
+            Keys::CCPA_DontSellMyPersonalInformationConfirmation_Body, Keys::CCPA_Confirm, Keys::CCPA_Back};
+  }
+  return {Keys::CCPA_EnableLimitedDataSharingConfirmation_Title, Keys::CCPA_EnableLimitedDataSharingConfirmation_Body,
+          Keys::CCPA_Confirm, Keys::CCPA_Back};
+}
+
+}  // namespace TovelGames::Framework::Services::Compliance

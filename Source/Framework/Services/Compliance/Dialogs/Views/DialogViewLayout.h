@@ -1,0 +1,44 @@
+#pragma once
+// Builds a screen's elements into its view object of the compliance UI template: the template gives
+// each screen an empty view object, and the screen's own code fills it the first time a dialog asks
+// for its view. Elements are laid out as horizontal bands of the view, top to bottom.
+
+#include <string>
+
+#include "Engine/Scene/Ref.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/TextLabel.h"
+#include "Source/Framework/Services/Compliance/Dialogs/Views/IDialogRootViewController.h"
+
+namespace TovelGames::Framework::Services::Compliance {
+
+struct DialogViewLayout {
+  // The band of the view an element takes, as fractions of the view's height from the bottom.
+  struct Band {
+    float bottom;
+    float top;
+  };
+
+  // The slot's view, built by TView::Build(viewObject) when the view object has none yet; none when the
+  // template binds no object to the slot.
+  template <class TView>
+  static TView* GetOrBuild(const IDialogRootViewController& root, DialogViewSlot slot) {
+    stavo::SceneObject* object = root.ViewObject(slot);
+    if (object == nullptr) return nullptr;
+    if (auto existing = object->GetComponent<TView>()) return existing.Get();
+    return TView::Build(*object).Get();
+  }
+
+  // An empty child object with a rectangle over the band.
+  static stavo::SceneObject& AddElement(stavo::SceneObject& parent, std::string name, Band band);
+  // A rich-text label; a clickable one hands taps on its links to the dialog link handler.
+  static stavo::Ref<stavo::TextLabel> AddLabel(stavo::SceneObject& parent, std::string name, Band band,
+                                               bool clickable = false);
+  // A button with a child label as its caption.
+  static stavo::Ref<stavo::Button> AddButton(stavo::SceneObject& parent, std::string name, Band band);
+  // The caption of a button made by AddButton, or the label of an object's first child with one.
+  static stavo::Ref<stavo::TextLabel> ChildText(const stavo::SceneObject& object);
+};
+
+}  // namespace TovelGames::Framework::Services::Compliance
