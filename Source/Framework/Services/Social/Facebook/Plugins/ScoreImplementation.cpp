@@ -101,9 +101,10 @@ void ScoreImplementation::GetScoredFriends(bool includeSelf, std::function<void(
           [users, finish](ScoreImplementation& self, const Requests::ScoreMap& scores) {
             self.UpdateCache(scores);
             std::vector<ScoredFBUser> scored;
-            for (const auto& [userId, score] : scores) {
+            for (const auto& entry : scores) {
+              const std::string& userId = entry.first;
               const auto user = std::find_if(users.begin(), users.end(), [&](const FBUser& u) { return u.Id == userId; });
-              if (user != users.end()) scored.push_back(ScoredFBUser{*user, score});
+              if (user != users.end()) scored.push_back(ScoredFBUser{*user, entry.second});
             }
             finish(std::move(scored));
           },
