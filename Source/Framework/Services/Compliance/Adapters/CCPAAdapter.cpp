@@ -5,6 +5,7 @@
 #include "Base/Exception.h"
 #include "Source/Framework/Services/Compliance/Adapters/CountryCodes.h"
 #include "Source/Framework/Services/Compliance/Adapters/IULMAdapter.h"
+#include "Source/Framework/Services/Compliance/Adapters/ULMConfigsWait.h"
 #include "Source/Framework/Services/Compliance/Analytics/ComplianceAnalyticsConsts.h"
 #include "Source/Framework/Services/Compliance/Analytics/IAnalyticsBinding.h"
 #include "Source/Framework/Services/Compliance/ComplianceServiceInternalProvider.h"
@@ -81,15 +82,7 @@ void CCPAAdapter::CheckIfApplicable(std::function<void(bool applies)> onComplete
     logger().Debug(applies ? "CCPA applies via ULM." : "CCPA does NOT applies via ULM.");
     if (onComplete) onComplete(applies);
   };
-  if (!ulmAdapter_) {
-    decide();
-    return;
-  }
-  ulmAdapter_->WhenConfigsFetched(
-      [alive = std::weak_ptr<const bool>(lifetime_), decide = std::move(decide)] {
-        if (!alive.expired()) decide();
-      },
-      false);
+  DecideWhenULMConfigsFetched(ulmAdapter_, lifetime_, std::move(decide));
 }
 
 void CCPAAdapter::Initialize(Completion onComplete) {

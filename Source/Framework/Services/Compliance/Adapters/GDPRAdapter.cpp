@@ -5,6 +5,7 @@
 #include "Base/Exception.h"
 #include "Source/Framework/Services/Compliance/Adapters/GDPRLegacyMigration.h"
 #include "Source/Framework/Services/Compliance/Adapters/IULMAdapter.h"
+#include "Source/Framework/Services/Compliance/Adapters/ULMConfigsWait.h"
 #include "Source/Framework/Services/Compliance/Analytics/ComplianceAnalyticsConsts.h"
 #include "Source/Framework/Services/Compliance/Analytics/IAnalyticsBinding.h"
 #include "Source/Framework/Services/Compliance/ComplianceServiceInternalProvider.h"
@@ -116,15 +117,7 @@ void GDPRAdapter::CheckIfApplicable(std::function<void(bool applies)> onComplete
     if (!detectedOnce) Store().SetBool(Consts::PersistencyGDPRDetectedOnce, true);
     if (onComplete) onComplete(true);
   };
-  if (!ulmAdapter_) {
-    decide();
-    return;
-  }
-  ulmAdapter_->WhenConfigsFetched(
-      [alive = std::weak_ptr<const bool>(lifetime_), decide = std::move(decide)] {
-        if (!alive.expired()) decide();
-      },
-      false);
+  DecideWhenULMConfigsFetched(ulmAdapter_, lifetime_, std::move(decide));
 }
 
 void GDPRAdapter::Initialize(Completion onComplete) {
