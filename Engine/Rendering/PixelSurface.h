@@ -1,0 +1,55 @@
+#pragma once
+// An owned picture of 8-bit RGBA pixels, rows from the top down: what the 2D renderer draws into, the
+// window presents, render textures hold and screenshots encode. A copy is a copy of the pixels (a
+// screenshot keeps the frame it was taken of); moving hands them over.
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+namespace stavo {
+
+struct Rgba8 {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  std::uint8_t a = 255;
+  constexpr bool operator==(const Rgba8&) const = default;
+};
+
+class PixelSurface {
+ public:
+  PixelSurface() = default;
+  // Throws std::invalid_argument for a negative size.
+  PixelSurface(int width, int height, Rgba8 fill = {}) : width_(width), height_(height) {
+    if (width < 0 || height < 0) throw std::invalid_argument("a pixel surface cannot have a negative size");
+    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+  }
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool empty() const { return pixels_.empty(); }
+
+  // x from the left, y from the top; unchecked, as the drawing loops call it per pixel.
+  Rgba8& at(int x, int y) { return pixels_[Index(x, y)]; }
+  const Rgba8& at(int x, int y) const { return pixels_[Index(x, y)]; }
+  bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+  Rgba8* data() { return pixels_.data(); }
+  const Rgba8* data() const { return pixels_.data(); }
+  // Bytes from one row's start to the next.
+  int pitch() const { return width_ * 4; }
+
+  void Fill(Rgba8 colour) { pixels_.assign(pixels_.size(), colour); }
+
+ private:
+  std::size_t Index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+  }
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Rgba8> pixels_;
+};
+
+}  // namespace stavo
