@@ -24,6 +24,7 @@
 #include "Engine/Host/EngineConfig.h"
 #include "Engine/Host/LoadHooks.h"
 #include "Engine/Input/InputState.h"
+#include "Engine/Rendering/RenderingState.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Routines/RoutineScheduler.h"
 #include "Engine/Scene/SceneLoader.h"
@@ -121,6 +122,8 @@ class Engine {
   // It is released before the scene objects, so transfers still open when the engine ends are abandoned.
   const std::shared_ptr<NetworkPump>& GetNetworkPump() const { return networkPump_; }
   void SetNetworkPump(std::shared_ptr<NetworkPump> pump) { networkPump_ = std::move(pump); }
+  // The active render texture, the sprites read so far and the UI's canvas pass.
+  RenderingState& Rendering() { return rendering_; }
 
  private:
   // Holds the current-engine slot for exactly the engine's lifetime.
@@ -164,6 +167,7 @@ class Engine {
   World world_;
   SceneLoader scenes_;
   std::shared_ptr<NetworkPump> networkPump_;
+  RenderingState rendering_;
 
   std::vector<ApplicationEvent> applicationEvents_;
   double lastPreferencesSync_ = 0;
