@@ -53,6 +53,8 @@ DesktopHost::~DesktopHost() {
   engine_.reset();
 }
 
+std::uint32_t DesktopHost::WindowId() const { return window_->Id(); }
+
 int DesktopHost::Run(std::optional<int> maxFrames) { return RunRealTime(*engine_, maxFrames); }
 
 void DesktopHost::PollEvents() { events_->Poll(); }
