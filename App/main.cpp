@@ -11,7 +11,7 @@
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Host/RealTimeLoop.h"
 #include "Engine/Host/SystemUrlOpener.h"
-#include "Game/Shell/Startup/GameScenes.h"
+#include "Game/Shell/Startup/ApplicationEngineConfig.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 
 namespace {
@@ -23,8 +23,7 @@ int Run(const App::CommandLine& options) {
   if (!options.headless) logger.Warn("The desktop window is not available in this build; running headless.");
 
   stavo::EngineConfig config;
-  Plovix::Shell::RegisterGameScenes(config.scenes);
-  config.firstScene = Plovix::Shell::kStartupSceneName;
+  Plovix::Shell::ConfigureApplication(config);
 
   if (!options.frames) {
     config.urlOpener = std::make_shared<stavo::SystemUrlOpener>();

@@ -22,6 +22,7 @@
 #include "Engine/Core/TimeKeeper.h"
 #include "Engine/Core/UrlOpener.h"
 #include "Engine/Host/EngineConfig.h"
+#include "Engine/Host/FramePlatform.h"
 #include "Engine/Host/LoadHooks.h"
 #include "Engine/Input/InputState.h"
 #include "Engine/Resources/Resources.h"
@@ -116,11 +117,16 @@ class Engine {
   ApplicationInfo& GetApplication() { return application_; }
   UrlOpener& GetUrlOpener() { return *urlOpener_; }
   const ScreenFacts& GetScreen() const { return screen_; }
+  // A window host follows its drawable size.
+  void SetScreen(const ScreenFacts& screen) { screen_ = screen; }
   SystemLanguage GetSystemLanguage() const { return systemLanguage_; }
   // The network library's transfer step, run in frame phase 3; none until a library installs one.
   // It is released before the scene objects, so transfers still open when the engine ends are abandoned.
   const std::shared_ptr<NetworkPump>& GetNetworkPump() const { return networkPump_; }
   void SetNetworkPump(std::shared_ptr<NetworkPump> pump) { networkPump_ = std::move(pump); }
+  // The host's platform in phases 2 and 11; null (the default) for none. Not owned: the host clears it
+  // before the platform goes.
+  void SetPlatform(FramePlatform* platform) { platform_ = platform; }
 
  private:
   // Holds the current-engine slot for exactly the engine's lifetime.
@@ -164,6 +170,7 @@ class Engine {
   World world_;
   SceneLoader scenes_;
   std::shared_ptr<NetworkPump> networkPump_;
+  FramePlatform* platform_ = nullptr;
 
   std::vector<ApplicationEvent> applicationEvents_;
   double lastPreferencesSync_ = 0;

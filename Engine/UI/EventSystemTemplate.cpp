@@ -1,0 +1,23 @@
+#include "Engine/UI/EventSystemTemplate.h"
+
+#include <string>
+
+#include "Engine/Host/Engine.h"
+#include "Engine/Templates/TemplateResources.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/PointerClicks.h"
+
+namespace stavo {
+
+Prefab EventSystemTemplate::Make() {
+  return Prefab(std::string(Name), [](SceneObject& root) {
+    // The scenes after the first one take input through the same event system.
+    Engine::Current().DontDestroyOnLoad(root);
+    root.AddComponent<EventSystem>();
+    root.AddComponent<PointerClicks>();
+  });
+}
+
+void EventSystemTemplate::Register() { TemplateResources::Register(Make()); }
+
+}  // namespace stavo

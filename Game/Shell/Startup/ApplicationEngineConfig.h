@@ -1,0 +1,13 @@
+#pragma once
+// The application's side of the engine configuration: the game's scenes with the start-up scene first,
+// and the UI templates the application supplies, registered as the engine loads. App/main and the
+// end-to-end tests configure their engines through it, so both run the same start-up; each adds what
+// belongs to its host (data folders, the link opener, the clock).
+
+#include "Engine/Host/EngineConfig.h"
+
+namespace Plovix::Shell {
+
+void ConfigureApplication(stavo::EngineConfig& config);
+
+}  // namespace Plovix::Shell
