@@ -1,5 +1,6 @@
 #include "Engine/Core/Application.h"
 
+#include "Engine/Core/MachineFacts.h"
 #include "Engine/Core/MainThread.h"
 #include "Engine/Host/Engine.h"
 
@@ -20,7 +21,10 @@ bool Application::isEditor() { return IsEditor(Info().platform); }
 SystemLanguage Application::systemLanguage() { return Engine::Current().GetSystemLanguage(); }
 bool Application::isPlaying() { return Info().isPlaying; }
 void Application::SetIsPlaying(bool playing) { Info().isPlaying = playing; }
-NetworkReachability Application::internetReachability() { return Info().internetReachability; }
+NetworkReachability Application::internetReachability() {
+  const auto& chosen = Info().internetReachability;
+  return chosen ? *chosen : Machine::Facts()->internetReachability();
+}
 std::string Application::persistentDataPath() { return Paths().persistentDataPath.string(); }
 std::string Application::temporaryCachePath() { return Paths().temporaryCachePath.string(); }
 std::string Application::dataPath() { return Paths().dataPath.string(); }

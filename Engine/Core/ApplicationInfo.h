@@ -2,6 +2,7 @@
 // Facts about the running application, fixed when the engine starts (is-playing and the network's
 // reachability aside).
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,8 @@ struct ApplicationInfo {
   RuntimePlatform platform = RuntimePlatform::Android;
   // False only in tests of code that behaves differently outside play mode.
   bool isPlaying = true;
-  // The desktop reports its network as reachable; tests change it while the engine runs.
-  NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  // None: the machine's (Machine::Facts()); a value holds until changed, as tests do while the engine runs.
+  std::optional<NetworkReachability> internetReachability;
 };
 
 }  // namespace stavo

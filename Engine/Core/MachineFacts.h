@@ -1,7 +1,8 @@
 #pragma once
 // Facts about the machine the engine runs on: hardware, operating system, graphics device, displays,
-// input devices, battery and memory counters. Read from this machine once, on first use; the facts that
-// change while the program runs (battery, memory in use) are functions asked on every read. Tests
+// input devices, battery, memory counters and the network's reachability. Read from this machine once, on
+// first use; the facts that change while the program runs (battery, memory in use, reachability) are
+// functions asked on every read. Tests
 // replace the whole set for a scope with ScopedMachineFacts.
 
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "Engine/Core/ApplicationInfo.h"
 
 namespace stavo {
 
@@ -111,6 +114,11 @@ struct MachineFacts {
   // the machine does not measure.
   std::function<std::int64_t(std::string_view counterName)> memoryCounter = [](std::string_view) {
     return std::int64_t{0};
+  };
+  // Whether a network can be reached now (this machine: from its interfaces, at most a second old). Any
+  // thread.
+  std::function<NetworkReachability()> internetReachability = [] {
+    return NetworkReachability::ReachableViaLocalAreaNetwork;
   };
 };
 

@@ -1,10 +1,13 @@
-// The machine facts as this Linux machine tells them: uname, /proc, /sys and /etc.
+// The machine facts as this Linux machine tells them: uname, /proc, /sys, /etc and its network interfaces.
 
 #include <malloc.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <charconv>
+#include <memory>
+#include <mutex>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +18,7 @@
 #include <thread>
 
 #include "Engine/Core/MachineFacts.h"
+#include "Engine/Core/NetworkInterfaces.h"
 #include "Engine/Core/SystemInfo.h"
 
 namespace stavo {
@@ -124,6 +128,27 @@ std::int64_t MemoryCounter(std::string_view counterName) {
 
 std::int64_t HeapAllocatedBytes() { return static_cast<std::int64_t>(::mallinfo2().uordblks); }
 
+// The framework asks every few frames; the interfaces are listed at most once a second.
+class CachedReachability {
+ public:
+  NetworkReachability Read() {
+    const auto now = std::chrono::steady_clock::now();
+    std::lock_guard lock(mutex_);
+    if (!read_ || now - readAt_ >= std::chrono::seconds(1)) {
+      value_ = ReachabilityFromThisMachine();
+      readAt_ = now;
+      read_ = true;
+    }
+    return value_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::chrono::steady_clock::time_point readAt_;
+  NetworkReachability value_ = NetworkReachability::NotReachable;
+  bool read_ = false;
+};
+
 }  // namespace
 
 MachineFacts Machine::ReadThisMachine() {
@@ -149,6 +174,7 @@ MachineFacts Machine::ReadThisMachine() {
   facts.availableMemoryMB = [] { return MemInfoMB("MemAvailable").value_or(0); };
   facts.heapAllocatedBytes = HeapAllocatedBytes;
   facts.memoryCounter = MemoryCounter;
+  facts.internetReachability = [cache = std::make_shared<CachedReachability>()] { return cache->Read(); };
   return facts;
 }
 

@@ -103,8 +103,8 @@ void Engine::Boot() {
 
 // The frame loop. Its phases, in this fixed order:
 //   1. Clock advance: unscaled delta, scaled delta (times the time scale), game time, frame count.
-//   2. Platform events: this frame's input; pause and focus changes to every enabled component;
-//      the preferences' periodic sync, handed to a worker thread.
+//   2. Platform events: the host platform's events; this frame's input; pause and focus changes to
+//      every enabled component; the preferences' periodic sync, handed to a worker thread.
 //   3. Network pump: the web transfers advance; those that ended complete.
 //   4. Native messages (come with the platform bridge).
 //   5. Main-thread queue: the work posted before the drain began.
@@ -113,7 +113,8 @@ void Engine::Boot() {
 //   8. Routines: waits that are over, in routine start order.
 //   9. Late update: same order as Update.
 //  10. Animators, then tweens; each by its own time base.
-//  11. Render (none when headless), then the routines waiting for the end of the frame.
+//  11. Render (by the host platform; none when headless), then the routines waiting for the end of the
+//      frame.
 //  12. Destruction: this frame's deferred destroys and the delayed ones that are due.
 //  13. Scene change: pending synchronous loads, asynchronous ones asked for in an earlier frame.
 //  14. Quit, when asked for: quit notification, destruction of every object, preferences saved.
@@ -127,6 +128,7 @@ void Engine::RunFrame(double unscaledDelta) {
 
   time_.BeginFrame(unscaledDelta);
 
+  if (platform_ != nullptr) platform_->PollEvents();
   input_.BeginFrame();
   DeliverApplicationEvents();
   SyncPreferencesWhenDue();
@@ -146,6 +148,7 @@ void Engine::RunFrame(double unscaledDelta) {
   animators_.Advance(time_.deltaTime(), time_.unscaledDeltaTime());
   tweens_.Advance(time_.deltaTime(), time_.unscaledDeltaTime());
 
+  if (platform_ != nullptr) platform_->Render();
   routines_.RunEndOfFramePhase();
 
   world_.RunDestructionPhase();

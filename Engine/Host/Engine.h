@@ -22,8 +22,10 @@
 #include "Engine/Core/TimeKeeper.h"
 #include "Engine/Core/UrlOpener.h"
 #include "Engine/Host/EngineConfig.h"
+#include "Engine/Host/FramePlatform.h"
 #include "Engine/Host/LoadHooks.h"
 #include "Engine/Input/InputState.h"
+#include "Engine/Rendering/RenderingState.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Routines/RoutineScheduler.h"
 #include "Engine/Scene/SceneLoader.h"
@@ -116,11 +118,18 @@ class Engine {
   ApplicationInfo& GetApplication() { return application_; }
   UrlOpener& GetUrlOpener() { return *urlOpener_; }
   const ScreenFacts& GetScreen() const { return screen_; }
+  // A window host follows its drawable size.
+  void SetScreen(const ScreenFacts& screen) { screen_ = screen; }
   SystemLanguage GetSystemLanguage() const { return systemLanguage_; }
   // The network library's transfer step, run in frame phase 3; none until a library installs one.
   // It is released before the scene objects, so transfers still open when the engine ends are abandoned.
   const std::shared_ptr<NetworkPump>& GetNetworkPump() const { return networkPump_; }
   void SetNetworkPump(std::shared_ptr<NetworkPump> pump) { networkPump_ = std::move(pump); }
+  // The host's platform in phases 2 and 11; null (the default) for none. Not owned: the host clears it
+  // before the platform goes.
+  void SetPlatform(FramePlatform* platform) { platform_ = platform; }
+  // The active render texture, the sprites read so far and the UI's canvas pass.
+  RenderingState& Rendering() { return rendering_; }
 
  private:
   // Holds the current-engine slot for exactly the engine's lifetime.
@@ -164,6 +173,8 @@ class Engine {
   World world_;
   SceneLoader scenes_;
   std::shared_ptr<NetworkPump> networkPump_;
+  FramePlatform* platform_ = nullptr;
+  RenderingState rendering_;
 
   std::vector<ApplicationEvent> applicationEvents_;
   double lastPreferencesSync_ = 0;

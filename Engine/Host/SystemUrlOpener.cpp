@@ -45,18 +45,17 @@ SystemUrlOpener::SystemUrlOpener(std::string program) : program_(std::move(progr
 bool SystemUrlOpener::IsOpenableUrl(std::string_view url) {
   if (std::any_of(url.begin(), url.end(), IsSpaceOrControl)) return false;
   using namespace std::string_view_literals;
-  for (const std::string_view scheme : {"http://"sv, "https://"sv}) {
+  for (const std::string_view scheme : {"http://"sv, "https://"sv, "mailto:"sv}) {
     if (!StartsWithIgnoringCase(url, scheme)) continue;
     const std::string_view rest = url.substr(scheme.size());
-    return !rest.empty() && rest.front() != '/';  // the host comes first
+    return !rest.empty() && rest.front() != '/';  // the host or the address comes first
   }
   return false;
 }
 
 void SystemUrlOpener::Open(const std::string& url) {
   if (!IsOpenableUrl(url)) {
-    // Not echoed: the text may hold control characters.
-    Console::LogWarning("Refused to open a link that is not an http or https address.");
+    Console::LogWarning("Refused to open a link that is not an http, https or mailto address.");
     return;
   }
   std::string program = program_;
@@ -65,8 +64,7 @@ void SystemUrlOpener::Open(const std::string& url) {
   pid_t pid = 0;
   const int failure = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
   if (failure != 0) {
-    Console::LogWarning("Could not start '" + program_ + "' to open " + url + ": " +
-                        std::generic_category().message(failure));
+    Console::LogWarning("Could not start '" + program_ + "' to open a link: " + std::generic_category().message(failure));
     return;
   }
   ReapLater(pid);

@@ -1,6 +1,7 @@
 #pragma once
-// The desktop's opener: an http or https link goes to the system's opener program as its one argument,
-// started without a shell and not waited for. Any other link is refused with a console warning.
+// The desktop's opener: an http, https or mailto link goes to the system's opener program as its one
+// argument, started without a shell and not waited for. Any other link is refused with a console warning.
+// Warnings never repeat the link: store and mail links can carry tokens and the player's id.
 
 #include <string>
 #include <string_view>
@@ -16,7 +17,8 @@ class SystemUrlOpener final : public UrlOpener {
 
   void Open(const std::string& url) override;
 
-  // An http or https link (scheme in any case) with a host part, without spaces or control characters.
+  // An http or https link with a host part, or a mailto link with an address part (scheme in any case),
+  // without spaces or control characters.
   static bool IsOpenableUrl(std::string_view url);
 
  private:

@@ -16,6 +16,7 @@ void Input::SetMultiTouchEnabled(bool enabled) { State().SetMultiTouchEnabled(en
 bool Input::GetKey(KeyCode key) { return State().GetKey(key); }
 bool Input::GetKeyDown(KeyCode key) { return State().GetKeyDown(key); }
 bool Input::GetKeyUp(KeyCode key) { return State().GetKeyUp(key); }
+const std::string& Input::inputString() { return State().inputString(); }
 bool Input::touchSupported() { return State().touchSupported(); }
 bool Input::mousePresent() { return State().mousePresent(); }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The running engine's input of this frame, as the engine's static input API. Main thread.
 
+#include <string>
+
 #include "Engine/Input/KeyCode.h"
 #include "Engine/Input/Touch.h"
 
@@ -16,6 +18,8 @@ class Input {
   // Went down this frame; the phone's back key is KeyCode::Escape.
   static bool GetKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);
+  // The text typed since the previous frame (UTF-8).
+  static const std::string& inputString();
   static bool touchSupported();
   static bool mousePresent();
 };

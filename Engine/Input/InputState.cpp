@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "Base/Exception.h"
 
@@ -33,6 +34,8 @@ void InputState::QueueKeyPress(KeyCode key) {
   QueueKeyUp(key);
 }
 
+void InputState::PushText(std::string text) { pendingText_ += text; }
+
 void InputState::SetDeviceFacts(bool touchSupported, bool mousePresent) {
   touchSupported_ = touchSupported;
   mousePresent_ = mousePresent;
@@ -59,6 +62,7 @@ void InputState::BeginFrame() {
   }
   ApplyTouchEvents();
   ApplyKeyEvents();
+  frameText_ = std::exchange(pendingText_, {});
   PublishTouches();
 }
 

@@ -5,6 +5,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Engine/Core/Math.h"
@@ -21,6 +22,8 @@ class InputState {
   void QueueKeyUp(KeyCode key);
   // Down in one frame, up in the next.
   void QueueKeyPress(KeyCode key);
+  // Typed text (UTF-8) for the next frame's inputString; texts pushed before one frame join up.
+  void PushText(std::string text);
 
   // Frame loop: applies the queued events due now.
   void BeginFrame();
@@ -33,6 +36,8 @@ class InputState {
   // Went down this frame.
   bool GetKeyDown(KeyCode key) const { return Test(down_, key); }
   bool GetKeyUp(KeyCode key) const { return Test(up_, key); }
+  // The text typed since the previous frame; empty when none.
+  const std::string& inputString() const { return frameText_; }
 
   // Off: only the earliest finger still down is reported. Fingers that touched meanwhile stay invisible
   // until it lifts; the next one then appears with the Began phase, so every reported finger begins.
@@ -73,6 +78,8 @@ class InputState {
   std::vector<Touch> touches_;
   std::vector<TouchEvent> touchEvents_;
   std::vector<KeyEvent> keyEvents_;
+  std::string pendingText_;
+  std::string frameText_;
   std::uint64_t nextDownOrder_ = 0;
   int primaryFinger_ = -1;  // with multi-touch off; -1 when none is shown
   KeySet held_;

@@ -12,6 +12,7 @@ EngineConfig TestConfig(const std::filesystem::path& root) {
   config.systemLanguage = SystemLanguage::English;
   config.randomSeed = 1;
   config.loadHooks.clear();
+  config.application.internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   return config;
 }
 

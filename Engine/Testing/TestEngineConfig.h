@@ -7,7 +7,8 @@
 
 namespace stavo::testing {
 
-// Data folders inside `root` (created), a fixed seed and language, no static load hooks, no first scene.
+// Data folders inside `root` (created), a fixed seed and language, a reachable network whatever the machine
+// says, no static load hooks, no first scene.
 EngineConfig TestConfig(const std::filesystem::path& root);
 
 }  // namespace stavo::testing

@@ -50,4 +50,7 @@ std::optional<Vector2> TextLabel::LinkScreenPoint(int linkIndex) const {
   return std::nullopt;
 }
 
+// Glyphs are not rasterised yet: the label lays out and takes the pointer, and draws nothing.
+void TextLabel::Draw(UIDrawContext& /*context*/) const {}
+
 }  // namespace stavo

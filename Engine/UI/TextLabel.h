@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "Engine/Core/Math.h"
-#include "Engine/Scene/Component.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/RichText.h"
 #include "Engine/UI/UIAssets.h"
 
 namespace stavo {
 
-class TextLabel final : public Component {
+class TextLabel final : public Graphic {
  public:
   const std::string& text() const { return text_; }
   void SetText(std::string text);
@@ -35,6 +35,8 @@ class TextLabel final : public Component {
   int FindIntersectingLink(Vector2 screenPoint) const;
   // The centre of a link's first drawn character; none for an index out of range or without a rectangle.
   std::optional<Vector2> LinkScreenPoint(int linkIndex) const;
+
+  void Draw(UIDrawContext& context) const override;
 
  private:
   struct Cell {

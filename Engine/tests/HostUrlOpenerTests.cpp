@@ -23,6 +23,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class HostUrlOpenerTest : public EngineTest {};
 
@@ -51,6 +52,11 @@ TEST(SystemUrlOpenerTest, AcceptsOnlyWebLinksWithoutSpacesOrControls) {
   const Case cases[] = {
       {"https://play.google.com/store/apps/details?id=com.example", true},
       {"HTTP://example.com", true},
+      {"mailto:support@example.com?subject=Plovix%20Support&body=User%20ID:%20abc%0A", true},
+      {"MAILTO:support@example.com", true},
+      {"mailto:", false},
+      {"mailto:/etc/passwd", false},
+      {"mailto:a@example.com?body=two words", false},
       {"http://example.com/a?b=1&c=$(id);`id`", true},
       {"https://", false},
       {"https:///etc/passwd", false},
@@ -86,15 +92,16 @@ TEST(SystemUrlOpenerTest, HandsTheLinkOverAsOneArgumentWithoutAShell) {
   EXPECT_FALSE(std::filesystem::exists(folder / "x"));
 }
 
-TEST(SystemUrlOpenerTest, RefusedLinksAndMissingProgramsOnlyWarn) {
+TEST(SystemUrlOpenerTest, RefusedLinksAndMissingProgramsOnlyWarnWithoutTheLink) {
   TemporaryFolder folder;
   ConsoleCapture console;
-  SystemUrlOpener((folder / "missing").string()).Open("https://example.com");
+  SystemUrlOpener((folder / "missing").string()).Open("https://example.com/buy?token=secret-token");
   SystemUrlOpener((folder / "missing").string()).Open("file:///etc/passwd");
   ASSERT_EQ(console.Lines().size(), 2U);
   EXPECT_EQ(console.Lines()[0].type, LogType::Warning);
   EXPECT_THAT(console.Lines()[0].text, HasSubstr("Could not start"));
-  EXPECT_THAT(console.Lines()[1].text, HasSubstr("not an http or https address"));
+  EXPECT_THAT(console.Lines()[0].text, Not(HasSubstr("secret-token")));
+  EXPECT_THAT(console.Lines()[1].text, HasSubstr("not an http, https or mailto address"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Scripted input: touch phases and deltas over frames, multi-touch off, keys and the back key.
+// Scripted input: touch phases and deltas over frames, multi-touch off, keys, the back key and typed text.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -94,6 +94,15 @@ TEST_F(InputTest, AHeldKeyIsDownOnlyInItsFirstFrame) {
   EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space)) << "a second down while held is no new press";
   EXPECT_TRUE(Input::GetKey(KeyCode::Space));
   EXPECT_THROW(Script().QueueKeyDown(static_cast<KeyCode>(9999)), sys::ArgumentOutOfRangeException);
+}
+
+TEST_F(InputTest, TextTypedBetweenFramesJoinsUpAndLastsOneFrame) {
+  Script().PushText("h");
+  Script().PushText("\xC3\xA9");
+  Host().Step();
+  EXPECT_EQ(Input::inputString(), "h\xC3\xA9");
+  Host().Step();
+  EXPECT_EQ(Input::inputString(), "");
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
+#include <net/if.h>
+#include <sys/socket.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/MachineFacts.h"
+#include "Engine/Core/NetworkInterfaces.h"
 #include "Engine/Core/ProfilerRecorder.h"
 #include "Engine/Java/AndroidJavaObject.h"
 #include "Engine/Java/AndroidJavaProxy.h"
 #include "Engine/Java/Catalogue/AdvertisingIdFetcherStandIn.h"
 #include "Engine/Java/JavaRegistry.h"
+#include "Engine/Testing/EngineTest.h"
 
 namespace stavo {
 namespace {
@@ -37,6 +43,41 @@ TEST(MachineFactsTest, AScopeReplacesTheFactsUntilItEnds) {
     EXPECT_EQ(Machine::Facts()->deviceName, "scripted");
   }
   EXPECT_EQ(Machine::Facts(), machine);
+}
+
+TEST(MachineFactsTest, OnlyARunningNonLoopbackInterfaceWithAnAddressMakesTheNetworkReachable) {
+  using enum NetworkReachability;
+  struct Case {
+    std::vector<InterfaceFacts> interfaces;
+    NetworkReachability expected;
+  };
+  const unsigned connected = IFF_UP | IFF_RUNNING;
+  const Case cases[] = {
+      {{}, NotReachable},
+      {{{connected | IFF_LOOPBACK, AF_INET}, {connected | IFF_LOOPBACK, AF_INET6}}, NotReachable},
+      {{{IFF_UP, AF_INET}}, NotReachable},  // cable out
+      {{{connected, AF_PACKET}}, NotReachable},  // link without an address
+      {{{connected | IFF_LOOPBACK, AF_INET}, {connected, AF_INET6}}, ReachableViaLocalAreaNetwork},
+      {{{connected, AF_INET}}, ReachableViaLocalAreaNetwork},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReachabilityOf(c.interfaces), c.expected) << c.interfaces.size();
+}
+
+class ReachabilityTest : public testing::EngineTest {};
+
+TEST_F(ReachabilityTest, TheApplicationAnswersTheMachinesReachabilityUnlessAValueIsSet) {
+  MachineFacts offline;
+  offline.internetReachability = [] { return NetworkReachability::NotReachable; };
+  ScopedMachineFacts scope(std::move(offline));
+  EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork)
+      << "the test config sets a value";
+
+  EngineConfig config = Config();
+  config.application.internetReachability.reset();
+  StartHost(std::move(config));
+  EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
+  Host().SetInternetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+  EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork);
 }
 
 TEST(ProfilerRecorderTest, MemoryRecordersReadTheirCounterUntilDisposed) {

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/TextLabel.h"
 #include "Game/Shell/Localization/ITextElement.h"
 #include "Game/Shell/Localization/LocalizedText.h"
+#include "Game/Shell/UI/TextLabelAdapter.h"
 #include "Game/Shell/tests/ShellServicesTestSupport.h"
 
 namespace Plovix::Shell {
@@ -63,6 +65,15 @@ TEST_F(LocalizedTextTest, ADestroyedLocalizedTextStopsListening) {
   Host().Step();
   localization_->ChangeLanguage(Language::IT);
   EXPECT_EQ(text.GetText(), "Shop");
+}
+
+TEST_F(LocalizedTextTest, TheEnginesLabelShowsTheLocalizedTextThroughItsAdapter) {
+  stavo::SceneObject& object = NewObject("label");
+  stavo::TextLabel& label = *object.AddComponent<stavo::TextLabel>().Get();
+  object.AddComponent<TextLabelAdapter>();
+  object.AddComponent<LocalizedText>()->key = LocalizationKeys::SETTINGS;
+  Host().Step();
+  EXPECT_EQ(label.text(), "Einstellungen");
 }
 
 }  // namespace

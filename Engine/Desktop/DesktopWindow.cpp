@@ -1,0 +1,78 @@
+#include "Engine/Desktop/DesktopWindow.h"
+
+#include <string>
+
+#include "Engine/Core/Console.h"
+#include "Engine/Desktop/DesktopError.h"
+
+namespace stavo {
+namespace {
+
+SdlWindow OpenWindow(const WindowOptions& options) {
+  SdlWindow window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window) throw DesktopError(std::string("The window did not open: ") + SDL_GetError());
+  return window;
+}
+
+SdlRenderer OpenRenderer(SDL_Window* window) {
+  SdlRenderer renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer) throw DesktopError(std::string("No renderer works in the window: ") + SDL_GetError());
+  return renderer;
+}
+
+bool RendererHasVsync(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+}  // namespace
+
+DesktopWindow::DesktopWindow(const WindowOptions& options)
+    : window_(OpenWindow(options)), renderer_(OpenRenderer(window_.get())), vsync_(RendererHasVsync(renderer_.get())) {}
+
+ScreenFacts DesktopWindow::Screen() const {
+  const PixelSize drawable = DrawableSize();
+  ScreenFacts facts;
+  facts.width = drawable.width;
+  facts.height = drawable.height;
+  float dpi = 0;
+  const int display = SDL_GetWindowDisplayIndex(window_.get());
+  facts.dpi = display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0 ? dpi : 0;
+  return facts;
+}
+
+PixelSize DesktopWindow::DrawableSize() const {
+  PixelSize size;
+  if (SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height) != 0) size = LogicalSize();
+  return size;
+}
+
+PixelSize DesktopWindow::LogicalSize() const {
+  PixelSize size;
+  SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+  return size;
+}
+
+bool DesktopWindow::EnsureTexture(int width, int height) {
+  if (texture_ && width == textureWidth_ && height == textureHeight_) return true;
+  texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height));
+  textureWidth_ = texture_ ? width : 0;
+  textureHeight_ = texture_ ? height : 0;
+  return static_cast<bool>(texture_);
+}
+
+void DesktopWindow::Present(const PixelSurface& frame) {
+  if (frame.empty()) return;
+  const bool shown = EnsureTexture(frame.width(), frame.height()) &&
+                     SDL_UpdateTexture(texture_.get(), nullptr, frame.data(), frame.pitch()) == 0 &&
+                     SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr) == 0;
+  if (!shown && !reportedFailure_) {
+    Console::LogWarning(std::string("A frame could not be shown in the window: ") + SDL_GetError());
+    reportedFailure_ = true;
+  }
+  SDL_RenderPresent(renderer_.get());
+}
+
+}  // namespace stavo
