@@ -23,11 +23,16 @@ inline void Blend(Rgba8& destination, Rgba8 source) {
     return;
   }
   if (destination.a == 255) {
-    const int sa = Weight(source.a);
-    const int da = 256 - sa;
-    destination.r = Byte((source.r * sa + destination.r * da) >> 8);
-    destination.g = Byte((source.g * sa + destination.g * da) >> 8);
-    destination.b = Byte((source.b * sa + destination.b * da) >> 8);
+    // Two channels to a 32-bit word: each product stays below 2^16, so the lanes never carry.
+    const std::uint32_t sa = static_cast<std::uint32_t>(Weight(source.a));
+    const std::uint32_t da = 256 - sa;
+    const auto s = std::bit_cast<std::uint32_t>(source);
+    const auto d = std::bit_cast<std::uint32_t>(destination);
+    constexpr std::uint32_t kLanes = 0x00FF00FF;
+    const std::uint32_t even = (((s & kLanes) * sa + (d & kLanes) * da) >> 8) & kLanes;
+    const std::uint32_t odd = (((s >> 8) & kLanes) * sa + ((d >> 8) & kLanes) * da) & ~kLanes;
+    destination = std::bit_cast<Rgba8>(even | odd);
+    destination.a = 255;
     return;
   }
   // Both weights scaled by 255 · 255.
