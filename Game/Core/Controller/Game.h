@@ -26,7 +26,7 @@
 #include "Game/Core/Tutorial/Finger.h"
 #include "Game/Core/Tutorial/IUIMask.h"
 #include "Game/Shell/Menus/IMenuManager.h"
-#include "Game/Shell/Menus/InGameMenu.h"
+#include "Game/Core/Menus/InGameMenu.h"
 #include "Game/Shell/Store/IStoreManager.h"
 
 namespace Plovix::Game {
