@@ -1,5 +1,5 @@
-// The game scene's own screens as the player meets them: pausing, the level bar, the game-over screen's explanations, share entries and
-// shares.
+// The game scene's own screens as the player meets them: pausing, the level bar, the game-over
+// screen's explanations, its share entries and shares.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
