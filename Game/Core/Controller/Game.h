@@ -25,7 +25,7 @@
 #include "Game/Core/Statistics/DataTracker.h"
 #include "Game/Core/Tutorial/Finger.h"
 #include "Game/Shell/Menus/IMenuManager.h"
-#include "Game/Shell/Menus/InGameMenu.h"
+#include "Game/Core/Menus/InGameMenu.h"
 #include "Game/Shell/Store/IStoreManager.h"
 #include "Game/Shell/UI/IUIMask.h"
 
