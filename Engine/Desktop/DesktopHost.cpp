@@ -64,7 +64,10 @@ int DesktopHost::Run(std::optional<int> maxFrames) { return RunRealTime(*engine_
 
 void DesktopHost::PollEvents() { events_->Poll(); }
 
+// A minimised window shows nothing, and a vsync wait on it may never end on some drivers: the last frame
+// stays as it was.
 void DesktopHost::Render() {
+  if (window_->IsMinimised()) return;
   const ScreenFacts& screen = engine_->GetScreen();
   if (frame_.width() != screen.width || frame_.height() != screen.height) frame_ = PixelSurface(screen.width, screen.height);
   if (drawFrame_) {

@@ -4,7 +4,7 @@
 // the engine boots with the drawable's size as its screen facts and follows it on every resize. Each
 // frame the window's events reach the engine in the platform-events phase (DesktopEvents) and, in the
 // render phase, `drawFrame` draws into a surface of the screen's size, which the window then shows and
-// the host keeps as the last frame, for a screenshot on request. Frames run in real time through RunRealTime.
+// the host keeps as the last frame, for a screenshot on request; a minimised window draws nothing. Frames run in real time through RunRealTime.
 // The host owns the window, the engine and the video subsystem; the engine goes first. Main thread.
 
 #include <cstdint>
