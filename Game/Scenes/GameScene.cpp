@@ -14,8 +14,9 @@
 #include "Game/Core/Generation/PieceGenerator.h"
 #include "Game/Core/Statistics/DataTracker.h"
 #include "Game/Core/Trays/MultiPieceTray.h"
-#include "Game/Scenes/SceneWidgets.h"
 #include "Game/Scenes/ThreePieceTutorialScript.h"
+#include "Game/Shell/UI/ButtonAdapter.h"
+#include "Game/Shell/UI/TextLabelAdapter.h"
 
 namespace Plovix::Scenes {
 namespace {
@@ -45,8 +46,8 @@ Game::SelectedBooster AddBooster(stavo::Engine& engine, GameScene& scene) {
   object.AddComponent<stavo::TextLabel>();
   object.AddComponent<stavo::Button>();
   scene.booster = object;
-  scene.boosterPrice = object.AddComponent<SceneLabel>();
-  scene.boosterButton = object.AddComponent<SceneButton>();
+  scene.boosterPrice = object.AddComponent<Shell::TextLabelAdapter>();
+  scene.boosterButton = object.AddComponent<Shell::ButtonAdapter>();
   scene.boosterQuestionMark = engine.CreateObject("BoosterQuestionMark");
   return Game::SelectedBooster{scene.booster, scene.boosterPrice, scene.boosterButton, scene.boosterQuestionMark};
 }

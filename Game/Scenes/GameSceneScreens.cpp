@@ -8,8 +8,8 @@
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextLabel.h"
-#include "Game/Scenes/SceneWidgets.h"
 #include "Game/Shell/Menus/LoadingCircle.h"
+#include "Game/Shell/UI/TextLabelAdapter.h"
 #include "Game/Shell/Store/PurchaseInformationController.h"
 #include "Game/Shell/Store/StarterPackModelInGame.h"
 #include "Game/Shell/Store/StarterPackPopUpModel.h"
@@ -66,7 +66,7 @@ class ScreenBuilder {
 stavo::Ref<Shell::ITextElement> NewLabel(stavo::SceneObject& object) {
   object.AddComponent<stavo::RectTransform>();
   object.AddComponent<stavo::TextLabel>();
-  return object.AddComponent<SceneLabel>();
+  return object.AddComponent<Shell::TextLabelAdapter>();
 }
 
 stavo::Ref<Shell::MenuSystem::IPurchaseInformationController> RunPurchaseInformationController(stavo::Engine& engine) {

@@ -47,11 +47,12 @@
 #include "Game/Core/Tutorial/BoosterTutorialPopup.h"
 #include "Game/Core/Tutorial/FixedGridPositions.h"
 #include "Game/Core/Tutorial/MTutorialPopup.h"
-#include "Game/Core/Tutorial/IUIMask.h"
 #include "Game/Core/Tutorial/TutorialFlags.h"
 #include "Game/Core/tests/GameCoreScene.h"
 #include "Game/Core/tests/LevelTestSupport.h"
 #include "Game/Scenes/GameScene.h"
+#include "Game/Shell/Store/StoreConfig.h"
+#include "Game/Shell/Testing/StoreScreenDoubles.h"
 #include "Game/Shell/Testing/TextLabel.h"
 #include "Game/Shell/Achievements/IAchievementProvider.h"
 #include "Game/Shell/Ads/IAdManager.h"
@@ -65,6 +66,7 @@
 #include "Game/Shell/Providers/PlovixServiceProvider.h"
 #include "Game/Shell/Providers/ServiceProvider.h"
 #include "Game/Shell/Store/IStoreManager.h"
+#include "Game/Shell/UI/IUIMask.h"
 #include "Source/Framework/Core/Extensions/EnumUtils.h"
 #include "Source/Framework/Services/GameConfig/IGameConfig.h"
 #include "Source/Framework/Services/HiScore/IHighScore.h"
@@ -200,7 +202,9 @@ class GameTestScene : public stavo::testing::EngineTest {
             .Add<Shell::IAdManager>(ads)
             .Add<Shell::IAchievementProvider>(achievements)
             .Add<TovelGames::Framework::Services::HiScore::IHighScore>(highScore)
-            .Add<TovelGames::Framework::Services::GameConfig::IGameConfig>(gameConfig));
+            .Add<TovelGames::Framework::Services::GameConfig::IGameConfig>(gameConfig)
+            .Add<TovelGames::Framework::Services::Store::IPurchaseHandlerService>(purchases)
+            .Add<TovelGames::Framework::Services::Store::IStore>(storeService));
     Shell::PlovixServiceProvider::Bind<LevelManager>(std::make_shared<LevelManager>());
     Shell::PlovixServiceProvider::Bind<Shell::IRewardedVideoManager>(rewardedVideos);
   }
@@ -237,6 +241,8 @@ class GameTestScene : public stavo::testing::EngineTest {
     ON_CALL(*gameConfig, GetInt("ReplacePieceBoosterPrice")).WillByDefault(Return(BoosterBasePrice));
     rewardedVideos = std::make_shared<NiceMock<MockRewardedVideoManager>>();
     store = std::make_shared<NiceMock<MockStoreManager>>();
+    purchases = std::make_shared<Shell::Testing::CountedPurchases>();
+    storeService = std::make_shared<Shell::Testing::ScriptedStore>(std::make_shared<Shell::StoreConfig>());
   }
 
   static std::shared_ptr<TovelGames::Framework::Services::Persistence::IPersistencyService> NewPersistence() {
@@ -432,6 +438,8 @@ class GameTestScene : public stavo::testing::EngineTest {
   std::shared_ptr<::testing::NiceMock<MockGameConfig>> gameConfig;
   std::shared_ptr<::testing::NiceMock<MockRewardedVideoManager>> rewardedVideos;
   std::shared_ptr<::testing::NiceMock<MockStoreManager>> store;
+  std::shared_ptr<Shell::Testing::CountedPurchases> purchases;
+  std::shared_ptr<Shell::Testing::ScriptedStore> storeService;
 
   Scenes::GameScene scene;
   stavo::Ref<stavo::Camera> camera;

@@ -263,7 +263,8 @@ TEST_F(ComplianceRestInternalTest, AnswersAreTakenOnlyWithoutUserdataOrWithTheir
     AnswerAll(c.answer.dump());
     const Outcome outcome = Run(MakeCall<PostGDPRAcceptConsentResponse>(
         [](auto& c, auto ok, auto fail) { c.PostGDPRAcceptConsent(ok, fail); }));
-    const bool warned = std::any_of(console.Texts().begin(), console.Texts().end(), [](const std::string& line) {
+    const std::vector<std::string> lines = console.Texts();
+    const bool warned = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
       return line.find("carries no userdata, so its signature is not checked") != std::string::npos;
     });
     EXPECT_EQ(warned, c.unchecked);
