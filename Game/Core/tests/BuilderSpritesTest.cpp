@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Engine/Host/Engine.h"
 #include "Engine/Rendering/SpriteRenderer.h"
+#include "Game/Core/Blocks/BlockAnimationManager.h"
 #include "Game/Core/Pieces/PieceTemplates.h"
 #include "Game/Core/Trays/TrayLooks.h"
 #include "Game/Core/Tutorial/Finger.h"
@@ -76,6 +78,20 @@ TEST_F(BuilderSpritesTest, TheFingerTheRotationHintAndTheTraysShowTheirPictures)
   ExpectPictures(tray);
   ASSERT_TRUE(settings.rotateCircleSpriteRenderer);
   EXPECT_FALSE(settings.rotateCircleSpriteRenderer->IsEnabled()) << "hidden until a piece that turns arrives";
+}
+
+TEST_F(BuilderSpritesTest, MergeArmsTheirKindSevenGlowTheDotsAndTheExplosionAllDrawPictures) {
+  BlockAnimationManager manager;
+  const std::vector<stavo::Ref<MergeAnimation>> animations{manager.GetAnimation("1011"), manager.GetSevenAnimation("1011"),
+                                                           manager.GetAnimation("Dot67"), manager.GetAnimation("Explode")};
+  for (const auto& animation : animations) {
+    ASSERT_TRUE(animation);
+    for (const auto& renderer : animation->GetSceneObject().GetComponentsInChildren<stavo::SpriteRenderer>(true)) {
+      ASSERT_TRUE(renderer->sprite()) << animation->GetSceneObject().Name();
+      EXPECT_TRUE(renderer->sprite()->texture) << renderer->sprite()->name;
+      EXPECT_EQ(renderer->size(), (stavo::Vector2{1, 1})) << "the part's scale is its size";
+    }
+  }
 }
 
 }  // namespace
