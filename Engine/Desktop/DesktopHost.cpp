@@ -11,6 +11,7 @@
 #include "Engine/Desktop/DesktopWindow.h"
 #include "Engine/Desktop/SdlSubsystem.h"
 #include "Engine/Host/RealTimeLoop.h"
+#include "Engine/Rendering/PngCodec.h"
 
 namespace stavo {
 namespace {
@@ -51,6 +52,10 @@ DesktopHost::~DesktopHost() {
   engine_->SetPlatform(nullptr);
   events_.reset();
   engine_.reset();
+}
+
+bool DesktopHost::SaveScreenshot(const std::filesystem::path& file) const {
+  return !frame_.empty() && WritePngFile(frame_, file);
 }
 
 std::uint32_t DesktopHost::WindowId() const { return window_->Id(); }

@@ -1,56 +1,131 @@
 #include "Engine/UI/TextLabel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Fonts/GlyphDrawing.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScreenRect.h"
 
 namespace stavo {
+namespace {
 
-void TextLabel::SetText(std::string text) {
-  text_ = std::move(text);
-  parsed_ = ParseRichText(text_);
+constexpr float kUnbounded = 1e7f;
+
+bool SameArea(const ScreenRect& a, const ScreenRect& b) {
+  return a.min.x == b.min.x && a.min.y == b.min.y && a.max.x == b.max.x && a.max.y == b.max.y;
 }
 
-std::vector<TextLabel::Cell> TextLabel::LayOut() const {
-  std::vector<Cell> cells;
-  const auto rect = GetSceneObject().GetComponent<RectTransform>();
-  if (!rect) return cells;
-  const ScreenRect area = ScreenRectOf(*rect);
-  const float width = fontSize_ * 0.5f;
-  const float height = fontSize_;
-  float x = area.min.x;
-  float top = area.max.y;
-  for (const RichTextGlyph& glyph : parsed_.glyphs) {
-    if (glyph.lineBreak) {
-      x = area.min.x;
-      top -= height;
-      continue;
+}  // namespace
+
+void TextLabel::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  Parse();
+}
+
+void TextLabel::SetRichText(bool richText) {
+  if (richText == richText_) return;
+  richText_ = richText;
+  Parse();
+}
+
+void TextLabel::Parse() {
+  parsed_ = richText_ ? ParseRichText(text_) : PlainRichText(text_);
+  ++version_;
+}
+
+void TextLabel::SetFont(std::shared_ptr<const FontAsset> font) {
+  font_ = std::move(font);
+  Change(style_.fontName, font_ ? font_->name : std::string());
+}
+
+void TextLabel::SetFontSizeRange(float minSize, float maxSize) {
+  Change(minFontSize_, std::min(minSize, maxSize));
+  Change(maxFontSize_, std::max(minSize, maxSize));
+}
+
+TextLayout TextLabel::Fitted(ScreenRect area, float scale) const {
+  if (!autoSize_) return LayOutText(parsed_, style_, area, scale);
+  TextStyle style = style_;
+  const auto layOutAt = [&](float size) {
+    style.fontSize = size;
+    return LayOutText(parsed_, style, area, scale);
+  };
+  TextLayout largest = layOutAt(maxFontSize_);
+  if (largest.fits) return largest;
+  // Fitting shrinks with the size, so the largest fitting whole size is found by halving.
+  int low = static_cast<int>(std::ceil(minFontSize_));
+  int high = static_cast<int>(std::floor(maxFontSize_)) - 1;
+  std::optional<TextLayout> best;
+  while (low <= high) {
+    const int middle = low + (high - low) / 2;
+    TextLayout candidate = layOutAt(static_cast<float>(middle));
+    if (candidate.fits) {
+      best = std::move(candidate);
+      low = middle + 1;
+    } else {
+      high = middle - 1;
     }
-    if (x > area.min.x && x + width > area.max.x) {
-      x = area.min.x;
-      top -= height;
-    }
-    cells.push_back({{x, top - height}, {x + width, top}, glyph.link});
-    x += width;
   }
-  return cells;
+  return best ? std::move(*best) : layOutAt(minFontSize_);
+}
+
+const TextLayout& TextLabel::LayoutIn(ScreenRect area, float scale) const {
+  if (!cached_ || cached_->version != version_ || cached_->scale != scale || !SameArea(cached_->area, area)) {
+    cached_ = CachedLayout{area, scale, version_, Fitted(area, scale)};
+  }
+  return cached_->layout;
+}
+
+const TextLayout& TextLabel::layout() const {
+  static const TextLayout kNone;
+  const auto rect = GetSceneObject().GetComponent<RectTransform>();
+  return rect ? LayoutIn(ScreenRectOf(*rect), lastScale_) : kNone;
+}
+
+float TextLabel::preferredWidth() const {
+  TextStyle style = style_;
+  style.wrap = false;
+  style.overflow = TextOverflow::Overflow;
+  return LayOutText(parsed_, style, {{0, 0}, {kUnbounded, kUnbounded}}, 1).width;
+}
+
+float TextLabel::preferredHeight() const {
+  TextStyle style = style_;
+  style.overflow = TextOverflow::Overflow;
+  const auto rect = GetSceneObject().GetComponent<RectTransform>();
+  const float width = rect ? rect->size().x : kUnbounded;
+  return LayOutText(parsed_, style, {{0, 0}, {width, kUnbounded}}, 1).height;
 }
 
 int TextLabel::FindIntersectingLink(Vector2 screenPoint) const {
-  for (const Cell& cell : LayOut()) {
-    if (cell.link >= 0 && ScreenRect{cell.min, cell.max}.Contains(screenPoint)) return cell.link;
+  for (const LaidOutGlyph& glyph : layout().glyphs) {
+    if (glyph.link >= 0 && glyph.cell.Contains(screenPoint)) return glyph.link;
   }
   return -1;
 }
 
 std::optional<Vector2> TextLabel::LinkScreenPoint(int linkIndex) const {
-  for (const Cell& cell : LayOut()) {
-    if (cell.link == linkIndex) return Vector2{(cell.min.x + cell.max.x) / 2, (cell.min.y + cell.max.y) / 2};
+  for (const LaidOutGlyph& glyph : layout().glyphs) {
+    if (glyph.link == linkIndex && glyph.source != LaidOutGlyph::kNoSource) {
+      return Vector2{(glyph.cell.min.x + glyph.cell.max.x) / 2, (glyph.cell.min.y + glyph.cell.max.y) / 2};
+    }
   }
   return std::nullopt;
 }
 
-// Glyphs are not rasterised yet: the label lays out and takes the pointer, and draws nothing.
-void TextLabel::Draw(UIDrawContext& /*context*/) const {}
+void TextLabel::Draw(UIDrawContext& context) const {
+  lastScale_ = context.scale;
+  const Color tint = color();
+  for (const LaidOutGlyph& glyph : LayoutIn(context.rect, context.scale).glyphs) {
+    if (glyph.font == nullptr) continue;
+    Color ink = glyph.color ? glyph.color->WithAlpha(glyph.color->a * tint.a) : tint;
+    ink.a *= context.alpha;
+    DrawGlyph(context.target, glyph.font->Bitmap(glyph.character), static_cast<int>(glyph.penX),
+              static_cast<int>(glyph.baseline), ink, context.clip);
+  }
+}
 
 }  // namespace stavo

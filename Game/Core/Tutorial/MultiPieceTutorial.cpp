@@ -28,7 +28,7 @@ void MultiPieceTutorial::Init(std::shared_ptr<MessageBus> bus, Board& board) {
   bus_ = std::move(bus);
   board_ = &board;
   TutorialHighlights::InitializeMask(settings_.maskComponent);
-  finger_ = Finger::Create(settings_.gameMenu, settings_.floatingText);
+  finger_ = Finger::Create(settings_.gameMenu);
   for (const Topic topic : SubscribedTopics) bus_->Subscribe(topic, *this);
   subscribed_ = true;
   CreateTutorialPieces();

@@ -31,7 +31,7 @@ TutorialEngine::TutorialEngine(Settings settings) : settings_(std::move(settings
   }
   if (isInitialTutorialFinished()) return;
   TutorialHighlights::InitializeMask(settings_.mask);
-  finger_ = Finger::Create(settings_.gameMenu, settings_.floatingText);
+  finger_ = Finger::Create(settings_.gameMenu);
   SubscribeToSteps();
   generator_ = TutorialPieceGenerator::Load();
   generator_->Init(settings_.blockGenerator, settings_.bus);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Base/Exception.h"
+#include "Engine/Input/KeyCode.h"
+#include "Engine/UI/InputField.h"
 #include "Source/Framework/Services/Compliance/Dialogs/DeletePersonalDataDialog.h"
 #include "Source/Framework/Services/Compliance/Dialogs/ErrorDialog.h"
 #include "Source/Framework/Services/Compliance/Dialogs/ShowPersonalDataDialog.h"
@@ -127,6 +129,22 @@ TEST_F(ShowPersonalDataDialogTest, TheEmailScreenSubmitsOnlyACheckedAddress) {
   Step();
   ASSERT_TRUE(shown.has_value());
   EXPECT_EQ(shown->State(), ShowPersonalDataState::SubmitEmail);
+  EXPECT_EQ(shown->Email(), "player@example.com");
+}
+
+TEST_F(ShowPersonalDataDialogTest, TheAddressThePlayerTypesIsTheOneSubmitted) {
+  manager->EnqueueShowPersonalDataDialog(false, OnShowResult(), OnDismiss());
+  auto field = EmailView().inputField->GetSceneObject().GetComponent<stavo::InputField>();
+  ASSERT_TRUE(field);
+  field->ActivateInputField();
+  Host().Input().PushText("player@example.comm");
+  Step();
+  Host().Input().QueueKeyPress(stavo::KeyCode::Backspace);
+  Step();
+  EXPECT_EQ(EmailView().inputField->text(), "player@example.com");
+  EmailView().submitButton->Click();
+  Step();
+  ASSERT_TRUE(shown.has_value());
   EXPECT_EQ(shown->Email(), "player@example.com");
 }
 

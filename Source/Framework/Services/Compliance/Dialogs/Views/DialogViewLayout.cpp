@@ -4,6 +4,7 @@
 
 #include "Engine/Host/Engine.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/UI/InputField.h"
 #include "Engine/UI/RectTransform.h"
 #include "Source/Framework/Services/Compliance/Dialogs/Views/TextClickHandler.h"
 
@@ -46,6 +47,16 @@ stavo::Ref<stavo::Button> DialogViewLayout::AddButton(stavo::SceneObject& parent
   FillWhole(caption);
   caption.AddComponent<stavo::TextLabel>();
   return button;
+}
+
+stavo::Ref<TextInputField> DialogViewLayout::AddInputField(stavo::SceneObject& parent, std::string name, Band band) {
+  stavo::SceneObject& element = AddElement(parent, name, band);
+  auto field = element.AddComponent<stavo::InputField>();
+  stavo::SceneObject& shown = *stavo::Engine::Current().CreateObject(name + "Text");
+  shown.GetTransform().SetParent(&element.GetTransform(), false);
+  FillWhole(shown);
+  field->SetTextComponent(shown.AddComponent<stavo::TextLabel>());
+  return element.AddComponent<TextInputField>();
 }
 
 stavo::Ref<stavo::TextLabel> DialogViewLayout::ChildText(const stavo::SceneObject& object) {

@@ -10,6 +10,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/TextLabel.h"
 #include "Source/Framework/Services/Compliance/Dialogs/Views/IDialogRootViewController.h"
+#include "Source/Framework/Services/Compliance/Dialogs/Views/TextInputField.h"
 
 namespace TovelGames::Framework::Services::Compliance {
 
@@ -37,6 +38,8 @@ struct DialogViewLayout {
                                                bool clickable = false);
   // A button with a child label as its caption.
   static stavo::Ref<stavo::Button> AddButton(stavo::SceneObject& parent, std::string name, Band band);
+  // A single-line text entry with a child label that shows the typing.
+  static stavo::Ref<TextInputField> AddInputField(stavo::SceneObject& parent, std::string name, Band band);
   // The caption of a button made by AddButton, or the label of an object's first child with one.
   static stavo::Ref<stavo::TextLabel> ChildText(const stavo::SceneObject& object);
 };

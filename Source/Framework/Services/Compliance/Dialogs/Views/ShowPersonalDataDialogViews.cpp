@@ -18,7 +18,7 @@ void ShowPersonalDataInputViewAbstract::AddInputElements(stavo::SceneObject& vie
   title = Layout::AddLabel(viewObject, "Title", {0.8f, 0.9f});
   body = Layout::AddLabel(viewObject, "Body", {0.6f, 0.8f});
   fieldTitle = Layout::AddLabel(viewObject, "FieldTitle", {0.5f, 0.6f});
-  inputField = Layout::AddElement(viewObject, "InputField", {0.4f, 0.5f}).AddComponent<TextInputField>();
+  inputField = Layout::AddInputField(viewObject, "InputField", {0.4f, 0.5f});
   errorMessage = Layout::AddLabel(viewObject, "ErrorMessage", {0.3f, 0.4f});
   secondaryButton = Layout::AddButton(viewObject, "SecondaryButton", {0.15f, 0.25f});
   submitButton = Layout::AddButton(viewObject, "SubmitButton", {0.02f, 0.12f});

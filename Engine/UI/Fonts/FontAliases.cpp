@@ -1,0 +1,33 @@
+#include "Engine/UI/Fonts/FontAliases.h"
+
+#include <array>
+#include <utility>
+
+namespace stavo {
+namespace {
+
+constexpr FontFamily kSans{"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
+constexpr FontFamily kSansMedium{"DejaVuSans-Bold.ttf", "DejaVuSans-Bold.ttf"};
+constexpr FontFamily kCjk{"DroidSansFallbackFull.ttf", "DroidSansFallbackFull.ttf"};
+
+constexpr std::array<std::pair<std::string_view, FontFamily>, 6> kAliases{{
+    {"Arial.ttf", kSans},
+    {"LiberationSans", kSans},
+    {"Compliance-Regular", kSans},
+    {"Compliance-Medium", kSansMedium},
+    {"Compliance-CJK-Regular", kCjk},
+    {"Compliance-CJK-Medium", kCjk},
+}};
+
+}  // namespace
+
+FontFamily FontFamilyFor(std::string_view assetName) {
+  for (const auto& [name, family] : kAliases) {
+    if (name == assetName) return family;
+  }
+  return kSans;
+}
+
+FontFamily FallbackFontFamily() { return kCjk; }
+
+}  // namespace stavo

@@ -1,0 +1,51 @@
+#include "Engine/UI/Fonts/FontCache.h"
+
+#include "Engine/Core/Console.h"
+#include "Engine/UI/Fonts/FontAliases.h"
+#include "Engine/UI/Fonts/FontFiles.h"
+
+namespace stavo {
+
+TtfFont* FontFaces::For(char32_t character) const {
+  if (chosen != nullptr && chosen->HasGlyph(character)) return chosen;
+  if (fallback != nullptr && fallback->HasGlyph(character)) return fallback;
+  return chosen != nullptr ? chosen : fallback;
+}
+
+FontCache& FontCache::Instance() {
+  static FontCache cache;
+  return cache;
+}
+
+FontFaces FontCache::Faces(std::string_view assetName, bool bold, int pixelSize) {
+  const FontFamily fallback = FallbackFontFamily();
+  FontFaces faces{Open(FontFamilyFor(assetName).File(bold), pixelSize), Open(fallback.File(bold), pixelSize)};
+  if (faces.fallback == faces.chosen) faces.fallback = nullptr;
+  return faces;
+}
+
+TtfFont* FontCache::Open(std::string_view fileName, int pixelSize) {
+  if (!library_.started()) {
+    if (reported_.emplace("TTF").second) Console::LogError("Fonts cannot be drawn: the TTF library did not start.");
+    return nullptr;
+  }
+  const auto file = FindFontFile(fileName);
+  if (!file) {
+    if (reported_.emplace(fileName).second) {
+      Console::LogError("Font file '" + std::string(fileName) + "' not found in " + FontFolderList() +
+                        "; its texts fall back to another font or are not drawn.");
+    }
+    return nullptr;
+  }
+  // A file that failed to open keeps its empty slot, so it is not opened again on every layout.
+  const auto [slot, opening] = fonts_.try_emplace({*file, pixelSize});
+  if (opening) {
+    slot->second = TtfFont::Open(*file, pixelSize);
+    if (!slot->second && reported_.emplace(file->string()).second) {
+      Console::LogError("Font file '" + file->string() + "' could not be opened as a font.");
+    }
+  }
+  return slot->second.get();
+}
+
+}  // namespace stavo
