@@ -70,9 +70,18 @@ void CopyParts(const stavo::SceneObject& original, stavo::SceneObject& copy) {
   });
   CopyPart<stavo::TextLabel>(original, copy, [](const stavo::TextLabel& from, stavo::TextLabel& to) {
     CopyGraphic(from, to);
+    to.SetRichText(from.richText());
     to.SetText(from.text());
     to.SetFont(from.font());
     to.SetFontSize(from.fontSize());
+    to.SetBold(from.bold());
+    to.SetHorizontalAlignment(from.horizontalAlignment());
+    to.SetVerticalAlignment(from.verticalAlignment());
+    to.SetWrapping(from.wrapping());
+    to.SetOverflow(from.overflow());
+    to.SetLineSpacing(from.lineSpacing());
+    to.SetAutoSize(from.autoSize());
+    to.SetFontSizeRange(from.minFontSize(), from.maxFontSize());
   });
 }
 

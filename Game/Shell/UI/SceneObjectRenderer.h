@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "Engine/Rendering/Bounds.h"
 #include "Engine/Rendering/Camera.h"
@@ -63,8 +64,8 @@ class SceneObjectRenderer {
   // The world box around every sprite renderer of the object and below it, inactive ones included.
   static stavo::Bounds GetAggragateBounds(const stavo::SceneObject& object);
 
+  // "Screenshot Root": what is drawn is placed under it.
   const stavo::Ref<stavo::SceneObject>& RootObject() const { return _rootObj; }
-  const stavo::Ref<stavo::Camera>& RenderCamera() const { return _camera; }
 
  private:
   void SetUp();
