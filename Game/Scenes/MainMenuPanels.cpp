@@ -8,6 +8,7 @@
 #include "Engine/Rendering/Sprites.h"
 #include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/GridLayoutGroup.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/RectMask2D.h"
 #include "Engine/UI/ScrollRect.h"
@@ -169,7 +170,8 @@ void BuildStore(stavo::SceneObject& menus, const stavo::Ref<stavo::Button>& open
                               stavo::Ref<Shell::ITextElement>* reward, stavo::Ref<Shell::ITextElement>& price) {
     const auto button = Ui::Button(content, name, At(kTop, {0, y}, {860, 210}));
     stavo::SceneObject& object = button->GetSceneObject();
-    Ui::Image(object, "Picture", At(kLeft, {120, 6}, {150, 150}), picture);
+    const auto image = Ui::Image(object, "Picture", At(kLeft, {120, 6}, {160, 150}), picture);
+    image->GetSceneObject().GetComponent<stavo::Image>()->SetPreserveAspect(true);
     const auto text = Ui::Label(object, "Reward", At(kCentre, {-30, 6}, {300, 80}), std::move(caption), 60);
     if (reward != nullptr) *reward = text;
     stavo::SceneObject& tag = Ui::Image(object, "Tag", At(kRight, {-150, 6}, {230, 110}), "button-primary")->GetSceneObject();
@@ -184,7 +186,7 @@ void BuildStore(stavo::SceneObject& menus, const stavo::Ref<stavo::Button>& open
     stavo::Ref<Shell::ITextElement>* reward;
     stavo::Ref<Shell::ITextElement>* price;
   };
-  float y = -290;
+  float y = -320;
   for (const Pack& pack : {Pack{"Medium", Shell::ProductTypes::MediumCoins, "coin-stack", &shelf.mediumPackRewardText, &shelf.mediumPackPriceText},
                            Pack{"Large", Shell::ProductTypes::LargeCoins, "coin-bag", &shelf.largePackRewardText, &shelf.largePackPriceText},
                            Pack{"ExtraLarge", Shell::ProductTypes::ExtraLargeCoins, "coin-bag", &shelf.xlargePackRewardText,
@@ -194,11 +196,11 @@ void BuildStore(stavo::SceneObject& menus, const stavo::Ref<stavo::Button>& open
     button->AddClickListener([store, type] {
       if (StoreMenu* menu = store.Get()) menu->OnBuyCoins(type);
     });
-    y -= 240;
+    y -= 260;
   }
   shelf.coinDoublerButton = row("CoinDoubler", y, "coin-doubler", "2X COINS", nullptr, shelf.coinDoublerPriceText);
   OnClick(shelf.coinDoublerButton, store, &StoreMenu::OnBuyCoinDoubler);
-  shelf.removeAdsButton = row("RemoveAds", y - 240, "no-ads", "NO ADS", nullptr, shelf.removeAdsPriceText);
+  shelf.removeAdsButton = row("RemoveAds", y - 260, "no-ads", "NO ADS", nullptr, shelf.removeAdsPriceText);
   OnClick(shelf.removeAdsButton, store, &StoreMenu::OnBuyRemoveAds);
 }
 
