@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "Engine/Rendering/Texture2D.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextLabel.h"
 #include "Game/Shell/UI/ButtonAdapter.h"
+#include "Game/Shell/UI/ImageAdapter.h"
 #include "Game/Shell/UI/TextLabelAdapter.h"
 
 namespace Plovix::Shell {
@@ -29,6 +35,28 @@ TEST_F(UIAdaptersTest, ALabelsTextAndTintAreTheOnesTheScreensSet) {
   tinted->SetColor(golden);
   EXPECT_EQ(label.color(), golden);
   EXPECT_EQ(tinted->color(), golden);
+}
+
+TEST_F(UIAdaptersTest, AnImagesTintFillAndSpriteAreTheOnesTheScreensSet) {
+  stavo::SceneObject& object = NewObject("image");
+  stavo::Image& image = *object.AddComponent<stavo::Image>().Get();
+  const auto rect = object.AddComponent<stavo::RectTransform>();
+  ImageAdapter& adapter = *object.AddComponent<ImageAdapter>().Get();
+  IFillImage& fill = adapter;
+  fill.SetFillAmount(0.25f);
+  fill.SetColor({1, 0, 0, 1});
+  EXPECT_EQ(image.fillAmount(), 0.25f);
+  EXPECT_EQ(image.color(), (stavo::Color{1, 0, 0, 1}));
+  EXPECT_EQ(fill.fillAmount(), 0.25f);
+
+  const std::shared_ptr<const stavo::Sprite> sprite =
+      stavo::Sprite::Create(std::make_shared<stavo::Texture2D>(stavo::PixelSurface(40, 20)), {0, 0, 40, 20}, {0.5f, 0.5f});
+  ISpriteImage& icon = adapter;
+  icon.SetSprite(sprite);
+  icon.SetNativeSize();
+  EXPECT_EQ(image.sprite(), sprite) << "shared, not copied";
+  EXPECT_FLOAT_EQ(rect->size().x, 40);
+  EXPECT_FLOAT_EQ(rect->size().y, 20);
 }
 
 TEST_F(UIAdaptersTest, AnAdapterWithoutItsElementReadsEmptyAndIgnoresChanges) {
