@@ -105,6 +105,13 @@ std::optional<ReceiptObject> StoreService::ParseReceiptObject(const std::string&
 
 void StoreService::Initialize(const std::vector<StoreProductDefinition>& definitions) {
   if (Initialized()) return;
+  // The platform's purchasing never starts in the sunset's second phase and so would never answer:
+  // saying so at once lets a screen that waits for the products stop waiting.
+  if (Compliance::SunsetActivation::IsPhase2()) {
+    _logger.Warn("The store cannot start in the sunset's second phase.");
+    _onInitializeFailed.Raise(StoreInitializationFailureReason::PurchasingUnavailable);
+    return;
+  }
   if (_storeAdapter) {
     _storeAdapter->Initialize(definitions);
     return;

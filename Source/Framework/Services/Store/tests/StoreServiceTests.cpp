@@ -197,5 +197,15 @@ TEST_F(StoreServiceTest, BeforeWakingTheStoreCannotStartOrRestore) {
   EXPECT_FALSE(store.GetProduct("pack_m").AvailableToPurchase);
 }
 
+TEST_F(StoreServiceTest, InTheSunsetsSecondPhaseTheStoreSaysAtOnceThatItCannotStart) {
+  Compliance::Testing::SunsetActivationTesting phase2(Compliance::SunsetState::Phase2);
+  auto store = LoadStore(false);
+  std::vector<StoreInitializationFailureReason> failures;
+  store->AddInitializeFailedHandler([&](StoreInitializationFailureReason reason) { failures.push_back(reason); });
+  store->Initialize(Definitions());
+  EXPECT_EQ(failures, std::vector<StoreInitializationFailureReason>{StoreInitializationFailureReason::PurchasingUnavailable});
+  EXPECT_FALSE(store->Initialized());
+}
+
 }  // namespace
 }  // namespace TovelGames::Framework::Services::Store
