@@ -1,4 +1,5 @@
-// The game: starts the engine on its first scene and runs frames until the application quits.
+// The game: starts the engine on its first scene and runs frames until the application quits, in a
+// window when there is a display and --headless is not given, headless otherwise.
 
 #include <iostream>
 #include <memory>
@@ -7,6 +8,10 @@
 #include <vector>
 
 #include "App/CommandLine.h"
+#include "Engine/Audio/AudioOutput.h"
+#include "Engine/Desktop/DesktopError.h"
+#include "Engine/Desktop/DesktopHost.h"
+#include "Engine/Desktop/SdlAudioOutput.h"
 #include "Engine/Host/Engine.h"
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Host/RealTimeLoop.h"
@@ -18,28 +23,75 @@ namespace {
 
 using TovelGames::Framework::Core::Logging::Logger;
 
-int Run(const App::CommandLine& options) {
-  Logger& logger = Logger::Factory::Create("App");
-  if (!options.headless) logger.Warn("The desktop window is not available in this build; running headless.");
+Logger& AppLogger() { return Logger::Factory::Create("App"); }
 
+// A bounded run opens no links: it is scripted, and nobody would look at the browser.
+stavo::EngineConfig ApplicationConfig(const App::CommandLine& options) {
   stavo::EngineConfig config;
   Plovix::Shell::ConfigureApplication(config);
+  if (!options.frames) config.urlOpener = std::make_shared<stavo::SystemUrlOpener>();
+  return config;
+}
 
+void SayQuittingAfterFrames(int frames) { AppLogger().Warn("Quitting after {0} frames, as --frames asked.", frames); }
+
+// The window's sound for as long as the window runs; the recording backend again afterwards.
+class DesktopSound {
+ public:
+  DesktopSound() : output_(stavo::SdlAudioOutput::Open()) {
+    if (output_) stavo::AudioOutput::SetBackend(output_);
+  }
+  ~DesktopSound() {
+    if (output_) stavo::AudioOutput::SetBackend(nullptr);
+  }
+  DesktopSound(const DesktopSound&) = delete;
+  DesktopSound& operator=(const DesktopSound&) = delete;
+
+ private:
+  std::shared_ptr<stavo::SdlAudioOutput> output_;
+};
+
+void RunInWindow(stavo::DesktopHost& host, const App::CommandLine& options) {
+  const DesktopSound sound;
+  host.Run(options.frames);
+  if (!host.GetEngine().HasQuit()) {
+    SayQuittingAfterFrames(*options.frames);
+    host.GetEngine().RequestQuit();
+    host.Run(1);
+  }
+}
+
+void RunHeadless(const App::CommandLine& options) {
   if (!options.frames) {
-    config.urlOpener = std::make_shared<stavo::SystemUrlOpener>();
-    stavo::Engine engine(std::move(config));
+    stavo::Engine engine(ApplicationConfig(options));
     engine.Boot();
     stavo::RunRealTime(engine);
-    return 0;
+    return;
   }
   // A scripted run: frames as fast as they go, each one 1/60 s of engine time.
-  stavo::HeadlessHost host(std::move(config));
+  stavo::HeadlessHost host(ApplicationConfig(options));
   host.RunFrames(*options.frames);
   if (!host.HasQuit()) {
-    logger.Warn("Quitting after {0} frames, as --frames asked.", *options.frames);
+    SayQuittingAfterFrames(*options.frames);
     host.InjectQuit();
     host.Step();
   }
+}
+
+int Run(const App::CommandLine& options) {
+  if (!options.headless) {
+    std::unique_ptr<stavo::DesktopHost> host;
+    try {
+      host = std::make_unique<stavo::DesktopHost>(ApplicationConfig(options));
+    } catch (const stavo::DesktopError& error) {
+      AppLogger().Warn("No display is available ({0}); running headless.", std::string(error.what()));
+    }
+    if (host) {
+      RunInWindow(*host, options);
+      return 0;
+    }
+  }
+  RunHeadless(options);
   return 0;
 }
 

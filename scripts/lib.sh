@@ -7,6 +7,8 @@ PLOVIX_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libssl-dev zlib1g-dev libsqlite3-dev libcurl4-openssl-dev
   clang-14 libclang-rt-14-dev
+  libsdl2-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core fonts-droid-fallback
+  xvfb xauth xdotool
 )
 
 plovix_install_packages() {

@@ -16,6 +16,21 @@ struct Vector2 {
   constexpr bool operator==(const Vector2&) const = default;
 };
 
+// An axis-aligned rectangle: its lower-left corner and its size.
+struct Rect {
+  float x = 0;
+  float y = 0;
+  float width = 0;
+  float height = 0;
+
+  constexpr float xMax() const { return x + width; }
+  constexpr float yMax() const { return y + height; }
+  constexpr bool Contains(Vector2 point) const {
+    return point.x >= x && point.y >= y && point.x <= x + width && point.y <= y + height;
+  }
+  constexpr bool operator==(const Rect&) const = default;
+};
+
 struct Vector3 {
   float x = 0;
   float y = 0;

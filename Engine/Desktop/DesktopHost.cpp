@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <string>
+#include <string_view>
 #include <utility>
 
+#include "Engine/Desktop/DesktopError.h"
 #include "Engine/Desktop/DesktopEvents.h"
 #include "Engine/Desktop/DesktopWindow.h"
 #include "Engine/Desktop/SdlSubsystem.h"
@@ -12,10 +15,19 @@
 namespace stavo {
 namespace {
 
+// Without a display SDL falls back to its drivers that show nothing; they count as a display only when
+// asked for by name (SDL_VIDEODRIVER, as the tests ask for "offscreen").
+bool IsInvisibleDriver(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
 std::unique_ptr<SdlSubsystem> StartVideo() {
   // The mouse is finger 0 by itself; SDL must not send it a second time as a touch.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  return std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  auto video = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && IsInvisibleDriver(driver) && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+    throw DesktopError(std::string("SDL found no display, only its '") + driver + "' video driver");
+  }
+  return video;
 }
 
 EngineConfig WithScreen(EngineConfig config, const ScreenFacts& screen) {
@@ -40,6 +52,8 @@ DesktopHost::~DesktopHost() {
   events_.reset();
   engine_.reset();
 }
+
+std::uint32_t DesktopHost::WindowId() const { return window_->Id(); }
 
 int DesktopHost::Run(std::optional<int> maxFrames) { return RunRealTime(*engine_, maxFrames); }
 

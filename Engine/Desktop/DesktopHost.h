@@ -7,6 +7,7 @@
 // the host keeps as the last frame (for a screenshot). Frames run in real time through RunRealTime.
 // The host owns the window, the engine and the video subsystem; the engine goes first. Main thread.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +48,8 @@ class DesktopHost final : private FramePlatform {
 
   // The frame the window showed last; empty before the first frame.
   const PixelSurface& LastFrame() const { return frame_; }
+  // SDL's id of the window, which its events carry.
+  std::uint32_t WindowId() const;
 
  private:
   void PollEvents() override;

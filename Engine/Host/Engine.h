@@ -25,6 +25,7 @@
 #include "Engine/Host/FramePlatform.h"
 #include "Engine/Host/LoadHooks.h"
 #include "Engine/Input/InputState.h"
+#include "Engine/Rendering/RenderingState.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Routines/RoutineScheduler.h"
 #include "Engine/Scene/SceneLoader.h"
@@ -127,6 +128,8 @@ class Engine {
   // The host's platform in phases 2 and 11; null (the default) for none. Not owned: the host clears it
   // before the platform goes.
   void SetPlatform(FramePlatform* platform) { platform_ = platform; }
+  // The active render texture, the sprites read so far and the UI's canvas pass.
+  RenderingState& Rendering() { return rendering_; }
 
  private:
   // Holds the current-engine slot for exactly the engine's lifetime.
@@ -171,6 +174,7 @@ class Engine {
   SceneLoader scenes_;
   std::shared_ptr<NetworkPump> networkPump_;
   FramePlatform* platform_ = nullptr;
+  RenderingState rendering_;
 
   std::vector<ApplicationEvent> applicationEvents_;
   double lastPreferencesSync_ = 0;

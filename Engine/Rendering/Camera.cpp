@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "Engine/Host/Engine.h"
+#include "Engine/Rendering/RenderTexture.h"
+#include "Engine/Rendering/SceneRenderer.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/World.h"
 
@@ -23,11 +25,37 @@ void Camera::SetOrthographicSize(float size) {
   orthographicSize_ = size;
 }
 
-ScreenFacts Camera::ScreenSize() const { return screen_ ? *screen_ : Engine::Current().GetScreen(); }
+ScreenFacts Camera::TargetSize() const {
+  if (targetTexture_) return {targetTexture_->width(), targetTexture_->height(), 0};
+  return screen_ ? *screen_ : Engine::Current().GetScreen();
+}
+
+Rect Camera::pixelRect() const {
+  const ScreenFacts size = TargetSize();
+  const auto width = static_cast<float>(size.width);
+  const auto height = static_cast<float>(size.height);
+  return {viewport_.x * width, viewport_.y * height, viewport_.width * width, viewport_.height * height};
+}
 
 float Camera::Aspect() const {
-  const ScreenFacts screen = ScreenSize();
-  return screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 1.0f;
+  if (aspect_) return *aspect_;
+  const Rect pixels = pixelRect();
+  return pixels.height > 0 ? pixels.width / pixels.height : 1.0f;
+}
+
+void Camera::Render() {
+  if (targetTexture_) RenderCamera(*this, targetTexture_->surface());
+}
+
+void Camera::CopyFrom(const Camera& other) {
+  orthographicSize_ = other.orthographicSize_;
+  depth_ = other.depth_;
+  backgroundColor_ = other.backgroundColor_;
+  clearFlags_ = other.clearFlags_;
+  viewport_ = other.viewport_;
+  targetTexture_ = other.targetTexture_;
+  aspect_ = other.aspect_;
+  screen_ = other.screen_;
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
@@ -39,21 +67,20 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-  const ScreenFacts size = ScreenSize();
-  // A zero-sized screen maps everything to the view centre instead of dividing by zero.
-  const float width = size.width > 0 ? static_cast<float>(size.width) : 1.0f;
-  const float height = size.height > 0 ? static_cast<float>(size.height) : 1.0f;
-  return ViewportToWorldPoint({screen.x / width, screen.y / height, screen.z});
+  const Rect pixels = pixelRect();
+  // A zero-sized view maps everything to the view centre instead of dividing by zero.
+  const float width = pixels.width > 0 ? pixels.width : 1.0f;
+  const float height = pixels.height > 0 ? pixels.height : 1.0f;
+  return ViewportToWorldPoint({(screen.x - pixels.x) / width, (screen.y - pixels.y) / height, screen.z});
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-  const ScreenFacts size = ScreenSize();
+  const Rect pixels = pixelRect();
   const Vector3 centre = GetTransform().Position();
   const float halfWidth = orthographicSize_ * Aspect();
   const float viewportX = (world.x - centre.x) / (2 * halfWidth) + 0.5f;
   const float viewportY = (world.y - centre.y) / (2 * orthographicSize_) + 0.5f;
-  return {viewportX * static_cast<float>(size.width), viewportY * static_cast<float>(size.height),
-          world.z - centre.z};
+  return {pixels.x + viewportX * pixels.width, pixels.y + viewportY * pixels.height, world.z - centre.z};
 }
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const {

@@ -1,7 +1,13 @@
 #include "Engine/Rendering/Texture2D.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
+
+#include "Engine/Rendering/ColorBytes.h"
+#include "Engine/Rendering/PngCodec.h"
+#include "Engine/Rendering/RenderTexture.h"
 
 namespace stavo {
 namespace {
@@ -53,13 +59,74 @@ std::optional<Size> JpegSize(const std::vector<std::uint8_t>& bytes) {
   return std::nullopt;
 }
 
+// A header alone must not make the engine reserve more than a decode would.
+bool WithinDecodeLimits(Size size) {
+  return size.width <= kMaxDecodedSide && size.height <= kMaxDecodedSide &&
+         std::int64_t{size.width} * size.height <= kMaxDecodedPixels;
+}
+
+Rgba8 BlankFor(TextureFormat format) { return {0, 0, 0, format == TextureFormat::RGB24 ? std::uint8_t{255} : std::uint8_t{0}}; }
+
 }  // namespace
 
 std::shared_ptr<const Texture2D> Texture2D::FromImageBytes(const std::vector<std::uint8_t>& bytes, std::string name) {
+  if (std::optional<PixelSurface> decoded = DecodePng(bytes)) {
+    return std::shared_ptr<const Texture2D>(new Texture2D(std::move(*decoded), std::move(name), bytes));
+  }
   std::optional<Size> size = PngSize(bytes);
   if (!size) size = JpegSize(bytes);
-  if (!size) return std::shared_ptr<const Texture2D>(new Texture2D("", PlaceholderSize, PlaceholderSize, {}));
-  return std::shared_ptr<const Texture2D>(new Texture2D(std::move(name), size->width, size->height, bytes));
+  if (!size || !WithinDecodeLimits(*size)) {
+    return std::make_shared<const Texture2D>(PlaceholderSize, PlaceholderSize);
+  }
+  return std::shared_ptr<const Texture2D>(
+      new Texture2D(PixelSurface(size->width, size->height, BlankFor(TextureFormat::ARGB32)), std::move(name), bytes));
 }
+
+Texture2D::Texture2D(int width, int height, TextureFormat format)
+    : Texture(PixelSurface(width, height, BlankFor(format))), format_(format) {}
+
+Texture2D::Texture2D(PixelSurface pixels, std::string name) : Texture(std::move(pixels)), name_(std::move(name)) {}
+
+Texture2D::Texture2D(PixelSurface pixels, std::string name, std::vector<std::uint8_t> encoded)
+    : Texture(std::move(pixels)), name_(std::move(name)), encoded_(std::move(encoded)) {}
+
+Color Texture2D::GetPixel(int x, int y) const {
+  const PixelSurface& surface = pixels();
+  if (surface.empty()) return {0, 0, 0, 0};
+  x = std::clamp(x, 0, surface.width() - 1);
+  y = std::clamp(y, 0, surface.height() - 1);
+  return ToColor(surface.at(x, surface.height() - 1 - y));
+}
+
+void Texture2D::SetPixel(int x, int y, Color color) {
+  PixelSurface& surface = mutablePixels();
+  const int row = surface.height() - 1 - y;
+  if (!surface.Contains(x, row)) return;
+  if (format_ == TextureFormat::RGB24) color.a = 1;
+  surface.at(x, row) = ToRgba8(color);
+}
+
+void Texture2D::ReadPixels(Rect source, int destX, int destY) {
+  const std::shared_ptr<RenderTexture> active = RenderTexture::active();
+  if (!active || active->pixels().empty()) return;
+  const PixelSurface& from = active->pixels();
+  PixelSurface& to = mutablePixels();
+  const int sourceX = static_cast<int>(std::lround(source.x));
+  const int sourceY = static_cast<int>(std::lround(source.y));
+  const int width = static_cast<int>(std::lround(source.width));
+  const int height = static_cast<int>(std::lround(source.height));
+  for (int dy = 0; dy < height; ++dy) {
+    const int fromRow = from.height() - 1 - (sourceY + dy);
+    const int toRow = to.height() - 1 - (destY + dy);
+    for (int dx = 0; dx < width; ++dx) {
+      if (!from.Contains(sourceX + dx, fromRow) || !to.Contains(destX + dx, toRow)) continue;
+      Rgba8 pixel = from.at(sourceX + dx, fromRow);
+      if (format_ == TextureFormat::RGB24) pixel.a = 255;
+      to.at(destX + dx, toRow) = pixel;
+    }
+  }
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const { return EncodePng(pixels()); }
 
 }  // namespace stavo

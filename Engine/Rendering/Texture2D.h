@@ -1,34 +1,61 @@
 #pragma once
-// An image as the engine holds it. The headless engine draws nothing, so a texture keeps the encoded
-// image with the size its header gives; bytes that are no PNG or JPEG image become the engine's 8 by 8
-// placeholder without a name, as a failed image load does.
+// A picture made from image bytes or by code. PNG bytes are decoded into the pixels; other bytes whose
+// header still gives a size (a JPEG, a PNG cut short) keep their name and size over blank pixels, as
+// the engine decodes no other format; anything else becomes the engine's 8 by 8 placeholder without a
+// name, as a failed image load does. Pixel coordinates count from the lower left. Main thread.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Math.h"
+#include "Engine/Rendering/Color.h"
+#include "Engine/Rendering/Texture.h"
+
 namespace stavo {
 
-class Texture2D {
+enum class TextureFormat {
+  // Opaque: alpha is always 1.
+  RGB24,
+  ARGB32,
+  RGBA32,
+};
+
+class Texture2D : public Texture {
  public:
   static constexpr int PlaceholderSize = 8;
 
   // A texture named after its source, or the placeholder.
   static std::shared_ptr<const Texture2D> FromImageBytes(const std::vector<std::uint8_t>& bytes, std::string name);
 
+  // Transparent black (black for RGB24); throws std::invalid_argument for a negative size.
+  Texture2D(int width, int height, TextureFormat format = TextureFormat::ARGB32);
+  explicit Texture2D(PixelSurface pixels, std::string name = {});
+
   const std::string& name() const { return name_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
+  TextureFormat format() const { return format_; }
+  // The bytes it was made from (empty for a texture made by code).
   const std::vector<std::uint8_t>& encoded() const { return encoded_; }
 
+  // Coordinates outside the texture are clamped to its edge; an empty texture answers transparent black.
+  Color GetPixel(int x, int y) const;
+  // Outside the texture nothing changes; an RGB24 texture keeps alpha 1.
+  void SetPixel(int x, int y, Color color);
+  // Copies `source` (pixels of the active render texture, lower-left origin) to (destX, destY) of this
+  // texture. Parts outside either are skipped; without an active render texture nothing is copied.
+  void ReadPixels(Rect source, int destX, int destY);
+  // The renderer reads the pixels themselves, so there is nothing to upload; kept for the callers that
+  // finish their changes with it.
+  void Apply() {}
+
+  std::vector<std::uint8_t> EncodeToPNG() const;
+
  private:
-  Texture2D(std::string name, int width, int height, std::vector<std::uint8_t> encoded)
-      : name_(std::move(name)), width_(width), height_(height), encoded_(std::move(encoded)) {}
+  Texture2D(PixelSurface pixels, std::string name, std::vector<std::uint8_t> encoded);
 
   std::string name_;
-  int width_;
-  int height_;
+  TextureFormat format_ = TextureFormat::ARGB32;
   std::vector<std::uint8_t> encoded_;
 };
 

@@ -1,18 +1,63 @@
 #pragma once
-// The root of a drawn UI layer: everything below it is drawn together, canvases with a higher sorting
-// order above those with a lower one. State only when headless.
+// The root of a drawn UI layer: everything below it is drawn together, children after their parents.
+// An overlay canvas covers the screen and draws over every camera; a camera canvas covers its camera's
+// pixel rectangle and draws after that camera's sprites (without a camera it acts as an overlay).
+// Among canvases of one kind, the higher sorting order draws above. A nested canvas belongs to its
+// parent's layer unless it overrides the sorting. The first canvas to wake installs the UI's part of
+// the engine's renderer.
 
+#include <string>
+
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/Ref.h"
+#include "Engine/UI/ScreenRect.h"
 
 namespace stavo {
 
+enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
 class Canvas final : public Component {
  public:
+  CanvasRenderMode renderMode() const { return renderMode_; }
+  void SetRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }
+  // The camera of a camera canvas; none while it has none (or it was destroyed).
+  Camera* worldCamera() const { return worldCamera_.Get(); }
+  void SetWorldCamera(Camera* camera) { worldCamera_ = camera ? Ref<Camera>(*camera) : Ref<Camera>(); }
+  // How far in front of its camera a camera canvas stands, in world units.
+  float planeDistance() const { return planeDistance_; }
+  void SetPlaneDistance(float distance) { planeDistance_ = distance; }
+
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
+  const std::string& sortingLayerName() const { return sortingLayerName_; }
+  void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+  // A nested canvas that overrides the sorting draws as a layer of its own, by its own sorting order.
+  bool overrideSorting() const { return overrideSorting_; }
+  void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+
+  // No enabled canvas above it.
+  bool isRootCanvas() const;
+  // The camera it is drawn by: its world camera in camera mode, else none.
+  Camera* drawingCamera() const;
+  // Where the root canvas lies: the screen, or its camera's pixel rectangle.
+  ScreenRect ScreenArea() const;
+  // Screen pixels per canvas unit: the root canvas's scaler, 1 without one.
+  float scaleFactor() const;
+
+ protected:
+  void Awake() override;
 
  private:
+  CanvasRenderMode renderMode_ = CanvasRenderMode::ScreenSpaceOverlay;
+  Ref<Camera> worldCamera_;
+  float planeDistance_ = 100;
   int sortingOrder_ = 0;
+  std::string sortingLayerName_ = "Default";
+  bool overrideSorting_ = false;
 };
+
+// The topmost enabled canvas at or above the element; none outside every canvas.
+const Canvas* RootCanvasOf(const Component& element);
 
 }  // namespace stavo

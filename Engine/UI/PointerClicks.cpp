@@ -6,47 +6,34 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Button.h"
-#include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/IPointerClickHandler.h"
-#include "Engine/UI/RectTransform.h"
-#include "Engine/UI/ScreenRect.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/UI/UIRaycast.h"
 
 namespace stavo {
 
 namespace {
 
-int SortingOrderOf(const Component& component) {
-  const auto canvas = component.GetSceneObject().GetComponentInParent<Canvas>();
-  return canvas ? canvas->sortingOrder() : 0;
-}
-
-bool IsUnder(const Component& component, Vector2 screenPoint) {
-  const auto rect = component.GetSceneObject().GetComponent<RectTransform>();
-  return component.IsActiveAndEnabled() && rect && ScreenRectOf(*rect).Contains(screenPoint);
-}
-
-void ConsiderTop(Component& candidate, Vector2 screenPoint, Component*& top) {
-  if (!IsUnder(candidate, screenPoint)) return;
-  if (top == nullptr) {
-    top = &candidate;
-    return;
+// The element that takes a tap on the hit object: the nearest button or click handler at or above it.
+Component* HandlerAt(SceneObject& hit) {
+  for (Transform* at = &hit.GetTransform(); at != nullptr; at = at->Parent()) {
+    SceneObject& object = at->GetSceneObject();
+    if (const auto button = object.GetComponent<Button>(); button && button->IsActiveAndEnabled()) return button.Get();
+    for (const auto& handler : object.GetComponents<IPointerClickHandler>()) {
+      auto* component = dynamic_cast<Component*>(handler.Get());
+      if (component != nullptr && component->IsActiveAndEnabled()) return component;
+    }
   }
-  const int order = SortingOrderOf(candidate);
-  const int topOrder = SortingOrderOf(*top);
-  if (order > topOrder || (order == topOrder && candidate.CreationIndex() > top->CreationIndex())) top = &candidate;
+  return nullptr;
 }
 
 }  // namespace
 
 Component* PointerClicks::TargetAt(Vector2 screenPoint) {
-  Component* top = nullptr;
-  const Engine& engine = Engine::Current();
-  for (const auto& handler : engine.FindObjectsOfType<IPointerClickHandler>()) {
-    if (auto* component = dynamic_cast<Component*>(handler.Get())) ConsiderTop(*component, screenPoint, top);
-  }
-  for (const auto& button : engine.FindObjectsOfType<Button>()) ConsiderTop(*button.Get(), screenPoint, top);
-  return top;
+  const UIRaycastHit hit = UIRaycast::TopTargetAt(screenPoint);
+  if (hit.object == nullptr || !hit.interactable) return nullptr;
+  return HandlerAt(*hit.object);
 }
 
 void PointerClicks::Tap(Component& target, Vector2 screenPoint) {

@@ -1,9 +1,10 @@
 #pragma once
 // Turns this frame's touches into taps on the UI, as the event system's pointer input: a finger that
-// goes down and is lifted over the same element taps it. The element is the top one under the finger
-// among the active click handlers (IPointerClickHandler) and buttons with a RectTransform: the highest
-// sorting order of their canvases first, then the one created last. Nothing is tapped while the
-// current event system does not handle input. Put it on the event system's object.
+// goes down and is lifted over the same element taps it. The element is the nearest button or click
+// handler (IPointerClickHandler) at or above the top raycast target under the finger (UIRaycast, in
+// the renderer's drawing order); a canvas group that is not interactable keeps it from being tapped.
+// Nothing is tapped while the current event system does not handle input. Put it on the event
+// system's object.
 
 #include <cstdint>
 #include <map>

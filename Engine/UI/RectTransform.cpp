@@ -2,6 +2,8 @@
 
 #include "Engine/Host/Screen.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/UI/ScreenRect.h"
 
 namespace stavo {
 
@@ -30,9 +32,8 @@ void RectTransform::SetLeft(float left) { SetOffsetMin({left, offsetMin().y}); }
 void RectTransform::SetTop(float top) { SetOffsetMax({offsetMax().x, -top}); }
 
 Vector2 RectTransform::size() const {
-  const Vector2 parent = ParentSize();
-  return {parent.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
-          parent.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+  const float scale = CanvasScaleOf(*this);
+  return ScreenRectOf(*this).size() * (scale > 0 ? 1 / scale : 1);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
@@ -48,7 +49,9 @@ Vector2 RectTransform::ParentSize() const {
   if (const Transform* parent = GetTransform().Parent()) {
     if (const auto parentRect = parent->GetSceneObject().GetComponent<RectTransform>()) return parentRect->size();
   }
-  return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  const float scale = CanvasScaleOf(*this);
+  return Vector2{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())} *
+         (scale > 0 ? 1 / scale : 1);
 }
 
 }  // namespace stavo

@@ -2,7 +2,7 @@
 // The rectangle of a UI element, laid out against its parent's rectangle (the screen for an element
 // whose parent has none). Anchors and pivot are fractions of the parent's and of the element's own size;
 // the anchored position is the pivot's offset from the anchor point, the size delta what the element is
-// larger than the distance between its anchors. State only when headless: nothing is drawn.
+// larger than the distance between its anchors. Offsets and sizes are canvas units (see ScreenRect).
 
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"

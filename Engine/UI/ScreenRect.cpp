@@ -1,8 +1,11 @@
 #include "Engine/UI/ScreenRect.h"
 
+#include <algorithm>
+
 #include "Engine/Host/Screen.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace stavo {
@@ -18,15 +21,31 @@ ScreenRect ParentRectOf(const RectTransform& rect) {
 
 }  // namespace
 
-ScreenRect ScreenRectOf(const RectTransform& rect) {
-  const ScreenRect parent = ParentRectOf(rect);
-  const Vector2 parentSize{parent.max.x - parent.min.x, parent.max.y - parent.min.y};
-  const Vector2 offsetMin = rect.offsetMin();
-  const Vector2 offsetMax = rect.offsetMax();
+ScreenRect ScreenRect::Intersect(const ScreenRect& other) const {
+  return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+          {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+}
+
+float CanvasScaleOf(const Component& element) {
+  const Canvas* root = RootCanvasOf(element);
+  return root ? root->scaleFactor() : 1.0f;
+}
+
+ScreenRect LayOutRect(const RectTransform& rect, const ScreenRect& parent, float scale) {
+  const Vector2 parentSize = parent.size();
+  const Vector2 offsetMin = rect.offsetMin() * scale;
+  const Vector2 offsetMax = rect.offsetMax() * scale;
   return {{parent.min.x + rect.anchorMin().x * parentSize.x + offsetMin.x,
            parent.min.y + rect.anchorMin().y * parentSize.y + offsetMin.y},
           {parent.min.x + rect.anchorMax().x * parentSize.x + offsetMax.x,
            parent.min.y + rect.anchorMax().y * parentSize.y + offsetMax.y}};
+}
+
+ScreenRect ScreenRectOf(const RectTransform& rect) {
+  if (const auto canvas = rect.GetSceneObject().GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) {
+    return canvas->ScreenArea();
+  }
+  return LayOutRect(rect, ParentRectOf(rect), CanvasScaleOf(rect));
 }
 
 }  // namespace stavo

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "DesktopTest.h"
@@ -81,6 +82,20 @@ TEST(DesktopHostTest, WithoutAWorkingVideoDriverTheHostRefusesToStartAndLeavesNo
   ScopedVariable driver("SDL_VIDEODRIVER", "no-such-driver");
   EXPECT_THROW(DesktopHost(TestConfig(folder.Path())), DesktopError);
   EXPECT_FALSE(Engine::Exists());
+}
+
+TEST(DesktopHostTest, WithoutADisplaySdlsInvisibleFallbackIsNoWindow) {
+  if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "a graphics device may give SDL a console display";
+  TemporaryFolder folder;
+  ScopedVariable driver("SDL_VIDEODRIVER", std::nullopt);
+  ScopedVariable x11("DISPLAY", std::nullopt);
+  ScopedVariable wayland("WAYLAND_DISPLAY", std::nullopt);
+  try {
+    DesktopHost host(TestConfig(folder.Path()));
+    ADD_FAILURE() << "a window opened without a display";
+  } catch (const DesktopError& error) {
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("no display"));
+  }
 }
 
 }  // namespace

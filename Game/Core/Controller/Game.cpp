@@ -188,7 +188,7 @@ void Game::SetUpTutorial() {
   stavo::Ref<stavo::SceneObject> gameMenu;
   if (Shell::MenuSystem::InGameMenu* hud = settings_.inGameMenu.Get()) gameMenu = stavo::Ref<stavo::SceneObject>(hud->GetSceneObject());
   config.tutEngine = std::make_unique<TutorialEngine>(TutorialEngine::Settings{
-      board(), bus_, blockGenerator_, settings_.maskComponent, std::move(gameMenu), settings_.floatingText});
+      board(), bus_, blockGenerator_, settings_.maskComponent, std::move(gameMenu)});
 }
 
 void Game::SetUpBoosterTray() {

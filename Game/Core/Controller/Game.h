@@ -45,9 +45,8 @@ class Game final : public stavo::Component, public MessageBus::Subscriber {
     stavo::Ref<Shell::MenuSystem::IMenuManager> menuManager;
     stavo::Ref<Shell::MenuSystem::InGameMenu> inGameMenu;
     stavo::Ref<ConfigGameType> configGameType;
-    // The tutorial's darkening mask, and what shows the finger's texts (may be empty).
+    // The tutorial's darkening mask (may be empty).
     stavo::Ref<IUIMask> maskComponent;
-    FloatingTextPresenter floatingText;
     float scoreMultiplier = 1;
     // Bound with the scene's providers; none while the store is not part of the build.
     std::shared_ptr<Shell::IStoreManager> storeManager;

@@ -18,6 +18,7 @@
 #include "Game/Core/MessageBus/MessageBus.h"
 #include "Game/Core/Pieces/IPiece.h"
 #include "Game/Core/Pieces/PieceType.h"
+#include "Game/Shell/Widgets/AnchorTransformToUI.h"
 
 namespace Plovix::Game {
 
@@ -28,9 +29,9 @@ struct PieceTraySettings {
   // The rotation hint: a circle under the piece, and its animator with the flag "Rotate".
   stavo::Ref<stavo::SpriteRenderer> rotateCircleSpriteRenderer;
   stavo::Ref<stavo::Animator> rotateCircleAnimator;
-  // Where the preview piece is shown, and the scale it is shown at.
+  // The UI slot the preview piece is shown on, and its scale per unit of the slot's width.
   stavo::Ref<stavo::SceneObject> previewAnchor;
-  float previewScale = 0.6f;
+  float previewScale = Shell::AnchorTransformToUI::DefaultScaleFactor;
 };
 
 class PieceTray : public stavo::Component, public MessageBus::Subscriber {

@@ -3,7 +3,7 @@
 #include "Engine/Host/Engine.h"
 #include "Engine/Physics2D/BoxCollider2D.h"
 #include "Engine/Tweens/Tweens.h"
-#include "Game/Core/Trays/AnchorFollower.h"
+#include "Game/Shell/Widgets/AnchorTransformToUI.h"
 
 namespace Plovix::Game {
 
@@ -15,7 +15,7 @@ void SetTouchArea(const IPiece& piece, bool on) {
 }
 
 void RemoveAnchor(const IPiece& piece) {
-  if (auto follower = piece.transform().GetSceneObject().GetComponent<AnchorFollower>()) {
+  if (auto follower = piece.transform().GetSceneObject().GetComponent<Shell::AnchorTransformToUI>()) {
     follower->SetEnabled(false);
     stavo::Engine::Current().Destroy(*follower);
   }
@@ -50,7 +50,7 @@ void SpawnPieceController::CreateNexPreviewPiece(const BlockTypePool& typePool, 
   previewPiece_ = tray().SpawnPiece(typePool, pieceType);
   IPiece* preview = previewPiece_.Get();
   if (!preview) return;
-  preview->transform().GetSceneObject().AddComponent<AnchorFollower>(tray().PreviewAnchor(), tray().PreviewScale());
+  preview->transform().GetSceneObject().AddComponent<Shell::AnchorTransformToUI>(tray().PreviewAnchor(), tray().PreviewScale());
   SetTouchArea(*preview, false);
 }
 

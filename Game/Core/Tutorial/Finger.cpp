@@ -8,6 +8,7 @@
 #include "Engine/Tweens/Tweens.h"
 #include "Game/Core/Pieces/Piece.h"
 #include "Game/Core/Utils/AssetJson.h"
+#include "Game/Shell/Widgets/FloatingTextManager.h"
 
 namespace Plovix::Game {
 namespace {
@@ -67,7 +68,7 @@ stavo::Prefab Finger::Template() {
   });
 }
 
-stavo::Ref<Finger> Finger::Create(const stavo::Ref<stavo::SceneObject>& gameMenu, FloatingTextPresenter floatingText) {
+stavo::Ref<Finger> Finger::Create(const stavo::Ref<stavo::SceneObject>& gameMenu) {
   stavo::Ref<stavo::SceneObject> object =
       Template().Instantiate(stavo::Engine::Current().GetWorld(), stavo::Vector3::Zero(), stavo::Vector3::Zero());
   stavo::Ref<Finger> finger = object->GetComponent<Finger>();
@@ -76,7 +77,6 @@ stavo::Ref<Finger> Finger::Create(const stavo::Ref<stavo::SceneObject>& gameMenu
       finger->rootCanvas = stavo::Ref<stavo::SceneObject>(canvas->GetSceneObject());
     }
   }
-  finger->floatingText = std::move(floatingText);
   return finger;
 }
 
@@ -157,9 +157,13 @@ stavo::Routine Finger::TapOnce() {
   for (int tap = 0; tap < TapsPerRound; ++tap) {
     SetScale(TapScaleUp);
     co_yield stavo::WaitForSeconds{TapStepSeconds};
-    if (playTap_ && floatingText) {
-      floatingText({TapText, GetTransform().Position() + stavo::Vector3{0, TapTextHeight, 0}, TapTextFontSize,
-                    TapTextSeconds, rootCanvas});
+    if (playTap_) {
+      Shell::FloatingTextOptions text;
+      text.popupPosition = GetTransform().Position() + stavo::Vector3{0, TapTextHeight, 0};
+      text.fontSize = TapTextFontSize;
+      text.parent = rootCanvas;
+      text.timeOnScreen = TapTextSeconds;
+      Shell::FloatingTextManager::CreateFloatingText(TapText, text);
     }
     SetScale(TapScaleDown);
     co_yield stavo::WaitForSeconds{TapStepSeconds};

@@ -23,17 +23,6 @@
 
 namespace Plovix::Game {
 
-// A text that rises and fades on a canvas, as the game screen's floating texts show it.
-struct FloatingText {
-  std::string text;
-  stavo::Vector3 position;
-  std::int32_t fontSize = 0;
-  float timeOnScreen = 0;
-  stavo::Ref<stavo::SceneObject> parent;
-};
-// Shows a floating text; the game screen provides it.
-using FloatingTextPresenter = std::function<void(const FloatingText&)>;
-
 class Finger final : public stavo::Component {
  public:
   static constexpr std::string_view AssetName = "Finger";
@@ -43,7 +32,7 @@ class Finger final : public stavo::Component {
   // sys::FormatException when it is malformed.
   static stavo::Prefab Template();
   // A copy of the template whose texts go on the parent object of `gameMenu` (the screen's canvas).
-  static stavo::Ref<Finger> Create(const stavo::Ref<stavo::SceneObject>& gameMenu, FloatingTextPresenter floatingText);
+  static stavo::Ref<Finger> Create(const stavo::Ref<stavo::SceneObject>& gameMenu);
 
   // A drag the finger shows ends this far below the target, where the finger holds a lifted piece.
   static constexpr stavo::Vector3 DragTargetOffset{0, 3, 0};
@@ -68,9 +57,8 @@ class Finger final : public stavo::Component {
   stavo::Vector3 initialPosition() const { return initialPosition_; }
   stavo::Vector3 to() const { return to_; }
 
-  // The canvas object the "Tap!" text is shown on, and what shows it; without a presenter no text.
+  // The canvas object the "Tap!" text rises on; without one the floating texts' canvas.
   stavo::Ref<stavo::SceneObject> rootCanvas;
-  FloatingTextPresenter floatingText;
 
  protected:
   void Awake() override;

@@ -27,8 +27,8 @@ void MultiPieceTutorial::Init(std::shared_ptr<MessageBus> bus, Board& board) {
   if (isInitialTutorialFinished()) return;
   bus_ = std::move(bus);
   board_ = &board;
-  settings_.maskComponent->Initialize();
-  finger_ = Finger::Create(settings_.gameMenu, settings_.floatingText);
+  TutorialHighlights::InitializeMask(settings_.maskComponent);
+  finger_ = Finger::Create(settings_.gameMenu);
   for (const Topic topic : SubscribedTopics) bus_->Subscribe(topic, *this);
   subscribed_ = true;
   CreateTutorialPieces();
@@ -118,7 +118,7 @@ void MultiPieceTutorial::OnEvent(const MessageBus::Event& event) {
 }
 
 void MultiPieceTutorial::CompleteTutorial() {
-  settings_.maskComponent->Clear();
+  if (IUIMask* mask = settings_.maskComponent.Get()) mask->Clear();
   TutorialCells::EnableAll(board_->grid());
   bus_->Publish(MessageBus::Event(Topic::TUTORIAL_END, sys::Object(stavo::Ref<MultiPieceTutorial>(*this))));
   TutorialFlags::SetInitialTutorialFinished();

@@ -48,8 +48,6 @@ class MultiPieceTutorial final : public stavo::Component, public MessageBus::Sub
     stavo::Ref<IUIMask> maskComponent;
     std::vector<tutorialPieces> tutPieces;
     std::vector<TutSteps> Steps;
-    // Shows the finger's "Tap!"; may be empty.
-    FloatingTextPresenter floatingText;
   };
 
   explicit MultiPieceTutorial(Settings settings) : settings_(std::move(settings)) {}

@@ -30,8 +30,8 @@ TutorialEngine::TutorialEngine(Settings settings) : settings_(std::move(settings
     placeSubscribed_ = true;
   }
   if (isInitialTutorialFinished()) return;
-  settings_.mask->Initialize();
-  finger_ = Finger::Create(settings_.gameMenu, settings_.floatingText);
+  TutorialHighlights::InitializeMask(settings_.mask);
+  finger_ = Finger::Create(settings_.gameMenu);
   SubscribeToSteps();
   generator_ = TutorialPieceGenerator::Load();
   generator_->Init(settings_.blockGenerator, settings_.bus);
@@ -118,10 +118,7 @@ void TutorialEngine::OnPiecePlace() {
   if (!generator_) return;
   if (!generator_->hasRemainingSteps()) {
     CompleteTutorial();
-    const stavo::Ref<IUIMask> mask = settings_.mask;
-    mask->AnimateOut([mask] {
-      if (mask) mask->Clear();
-    });
+    TutorialHighlights::HideMask(settings_.mask);
     return;
   }
   if (generator_->index() == 1) SendTutorialEvent("1");

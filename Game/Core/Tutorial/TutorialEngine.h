@@ -35,8 +35,6 @@ class TutorialEngine final : public MessageBus::Subscriber {
     stavo::Ref<IUIMask> mask;
     // The head-up display's object; the finger's texts go on its parent.
     stavo::Ref<stavo::SceneObject> gameMenu;
-    // Shows the finger's "Tap!"; may be empty.
-    FloatingTextPresenter floatingText;
   };
 
   explicit TutorialEngine(Settings settings);

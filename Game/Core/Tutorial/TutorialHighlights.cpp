@@ -35,9 +35,24 @@ std::vector<MaskRect> TutorialHighlights::ToScreen(const std::vector<stavo::Vect
   return rects;
 }
 
+void TutorialHighlights::InitializeMask(const stavo::Ref<IUIMask>& mask) {
+  if (IUIMask* present = mask.Get()) {
+    present->Initialize();
+    return;
+  }
+  Logger::Factory::Create<TutorialHighlights>().Warn("The scene has no tutorial mask: the tutorial runs unmasked");
+}
+
+void TutorialHighlights::HideMask(const stavo::Ref<IUIMask>& mask) {
+  if (!mask) return;
+  mask->AnimateOut([mask] {
+    if (mask) mask->Clear();
+  });
+}
+
 void TutorialHighlights::SetHighlights(const stavo::Ref<IUIMask>& mask, const std::vector<stavo::Vector3>& piecePositions,
                                        const std::vector<HighlightArea>& boardRects) {
-  if (piecePositions.empty() && boardRects.empty()) return;
+  if (!mask || (piecePositions.empty() && boardRects.empty())) return;
   std::vector<MaskRect> rects = ToScreen(piecePositions, boardRects);
   mask->AnimateOut([mask, rects = std::move(rects)]() mutable {
     if (!mask) return;

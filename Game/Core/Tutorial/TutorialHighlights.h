@@ -1,6 +1,7 @@
 #pragma once
 // Cuts the highlighted places out of the tutorial mask: fade out, cut, then fade in again. Sizes are
-// given for a screen 740 pixels high and scaled to the real screen height.
+// given for a screen 740 pixels high and scaled to the real screen height. A scene without a mask
+// plays its tutorial unmasked: the mask operations then only log once, at the tutorial's start.
 
 #include <vector>
 
@@ -30,7 +31,11 @@ class TutorialHighlights {
   // sys::InvalidOperationException when the scene has no camera.
   static std::vector<MaskRect> ToScreen(const std::vector<stavo::Vector3>& piecePositions,
                                         const std::vector<HighlightArea>& boardRects);
-  // Nothing when both lists are empty.
+  // Readies the mask for a tutorial; without one logs a warning that the tutorial runs unmasked.
+  static void InitializeMask(const stavo::Ref<IUIMask>& mask);
+  // Fades the mask out and clears it; nothing without one.
+  static void HideMask(const stavo::Ref<IUIMask>& mask);
+  // Nothing when both lists are empty or there is no mask.
   static void SetHighlights(const stavo::Ref<IUIMask>& mask, const std::vector<stavo::Vector3>& piecePositions,
                             const std::vector<HighlightArea>& boardRects);
 };

@@ -9,7 +9,9 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Host/Engine.h"
 #include "Engine/Testing/EngineTest.h"
+#include "Engine/UI/TextLabel.h"
 #include "Game/Core/Tutorial/Finger.h"
+#include "Game/Shell/Widgets/FloatingTextManager.h"
 
 namespace Plovix::Game {
 namespace {
@@ -22,14 +24,17 @@ class FingerTest : public stavo::testing::EngineTest {
                  .Instantiate(GetEngine().GetWorld(), {1, 2, 0}, stavo::Vector3::Zero())
                  ->GetComponent<Finger>();
     finger->rootCanvas = stavo::Ref<stavo::SceneObject>(NewObject("Canvas"));
-    finger->floatingText = [this](const FloatingText& text) { texts.push_back(text); };
+  }
+
+  // The floating texts on the canvas now.
+  std::vector<stavo::Ref<stavo::TextLabel>> Texts() const {
+    return finger->rootCanvas->GetComponentsInChildren<stavo::TextLabel>();
   }
 
   float Scale() const { return finger->GetTransform().LocalScale().x; }
   stavo::Vector3 Position() const { return finger->GetTransform().Position(); }
 
   stavo::Ref<Finger> finger;
-  std::vector<FloatingText> texts;
 };
 
 TEST_F(FingerTest, TheTemplateHasTheAssetsSpritesAndShowsAndHidesThemAll) {
@@ -49,14 +54,18 @@ TEST_F(FingerTest, ATapPulsesTwiceAndSaysTapAboveTheFinger) {
   EXPECT_FLOAT_EQ(Scale(), 1.2f);
   Host().RunFrames(9);  // past 0.4 s
   EXPECT_FLOAT_EQ(Scale(), 0.8f);
+  const auto texts = Texts();
   ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0].text, "Tap!");
-  EXPECT_TRUE(stavo::Approximately(texts[0].position, {1, 5, 0}));
-  EXPECT_EQ(texts[0].fontSize, 80);
-  EXPECT_FLOAT_EQ(texts[0].timeOnScreen, 1);
-  EXPECT_EQ(texts[0].parent.Get(), finger->rootCanvas.Get());
-  Host().RunFrames(40);  // two seconds: more rounds
-  EXPECT_GE(texts.size(), 3u);
+  const stavo::Ref<stavo::TextLabel> first = texts[0];
+  EXPECT_EQ(first->text(), "Tap!");
+  EXPECT_EQ(first->GetSceneObject().Name(), Shell::FloatingTextManager::ObjectName);
+  EXPECT_FLOAT_EQ(first->fontSize(), 80);
+  // Shown 3 units above the finger and rising since.
+  EXPECT_FLOAT_EQ(first->GetTransform().Position().x, 1);
+  EXPECT_GE(first->GetTransform().Position().y, 5);
+  Host().RunFrames(40);  // two seconds: more rounds, and the first text has gone after its second
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(Texts().empty());
   EXPECT_TRUE(stavo::Approximately(Position(), {1, 2, 0}));
 }
 
@@ -80,10 +89,10 @@ TEST_F(FingerTest, NothingMovesWhileHiddenOrWhileTheGameTimeStandsStill) {
   finger->PlayTap();
   stavo::Time::SetTimeScale(0);
   Host().RunFrames(40);
-  EXPECT_THAT(texts, ::testing::IsEmpty());
+  EXPECT_THAT(Texts(), ::testing::IsEmpty());
   stavo::Time::SetTimeScale(1);
   Host().RunFrames(12);
-  EXPECT_EQ(texts.size(), 1u);
+  EXPECT_EQ(Texts().size(), 1u);
 }
 
 }  // namespace

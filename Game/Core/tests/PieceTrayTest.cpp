@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Physics2D/BoxCollider2D.h"
-#include "Game/Core/Trays/AnchorFollower.h"
+#include "Engine/UI/RectTransform.h"
 #include "Game/Core/Trays/SpawnPieceController.h"
 #include "Game/Core/tests/TrayScene.h"
 
@@ -22,6 +22,8 @@ class PieceTrayTest : public TrayScene {
   PieceTrayTest() {
     anchor = NewObject("PreviewAnchor");
     anchor->GetTransform().SetPosition({3, -6, 0});
+    // A slot one UI unit wide: the preview's scale is the tray's scale factor.
+    anchor->AddComponent<stavo::RectTransform>()->SetSizeDelta({1, 1});
     circle = NewObject("RotateCircle").AddComponent<stavo::SpriteRenderer>();
     PieceTraySettings settings;
     settings.rotateCircleSpriteRenderer = circle;

@@ -29,7 +29,7 @@ class TutorialEngineTest : public TutorialScene {
  protected:
   std::unique_ptr<TutorialEngine> StartTutorial() {
     auto engine = std::make_unique<TutorialEngine>(
-        TutorialEngine::Settings{*board, bus, blocks, mask, stavo::Ref<stavo::SceneObject>(*gameMenu), {}});
+        TutorialEngine::Settings{*board, bus, blocks, mask, stavo::Ref<stavo::SceneObject>(*gameMenu)});
     // As the game controller does: after the tutorial the tray draws from the game's generator again.
     topics.onEvent = [this](const MessageBus::Event& event) {
       if (event.topic == Topic::TUTORIAL_END) tray->SetPieceGenerator(gameGenerator);

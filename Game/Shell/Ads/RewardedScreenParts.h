@@ -11,6 +11,7 @@
 #include "Game/Shell/Ads/IFillImage.h"
 #include "Game/Shell/Localization/ITextElement.h"
 #include "Game/Shell/Localization/LocalizationKeys.h"
+#include "Game/Shell/Menus/ScreenParts.h"
 
 namespace Plovix::Shell::RewardedScreenParts {
 
@@ -18,14 +19,11 @@ inline constexpr stavo::Color Golden = stavo::Color::FromRgb8(218, 155, 45, 255)
 inline constexpr stavo::Color GoldenTitle = stavo::Color::FromRgb8(120, 90, 33, 255);
 inline constexpr stavo::Color PlainText = stavo::Color::FromRgb8(255, 255, 255, 255);
 
-// The game's text of a key; empty when it has none.
-std::string Text(LocalizationKeys key);
-void SetText(const stavo::Ref<ITextElement>& label, std::string text);
-// Tints a text element that can be tinted.
-void SetColor(const stavo::Ref<ITextElement>& label, stavo::Color color);
-void SetVisible(const stavo::Ref<stavo::Button>& button, bool visible);
-// On or off for every UI element (the current event system).
-void SetInputEnabled(bool enabled);
+using ScreenParts::SetColor;
+using ScreenParts::SetInputEnabled;
+using ScreenParts::SetText;
+using ScreenParts::SetVisible;
+using ScreenParts::Text;
 
 // Ends after the next click of the button (at once without one).
 stavo::Routine WaitForClick(stavo::Ref<stavo::Button> button);

@@ -13,6 +13,29 @@ std::shared_ptr<TovelGames::Framework::Services::Persistence::IPersistencyServic
   return ServiceLocator::Instance().GetService<TovelGames::Framework::Services::Persistence::IPersistencyService>();
 }
 
+std::shared_ptr<TovelGames::Framework::Services::User::IUserService> ServiceProvider::GetUserService() {
+  return ServiceLocator::Instance().GetService<TovelGames::Framework::Services::User::IUserService>();
+}
+
+std::shared_ptr<TovelGames::Framework::Services::Compliance::IComplianceService> ServiceProvider::GetComplianceService() {
+  return ServiceLocator::Instance().GetService<TovelGames::Framework::Services::Compliance::IComplianceService>();
+}
+
+std::shared_ptr<IChallenge> ServiceProvider::GetChallenge() { return ServiceLocator::Instance().GetService<IChallenge>(); }
+
+std::shared_ptr<INotificationProvider> ServiceProvider::GetNotificationProvider() {
+  return ServiceLocator::Instance().GetService<INotificationProvider>();
+}
+
+std::shared_ptr<TovelGames::Framework::Core::IGameService> ServiceProvider::GetGameService() {
+  return ServiceLocator::Instance().GetService<TovelGames::Framework::Core::IGameService>();
+}
+
+std::shared_ptr<TovelGames::Framework::Services::Analytics::Attribution::AttributionService>
+ServiceProvider::GetAttributionService() {
+  return ServiceLocator::Instance().GetService<TovelGames::Framework::Services::Analytics::Attribution::AttributionService>();
+}
+
 std::shared_ptr<TovelGames::Framework::Services::Analytics::IAnalyticsService> ServiceProvider::GetAnalytics() {
   return ServiceLocator::Instance().GetService<TovelGames::Framework::Services::Analytics::IAnalyticsService>();
 }

@@ -52,6 +52,11 @@ DeploymentSettings DeploymentSettings::Parse(const std::string& json) {
   settings.crashReporterApiKey = text("crashReporterApiKey");
   settings.complianceHashSecret = text("complianceHashSecret");
   settings.privacyPolicyLink = text("privacyPolicyLink");
+  // The page is opened in the player's browser: never over a plain connection.
+  if (!settings.privacyPolicyLink.empty() && !settings.privacyPolicyLink.starts_with("https://")) {
+    logger().Error("The deployment setting 'privacyPolicyLink' is not an https link.");
+    settings.privacyPolicyLink.clear();
+  }
   return settings;
 }
 

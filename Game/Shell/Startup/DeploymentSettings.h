@@ -21,7 +21,8 @@ struct DeploymentSettings {
   std::string privacyPolicyLink;
 
   // The asset's values; a missing asset, a value that is not text or bad JSON is logged as an error
-  // and leaves the values empty, which the services then report as missing settings.
+  // and leaves the values empty, which the services then report as missing settings; so is a privacy
+  // link that is not https.
   static DeploymentSettings Load();
   static DeploymentSettings Parse(const std::string& json);
 };

@@ -1,11 +1,15 @@
 #include "Game/Shell/Startup/GameScenes.h"
 
+#include <memory>
+
 #include "Engine/Host/Engine.h"
 #include "Game/Core/Configuration/Configuration.h"
 #include "Game/Core/Controller/Game.h"
+#include "Game/Scenes/GameScene.h"
 #include "Game/Scenes/MainMenuScene.h"
 #include "Game/Shell/Startup/Initial.h"
 #include "Game/Shell/Startup/Main.h"
+#include "Game/Shell/Store/StoreManager.h"
 
 namespace Plovix::Shell {
 
@@ -17,6 +21,8 @@ void RegisterGameScenes(stavo::SceneRegistry& scenes) {
     const auto menuManager = Scenes::BuildMainMenuScene(engine);
     menuManager->GetSceneObject().AddComponent<Main>(menuManager);
   });
+  scenes.Register(Game::Game::GameScene,
+                  [](stavo::Engine& engine) { Scenes::BuildGameScene(engine, std::make_shared<StoreManager>()); });
 }
 
 }  // namespace Plovix::Shell

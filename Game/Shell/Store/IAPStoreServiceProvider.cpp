@@ -178,11 +178,12 @@ void IAPStoreServiceProvider::OnPurchaseComplete(const StoreProduct& storeProduc
   _isPurchasingProduct = false;
   const std::optional<Product> product = config->GetProductWithID(id);
   const std::optional<PurchaseCallbackWrapper> callbacks = TakeCallbacks(id);
+  // Granted (and saved) before the screen's confirm step removes the purchase record, so that a purchase
+  // is never without both; the platform purchase is confirmed whatever the game answers.
+  if (product) Grant(*product);
   if (callbacks && callbacks->OnConfirm && product && !callbacks->OnConfirm(*product)) {
     _logger.Fatal("Purchase not approved by the game logic: " + id + ".");
   }
-  // The platform purchase is confirmed already: grant it whatever the game answered.
-  if (product) Grant(*product);
 }
 
 void IAPStoreServiceProvider::Grant(const Product& product) {

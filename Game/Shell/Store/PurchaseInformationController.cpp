@@ -52,12 +52,15 @@ void PurchaseInformationController::ShowWithPurchaseDeferred(std::function<void(
 
 void PurchaseInformationController::Show(int messageKey, std::function<void()> onHide) {
   IMenuManager* manager = _menuManager.Get();
-  if (manager == nullptr) return;
-  const stavo::Ref<Menu> presented = manager->PresentMenu(MenuType::PurchaseInformation);
-  if (auto* popup = dynamic_cast<PurchaseInformationPopup*>(presented.Get())) {
-    const auto message = ServiceProvider::GetLocalization()->GetStringOfKeyValue(messageKey, std::nullopt);
-    popup->ShowMessage(message.value_or(""), std::move(onHide));
+  const stavo::Ref<Menu> presented = manager ? manager->PresentMenu(MenuType::PurchaseInformation) : stavo::Ref<Menu>();
+  auto* popup = dynamic_cast<PurchaseInformationPopup*>(presented.Get());
+  if (popup == nullptr) {
+    // Nobody will close a popup that is not there: what waits for it (the commit, the game's start) runs now.
+    if (onHide) onHide();
+    return;
   }
+  const auto message = ServiceProvider::GetLocalization()->GetStringOfKeyValue(messageKey, std::nullopt);
+  popup->ShowMessage(message.value_or(""), std::move(onHide));
 }
 
 }  // namespace Plovix::Shell::MenuSystem

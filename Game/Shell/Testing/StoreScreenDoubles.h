@@ -75,7 +75,7 @@ class ScriptedStore final : public Store::IStore {
     if (callback) callback(fetchSucceeds);
   }
   void RestorePurchases(RestoreCallback callback) override {
-    if (callback) callback(false, std::nullopt);
+    if (callback) callback(restoreSucceeds, restored);
   }
   void PurchaseProductWithID(const std::string& id, ConfirmCallback confirm, FailureCallback failure,
                              DeferredCallback deferred) override {
@@ -98,6 +98,8 @@ class ScriptedStore final : public Store::IStore {
     DeferredCallback deferred;
   };
   bool fetchSucceeds = true;
+  bool restoreSucceeds = false;
+  std::optional<std::vector<Store::Product>> restored;
   std::optional<Pending> pending;
 };
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,6 +143,36 @@ TEST_F(GameStoreTest, ACoinPackIsConfirmedByTheGameAndCreditedWhateverItAnswers)
   ASSERT_EQ(handler->GetPurchaseItemList()->size(), 1U);
   EXPECT_EQ(handler->GetPurchaseItemList()->at(0).ProductId, "pack_l");
   EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(GameStoreTest, TheScreensConfirmStepFindsThePurchaseRecordedAndGrantedBeforeThePlatformHearsOfIt) {
+  LoadStore();
+  AwaitProducts();
+  const std::int32_t start = finance->GetBalance();
+  struct Seen {
+    bool recorded = false;
+    bool saved = false;
+    bool coinsGranted = false;
+    bool doublerGranted = false;
+    bool confirmedAtPlatform = false;
+  };
+  std::vector<Seen> seen;
+  const auto confirm = [&](const Store::Product& product) {
+    const auto records = handler->GetPurchaseItemList();
+    const auto& confirmed = PurchasingStandIn::Instance().ConfirmedPurchases();
+    seen.push_back({records && records->size() == 1 && records->at(0).ProductId == product.id,
+                    persistency_->HasKey(Store::PurchaseHandlerService::PurchaseHandlerPersistencyKey),
+                    finance->GetBalance() == start + 1800, storeManager->hasCoinDoubler(),
+                    std::find(confirmed.begin(), confirmed.end(), product.id) != confirmed.end()});
+    return handler->Commit(product.id);
+  };
+  Buy(ProductTypes::MediumCoins, confirm);
+  Buy(ProductTypes::CoinDoubler, confirm);
+  ASSERT_EQ(seen.size(), 2U);
+  EXPECT_TRUE(seen[0].recorded && seen[0].saved && seen[0].coinsGranted);
+  EXPECT_TRUE(seen[1].recorded && seen[1].saved && seen[1].doublerGranted);
+  EXPECT_FALSE(seen[0].confirmedAtPlatform || seen[1].confirmedAtPlatform);
+  EXPECT_FALSE(handler->HasUnhandledPurchaseItem());
 }
 
 TEST_F(GameStoreTest, OneTimeProductsAreGrantedOnceThroughTheStoreManager) {

@@ -105,5 +105,23 @@ TEST_F(PurchaseInformationTest, TheRunHasOneControllerAndADeferredMessageRunsNot
   EXPECT_EQ(manager_->activeMenu(), stavo::Ref<Menu>(root));
 }
 
+TEST_F(PurchaseInformationTest, WhenThePopupCannotBeShownThePurchasesAreCommittedAndTheFollowUpStillRuns) {
+  purchases->unhandled = 1;
+  int started = 0;
+  // The popup is on top already: presenting it again shows nothing.
+  controller->ShowWithPurchaseDeferred(nullptr);
+  Settle();
+  controller->CheckAndHandleDeferredPurchase([&] { ++started; });
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(purchases->unhandled, 0);
+
+  // Without a screen stack.
+  purchases->unhandled = 1;
+  controller->SetMenuManager({});
+  controller->CheckAndHandleDeferredPurchase([&] { ++started; });
+  EXPECT_EQ(started, 2);
+  EXPECT_EQ(purchases->unhandled, 0);
+}
+
 }  // namespace
 }  // namespace Plovix::Shell::MenuSystem::Testing

@@ -14,6 +14,7 @@
 #include "Game/Shell/Ads/RewardedVideoMenu.h"
 #include "Game/Shell/Menus/GenericPopup.h"
 #include "Game/Shell/NetConfig/NetConfigManager.h"
+#include "Game/Shell/Testing/ImageDoubles.h"
 #include "Game/Shell/Testing/StoreScreenDoubles.h"
 #include "Game/Shell/Testing/TextLabel.h"
 #include "Game/Shell/tests/AdvertisingTestSupport.h"
@@ -44,17 +45,7 @@ class MockFinance : public TovelGames::Framework::Core::AbstractService, public 
   MOCK_METHOD(void, RemoveBalanceUpdateListener, (const Finance::BalanceUpdateListener&), (override));
 };
 
-class FillImage final : public stavo::Component, public IFillImage {
- public:
-  stavo::Color color() const override { return color_; }
-  void SetColor(stavo::Color color) override { color_ = color; }
-  float fillAmount() const override { return fill_; }
-  void SetFillAmount(float fill) override { fill_ = fill; }
-
- private:
-  stavo::Color color_;
-  float fill_ = 0;
-};
+using Testing::FillImage;
 
 const sys::DateTime kNow(2026, 4, 2, 20, 15, 0, 0, sys::DateTimeKind::Utc);
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "Game/Shell/Providers/ServiceProvider.h"
 #include "Source/Framework/Core/Audio/Testing/SilentAudio.h"
@@ -32,11 +35,22 @@ TEST_F(ServiceProviderTest, ReturnsTheRegisteredService) {
 }
 
 TEST_F(ServiceProviderTest, UnregisteredServiceRaisesNotFound) {
-  try {
-    ServiceProvider::GetDB();
-    FAIL();
-  } catch (const TVException& error) {
-    EXPECT_EQ(error.ErrorCode(), TVCoreErrors::ServiceNotInitializedOrNotFound);
+  const std::vector<std::pair<const char*, std::function<void()>>> accessors = {
+      {"GetDB", [] { ServiceProvider::GetDB(); }},
+      {"GetUserService", [] { ServiceProvider::GetUserService(); }},
+      {"GetComplianceService", [] { ServiceProvider::GetComplianceService(); }},
+      {"GetChallenge", [] { ServiceProvider::GetChallenge(); }},
+      {"GetNotificationProvider", [] { ServiceProvider::GetNotificationProvider(); }},
+      {"GetGameService", [] { ServiceProvider::GetGameService(); }},
+      {"GetAttributionService", [] { ServiceProvider::GetAttributionService(); }},
+  };
+  for (const auto& [name, access] : accessors) {
+    try {
+      access();
+      ADD_FAILURE() << name;
+    } catch (const TVException& error) {
+      EXPECT_EQ(error.ErrorCode(), TVCoreErrors::ServiceNotInitializedOrNotFound) << name;
+    }
   }
 }
 

@@ -4,8 +4,11 @@
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextLabel.h"
 #include "Game/Shell/UI/ButtonAdapter.h"
+#include "Game/Shell/UI/ImageAdapter.h"
 #include "Game/Shell/UI/TextLabelAdapter.h"
 
 namespace Plovix::Shell {
@@ -31,16 +34,45 @@ TEST_F(UIAdaptersTest, ALabelsTextAndTintAreTheOnesTheScreensSet) {
   EXPECT_EQ(tinted->color(), golden);
 }
 
+TEST_F(UIAdaptersTest, AnImagesTintFillAndSpriteAreTheOnesTheScreensSet) {
+  stavo::SceneObject& object = NewObject("image");
+  object.AddComponent<stavo::RectTransform>();
+  stavo::Image& image = *object.AddComponent<stavo::Image>().Get();
+  stavo::Ref<IFillImage> fill = object.AddComponent<ImageAdapter>();
+  fill->SetFillAmount(0.25f);
+  fill->SetColor({0, 1, 0, 1});
+  EXPECT_FLOAT_EQ(image.fillAmount(), 0.25f);
+  EXPECT_EQ(fill->color(), (stavo::Color{0, 1, 0, 1}));
+  fill->SetFillAmount(2);
+  EXPECT_FLOAT_EQ(fill->fillAmount(), 1);
+
+  auto* swapped = dynamic_cast<ISpriteImage*>(fill.Get());
+  ASSERT_NE(swapped, nullptr);
+  stavo::Sprite sprite;
+  sprite.name = "sound_on";
+  sprite.rect = {0, 0, 64, 32};
+  swapped->SetSprite(sprite);
+  ASSERT_NE(image.sprite(), nullptr);
+  EXPECT_EQ(image.sprite()->name, "sound_on");
+  swapped->SetNativeSize();
+  EXPECT_EQ(object.GetComponent<stavo::RectTransform>()->sizeDelta(), (stavo::Vector2{64, 32}));
+}
+
 TEST_F(UIAdaptersTest, AnAdapterWithoutItsElementReadsEmptyAndIgnoresChanges) {
   stavo::SceneObject& object = NewObject("bare");
   TextLabelAdapter& text = *object.AddComponent<TextLabelAdapter>().Get();
   ButtonAdapter& button = *object.AddComponent<ButtonAdapter>().Get();
+  ImageAdapter& image = *object.AddComponent<ImageAdapter>().Get();
   text.SetText("lost");
   text.SetColor({0, 0, 0, 1});
   button.SetInteractable(true);
+  image.SetFillAmount(0.5f);
+  image.SetSprite(stavo::Sprite{});
+  image.SetNativeSize();
   EXPECT_EQ(text.GetText(), "");
   EXPECT_EQ(text.color(), stavo::Color::White());
   EXPECT_FALSE(button.interactable());
+  EXPECT_FLOAT_EQ(image.fillAmount(), 0);
 }
 
 TEST_F(UIAdaptersTest, AButtonSwitchedOffThroughItsAdapterTakesNoClick) {

@@ -93,6 +93,9 @@ TEST(DeploymentSettingsTest, MissingOrWrongValuesAreLoggedAndLeftEmpty) {
 
   EXPECT_EQ(DeploymentSettings::Parse("not json").qalviAppId, "");
   EXPECT_THAT(log.Errors(), Contains(HasSubstr("not a JSON object")));
+
+  EXPECT_EQ(DeploymentSettings::Parse(R"({"privacyPolicyLink": "http://example.test/privacy"})").privacyPolicyLink, "");
+  EXPECT_THAT(log.Errors(), Contains(HasSubstr("'privacyPolicyLink' is not an https link")));
 }
 
 }  // namespace

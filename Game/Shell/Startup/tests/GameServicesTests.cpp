@@ -6,7 +6,14 @@
 #include "Engine/Host/Valstash.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Testing/EngineTest.h"
+#include "Engine/Core/Console.h"
+#include "Game/Core/Configuration/Configuration.h"
+#include "Game/Core/Controller/ConfigGameType.h"
 #include "Game/Core/Controller/Game.h"
+#include "Game/Core/Data/GameData.h"
+#include "Game/Core/MessageBus/MessageBus.h"
+#include "Game/Core/Score/IScoreManager.h"
+#include "Game/Core/Trays/PieceTray.h"
 #include "Game/Core/Levels/LevelManager.h"
 #include "Game/Core/Save/SaveManager.h"
 #include "Game/Shell/Ads/AdManager.h"
@@ -54,7 +61,6 @@ class GameServicesTest : public stavo::testing::EngineTest {
     Clean();
     stavo::EngineConfig config = Config();
     RegisterGameScenes(config.scenes);
-    config.scenes.Register(Game::Game::GameScene, [](stavo::Engine&) {});
     StartHost(std::move(config));
     ContextInitializer(DeploymentSettings::Load()).Initialize();
     Core::ServiceLocator::Instance().LoadServices(
@@ -67,7 +73,10 @@ class GameServicesTest : public stavo::testing::EngineTest {
             .Add<Svc::QId::IQidService>(std::make_shared<Svc::Advertising::Testing::FixedQidService>())
             .Add<Svc::Compliance::IComplianceService>(std::make_shared<Svc::Advertising::Testing::ResolvedComplianceService>()));
   }
-  ~GameServicesTest() override { Clean(); }
+  ~GameServicesTest() override {
+    Clean();
+    Game::ConfigGameType::SetGameType(Game::Configuration::Mode::ThreePiece);
+  }
 
   static void Clean() {
     Core::ServiceLocator::Instance().Destroy();
@@ -133,10 +142,62 @@ TEST_F(GameServicesTest, TheMainMenuBindsItsManagersAndPersistentObjectsOnceAcro
     EXPECT_TRUE(PlovixServiceProvider::HasService<NetConfigManager>());
     stavo::SceneManager::LoadScene(Game::Game::GameScene);
     Host().RunFrames(1);
-    EXPECT_FALSE(PlovixServiceProvider::isBooted());
+    EXPECT_TRUE(PlovixServiceProvider::HasService<Game::MessageBus>()) << "the game scene wired its own providers";
   }
   EXPECT_EQ(GetEngine().FindObjectsOfType<Game::SaveManager>().size(), 1U);
   EXPECT_EQ(GetEngine().FindObjectsOfType<PauseFixer>().size(), 1U);
+}
+
+// The game scene the start-up registers, over the game-level services the start-up loads.
+class ProductGameSceneTest : public GameServicesTest {
+ protected:
+  // The scene's controller once its pieces are in the tray.
+  stavo::Ref<Game::Game> PlayableGame() {
+    Host().RunUntil([this] {
+      const auto game = GetEngine().FindObjectOfType<Game::Game>();
+      return game && !game->board().pieceTray().IsTrayEmpty();
+    }, 120);
+    return GetEngine().FindObjectOfType<Game::Game>();
+  }
+};
+
+TEST_F(ProductGameSceneTest, PlayFromTheMainMenuLoadsAPlayableGame) {
+  Shell::Config::InitTVAppCallback();
+  stavo::SceneManager::LoadScene(Game::Game::MainMenuScene);
+  Host().RunFrames(2);
+  stavo::ConsoleCapture console;
+
+  stavo::SceneManager::LoadScene(Game::Game::GameScene);
+  const stavo::Ref<Game::Game> game = PlayableGame();
+
+  ASSERT_TRUE(game);
+  EXPECT_EQ(stavo::SceneManager::ActiveSceneName(), Game::Game::GameScene);
+  EXPECT_FALSE(game->board().pieceTray().IsTrayEmpty());
+  EXPECT_TRUE(PauseFixer::isInitialized());
+  for (const stavo::ConsoleLine& line : console.Lines()) {
+    EXPECT_NE(line.type, stavo::LogType::Error) << line.text;
+    EXPECT_NE(line.type, stavo::LogType::Exception) << line.text;
+  }
+}
+
+TEST_F(ProductGameSceneTest, AGameSavedOnAnEarlierRunIsResumedWhenTheMainMenuOpens) {
+  Shell::Config::InitTVAppCallback();
+  Game::Data::GameData saved;
+  saved.board = Game::Data::BoardData{2, {{{0, 0}, Game::BlockType::TWO}}, Game::Data::PieceData{{Game::BlockType::ONE}, 0},
+                                      Game::Data::PieceData{{Game::BlockType::ONE}, 0}};
+  saved.multiPieceBoard = Game::Data::MultiPieceBoardData{2, {{{0, 0}, Game::BlockType::TWO}},
+                                                          {Game::Data::PieceData{{Game::BlockType::ONE}, 0}, std::nullopt,
+                                                           std::nullopt}};
+  saved.score = Game::Data::ScoreData{4, 120, 7};
+  saved.analytics = Game::Data::AnalyticsData{};
+  Game::SaveManager::SaveGame(saved);
+
+  stavo::SceneManager::LoadScene(Game::Game::MainMenuScene);
+  const stavo::Ref<Game::Game> game = PlayableGame();
+
+  ASSERT_TRUE(game);
+  EXPECT_EQ(stavo::SceneManager::ActiveSceneName(), Game::Game::GameScene);
+  EXPECT_EQ(Shell::PlovixServiceProvider::GetService<Game::IScoreManager>()->rawScore(), 120);
 }
 
 }  // namespace

@@ -229,12 +229,14 @@ void StoreService::OnAdapterPurchaseCompleteHandler(const StoreProduct& product)
                              : _pendingPurchases.emplace_back(std::make_shared<PendingPurchase>(
                                    PendingPurchase{product, PurchaseState::Purchasing}));
   pending->Product = product;
+  // The handlers record and grant the purchase first: a platform that heard of the confirmation before
+  // the record was saved would never deliver the purchase again if the app died in between.
+  _onPurchaseComplete.Raise(product);
   if (_storeAdapter->Initialized()) {
     _storeAdapter->CompletePurchase(product.ProductId());
   } else {
     _preInitializationPurchaseCompleteList.push_back(product.ProductId());
   }
-  _onPurchaseComplete.Raise(product);
   ReportRevenue(product);
   RemovePending(pending);
 }

@@ -29,6 +29,11 @@ void ConsentSynchronizer::SyncIfNecessary(ConsentStore& store, const IPlatformLa
     });
     return;
   }
+  pending_ = std::make_unique<std::vector<Completion>>();
+  Send(store, std::move(onComplete));
+}
+
+void ConsentSynchronizer::Send(ConsentStore& store, Completion onComplete) {
   const ConsentStatus status = store.Status();
   const bool accepting = status == ConsentStatus::Accept;
   if (status == ConsentStatus::Deny) {
@@ -38,14 +43,20 @@ void ConsentSynchronizer::SyncIfNecessary(ConsentStore& store, const IPlatformLa
   } else {
     logger_.Error("Cannot synchronize because Consent Status is {0}. This should not be happening!",
                   std::string(ConsentStatusName(status)));
-    if (onComplete) onComplete(false);
+    Finish(false, onComplete);
     return;
   }
-  pending_ = std::make_unique<std::vector<Completion>>();
   const std::weak_ptr<const bool> alive = lifetime_;
-  auto onSent = [this, alive, &store, accepting, onComplete] {
+  auto onSent = [this, alive, &store, status, accepting, onComplete] {
     if (alive.expired()) return;
     logger_.Debug(accepting ? "Accept request has been completed." : "Deny request has been completed.");
+    // The player may have answered again while the request was in flight: only the answer sent is
+    // synchronised, and the newer one goes out next.
+    if (store.Status() != status) {
+      logger_.Debug("Consent status changed while its request was in flight. Sending the new status.");
+      Send(store, onComplete);
+      return;
+    }
     store.StoreSynced();
     Finish(true, onComplete);
   };

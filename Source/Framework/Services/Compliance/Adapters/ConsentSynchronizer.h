@@ -1,7 +1,8 @@
 #pragma once
 // Sends a consent regime's stored answer to the compliance back-end: at most one request at a time;
-// callers that arrive while it is in flight get its outcome. The flags stay as they are after a
-// failure, so the next synchronisation tries again.
+// callers that arrive while it is in flight get its outcome. Only the status that was sent is marked
+// synchronised: a status changed while its request was in flight is sent next. The flags stay as they
+// are after a failure, so the next synchronisation tries again.
 
 #include <functional>
 #include <memory>
@@ -40,6 +41,8 @@ class ConsentSynchronizer {
   void SyncIfNecessary(ConsentStore& store, const IPlatformLayer& platformLayer, Completion onComplete);
 
  private:
+  // Sends the store's current status; pending_ is set.
+  void Send(ConsentStore& store, Completion onComplete);
   void Finish(bool success, const Completion& onComplete);
 
   const Core::Logging::Logger& logger_;

@@ -10,6 +10,7 @@
 #include "Source/Framework/Services/Compliance/Dialogs/LoadingDialog.h"
 #include "Source/Framework/Services/Compliance/Dialogs/PrivacySettingsDialog.h"
 #include "Source/Framework/Services/Compliance/Dialogs/ShowPersonalDataDialog.h"
+#include "Source/Framework/Services/Compliance/Dialogs/Views/EmailAddressCheck.h"
 #include "Source/Framework/Services/Compliance/Platform/IPlatformLayer.h"
 #include "Source/Framework/Services/Compliance/Rest/IComplianceRestInternal.h"
 #include "Source/Framework/Services/Compliance/Rest/Messages/ComplianceResponses.h"
@@ -33,12 +34,15 @@ std::string MessageOf(const std::exception_ptr& error) {
   }
 }
 
-// The "email" entry of the back-end's user data as text; none when missing or null.
+// The "email" entry of the back-end's user data; none unless it is a text that looks like an address,
+// since it is shown to the player and sent back to the back end.
 std::optional<std::string> EmailOf(const PostGetUserDataResponse& response) {
   if (!response.Userdata) return std::nullopt;
   const auto found = response.Userdata->find("email");
-  if (found == response.Userdata->end() || found->second.is_null()) return std::nullopt;
-  return found->second.is_string() ? found->second.get<std::string>() : found->second.dump();
+  if (found == response.Userdata->end() || !found->second.is_string()) return std::nullopt;
+  std::string email = found->second.get<std::string>();
+  if (!EmailAddressCheck::IsValidEmail(email)) return std::nullopt;
+  return email;
 }
 
 }  // namespace

@@ -32,6 +32,19 @@ std::string Join(const std::vector<std::string>& values) {
   return joined;
 }
 
+// The answer's amended legal version. An answer without user data carries no signature, so its version
+// counts only when it is what a version is, the decimal text of epoch seconds.
+std::optional<std::string> VersionOf(const std::shared_ptr<PostGetLastAmendedLegalResponse>& response,
+                                     const Core::Logging::Logger& logger) {
+  if (!response || !response->Version) return std::nullopt;
+  const std::string& version = *response->Version;
+  const bool isSigned = response->Userdata && !response->Userdata->empty();
+  const bool isNumber = std::all_of(version.begin(), version.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (isSigned || isNumber) return version;
+  logger.Warn("An unsigned amended legal version that is not a number has been ignored.");
+  return std::nullopt;
+}
+
 std::optional<std::int64_t> ParseEpochSeconds(const std::string& text) {
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -106,7 +119,7 @@ void TOSAdapter::Initialize(Completion onComplete) {
         const auto self = weak.lock();
         if (!self) return;
         self->_isLegalAmended = false;
-        const std::optional<std::string> version = response ? response->Version : std::nullopt;
+        const std::optional<std::string> version = VersionOf(response, self->logger());
         if (self->IsKnownVersion(version)) {
           self->ResolveIfNoInteractionNeeded();
         } else {
@@ -224,7 +237,7 @@ void TOSAdapter::FetchLastAmendedLegalAfterAcceptance() {
         if (!self) return;
         self->logger().Debug("LastAmendedLegal retrieved.");
         self->SetFlag(Consts::PersistencyLegalVersionSyncedWithServerOnce, true);
-        const std::optional<std::string> version = response ? response->Version : std::nullopt;
+        const std::optional<std::string> version = VersionOf(response, self->logger());
         if (self->IsKnownVersion(version)) {
           self->logger().Debug("LastAmendedLegal version '" + version.value_or("") + "' processing has been skipped.");
           return;

@@ -41,7 +41,11 @@ bool ComplianceApiLifecycle::ValidateResponse(const Core::Network::URBaseRespons
     return true;
   }
   const auto& userdata = complianceResponse->Userdata;
-  if (!userdata || userdata->empty()) return true;
+  if (!userdata || userdata->empty()) {
+    // The signature covers the user data only: an answer without any cannot be checked.
+    logger().Warn("The response carries no userdata, so its signature is not checked: {0}", sys::DynamicTypeName(response));
+    return true;
+  }
   for (const char* field : SignedUserdataFields) {
     if (!userdata->contains(field)) {
       errorMessage = "fieldName is not in userdata.";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Base/DateTime.h"
+#include "Engine/Core/Console.h"
 #include "Source/Framework/Services/Compliance/Dialogs/AgeSelectionDialog.h"
 #include "Source/Framework/Services/Compliance/Dialogs/HardAgeGateDialog.h"
 #include "Source/Framework/Services/Compliance/Dialogs/Views/DialogViewLayout.h"
@@ -64,11 +65,13 @@ TEST_F(AgeSelectionDialogTest, EachNewPickIsDeferredAndContinueConfirmsTheLastOn
   EXPECT_FALSE(view.AgeCollectionButtons()[1]->IsSelected());
   EXPECT_TRUE(view.AgeCollectionButtons()[3]->IsSelected());
 
+  stavo::ConsoleCapture console;
   ASSERT_TRUE(view.ageCollectionButtonContinue->Click());
   EXPECT_FALSE(view.IsVisible());
   Step();
   EXPECT_EQ(answers.back(), "0 50+");
   EXPECT_EQ(answers.size(), 3u);
+  for (const std::string& line : console.Texts()) EXPECT_EQ(line.find("50+"), std::string::npos) << "the age band is logged: " << line;
 }
 
 TEST_F(AgeSelectionDialogTest, ANewShowingStartsWithoutSelectionOverTheFirstButtons) {

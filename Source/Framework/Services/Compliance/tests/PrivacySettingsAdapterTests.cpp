@@ -456,6 +456,8 @@ TEST_F(ShowMyDataTest, EnterCodeWithoutAnAddressLooksTheAddressUpOrAsksForItAgai
       {"no e-mail entry", ComplianceResponseBase::UserData{{"name", "p"}}, std::nullopt},
       {"a null e-mail", ComplianceResponseBase::UserData{{"email", nullptr}}, std::nullopt},
       {"a known e-mail", ComplianceResponseBase::UserData{{"email", "known@example.com"}}, "known@example.com"},
+      {"a number", ComplianceResponseBase::UserData{{"email", 12}}, std::nullopt},
+      {"a text that is no address", ComplianceResponseBase::UserData{{"email", "<b>call us</b>"}}, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -144,6 +144,20 @@ TEST_F(TOSAdapterTest, AKnownOrMissingVersionOrAFailedFetchResolvesAnAcceptedPla
   }
 }
 
+TEST_F(TOSAdapterTest, AnUnsignedVersionThatIsNotANumberIsIgnoredWhileASignedOneCounts) {
+  for (const bool isSigned : {false, true}) {
+    SCOPED_TRACE(isSigned);
+    StoreAcceptedAndConfirmed(true);
+    persistence_->SetString(Consts::PersistencyAcceptedLegalVersions, std::string("[\"1600000000\"]"), false);
+    const auto adapter = Start();
+    auto answer = Amended("soon");
+    if (isSigned) answer->Userdata = ComplianceResponseBase::UserData{{"userId", "u1"}};
+    amended.Succeed(answer);
+    EXPECT_EQ(adapter->IsResolved(), !isSigned);
+    EXPECT_EQ(adapter->IsAccepted(), !isSigned);
+  }
+}
+
 TEST_F(TOSAdapterTest, OfflineAnAcceptedPlayerIsResolvedWithoutAVersionCheck) {
   StoreAcceptedAndConfirmed(true);
   dialogs_.platform->online = false;
@@ -221,7 +235,10 @@ class TOSVersionCheckTest : public TOSAdapterTest {
     adapter->Synchronize([&](bool ok) { heard.push_back(ok); });
     EXPECT_EQ(heard, std::vector<bool>{true}) << "before the fetch has answered";
     EXPECT_EQ(amended.requests.size(), 1u);
-    amended.Succeed(Amended(version));
+    // Signed, as the back end answers: an unsigned version that is no number would be ignored.
+    auto answer = Amended(version);
+    answer->Userdata = ComplianceResponseBase::UserData{{"userId", "u1"}};
+    amended.Succeed(answer);
     EXPECT_TRUE(Stored(Consts::PersistencyLegalVersionSyncedWithServerOnce));
     return adapter;
   }

@@ -119,7 +119,7 @@ void AgeSelectionView::Continue() {
     return;
   }
   const std::string band = *selected;
-  if (Log()) Log()->Warn("Age submitting: " + band);
+  if (Log()) Log()->Debug("Age submitting: " + band);
   _onResult.Raise(band);
 }
 

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "Engine/Core/Console.h"
+
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -238,10 +242,12 @@ TEST_F(ComplianceRestInternalTest, AnswersAreTakenOnlyWithoutUserdataOrWithTheir
     const char* name;
     Json answer;
     std::optional<std::string> refusal;
+    // Taken without a check, which a warning says.
+    bool unchecked = false;
   };
   const Case cases[] = {
-      {"no userdata", {{"status", "ok"}}, std::nullopt},
-      {"empty userdata", {{"header", "anything"}, {"userdata", Json::object()}}, std::nullopt},
+      {"no userdata", {{"status", "ok"}}, std::nullopt, true},
+      {"empty userdata", {{"header", "anything"}, {"userdata", Json::object()}}, std::nullopt, true},
       {"signed", {{"responseTimestamp", 1700000000}, {"header", goodHeader}, {"userdata", identity}}, std::nullopt},
       {"signed over another time",
        {{"responseTimestamp", 1700000001}, {"header", goodHeader}, {"userdata", identity}},
@@ -253,9 +259,15 @@ TEST_F(ComplianceRestInternalTest, AnswersAreTakenOnlyWithoutUserdataOrWithTheir
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    stavo::ConsoleCapture console;
     AnswerAll(c.answer.dump());
     const Outcome outcome = Run(MakeCall<PostGDPRAcceptConsentResponse>(
         [](auto& c, auto ok, auto fail) { c.PostGDPRAcceptConsent(ok, fail); }));
+    const std::vector<std::string> lines = console.Texts();
+    const bool warned = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.find("carries no userdata, so its signature is not checked") != std::string::npos;
+    });
+    EXPECT_EQ(warned, c.unchecked);
     if (!c.refusal) {
       EXPECT_TRUE(outcome.succeeded);
       continue;

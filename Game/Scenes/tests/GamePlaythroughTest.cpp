@@ -19,7 +19,7 @@
 #include "Game/Core/Save/SaveManager.h"
 #include "Game/Core/Tutorial/MultiPieceTutorial.h"
 #include "Game/Core/Tutorial/TutorialFlags.h"
-#include "Game/Core/tests/GameTestScene.h"
+#include "Game/Scenes/tests/GameTestScene.h"
 #include "Game/Shell/Localization/ILocalization.h"
 #include "Game/Shell/Localization/LocalizationKeys.h"
 #include "Game/Shell/Menus/MenuManager.h"
@@ -98,40 +98,10 @@ struct Weights {
   std::int32_t two;
 };
 
-// The game scene with the three-piece tutorial the three-piece scene has: the scripted pieces and steps of
-// the single-piece tutorial's asset (two ONEs side by side, a ONE beside them, two TWOs turned upright).
+// The product's game scene on a fixed seed.
 class PlaythroughTest : public GameTestScene, public ::testing::WithParamInterface<Mode> {
  protected:
   PlaythroughTest() { stavo::Random::Seed(PlaySeed); }
-
-  stavo::Ref<MultiPieceTutorial> MakeThreePieceTutorial(stavo::Engine& engine, const stavo::Ref<Board>& board,
-                                                        const stavo::Ref<IUIMask>& mask) override {
-    auto* tray = dynamic_cast<MultiPieceTray*>(&board->pieceTray());
-    if (tray == nullptr) return {};
-    const auto Centre = [&board](std::vector<IntVector2> cells) {
-      // The grid sits at the origin, its cells centred on it.
-      const float size = board->cubeSize();
-      const float extent = GridSize * size + (GridSize - 1) * board->spacing();
-      stavo::Vector3 sum{0, 0, 0};
-      for (const IntVector2 cell : cells) {
-        sum = sum + GridSystem::Grid::GetPositionForGridIndex(cell.x, cell.y, -extent / 2, extent / 2, size,
-                                                              board->spacing());
-      }
-      return sum * (1.0f / static_cast<float>(cells.size()));
-    };
-    MultiPieceTutorial::Settings settings;
-    settings.gameMenu = stavo::Ref<stavo::SceneObject>(hud->GetSceneObject());
-    settings.multiPieceTray = stavo::Ref<MultiPieceTray>(*tray);
-    settings.maskComponent = mask;
-    settings.tutPieces = {{{BlockType::ONE, BlockType::ONE}, PieceType::DOUBLE},
-                          {{BlockType::ONE}, PieceType::SINGLE},
-                          {{BlockType::TWO, BlockType::TWO}, PieceType::DOUBLE}};
-    settings.Steps = {{false, Centre({{1, 2}, {2, 2}}), {{1, 2}, {2, 2}}},
-                      {false, Centre({{3, 2}}), {{3, 2}}},
-                      {true, {}, {}},
-                      {false, Centre({{3, 0}, {3, 1}}), {{3, 0}, {3, 1}}}};
-    return engine.CreateObject("MultiPieceTutorial")->AddComponent<MultiPieceTutorial>(std::move(settings));
-  }
 
   static void StoreWeights(const Weights& weights) {
     const PieceGenerator::WeightMap map{{"singlePiece", weights.single}, {"doublePiece", weights.doubled},

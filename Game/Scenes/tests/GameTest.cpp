@@ -9,7 +9,7 @@
 #include "Game/Core/Save/SaveManager.h"
 #include "Game/Core/Trays/SpawnPieceController.h"
 #include "Game/Core/Tutorial/TutorialFlags.h"
-#include "Game/Core/tests/GameTestScene.h"
+#include "Game/Scenes/tests/GameTestScene.h"
 #include "Game/Shell/Menus/LoadingCircle.h"
 #include "Game/Shell/NetConfig/NetConfigManager.h"
 #include "Game/Shell/NetConfig/UpdateManager.h"
@@ -71,7 +71,7 @@ TEST_P(GameModeTest, ANewGameStartsAndIsSavedOnEveryNewPiece) {
   EXPECT_EQ(game->balanceAtStartGame(), 1000) << "the spend measurement is open";
   EXPECT_TRUE(Shell::PlovixServiceProvider::HasService<Shell::NetConfigManager>());
   EXPECT_TRUE(Shell::PlovixServiceProvider::HasService<Shell::UpdateManager>());
-  EXPECT_EQ(vanillaEvents, GetParam() == Configuration::Mode::Vanilla ? 1 : 0);
+  EXPECT_EQ(booster->ActiveSelf(), GetParam() != Configuration::Mode::Vanilla) << "Vanilla offers no booster";
   EXPECT_FALSE(SaveManager::HasSavedGame() && TheBoard().history().size() > 0);
 
   // The three-piece tray is filled anew, and the game written, once its three pieces are placed.

@@ -1,9 +1,8 @@
 #pragma once
-// A headless game scene of one mode around the real game controller, board, tray, generators, score
-// keeper, statistics tracker, saved game over real preferences and screen stack, with GoogleMock doubles
-// of the services of later subsystems (coins, ads, rewarded videos, achievements, analytics, high score,
-// game configuration, store) and stand-ins for their screens. The scene "Game" is rebuilt on every
-// load, so restarts and resumes in a fresh host run as in the game.
+// The product's game scene of one mode, headless, over real preferences and the saved game, with
+// GoogleMock doubles of the services it takes from the container (coins, ads, rewarded videos,
+// achievements, analytics, high score, game configuration) and of the store manager. The scene "Game"
+// is rebuilt on every load, so restarts and resumes in a fresh host run as in the game.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -52,6 +51,9 @@
 #include "Game/Core/Tutorial/TutorialFlags.h"
 #include "Game/Core/tests/GameCoreScene.h"
 #include "Game/Core/tests/LevelTestSupport.h"
+#include "Game/Scenes/GameScene.h"
+#include "Game/Shell/Store/StoreConfig.h"
+#include "Game/Shell/Testing/StoreScreenDoubles.h"
 #include "Game/Shell/Testing/TextLabel.h"
 #include "Game/Shell/Achievements/IAchievementProvider.h"
 #include "Game/Shell/Ads/IAdManager.h"
@@ -141,43 +143,12 @@ class MockStoreManager : public Shell::IStoreManager {
   MOCK_METHOD(bool, hasRemoveAds, (), (const, override));
 };
 
-// A mask that is ready at once.
-class InstantMask final : public stavo::Component, public IUIMask {
- public:
-  void Initialize() override {}
-  void MaskRects(std::vector<MaskRect>, std::function<void()> onReady) override {
-    if (onReady) onReady();
-  }
-  void AnimateIn(std::function<void()> onComplete) override {
-    if (onComplete) onComplete();
-  }
-  void AnimateOut(std::function<void()> onComplete) override {
-    if (onComplete) onComplete();
-  }
-  void Clear() override {}
-};
-
 using Shell::Testing::TextLabel;
 
-class ToggleButton final : public stavo::Component, public Shell::IButton {
- public:
-  bool interactable() const override { return interactable_; }
-  void SetInteractable(bool interactable) override { interactable_ = interactable; }
-
- private:
-  bool interactable_ = true;
-};
-
-// The screens of later subsystems, without a presentation animation.
+// A screen without a presentation animation, for the main menu's stand-in.
 class PlainScreen final : public Shell::MenuSystem::Menu {
  public:
   using Menu::Menu;
-  void Present(std::function<void()> onComplete) override { onComplete(); }
-};
-
-class CoinsEarnedScreen final : public Shell::RewardedVideoMenu {
- public:
-  using RewardedVideoMenu::RewardedVideoMenu;
   void Present(std::function<void()> onComplete) override { onComplete(); }
 };
 
@@ -231,7 +202,9 @@ class GameTestScene : public stavo::testing::EngineTest {
             .Add<Shell::IAdManager>(ads)
             .Add<Shell::IAchievementProvider>(achievements)
             .Add<TovelGames::Framework::Services::HiScore::IHighScore>(highScore)
-            .Add<TovelGames::Framework::Services::GameConfig::IGameConfig>(gameConfig));
+            .Add<TovelGames::Framework::Services::GameConfig::IGameConfig>(gameConfig)
+            .Add<TovelGames::Framework::Services::Store::IPurchaseHandlerService>(purchases)
+            .Add<TovelGames::Framework::Services::Store::IStore>(storeService));
     Shell::PlovixServiceProvider::Bind<LevelManager>(std::make_shared<LevelManager>());
     Shell::PlovixServiceProvider::Bind<Shell::IRewardedVideoManager>(rewardedVideos);
   }
@@ -268,6 +241,8 @@ class GameTestScene : public stavo::testing::EngineTest {
     ON_CALL(*gameConfig, GetInt("ReplacePieceBoosterPrice")).WillByDefault(Return(BoosterBasePrice));
     rewardedVideos = std::make_shared<NiceMock<MockRewardedVideoManager>>();
     store = std::make_shared<NiceMock<MockStoreManager>>();
+    purchases = std::make_shared<Shell::Testing::CountedPurchases>();
+    storeService = std::make_shared<Shell::Testing::ScriptedStore>(std::make_shared<Shell::StoreConfig>());
   }
 
   static std::shared_ptr<TovelGames::Framework::Services::Persistence::IPersistencyService> NewPersistence() {
@@ -293,107 +268,25 @@ class GameTestScene : public stavo::testing::EngineTest {
     Host().RunFrames(40);
   }
 
+  // The product's scene, with the test's store manager; the handles below point into it.
   void BuildScene(stavo::Engine& engine) {
-    stavo::SceneObject& cameraObject = *engine.CreateObject("Main Camera");
-    cameraObject.GetTransform().SetPosition({0, 0, -10});
-    camera = cameraObject.AddComponent<stavo::Camera>();
-    camera->SetOrthographicSize(9);
-    input = engine.CreateObject("Input")->AddComponent<InputSystem::InputManager>();
-    input->SetCamera(camera);
-
-    const Mode mode = Configuration::DefaultConfiguration().gameMode;
-    engine.CreateObject("Mode")->AddComponent<InitializeGameModeEditor>(
-        std::vector<stavo::Ref<stavo::SceneObject>>{}, [this] { ++vanillaEvents; });
-    grid = engine.CreateObject("Grid")->AddComponent<GridSystem::Grid>();
-    ChoosedGameType record;
-    record.Mode = mode;
-    const GameModeRecord data = GameModeRecord::Load(mode);
-    record.pieceGenerator = PieceGenerator::Load(data.pieceGenerator);
-    record.GameBoard = CreateModeBoard(data, grid);
-    record.DisableBoostrerEvent = [this] { ++boosterDisables; };
-
-    stavo::SceneObject& boosterObject = *engine.CreateObject("Booster");
-    boosterObject.SetActive(false);
-    record.Booster.BoosterInHierarchy = boosterObject;
-    boosterLabel = boosterObject.AddComponent<TextLabel>();
-    record.Booster.BoosterText = boosterLabel;
-    boosterButton = boosterObject.AddComponent<ToggleButton>();
-    record.Booster.BoosterButton = boosterButton;
-    questionMark = engine.CreateObject("BoosterQuestionMark");
-    record.Booster.BoosterQuestionMark = questionMark;
-    booster = boosterObject;
-
-    stavo::SceneObject& can = *engine.CreateObject("TrashCan");
-    can.GetTransform().SetPosition({4, 8, 0});
-    trashCan = can.AddComponent<TrashCan>();
-    trashCan->pieceTarget = &can.GetTransform();
-    MakeScreens(engine);
-    const stavo::Ref<InstantMask> mask = engine.CreateObject("Mask")->AddComponent<InstantMask>();
-    config = engine.CreateObject("ConfigGameType")
-                 ->AddComponent<ConfigGameType>(std::vector<ChoosedGameType>{record},
-                                                MakeThreePieceTutorial(engine, record.GameBoard, mask));
-
-    stavo::SceneObject& gameObject = *engine.CreateObject("Game");
-    gameObject.AddComponent<DataTracker>();
-    Game::Settings settings;
-    settings.inputManager = input;
-    settings.menuManager = screens;
-    settings.inGameMenu = hud;
-    settings.configGameType = config;
-    settings.maskComponent = mask;
-    settings.storeManager = store;
-    game = gameObject.AddComponent<Game>(std::move(settings));
-  }
-
-  // The scene's three-piece tutorial; none by default, as the three-piece games here are mostly played by a
-  // player past the tutorial. Called after the screens and before the game controller are made.
-  virtual stavo::Ref<MultiPieceTutorial> MakeThreePieceTutorial(stavo::Engine&, const stavo::Ref<Board>&,
-                                                                const stavo::Ref<IUIMask>&) {
-    return {};
-  }
-
-  // The screen stack over the scene's screens, the HUD at its root; the others start hidden.
-  void MakeScreens(stavo::Engine& engine) {
-    using Shell::MenuSystem::MenuType;
-    stavo::SceneObject& menus = *engine.CreateObject("Menus");
-    const auto NewScreen = [&](const std::string& name) -> stavo::SceneObject& {
-      stavo::SceneObject& object = *engine.CreateObject(name);
-      object.GetTransform().SetParent(&menus.GetTransform(), false);
-      object.SetActive(false);
-      return object;
-    };
-    const auto NewPanel = [&](stavo::SceneObject& popup) {
-      stavo::SceneObject& object = *engine.CreateObject("Panel");
-      object.GetTransform().SetParent(&popup.GetTransform(), false);
-      const auto panel = object.AddComponent<stavo::RectTransform>();
-      panel->SetAnchoredPosition({0, 120});
-      return panel;
-    };
-
-    engine.CreateObject("EventSystem")->AddComponent<stavo::EventSystem>();
-    hud = engine.CreateObject("InGame")->AddComponent<Shell::MenuSystem::InGameMenu>(MenuType::InGame);
-    hud->GetTransform().SetParent(&menus.GetTransform(), false);
-    hud->trashCan = trashCan;
-    const auto pause = NewScreen("Pause").AddComponent<Shell::MenuSystem::PauseMenu>(MenuType::Pause, true);
-    pause->inputManager = input;
-    gameOver = NewScreen("GameOver").AddComponent<Shell::MenuSystem::GameOverMenu>(MenuType::GameOver);
-    coinsEarned = NewScreen("RewardedVideo").AddComponent<CoinsEarnedScreen>(MenuType::RewardedVideo);
-    NewScreen("InGameStore").AddComponent<PlainScreen>(MenuType::InGameStore, true);
-
-    stavo::SceneObject& boosterObject = NewScreen("BoosterTutorialPopup");
-    boosterPopup = boosterObject.AddComponent<BoosterTutorialPopup>(MenuType::BoosterTutorialPopup, true);
-    boosterPopup->boosterPriceText = boosterObject.AddComponent<TextLabel>();
-    boosterPopup->inputManager = input;
-    boosterPopup->innerPanel = NewPanel(boosterObject);
-
-    stavo::SceneObject& sevenObject = NewScreen("MTutorialPopup");
-    sevenPopup = sevenObject.AddComponent<MTutorialPopup>(MenuType::MTutorialPopup, true);
-    sevenPopup->mAnimator = sevenObject.AddComponent<stavo::Animator>(
-        stavo::AnimatorController::Load(engine.GetResources(), "Animations/MTutorialPopup"));
-    sevenPopup->inputManager = input;
-    sevenPopup->innerPanel = NewPanel(sevenObject);
-
-    screens = menus.AddComponent<Shell::MenuSystem::MenuManager>(Shell::MenuSystem::MenuManager::Settings{hud, {}});
+    scene = Scenes::BuildGameScene(engine, store);
+    camera = scene.camera;
+    input = scene.input;
+    grid = scene.grid;
+    config = scene.config;
+    trashCan = scene.trashCan;
+    screens = scene.screens.manager;
+    hud = scene.screens.hud;
+    gameOver = scene.screens.gameOver;
+    coinsEarned = scene.screens.coinsEarned;
+    boosterPopup = scene.screens.boosterPopup;
+    sevenPopup = scene.screens.sevenPopup;
+    booster = scene.booster;
+    boosterLabel = scene.boosterPrice;
+    boosterButton = scene.boosterButton;
+    questionMark = scene.boosterQuestionMark;
+    game = scene.game;
   }
 
   Shell::MenuSystem::MenuType ActiveScreen() const { return screens->activeMenu()->type(); }
@@ -535,8 +428,6 @@ class GameTestScene : public stavo::testing::EngineTest {
   }
 
   std::vector<TrackedEvent> events;
-  int vanillaEvents = 0;
-  int boosterDisables = 0;
 
   std::shared_ptr<::testing::NiceMock<MockAnalyticsService>> analytics;
   std::shared_ptr<::testing::NiceMock<MockFinance>> finance;
@@ -547,7 +438,10 @@ class GameTestScene : public stavo::testing::EngineTest {
   std::shared_ptr<::testing::NiceMock<MockGameConfig>> gameConfig;
   std::shared_ptr<::testing::NiceMock<MockRewardedVideoManager>> rewardedVideos;
   std::shared_ptr<::testing::NiceMock<MockStoreManager>> store;
+  std::shared_ptr<Shell::Testing::CountedPurchases> purchases;
+  std::shared_ptr<Shell::Testing::ScriptedStore> storeService;
 
+  Scenes::GameScene scene;
   stavo::Ref<stavo::Camera> camera;
   stavo::Ref<InputSystem::InputManager> input;
   stavo::Ref<GridSystem::Grid> grid;
@@ -556,12 +450,12 @@ class GameTestScene : public stavo::testing::EngineTest {
   stavo::Ref<Shell::MenuSystem::MenuManager> screens;
   stavo::Ref<Shell::MenuSystem::InGameMenu> hud;
   stavo::Ref<Shell::MenuSystem::GameOverMenu> gameOver;
-  stavo::Ref<CoinsEarnedScreen> coinsEarned;
+  stavo::Ref<Shell::RewardedVideoMenu> coinsEarned;
   stavo::Ref<BoosterTutorialPopup> boosterPopup;
   stavo::Ref<MTutorialPopup> sevenPopup;
   stavo::Ref<stavo::SceneObject> booster;
-  stavo::Ref<TextLabel> boosterLabel;
-  stavo::Ref<ToggleButton> boosterButton;
+  stavo::Ref<Shell::ITextElement> boosterLabel;
+  stavo::Ref<Shell::IButton> boosterButton;
   stavo::Ref<stavo::SceneObject> questionMark;
   stavo::Ref<Game> game;
 };

@@ -7,7 +7,7 @@
 
 #include "Engine/Core/Time.h"
 #include "Game/Core/MessageBus/MessageBus.h"
-#include "Game/Core/tests/GameTestScene.h"
+#include "Game/Scenes/tests/GameTestScene.h"
 
 namespace Plovix::Game::GameTesting {
 namespace {

@@ -1,0 +1,62 @@
+#pragma once
+// The drawing loop under every sprite, image and mask: one parallelogram of a target surface filled
+// from a window of a source picture (or with a plain colour), tinted, optionally limited to a sector,
+// blended source-over with straight alpha. Coordinates are the target's own: x to the right, y down,
+// pixel centres at +0.5. Each combination of sampling and shading is its own instantiation, so no
+// pixel goes through a virtual call. Any thread, on surfaces no other thread touches.
+
+#include <cstdint>
+
+#include "Engine/Core/Math.h"
+#include "Engine/Rendering/PixelRect.h"
+#include "Engine/Rendering/PixelSurface.h"
+#include "Engine/Rendering/Texture.h"
+
+namespace stavo {
+
+// corner + u·axisU + v·axisV for u, v in [0, 1).
+struct TargetQuad {
+  Vector2 corner;
+  Vector2 axisU;
+  Vector2 axisV;
+};
+
+// Where u and v fall in the source, in its texels (x right, y down): u = 0 is x0, u = 1 is x1, v = 0 is
+// y0, v = 1 is y1 (a reversed pair mirrors the picture).
+struct TexelWindow {
+  float x0 = 0;
+  float y0 = 0;
+  float x1 = 0;
+  float y1 = 0;
+};
+
+enum class QuadShading {
+  // Source × tint.
+  Tinted,
+  // The tint wherever the source is transparent, fading out where it is opaque.
+  MaskOut,
+};
+
+// Only the part of the quad inside a sector around its centre (radial fills).
+struct QuadSector {
+  // Direction the sector starts at, in degrees counterclockwise from +u.
+  float startDegrees = 0;
+  // 0 .. 360.
+  float sweepDegrees = 360;
+  bool clockwise = false;
+};
+
+struct QuadPaint {
+  // None: the tint alone.
+  const PixelSurface* source = nullptr;
+  TexelWindow window;
+  FilterMode filter = FilterMode::Bilinear;
+  // Straight-alpha tint with the alpha of every group above already multiplied in.
+  Rgba8 tint{255, 255, 255, 255};
+  QuadShading shading = QuadShading::Tinted;
+  const QuadSector* sector = nullptr;
+};
+
+void DrawQuad(PixelSurface& target, const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint);
+
+}  // namespace stavo

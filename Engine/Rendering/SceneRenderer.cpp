@@ -1,0 +1,101 @@
+#include "Engine/Rendering/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Engine/Host/Engine.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/ColorBytes.h"
+#include "Engine/Rendering/SpriteDrawOrder.h"
+#include "Engine/Rendering/SpriteDrawing.h"
+#include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Scene/Transform.h"
+
+namespace stavo {
+namespace {
+
+// World units to target pixels (x right, y down) for one camera.
+struct ViewMapping {
+  float scaleX;
+  float scaleY;
+  float offsetX;
+  float offsetY;
+
+  Vector2 Point(Vector3 world) const { return {world.x * scaleX + offsetX, offsetY - world.y * scaleY}; }
+  Vector2 Vector(Vector3 world) const { return {world.x * scaleX, -world.y * scaleY}; }
+};
+
+PixelRect ViewportPixels(const Camera& camera, const PixelSurface& target) {
+  const Rect view = camera.rect();
+  const auto width = static_cast<float>(target.width());
+  const auto height = static_cast<float>(target.height());
+  const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+  return PixelRect{round(view.x * width), round(height - view.yMax() * height), round(view.xMax() * width),
+                   round(height - view.y * height)}
+      .Intersect({0, 0, target.width(), target.height()});
+}
+
+ViewMapping MappingOf(const Camera& camera, const PixelSurface& target) {
+  const Rect view = camera.rect();
+  const auto width = static_cast<float>(target.width());
+  const auto height = static_cast<float>(target.height());
+  const float viewWidth = view.width * width;
+  const float viewHeight = view.height * height;
+  const float halfHeight = camera.OrthographicSize();
+  const float halfWidth = halfHeight * camera.Aspect();
+  const Vector3 centre = camera.GetTransform().Position();
+  const float scaleX = viewWidth / (2 * halfWidth);
+  const float scaleY = viewHeight / (2 * halfHeight);
+  const float left = view.x * width;
+  const float bottom = height - view.y * height;
+  return {scaleX, scaleY, left + (halfWidth - centre.x) * scaleX, bottom - (halfHeight - centre.y) * scaleY};
+}
+
+void FillRect(PixelSurface& target, const PixelRect& area, Rgba8 colour) {
+  for (int y = area.y0; y < area.y1; ++y) {
+    Rgba8* row = target.data() + static_cast<std::ptrdiff_t>(y) * target.width();
+    std::fill(row + area.x0, row + area.x1, colour);
+  }
+}
+
+void DrawSpriteRenderer(const SpriteRenderer& renderer, const ViewMapping& mapping, PixelSurface& target,
+                        const PixelRect& clip) {
+  const Sprite& sprite = *renderer.sprite();
+  const WorldQuad world = renderer.Quad();
+  const TargetQuad quad{mapping.Point(world.corner), mapping.Vector(world.axisU), mapping.Vector(world.axisV)};
+  SpriteStyle style;
+  style.tint = ToRgba8(renderer.GetColor());
+  style.sliced = renderer.drawMode() == SpriteDrawMode::Sliced;
+  style.borderScale = mapping.scaleX * std::fabs(renderer.GetTransform().LossyScale().x) / sprite.pixelsPerUnit;
+  style.flipX = renderer.flipX();
+  style.flipY = renderer.flipY();
+  DrawSprite(target, clip, quad, sprite, style);
+}
+
+}  // namespace
+
+void RenderCamera(const Camera& camera, PixelSurface& target) {
+  const PixelRect viewport = ViewportPixels(camera, target);
+  if (viewport.empty()) return;
+  if (camera.clearFlags() == CameraClearFlags::SolidColor) FillRect(target, viewport, ToRgba8(camera.backgroundColor()));
+  Engine& engine = Engine::Current();
+  RenderingState& state = engine.Rendering();
+  CollectSpriteDraws(engine.GetWorld(), state.spriteDraws);
+  const ViewMapping mapping = MappingOf(camera, target);
+  for (const SpriteDrawItem& item : state.spriteDraws) DrawSpriteRenderer(*item.renderer, mapping, target, viewport);
+  if (state.canvasPass) state.canvasPass->DrawCameraCanvases(camera, target);
+}
+
+void RenderScreen(PixelSurface& target) {
+  Engine& engine = Engine::Current();
+  std::vector<Ref<Camera>> cameras = engine.FindObjectsOfType<Camera>();
+  std::erase_if(cameras, [](const Ref<Camera>& camera) { return !camera->IsActiveAndEnabled() || camera->targetTexture(); });
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth() < b->depth(); });
+  if (cameras.empty()) target.Fill({0, 0, 0, 255});
+  for (const Ref<Camera>& camera : cameras) RenderCamera(*camera, target);
+  if (const auto& pass = engine.Rendering().canvasPass) pass->DrawOverlayCanvases(target);
+}
+
+}  // namespace stavo

@@ -1,0 +1,47 @@
+#pragma once
+// What sprites, UI images and materials sample: a picture held as RGBA pixels with its sampling mode.
+// Texture2D (pictures from assets or code) and RenderTexture (what a camera draws into) both are one;
+// the renderer reads the pixels directly, so a change is visible in the next drawing. Main thread.
+
+#include <utility>
+
+#include "Engine/Rendering/PixelSurface.h"
+
+namespace stavo {
+
+enum class FilterMode {
+  // The nearest texel: hard pixel edges when scaled.
+  Point,
+  // Four texels weighted by distance: smooth scaling.
+  Bilinear,
+};
+
+class Texture {
+ public:
+  virtual ~Texture() = default;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  FilterMode filterMode() const { return filterMode_; }
+  void SetFilterMode(FilterMode mode) { filterMode_ = mode; }
+
+  // Rows from the top down; empty while a render texture is released.
+  const PixelSurface& pixels() const { return pixels_; }
+
+ protected:
+  Texture(int width, int height) : width_(width), height_(height) {}
+  explicit Texture(PixelSurface pixels) : width_(pixels.width()), height_(pixels.height()), pixels_(std::move(pixels)) {}
+  Texture(const Texture&) = default;
+  Texture& operator=(const Texture&) = default;
+
+  PixelSurface& mutablePixels() { return pixels_; }
+
+ private:
+  int width_;
+  int height_;
+  FilterMode filterMode_ = FilterMode::Bilinear;
+  PixelSurface pixels_;
+};
+
+}  // namespace stavo

@@ -1,0 +1,48 @@
+#pragma once
+// The game scene's screen stack: the head-up display at its root and, hidden until presented, every
+// screen a game presents (pause, game over, coins earned, reward, the two explanations, the in-game
+// store, the starter-pack offer with its in-game controller, purchase information, the message popup),
+// the busy indicator and the UI event system. The stack takes the run's purchase-information
+// controller, made on its persistent object when the run has none yet.
+
+#include "Engine/Host/Engine.h"
+#include "Engine/Scene/Ref.h"
+#include "Game/Core/InputSystem/InputManager.h"
+#include "Game/Core/Misc/TrashCan.h"
+#include "Game/Core/Store/InGameStoreMenu.h"
+#include "Game/Core/Tutorial/BoosterTutorialPopup.h"
+#include "Game/Core/Tutorial/MTutorialPopup.h"
+#include "Game/Shell/Ads/RewardedVideoMenu.h"
+#include "Game/Shell/Menus/GameOverMenu.h"
+#include "Game/Shell/Menus/GenericPopup.h"
+#include "Game/Shell/Menus/InGameMenu.h"
+#include "Game/Shell/Menus/MenuManager.h"
+#include "Game/Shell/Menus/PauseMenu.h"
+#include "Game/Shell/Menus/RewardMenu.h"
+#include "Game/Shell/Store/PurchaseInformationPopup.h"
+#include "Game/Shell/Store/StarterPackControllerInGame.h"
+#include "Game/Shell/Store/StarterPackPopUpController.h"
+
+namespace Plovix::Scenes {
+
+struct GameSceneScreens {
+  stavo::Ref<Shell::MenuSystem::MenuManager> manager;
+  stavo::Ref<Shell::MenuSystem::InGameMenu> hud;
+  stavo::Ref<Shell::MenuSystem::PauseMenu> pause;
+  stavo::Ref<Shell::MenuSystem::GameOverMenu> gameOver;
+  stavo::Ref<Shell::RewardedVideoMenu> coinsEarned;
+  stavo::Ref<Shell::MenuSystem::RewardMenu> reward;
+  stavo::Ref<Game::BoosterTutorialPopup> boosterPopup;
+  stavo::Ref<Game::MTutorialPopup> sevenPopup;
+  stavo::Ref<Game::InGameStoreMenu> store;
+  stavo::Ref<Shell::StarterPackPopUpController> starterPack;
+  stavo::Ref<Shell::StarterPackControllerInGame> starterPackOffer;
+  stavo::Ref<Shell::MenuSystem::PurchaseInformationPopup> purchaseInformation;
+  stavo::Ref<Shell::MenuSystem::GenericPopup> genericPopup;
+};
+
+// What the screens act on: the board's touch input (blocked under a popup) and the booster's trash can.
+GameSceneScreens BuildGameSceneScreens(stavo::Engine& engine, const stavo::Ref<Game::InputSystem::InputManager>& input,
+                                       const stavo::Ref<Game::TrashCan>& trashCan);
+
+}  // namespace Plovix::Scenes

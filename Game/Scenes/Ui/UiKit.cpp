@@ -1,0 +1,70 @@
+#include "Game/Scenes/Ui/UiKit.h"
+
+#include <utility>
+
+#include "Engine/Scene/World.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/TextLabel.h"
+#include "Game/Shell/UI/ButtonAdapter.h"
+
+namespace Plovix::Scenes::Ui {
+
+namespace {
+
+stavo::SceneObject& Child(stavo::SceneObject& parent, std::string name) {
+  stavo::SceneObject& child = *parent.GetWorld().CreateObject(std::move(name));
+  child.GetTransform().SetParent(&parent.GetTransform(), false);
+  return child;
+}
+
+void PlaceRect(stavo::RectTransform& rect, const Place& place) {
+  rect.SetAnchorMin(place.anchorMin);
+  rect.SetAnchorMax(place.anchorMax);
+  rect.SetPivot(place.pivot);
+  rect.SetAnchoredPosition(place.position);
+  rect.SetSizeDelta(place.size);
+}
+
+}  // namespace
+
+Place At(stavo::Vector2 anchor, stavo::Vector2 position, stavo::Vector2 size) {
+  return {anchor, anchor, {0.5f, 0.5f}, position, size};
+}
+
+Place Fill(float inset) { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-2 * inset, -2 * inset}}; }
+
+stavo::SceneObject& Canvas(stavo::SceneObject& object, int sortingOrder) {
+  object.AddComponent<stavo::Canvas>()->SetSortingOrder(sortingOrder);
+  object.AddComponent<stavo::CanvasScaler>()->SetReferenceResolution(ReferenceResolution);
+  PlaceRect(*object.AddComponent<stavo::RectTransform>(), Fill());
+  return object;
+}
+
+stavo::SceneObject& Panel(stavo::SceneObject& parent, std::string name, const Place& place) {
+  stavo::SceneObject& panel = Child(parent, std::move(name));
+  PlaceRect(*panel.AddComponent<stavo::RectTransform>(), place);
+  return panel;
+}
+
+stavo::Ref<Shell::TextLabelAdapter> Label(stavo::SceneObject& parent, std::string name, const Place& place,
+                                          std::string text, float fontSize, stavo::Color color) {
+  stavo::SceneObject& object = Panel(parent, std::move(name), place);
+  const auto label = object.AddComponent<stavo::TextLabel>();
+  label->SetFontSize(fontSize);
+  label->SetColor(color);
+  label->SetRaycastTarget(false);
+  label->SetText(std::move(text));
+  return object.AddComponent<Shell::TextLabelAdapter>();
+}
+
+stavo::Ref<stavo::Button> Button(stavo::SceneObject& parent, std::string name, const Place& place, std::string caption,
+                                 float fontSize) {
+  stavo::SceneObject& object = Panel(parent, name, place);
+  const auto button = object.AddComponent<stavo::Button>();
+  object.AddComponent<Shell::ButtonAdapter>();
+  if (!caption.empty()) Label(object, name + "Label", Fill(), std::move(caption), fontSize);
+  return button;
+}
+
+}  // namespace Plovix::Scenes::Ui

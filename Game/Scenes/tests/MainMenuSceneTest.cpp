@@ -1,0 +1,245 @@
+// The "MainMenu" scene as the product composes it, on the real screen stack over doubles of the game's
+// services: every screen is there, the levels panel, play, the panels' guard, the coin doubler's
+// colours, and a pending level-up paid with its reward popup on top of an update offer.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Testing/EngineTest.h"
+#include "Game/Core/Configuration/Configuration.h"
+#include "Game/Core/Controller/Game.h"
+#include "Game/Core/Levels/LevelCurve.h"
+#include "Game/Core/Levels/LevelManager.h"
+#include "Game/Core/Levels/LevelStore.h"
+#include "Game/Core/Menus/LevelButton.h"
+#include "Game/Core/Menus/LevelsMenu.h"
+#include "Game/Core/Menus/MainMenu.h"
+#include "Game/Scenes/MainMenuScene.h"
+#include "Game/Shell/Ads/IAdManager.h"
+#include "Game/Shell/Ads/RewardedVideoManager.h"
+#include "Game/Shell/Menus/GenericPopup.h"
+#include "Game/Shell/NetConfig/NetConfigManager.h"
+#include "Game/Shell/Notifications/INotificationProvider.h"
+#include "Game/Shell/NetConfig/UpdateManager.h"
+#include "Game/Shell/Settings/SettingsProvider.h"
+#include "Game/Shell/Testing/StoreScreenDoubles.h"
+#include "Game/Shell/Widgets/FloatingTextManager.h"
+#include "Game/Shell/tests/AdvertisingTestSupport.h"
+#include "Source/Framework/Services/Compliance/IComplianceService.h"
+#include "Source/Framework/Services/User/Testing/FixedUserService.h"
+
+namespace Plovix::Scenes {
+namespace {
+
+namespace Core = TovelGames::Framework::Core;
+namespace Svc = TovelGames::Framework::Services;
+using Shell::MenuSystem::MenuType;
+using Shell::PlovixServiceProvider;
+
+class FixedHighScore final : public Core::AbstractService, public Svc::HiScore::IHighScore {
+ public:
+  void NewScore(std::int64_t) override {}
+  std::int64_t GetHighScore() override { return 1234; }
+  void AddListener(const Svc::HiScore::HighScoreListener&) override {}
+  void RemoveListener(const Svc::HiScore::HighScoreListener&) override {}
+};
+
+class Coins final : public Core::AbstractService, public Svc::Finance::IFinance {
+ public:
+  void Purchase(Game::Item, std::function<void()>, std::function<void()> failure) override { failure(); }
+  void Purchase(Game::Item, std::int32_t, std::function<void()>, std::function<void()> failure) override { failure(); }
+  bool HasBalanceFor(Game::Item) override { return false; }
+  bool HasBalanceFor(std::int32_t) override { return false; }
+  std::int32_t GetCost(Game::Item) override { return 0; }
+  std::int32_t GetBalance() override { return balance; }
+  void Reward(Svc::Finance::Reason, std::int32_t amount) override {
+    balance += amount;
+    for (const auto& listener : listeners) listener(balance);
+  }
+  void SyncTransactions(const std::vector<Svc::Finance::Transaction>&, bool) override {}
+  std::vector<Svc::Finance::Transaction> GetTransactions() override { return {}; }
+  void AddBalanceUpdateListener(const Svc::Finance::BalanceUpdateListener& listener) override {
+    listeners.push_back(listener);
+    listener(balance);
+  }
+  void RemoveBalanceUpdateListener(const Svc::Finance::BalanceUpdateListener& listener) override {
+    std::erase(listeners, listener);
+  }
+  std::int32_t balance = 100;
+  std::vector<Svc::Finance::BalanceUpdateListener> listeners;
+};
+
+class QuietAds final : public Core::AbstractService, public Shell::IAdManager {
+ public:
+  void ShowBanner() override {}
+  void HideBanner() override {}
+  bool CanShowInterstitial() override { return true; }
+  void PrepareInterstitial() override {}
+  void ShowInterstitial() override {}
+  void ShowInterstitial(std::function<void()> onFinished) override {
+    if (onFinished) onFinished();
+  }
+};
+
+class Reminders final : public Core::AbstractService, public Shell::INotificationProvider {
+ public:
+  bool IsEnabled() const override { return true; }
+  void SetIsEnabled(bool) override {}
+  void SendNotification(std::int32_t, std::string, std::string, sys::DateTime) override {}
+  void Init() override {}
+  void RegisterNotificationService() override {}
+};
+
+class MainMenuSceneTest : public stavo::testing::EngineTest {
+ protected:
+  MainMenuSceneTest() {
+    stavo::EngineConfig config = Config();
+    config.scenes.Register(Game::Game::GameScene, [this](stavo::Engine&) { ++gameLoads; });
+    StartHost(std::move(config));
+    Host().SetFrameDelta(0.05);
+    services = std::make_unique<Shell::Testing::StoreScreenServices>();
+    ads = std::make_unique<Shell::Testing::FakeAdvertising>();
+  }
+  ~MainMenuSceneTest() override {
+    for (auto unbind : {&Unbind<Shell::UpdateManager>, &Unbind<Shell::NetConfigManager>, &Unbind<Shell::IRewardedVideoManager>,
+                        &Unbind<Game::LevelManager>}) {
+      unbind();
+    }
+    PlovixServiceProvider::Destroy();
+    ads.reset();
+    services.reset();
+    host_.reset();
+    Shell::FloatingTextManager::ResetDefaults();
+    Game::Configuration::ResetDefaultConfiguration();
+  }
+  template <class T>
+  static void Unbind() {
+    if (PlovixServiceProvider::HasService<T>()) PlovixServiceProvider::UnBind<T>();
+  }
+
+  // The services, the scene's providers over `experience` points, and the scene, started.
+  void Open(std::int32_t experience = 0, bool pendingLevelUp = false) {
+    auto& db = *Core::ServiceLocator::Instance().GetService<Svc::Persistence::IPersistencyService>();
+    db.SetInt(Game::LevelStore::EXPERIENCE_KEY, experience);
+    if (pendingLevelUp) db.SetString(Game::LevelStore::PENDING_LEVEL_UP_KEY, R"({"previousLevel":3,"newLevel":5,"newExperience":600,"newProgress":0.4})");
+    Core::ServiceLocator::Instance().LoadServices(
+        Core::ServiceBatch()
+            .Add<Svc::Settings::ISettings<Svc::Settings::SettingsType>>(std::make_shared<Shell::SettingsProvider>())
+            .Add<Svc::HiScore::IHighScore>(std::make_shared<FixedHighScore>())
+            .Add<Svc::Finance::IFinance>(coins)
+            .Add<Shell::IAdManager>(std::make_shared<QuietAds>())
+            .Add<Shell::INotificationProvider>(std::make_shared<Reminders>())
+            .Add<Svc::User::IUserService>(std::make_shared<Svc::User::Testing::FixedUserService>()));
+    levels = std::make_shared<Game::LevelManager>();
+    PlovixServiceProvider::Bind<Game::LevelManager>(levels);
+    PlovixServiceProvider::Bind<Shell::IRewardedVideoManager>(std::make_shared<Shell::RewardedVideoManager>(7200, 2));
+    PlovixServiceProvider::Bind<Shell::NetConfigManager>(std::make_shared<Shell::NetConfigManager>());
+    updates = std::make_shared<Shell::UpdateManager>();
+    PlovixServiceProvider::Bind<Shell::UpdateManager>(updates);
+    manager = BuildMainMenuScene(GetEngine());
+    main = manager->rootMenu()->GetSceneObject().GetComponent<Game::MainMenu>();
+    Host().RunFrames(3);
+  }
+  void Settle() { Host().RunUntil([&] { return !manager->isPresenting(); }, 120); }
+  std::string Text(const stavo::Ref<Shell::ITextElement>& text) const { return text ? text->GetText() : ""; }
+
+  std::unique_ptr<Shell::Testing::StoreScreenServices> services;
+  std::unique_ptr<Shell::Testing::FakeAdvertising> ads;
+  std::shared_ptr<Coins> coins = std::make_shared<Coins>();
+  std::shared_ptr<Game::LevelManager> levels;
+  std::shared_ptr<Shell::UpdateManager> updates;
+  stavo::Ref<Shell::MenuSystem::MenuManager> manager;
+  stavo::Ref<Game::MainMenu> main;
+  int gameLoads = 0;
+};
+
+TEST_F(MainMenuSceneTest, TheMenuShowsItsNumbersAndHoldsEveryScreenItPresents) {
+  Open();
+  EXPECT_EQ(manager->activeMenu(), stavo::Ref<Shell::MenuSystem::Menu>(main));
+  EXPECT_EQ(Text(main->highScoreText), "1234");
+  EXPECT_EQ(Text(main->coinText), "100");
+  for (MenuType type : {MenuType::Levels, MenuType::LevelInformationPopup, MenuType::Store, MenuType::StarterPack,
+                        MenuType::PurchaseInformation, MenuType::RewardedVideoPopup, MenuType::RewardedVideoLitePopup,
+                        MenuType::Settings, MenuType::Language, MenuType::AboutUs, MenuType::Reward, MenuType::GenericPopup}) {
+    EXPECT_TRUE(manager->PresentMenu(type)) << static_cast<int>(type);
+    Settle();
+    manager->Pop();
+    Host().Step();
+  }
+  EXPECT_EQ(manager->activeMenu(), stavo::Ref<Shell::MenuSystem::Menu>(main));
+}
+
+TEST_F(MainMenuSceneTest, TheLevelsPanelGrowsWithTheHighestOpenLevelAndOnlyOpenLevelsReplay) {
+  struct Case {
+    std::int32_t unlocked;
+    std::size_t buttons;
+  };
+  Open();
+  for (const Case& levelsOpen : {Case{9, 20}, Case{10, 40}, Case{59, 80}, Case{60, 99}}) {
+    EXPECT_EQ(Game::LevelsMenu::GetLevelLimit(levelsOpen.unlocked), static_cast<std::int32_t>(levelsOpen.buttons));
+  }
+  main->OnLevels();
+  Settle();
+  Host().RunFrames(2);
+  const auto buttons = manager->activeMenu()->GetSceneObject().GetComponentsInChildren<Game::LevelButton>();
+  ASSERT_EQ(buttons.size(), 20U);
+  EXPECT_FALSE(buttons[0]->locked());
+  EXPECT_TRUE(buttons[1]->locked());
+  // The panel guard: nothing else opens over an open panel.
+  main->OnStore();
+  main->OnSettings();
+  Host().RunFrames(2);
+  EXPECT_EQ(manager->activeMenu()->type(), MenuType::Levels);
+  ASSERT_TRUE(buttons[1]->Self->Click());
+  Host().RunFrames(10);
+  EXPECT_EQ(manager->activeMenu(), stavo::Ref<Shell::MenuSystem::Menu>(main)) << "a locked level only closes the panel";
+  EXPECT_EQ(gameLoads, 0);
+}
+
+TEST_F(MainMenuSceneTest, PlayIsTakenOnceAndLoadsTheGame) {
+  Open();
+  ASSERT_TRUE(main->playButton->Click());
+  EXPECT_FALSE(main->playButton->Click());
+  Host().RunFrames(3);
+  EXPECT_EQ(gameLoads, 1);
+}
+
+TEST_F(MainMenuSceneTest, ACoinDoublerBoughtWhileTheMenuShowsTurnsTheCoinsGold) {
+  Open();
+  services->storeManager->OnBuyCoinDoubler();
+  const auto* coinsShown = dynamic_cast<const Shell::IColorable*>(main->coinText.Get());
+  const auto* titleShown = dynamic_cast<const Shell::IColorable*>(main->coinTitleText.Get());
+  ASSERT_TRUE(coinsShown && titleShown);
+  EXPECT_EQ(coinsShown->color(), Game::MainMenu::CoinGold);
+  EXPECT_EQ(titleShown->color(), Game::MainMenu::CoinBrown);
+}
+
+TEST_F(MainMenuSceneTest, APendingLevelUpIsPlayedAndPaidWithItsRewardOverAnUpdateOffer) {
+  Open(600, true);
+  updates->OnUpdateAvailable().Raise("9.9");
+  Host().Step();
+  Settle();
+  EXPECT_EQ(manager->activeMenu()->type(), MenuType::GenericPopup);
+  Host().RunUntil([&] { return !levels->hasPendingLevelUp(); }, 200);
+  Settle();
+  EXPECT_EQ(manager->activeMenu()->type(), MenuType::Reward);
+  EXPECT_EQ(manager->activeMenu()->presentingMenu->type(), MenuType::GenericPopup);
+  EXPECT_EQ(Text(main->levelWidget->levelText), "5");
+  EXPECT_EQ(coins->balance, 100 + 2 * Game::Configuration::DefaultConfiguration().levelCoinReward);
+}
+
+TEST_F(MainMenuSceneTest, InTheVanillaModeAPendingLevelUpIsNeitherPlayedNorPaid) {
+  Game::Configuration::DefaultConfiguration().gameMode = Game::Configuration::Mode::Vanilla;
+  Open(600, true);
+  Host().RunFrames(60);
+  EXPECT_TRUE(levels->hasPendingLevelUp());
+  EXPECT_EQ(coins->balance, 100);
+  EXPECT_EQ(Text(main->levelWidget->levelText), "3");
+}
+
+}  // namespace
+}  // namespace Plovix::Scenes
