@@ -16,6 +16,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       const auto count = i + 1 < arguments.size() ? sys::ParseInt32(arguments[++i]) : std::nullopt;
       if (!count || *count < 0) throw std::invalid_argument("--frames takes a whole number of frames");
       options.frames = *count;
+    } else if (argument == "--screenshot") {
+      if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+        throw std::invalid_argument("--screenshot takes the PNG file to write the last frame to");
+      }
+      options.screenshot = arguments[++i];
     } else {
       throw std::invalid_argument("unknown option: " + argument);
     }

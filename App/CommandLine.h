@@ -1,6 +1,7 @@
 #pragma once
 // The game executable's options.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,14 +9,17 @@
 namespace App {
 
 struct CommandLine {
+  // Never open a window, even when there is a display.
   bool headless = false;
   // Quit after this many frames; none runs until the application quits.
   std::optional<int> frames;
+  // Where the last frame goes as a PNG file when the run ends; none for no screenshot.
+  std::optional<std::filesystem::path> screenshot;
 };
 
 // Throws std::invalid_argument with a message for the user on an unknown or malformed option.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-inline constexpr const char* kUsage = "usage: plovix [--headless] [--frames N]";
+inline constexpr const char* kUsage = "usage: plovix [--headless] [--frames N] [--screenshot FILE]";
 
 }  // namespace App

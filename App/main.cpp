@@ -1,13 +1,16 @@
 // The game: starts the engine on its first scene and runs frames until the application quits, in a
 // window when there is a display and --headless is not given, headless otherwise.
 
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "App/CommandLine.h"
+#include "App/LastFrameCapture.h"
 #include "Engine/Audio/AudioOutput.h"
 #include "Engine/Desktop/DesktopError.h"
 #include "Engine/Desktop/DesktopHost.h"
@@ -16,6 +19,7 @@
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Host/RealTimeLoop.h"
 #include "Engine/Host/SystemUrlOpener.h"
+#include "Engine/Rendering/SceneRenderer.h"
 #include "Game/Shell/Startup/ApplicationEngineConfig.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 
@@ -51,7 +55,15 @@ class DesktopSound {
   std::shared_ptr<stavo::SdlAudioOutput> output_;
 };
 
-void RunInWindow(stavo::DesktopHost& host, const App::CommandLine& options) {
+// 0, or 1 after an error line when the screenshot asked for could not be written.
+template <class Frame>
+int WriteScreenshot(const std::optional<std::filesystem::path>& file, const Frame& frame) {
+  if (!file || frame.SaveScreenshot(*file)) return 0;
+  AppLogger().Error("Could not write the last frame to {0}.", file->string());
+  return 1;
+}
+
+int RunInWindow(stavo::DesktopHost& host, const App::CommandLine& options) {
   const DesktopSound sound;
   host.Run(options.frames);
   if (!host.GetEngine().HasQuit()) {
@@ -59,40 +71,40 @@ void RunInWindow(stavo::DesktopHost& host, const App::CommandLine& options) {
     host.GetEngine().RequestQuit();
     host.Run(1);
   }
+  return WriteScreenshot(options.screenshot, host);
 }
 
-void RunHeadless(const App::CommandLine& options) {
+int RunHeadless(const App::CommandLine& options) {
   if (!options.frames) {
     stavo::Engine engine(ApplicationConfig(options));
+    const App::LastFrameCapture capture(engine);
     engine.Boot();
     stavo::RunRealTime(engine);
-    return;
+    return WriteScreenshot(options.screenshot, capture);
   }
   // A scripted run: frames as fast as they go, each one 1/60 s of engine time.
   stavo::HeadlessHost host(ApplicationConfig(options));
+  const App::LastFrameCapture capture(host.GetEngine());
   host.RunFrames(*options.frames);
   if (!host.HasQuit()) {
     SayQuittingAfterFrames(*options.frames);
     host.InjectQuit();
     host.Step();
   }
+  return WriteScreenshot(options.screenshot, capture);
 }
 
 int Run(const App::CommandLine& options) {
   if (!options.headless) {
     std::unique_ptr<stavo::DesktopHost> host;
     try {
-      host = std::make_unique<stavo::DesktopHost>(ApplicationConfig(options));
+      host = std::make_unique<stavo::DesktopHost>(ApplicationConfig(options), stavo::DesktopOptions{.drawFrame = stavo::RenderScreen});
     } catch (const stavo::DesktopError& error) {
       AppLogger().Warn("No display is available ({0}); running headless.", std::string(error.what()));
     }
-    if (host) {
-      RunInWindow(*host, options);
-      return 0;
-    }
+    if (host) return RunInWindow(*host, options);
   }
-  RunHeadless(options);
-  return 0;
+  return RunHeadless(options);
 }
 
 }  // namespace

@@ -25,8 +25,6 @@ class AudioMixer {
   AudioMixer(const AudioMixer&) = delete;
   AudioMixer& operator=(const AudioMixer&) = delete;
 
-  int OutputRate() const { return outputRate_; }
-
   // Any thread.
   void Start(std::shared_ptr<const AudioClip> clip, float volume, float pitch);
   // The audio thread: fills `interleavedStereo` (an even number of samples) with the mix.

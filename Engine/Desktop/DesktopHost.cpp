@@ -11,6 +11,7 @@
 #include "Engine/Desktop/DesktopWindow.h"
 #include "Engine/Desktop/SdlSubsystem.h"
 #include "Engine/Host/RealTimeLoop.h"
+#include "Engine/Rendering/PngCodec.h"
 
 namespace stavo {
 namespace {
@@ -53,13 +54,20 @@ DesktopHost::~DesktopHost() {
   engine_.reset();
 }
 
+bool DesktopHost::SaveScreenshot(const std::filesystem::path& file) const {
+  return !frame_.empty() && WritePngFile(frame_, file);
+}
+
 std::uint32_t DesktopHost::WindowId() const { return window_->Id(); }
 
 int DesktopHost::Run(std::optional<int> maxFrames) { return RunRealTime(*engine_, maxFrames); }
 
 void DesktopHost::PollEvents() { events_->Poll(); }
 
+// A minimised window shows nothing, and a vsync wait on it may never end on some drivers: the last frame
+// stays as it was.
 void DesktopHost::Render() {
+  if (window_->IsMinimised()) return;
   const ScreenFacts& screen = engine_->GetScreen();
   if (frame_.width() != screen.width || frame_.height() != screen.height) frame_ = PixelSurface(screen.width, screen.height);
   if (drawFrame_) {

@@ -4,10 +4,11 @@
 // the engine boots with the drawable's size as its screen facts and follows it on every resize. Each
 // frame the window's events reach the engine in the platform-events phase (DesktopEvents) and, in the
 // render phase, `drawFrame` draws into a surface of the screen's size, which the window then shows and
-// the host keeps as the last frame (for a screenshot). Frames run in real time through RunRealTime.
+// the host keeps as the last frame, for a screenshot on request; a minimised window draws nothing. Frames run in real time through RunRealTime.
 // The host owns the window, the engine and the video subsystem; the engine goes first. Main thread.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,6 +49,9 @@ class DesktopHost final : private FramePlatform {
 
   // The frame the window showed last; empty before the first frame.
   const PixelSurface& LastFrame() const { return frame_; }
+  // Writes the last frame as a PNG file, replaced atomically; false before the first frame or when the
+  // file cannot be written.
+  bool SaveScreenshot(const std::filesystem::path& file) const;
   // SDL's id of the window, which its events carry.
   std::uint32_t WindowId() const;
 

@@ -22,15 +22,10 @@ SdlRenderer OpenRenderer(SDL_Window* window) {
   return renderer;
 }
 
-bool RendererHasVsync(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-}
-
 }  // namespace
 
 DesktopWindow::DesktopWindow(const WindowOptions& options)
-    : window_(OpenWindow(options)), renderer_(OpenRenderer(window_.get())), vsync_(RendererHasVsync(renderer_.get())) {}
+    : window_(OpenWindow(options)), renderer_(OpenRenderer(window_.get())) {}
 
 ScreenFacts DesktopWindow::Screen() const {
   const PixelSize drawable = DrawableSize();

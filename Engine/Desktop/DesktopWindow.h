@@ -36,7 +36,7 @@ class DesktopWindow {
   // In window coordinates, which mouse positions come in.
   PixelSize LogicalSize() const;
   std::uint32_t Id() const { return SDL_GetWindowID(window_.get()); }
-  bool HasVsync() const { return vsync_; }
+  bool IsMinimised() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0; }
 
   // Shows the surface stretched over the whole drawable. A frame that cannot be shown is dropped; the
   // first such failure goes to the console.
@@ -50,7 +50,6 @@ class DesktopWindow {
   SdlTexture texture_;
   int textureWidth_ = 0;
   int textureHeight_ = 0;
-  bool vsync_ = false;
   bool reportedFailure_ = false;
 };
 

@@ -1,7 +1,11 @@
 #include "Engine/Rendering/QuadRaster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <span>
+#include <vector>
 
 namespace stavo {
 namespace {
@@ -19,11 +23,16 @@ inline void Blend(Rgba8& destination, Rgba8 source) {
     return;
   }
   if (destination.a == 255) {
-    const int sa = Weight(source.a);
-    const int da = 256 - sa;
-    destination.r = Byte((source.r * sa + destination.r * da) >> 8);
-    destination.g = Byte((source.g * sa + destination.g * da) >> 8);
-    destination.b = Byte((source.b * sa + destination.b * da) >> 8);
+    // Two channels to a 32-bit word: each product stays below 2^16, so the lanes never carry.
+    const std::uint32_t sa = static_cast<std::uint32_t>(Weight(source.a));
+    const std::uint32_t da = 256 - sa;
+    const auto s = std::bit_cast<std::uint32_t>(source);
+    const auto d = std::bit_cast<std::uint32_t>(destination);
+    constexpr std::uint32_t kLanes = 0x00FF00FF;
+    const std::uint32_t even = (((s & kLanes) * sa + (d & kLanes) * da) >> 8) & kLanes;
+    const std::uint32_t odd = (((s >> 8) & kLanes) * sa + ((d >> 8) & kLanes) * da) & ~kLanes;
+    destination = std::bit_cast<Rgba8>(even | odd);
+    destination.a = 255;
     return;
   }
   // Both weights scaled by 255 · 255.
@@ -56,10 +65,42 @@ TexelLimits LimitsOf(const TexelWindow& window, const PixelSurface& source) {
   return limits;
 }
 
+// Where a source column or row falls: the two texels either side of the sample point (one for the
+// nearest texel) and the bilinear weight of the second in 256ths. A quad without rotation maps each
+// target column and row to the same tap on every row and column, so the aligned loop computes them
+// once; the general loop computes both per pixel.
+struct ColumnTap {
+  int x0 = 0;
+  int x1 = 0;
+  int fx = 0;
+};
+
+struct RowTap {
+  const Rgba8* top = nullptr;
+  const Rgba8* bottom = nullptr;
+  int fy = 0;
+  bool operator==(const RowTap&) const = default;
+};
+
+inline bool Same(Rgba8 a, Rgba8 b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+// Whether two source rows hold the same texels across the window: pictures drawn with gradients
+// repeat rows.
+inline bool SameTexels(const Rgba8* a, const Rgba8* b, const TexelLimits& limits) {
+  return a == b || std::memcmp(a + limits.minX, b + limits.minX,
+                               static_cast<std::size_t>(limits.maxX - limits.minX + 1) * sizeof(Rgba8)) == 0;
+}
+
 // Stands in for a missing source: opaque white under a tint, nothing to mask out.
 struct ConstantSample {
   Rgba8 texel;
-  Rgba8 operator()(float, float) const { return texel; }
+  ColumnTap Column(float) const { return {}; }
+  RowTap Row(float) const { return {}; }
+  Rgba8 At(const RowTap&, const ColumnTap&) const { return texel; }
+  bool SameSamples(const RowTap&, const RowTap&) const { return true; }
+  void SampleRow(const RowTap&, std::span<const ColumnTap> columns, Rgba8* out) const {
+    std::fill_n(out, columns.size(), texel);
+  }
 };
 
 struct NearestSample {
@@ -67,10 +108,12 @@ struct NearestSample {
   int width;
   TexelLimits limits;
 
-  Rgba8 operator()(float x, float y) const {
-    const int column = std::clamp(static_cast<int>(x), limits.minX, limits.maxX);
-    const int row = std::clamp(static_cast<int>(y), limits.minY, limits.maxY);
-    return pixels[row * width + column];
+  ColumnTap Column(float x) const { return {std::clamp(static_cast<int>(x), limits.minX, limits.maxX)}; }
+  RowTap Row(float y) const { return {pixels + std::clamp(static_cast<int>(y), limits.minY, limits.maxY) * width}; }
+  Rgba8 At(const RowTap& row, const ColumnTap& column) const { return row.top[column.x0]; }
+  bool SameSamples(const RowTap& a, const RowTap& b) const { return SameTexels(a.top, b.top, limits); }
+  void SampleRow(const RowTap& row, std::span<const ColumnTap> columns, Rgba8* out) const {
+    for (const ColumnTap& column : columns) *out++ = row.top[column.x0];
   }
 };
 
@@ -79,22 +122,63 @@ struct BilinearSample {
   int width;
   TexelLimits limits;
 
-  Rgba8 operator()(float x, float y) const {
+  ColumnTap Column(float x) const {
     const float sx = x - 0.5f;
-    const float sy = y - 0.5f;
     // Truncation is the floor here: the coordinates never go below -1.
     const int ix = static_cast<int>(sx + 1.0f) - 1;
-    const int iy = static_cast<int>(sy + 1.0f) - 1;
     const int fx = static_cast<int>((sx - static_cast<float>(ix)) * 256.0f);
+    return {std::clamp(ix, limits.minX, limits.maxX), std::clamp(ix + 1, limits.minX, limits.maxX), fx};
+  }
+
+  RowTap Row(float y) const {
+    const float sy = y - 0.5f;
+    const int iy = static_cast<int>(sy + 1.0f) - 1;
     const int fy = static_cast<int>((sy - static_cast<float>(iy)) * 256.0f);
-    const int x0 = std::clamp(ix, limits.minX, limits.maxX);
-    const int x1 = std::clamp(ix + 1, limits.minX, limits.maxX);
-    const Rgba8* top = pixels + std::clamp(iy, limits.minY, limits.maxY) * width;
-    const Rgba8* bottom = pixels + std::clamp(iy + 1, limits.minY, limits.maxY) * width;
-    const Rgba8 a = top[x0];
-    const Rgba8 b = top[x1];
-    const Rgba8 c = bottom[x0];
-    const Rgba8 d = bottom[x1];
+    return {pixels + std::clamp(iy, limits.minY, limits.maxY) * width,
+            pixels + std::clamp(iy + 1, limits.minY, limits.maxY) * width, fy};
+  }
+
+  Rgba8 At(const RowTap& row, const ColumnTap& column) const {
+    return Mix(row.top[column.x0], row.top[column.x1], row.bottom[column.x0], row.bottom[column.x1], column.fx, row.fy);
+  }
+
+  // Two like rows give samples the vertical weight drops out of.
+  bool SameSamples(const RowTap& a, const RowTap& b) const {
+    const bool aFlat = SameTexels(a.top, a.bottom, limits);
+    const bool bFlat = SameTexels(b.top, b.bottom, limits);
+    if (aFlat && bFlat) return SameTexels(a.top, b.top, limits);
+    return !aFlat && !bFlat && a.fy == b.fy && SameTexels(a.top, b.top, limits) && SameTexels(a.bottom, b.bottom, limits);
+  }
+
+  // Where both rows are flat across the two columns the horizontal weight drops out, so a run of
+  // such taps over the same texels has one sample.
+  void SampleRow(const RowTap& row, std::span<const ColumnTap> columns, Rgba8* out) const {
+    Rgba8 flatTop{0, 0, 0, 0};
+    Rgba8 flatBottom{0, 0, 0, 0};
+    Rgba8 flatSample{0, 0, 0, 0};
+    bool haveFlat = false;
+    for (const ColumnTap& column : columns) {
+      const Rgba8 a = row.top[column.x0];
+      const Rgba8 b = row.top[column.x1];
+      const Rgba8 c = row.bottom[column.x0];
+      const Rgba8 d = row.bottom[column.x1];
+      if (!Same(a, b) || !Same(c, d)) {
+        *out++ = Mix(a, b, c, d, column.fx, row.fy);
+        continue;
+      }
+      if (!haveFlat || !Same(a, flatTop) || !Same(c, flatBottom)) {
+        flatTop = a;
+        flatBottom = c;
+        flatSample = Mix(a, b, c, d, column.fx, row.fy);
+        haveFlat = true;
+      }
+      *out++ = flatSample;
+    }
+  }
+
+  static Rgba8 Mix(Rgba8 a, Rgba8 b, Rgba8 c, Rgba8 d, int fx, int fy) {
+    // On a texel centre the others weigh nothing (1:1 copies).
+    if ((fx | fy) == 0) return a.a == 0 ? Rgba8{0, 0, 0, 0} : a;
     const int wa = (256 - fx) * (256 - fy);
     const int wb = fx * (256 - fy);
     const int wc = (256 - fx) * fy;
@@ -124,6 +208,8 @@ struct TintShade {
   int b;
   int a;
   explicit TintShade(Rgba8 tint) : r(Weight(tint.r)), g(Weight(tint.g)), b(Weight(tint.b)), a(Weight(tint.a)) {}
+  // White leaves every texel as it is.
+  bool Identity() const { return (r & g & b & a) == 256; }
   Rgba8 operator()(Rgba8 texel) const {
     return {Byte((texel.r * r) >> 8), Byte((texel.g * g) >> 8), Byte((texel.b * b) >> 8), Byte((texel.a * a) >> 8)};
   }
@@ -133,6 +219,7 @@ struct MaskOutShade {
   Rgba8 tint;
   int a;
   explicit MaskOutShade(Rgba8 colour) : tint(colour), a(Weight(colour.a)) {}
+  bool Identity() const { return false; }
   Rgba8 operator()(Rgba8 texel) const { return {tint.r, tint.g, tint.b, Byte(((255 - texel.a) * a) >> 8)}; }
 };
 
@@ -169,39 +256,33 @@ void Limit(float start, float step, float& low, float& high) {
   high = std::min(high, std::max(atZero, atOne));
 }
 
-template <class Sample, class Shade, class Cover>
-void Rasterize(PixelSurface& target, const PixelRect& clip, const TargetQuad& quad, const TexelWindow& window,
-               const Sample& sample, const Shade& shade, const Cover& cover) {
-  const Vector2 u = quad.axisU;
-  const Vector2 v = quad.axisV;
-  const float determinant = u.x * v.y - u.y * v.x;
-  if (std::fabs(determinant) < 1e-6f) return;
-  const Vector2 corners[] = {quad.corner, quad.corner + u, quad.corner + v, quad.corner + u + v};
-  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-  for (const Vector2& corner : corners) {
-    minX = std::min(minX, corner.x);
-    maxX = std::max(maxX, corner.x);
-    minY = std::min(minY, corner.y);
-    maxY = std::max(maxY, corner.y);
-  }
-  const PixelRect box = PixelRect{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
-                                  static_cast<int>(std::ceil(maxX)), static_cast<int>(std::ceil(maxY))}
-                            .Intersect(clip)
-                            .Intersect({0, 0, target.width(), target.height()});
-  if (box.empty()) return;
+// One row's share of the quad: the pixels [first, end) counted from the box's left edge whose
+// centres fall inside, and the source position at `first` with its step per pixel.
+struct RowSpan {
+  int first;
+  int end;
+  float u0;
+  float v0;
+  float texelX;
+  float texelY;
+  float texelXStep;
+  float texelYStep;
+  bool empty() const { return first >= end; }
+};
 
-  const float uPerX = v.y / determinant;
-  const float uPerY = -v.x / determinant;
-  const float vPerX = -u.y / determinant;
-  const float vPerY = u.x / determinant;
-  const float texelXPerU = window.x1 - window.x0;
-  const float texelYPerV = window.y1 - window.y0;
-  Rgba8* const pixels = target.data();
-  const int width = target.width();
+// The quad inverted: from target pixels back to (u, v) and to texels.
+struct QuadMapping {
+  PixelRect box;
+  Vector2 corner;
+  float uPerX;
+  float uPerY;
+  float vPerX;
+  float vPerY;
+  TexelWindow window;
 
-  for (int y = box.y0; y < box.y1; ++y) {
-    const float dx = static_cast<float>(box.x0) + 0.5f - quad.corner.x;
-    const float dy = static_cast<float>(y) + 0.5f - quad.corner.y;
+  RowSpan SpanOf(int y) const {
+    const float dx = static_cast<float>(box.x0) + 0.5f - corner.x;
+    const float dy = static_cast<float>(y) + 0.5f - corner.y;
     const float u0 = uPerX * dx + uPerY * dy;
     const float v0 = vPerX * dx + vPerY * dy;
     float low = 0;
@@ -210,19 +291,134 @@ void Rasterize(PixelSurface& target, const PixelRect& clip, const TargetQuad& qu
     Limit(v0, vPerX, low, high);
     const int first = static_cast<int>(std::ceil(low));
     const int end = static_cast<int>(std::ceil(high));
-    if (first >= end) continue;
-    float texelX = window.x0 + (u0 + uPerX * static_cast<float>(first)) * texelXPerU;
-    float texelY = window.y0 + (v0 + vPerX * static_cast<float>(first)) * texelYPerV;
-    const float texelXStep = uPerX * texelXPerU;
-    const float texelYStep = vPerX * texelYPerV;
-    Rgba8* row = pixels + static_cast<std::ptrdiff_t>(y) * width + box.x0;
-    for (int k = first; k < end; ++k, texelX += texelXStep, texelY += texelYStep) {
+    const float texelXPerU = window.x1 - window.x0;
+    const float texelYPerV = window.y1 - window.y0;
+    return {first,
+            end,
+            u0,
+            v0,
+            window.x0 + (u0 + uPerX * static_cast<float>(first)) * texelXPerU,
+            window.y0 + (v0 + vPerX * static_cast<float>(first)) * texelYPerV,
+            uPerX * texelXPerU,
+            vPerX * texelYPerV};
+  }
+
+  // Neither axis turned: every row shares its columns' source positions, and every column its rows'.
+  bool Aligned() const { return uPerY == 0 && vPerX == 0; }
+};
+
+// False for a quad with no area or none of it on the target.
+bool MappingOf(const PixelSurface& target, const PixelRect& clip, const TargetQuad& quad, const TexelWindow& window,
+               QuadMapping& mapping) {
+  const Vector2 u = quad.axisU;
+  const Vector2 v = quad.axisV;
+  const float determinant = u.x * v.y - u.y * v.x;
+  if (std::fabs(determinant) < 1e-6f) return false;
+  const Vector2 corners[] = {quad.corner, quad.corner + u, quad.corner + v, quad.corner + u + v};
+  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+  for (const Vector2& corner : corners) {
+    minX = std::min(minX, corner.x);
+    maxX = std::max(maxX, corner.x);
+    minY = std::min(minY, corner.y);
+    maxY = std::max(maxY, corner.y);
+  }
+  mapping.box = PixelRect{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
+                          static_cast<int>(std::ceil(maxX)), static_cast<int>(std::ceil(maxY))}
+                    .Intersect(clip)
+                    .Intersect({0, 0, target.width(), target.height()});
+  mapping.corner = quad.corner;
+  mapping.uPerX = v.y / determinant;
+  mapping.uPerY = -v.x / determinant;
+  mapping.vPerX = -u.y / determinant;
+  mapping.vPerY = u.x / determinant;
+  mapping.window = window;
+  return !mapping.box.empty();
+}
+
+Rgba8* RowOf(PixelSurface& target, const QuadMapping& mapping, int y) {
+  return target.data() + static_cast<std::ptrdiff_t>(y) * target.width() + mapping.box.x0;
+}
+
+// Any quad: every pixel maps back to the source on its own.
+template <class Sample, class Shade, class Cover>
+void RasterizeEachPixel(PixelSurface& target, const QuadMapping& mapping, const Sample& sample, const Shade& shade,
+                        const Cover& cover) {
+  for (int y = mapping.box.y0; y < mapping.box.y1; ++y) {
+    const RowSpan span = mapping.SpanOf(y);
+    if (span.empty()) continue;
+    Rgba8* row = RowOf(target, mapping, y);
+    float texelX = span.texelX;
+    float texelY = span.texelY;
+    for (int k = span.first; k < span.end; ++k, texelX += span.texelXStep, texelY += span.texelYStep) {
       if constexpr (Cover::kNeedsUv) {
-        if (!cover(u0 + uPerX * static_cast<float>(k), v0 + vPerX * static_cast<float>(k))) continue;
+        if (!cover(span.u0 + mapping.uPerX * static_cast<float>(k), span.v0 + mapping.vPerX * static_cast<float>(k))) {
+          continue;
+        }
       }
-      Blend(row[k], shade(sample(texelX, texelY)));
+      Blend(row[k], shade(sample.At(sample.Row(texelY), sample.Column(texelX))));
     }
   }
+}
+
+// Source over a row: the first opaque run of samples is a straight copy.
+void BlendRow(Rgba8* row, std::span<const Rgba8> samples, std::size_t opaqueFirst, std::size_t opaqueEnd) {
+  for (std::size_t k = 0; k < opaqueFirst; ++k) Blend(row[k], samples[k]);
+  std::copy(samples.begin() + static_cast<std::ptrdiff_t>(opaqueFirst),
+            samples.begin() + static_cast<std::ptrdiff_t>(opaqueEnd), row + opaqueFirst);
+  for (std::size_t k = opaqueEnd; k < samples.size(); ++k) Blend(row[k], samples[k]);
+}
+
+// An unturned quad: the same source positions as the general loop, with the column taps found once
+// and a row of samples shaded once and reused while the source rows give the same samples.
+template <class Sample, class Shade>
+void RasterizeAligned(PixelSurface& target, const QuadMapping& mapping, const Sample& sample, const Shade& shade) {
+  std::vector<ColumnTap> columns;
+  std::vector<Rgba8> samples;
+  std::size_t opaqueFirst = 0;
+  std::size_t opaqueEnd = 0;
+  RowTap sampled;
+  bool haveSamples = false;
+  for (int y = mapping.box.y0; y < mapping.box.y1; ++y) {
+    const RowSpan span = mapping.SpanOf(y);
+    if (span.empty()) continue;
+    if (columns.empty()) {
+      columns.resize(static_cast<std::size_t>(span.end - span.first));
+      samples.resize(columns.size());
+      float texelX = span.texelX;
+      for (ColumnTap& column : columns) {
+        column = sample.Column(texelX);
+        texelX += span.texelXStep;
+      }
+    }
+    const RowTap tap = sample.Row(span.texelY);
+    if (!haveSamples || !sample.SameSamples(tap, sampled)) {
+      sample.SampleRow(tap, columns, samples.data());
+      if (!shade.Identity()) {
+        for (Rgba8& texel : samples) texel = shade(texel);
+      }
+      const auto opaque = [](Rgba8 texel) { return texel.a == 255; };
+      const auto first = std::find_if(samples.begin(), samples.end(), opaque);
+      opaqueFirst = static_cast<std::size_t>(first - samples.begin());
+      opaqueEnd = static_cast<std::size_t>(std::find_if_not(first, samples.end(), opaque) - samples.begin());
+      sampled = tap;
+      haveSamples = true;
+    }
+    BlendRow(RowOf(target, mapping, y) + span.first, samples, opaqueFirst, opaqueEnd);
+  }
+}
+
+template <class Sample, class Shade, class Cover>
+void Rasterize(PixelSurface& target, const PixelRect& clip, const TargetQuad& quad, const TexelWindow& window,
+               const Sample& sample, const Shade& shade, const Cover& cover) {
+  QuadMapping mapping;
+  if (!MappingOf(target, clip, quad, window, mapping)) return;
+  if constexpr (!Cover::kNeedsUv) {
+    if (mapping.Aligned()) {
+      RasterizeAligned(target, mapping, sample, shade);
+      return;
+    }
+  }
+  RasterizeEachPixel(target, mapping, sample, shade, cover);
 }
 
 template <class Shade, class Cover>

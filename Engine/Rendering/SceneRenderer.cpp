@@ -52,11 +52,12 @@ ViewMapping MappingOf(const Camera& camera, const PixelSurface& target) {
   return {scaleX, scaleY, left + (halfWidth - centre.x) * scaleX, bottom - (halfHeight - centre.y) * scaleY};
 }
 
+// One row filled, the others copied from it: copies run at memory speed.
 void FillRect(PixelSurface& target, const PixelRect& area, Rgba8 colour) {
-  for (int y = area.y0; y < area.y1; ++y) {
-    Rgba8* row = target.data() + static_cast<std::ptrdiff_t>(y) * target.width();
-    std::fill(row + area.x0, row + area.x1, colour);
-  }
+  const auto rowOf = [&](int y) { return target.data() + static_cast<std::ptrdiff_t>(y) * target.width() + area.x0; };
+  const Rgba8* first = rowOf(area.y0);
+  std::fill(rowOf(area.y0), rowOf(area.y0) + (area.x1 - area.x0), colour);
+  for (int y = area.y0 + 1; y < area.y1; ++y) std::copy(first, first + (area.x1 - area.x0), rowOf(y));
 }
 
 void DrawSpriteRenderer(const SpriteRenderer& renderer, const ViewMapping& mapping, PixelSurface& target,

@@ -91,7 +91,8 @@ GameScene BuildGameScene(stavo::Engine& engine, std::shared_ptr<Shell::IStoreMan
   record.DisableBoostrerEvent = [booster] { booster.HideBoosterInScene(); };
 
   AddTrashCan(engine, scene);
-  scene.screens = BuildGameSceneScreens(engine, scene.input, scene.trashCan);
+  scene.screens = BuildGameSceneScreens(engine, scene.input, scene.trashCan,
+                                        stavo::Ref<stavo::SceneObject>(scene.grid->GetSceneObject()));
   scene.threePieceTutorial = AddThreePieceTutorial(engine, scene, record.GameBoard);
   scene.config = engine.CreateObject("ConfigGameType")
                      ->AddComponent<Game::ConfigGameType>(std::vector<Game::ChoosedGameType>{record},

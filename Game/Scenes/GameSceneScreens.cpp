@@ -1,6 +1,9 @@
 #include "Game/Scenes/GameSceneScreens.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
@@ -8,6 +11,7 @@
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextLabel.h"
+#include "Game/Scenes/GameSceneTemplates.h"
 #include "Game/Shell/Menus/LoadingCircle.h"
 #include "Game/Shell/UI/TextLabelAdapter.h"
 #include "Game/Shell/Store/PurchaseInformationController.h"
@@ -23,6 +27,10 @@ using Shell::MenuSystem::Popup;
 
 // How far above its anchor a popup's panel rests.
 constexpr float PanelRestingHeight = 120;
+// A share image's size.
+constexpr float SharePageWidth = 865;
+constexpr float SharePageHeight = 445;
+constexpr const char* GameWebAddress = "https://plovix.tovelgames.com";
 
 class ScreenBuilder {
  public:
@@ -63,10 +71,59 @@ class ScreenBuilder {
   stavo::SceneObject& root_;
 };
 
-stavo::Ref<Shell::ITextElement> NewLabel(stavo::SceneObject& object) {
+stavo::Ref<Shell::TextLabelAdapter> NewLabel(stavo::SceneObject& object, std::string text = {}) {
   object.AddComponent<stavo::RectTransform>();
-  object.AddComponent<stavo::TextLabel>();
+  object.AddComponent<stavo::TextLabel>()->SetText(std::move(text));
   return object.AddComponent<Shell::TextLabelAdapter>();
+}
+
+// The head-up display's counters and level bar; every counter shows 0 until the game fills it in.
+void AddHudParts(const ScreenBuilder& builder, Shell::MenuSystem::InGameMenu& hud) {
+  stavo::SceneObject& object = hud.GetSceneObject();
+  hud.scoreText = NewLabel(builder.NewChild("Score", object), "0");
+  hud.highScoreText = NewLabel(builder.NewChild("HighScore", object), "0");
+  hud.coinText = NewLabel(builder.NewChild("Coins", object), "0");
+  stavo::SceneObject& bar = builder.NewChild("LevelBar", object);
+  hud.ProgressBarObject = bar;
+  hud.LevelText = NewLabel(builder.NewChild("Level", bar));
+  stavo::SceneObject& next = builder.NewChild("NextLevel", bar);
+  hud.NextLevelObject = next;
+  hud.NextLevelText = NewLabel(next);
+  stavo::SceneObject& marker = builder.NewChild("Marker", bar);
+  hud.ScoreObject = marker;
+  hud.ScoreProgress = NewLabel(builder.NewChild("Progress", marker));
+}
+
+// The game-over screen's counters, its level, the two question marks and the share pages.
+void AddGameOverParts(const ScreenBuilder& builder, Shell::MenuSystem::GameOverMenu& gameOver,
+                      const stavo::Ref<stavo::SceneObject>& board) {
+  using namespace Shell::MenuSystem;
+  stavo::SceneObject& object = gameOver.GetSceneObject();
+  gameOver.feedbackText = NewLabel(builder.NewChild("Feedback", object));
+  gameOver.scoreText = NewLabel(builder.NewChild("Score", object), "0");
+  gameOver.mergeCountText = NewLabel(builder.NewChild("Merges", object), "0");
+  gameOver.coinsGainedText = NewLabel(builder.NewChild("Coins", object), "0");
+  gameOver.coinsGainedTitleText = NewLabel(builder.NewChild("CoinsTitle", object));
+  gameOver.levelText = NewLabel(builder.NewChild("Level", object));
+  gameOver.coinsQuestionMarkObject = builder.NewChild("CoinsQuestionMark", object);
+  gameOver.plovixQuestionMarkObject = builder.NewChild("MergesQuestionMark", object);
+  gameOver.gridObject = board;
+
+  stavo::SceneObject& panelObject = builder.NewChild("SharePanel", object);
+  panelObject.AddComponent<stavo::RectTransform>()->SetSizeDelta({SharePageWidth, SharePageHeight});
+  stavo::SceneObject& content = builder.NewChild("Content", panelObject);
+  const auto scroll = panelObject.AddComponent<PagedScrollRect>();
+  scroll->SetContent(content.AddComponent<stavo::RectTransform>());
+  scroll->SetVertical(false);
+  std::vector<stavo::Ref<Shell::IColorable>> dots;
+  stavo::SceneObject& indicators = builder.NewChild("Indicators", object);
+  for (std::int32_t i = 0; i < PagedScrollRect::PageCount; ++i) {
+    dots.push_back(stavo::Ref<Shell::IColorable>(NewLabel(builder.NewChild("Dot", indicators), "o")));
+  }
+  const auto indicatorPanel = indicators.AddComponent<IndicatorPanel>(std::move(dots));
+  gameOver.sharePanel = panelObject.AddComponent<SharePanel>(scroll, indicatorPanel, SharePageTemplate());
+  gameOver.shareInfos = GameShareInfos();
+  gameOver.gameWebAddress = GameWebAddress;
 }
 
 stavo::Ref<Shell::MenuSystem::IPurchaseInformationController> RunPurchaseInformationController(stavo::Engine& engine) {
@@ -87,9 +144,9 @@ void AddStarterPack(stavo::Engine& engine, const ScreenBuilder& builder, GameSce
 
   stavo::SceneObject& offer = *engine.CreateObject("StarterPackInGame");
   const auto model = offer.AddComponent<Shell::StarterPackModelInGame>();
-  const stavo::Ref<Shell::MenuSystem::MenuManager>& manager = screens.manager;
-  model->ActivateEvent.push_back([manager] {
-    if (manager) manager->PresentMenu(MenuType::StarterPack);
+  const stavo::Ref<Shell::MenuSystem::InGameMenu>& hud = screens.hud;
+  model->ActivateEvent.push_back([hud] {
+    if (hud) hud->OnStarterPack();
   });
   screens.starterPackOffer = offer.AddComponent<Shell::StarterPackControllerInGame>();
   screens.starterPackOffer->packModel = model;
@@ -98,17 +155,29 @@ void AddStarterPack(stavo::Engine& engine, const ScreenBuilder& builder, GameSce
 }  // namespace
 
 GameSceneScreens BuildGameSceneScreens(stavo::Engine& engine, const stavo::Ref<Game::InputSystem::InputManager>& input,
-                                       const stavo::Ref<Game::TrashCan>& trashCan) {
+                                       const stavo::Ref<Game::TrashCan>& trashCan,
+                                       const stavo::Ref<stavo::SceneObject>& board) {
+  RegisterGameSceneTemplates();
   engine.CreateObject("EventSystem")->AddComponent<stavo::EventSystem>();
   const ScreenBuilder builder(engine, input);
   GameSceneScreens screens;
 
   screens.hud = builder.NewChild("InGame", builder.root()).AddComponent<Shell::MenuSystem::InGameMenu>(MenuType::InGame);
   screens.hud->trashCan = trashCan;
+  AddHudParts(builder, *screens.hud);
   screens.pause = builder.NewPopup<Shell::MenuSystem::PauseMenu>("Pause", MenuType::Pause, true);
+  screens.pause->soundOnIcon = builder.NewChild("SoundOn", screens.pause->GetSceneObject());
+  screens.pause->soundOffIcon = builder.NewChild("SoundOff", screens.pause->GetSceneObject());
   screens.gameOver = builder.NewScreen("GameOver").AddComponent<Shell::MenuSystem::GameOverMenu>(MenuType::GameOver);
+  AddGameOverParts(builder, *screens.gameOver, board);
+  screens.coinInfo = builder.NewPopup<Shell::MenuSystem::CoinInfoPopup>("CoinInformationPopup");
+  screens.coinInfo->coinText = NewLabel(builder.NewChild("Coins", screens.coinInfo->GetSceneObject()));
+  screens.plovixInfo = builder.NewPopup<Shell::MenuSystem::PlovixInfoPopup>("PlovixInformationPopup");
+  screens.plovixInfo->plovixText = NewLabel(builder.NewChild("Merges", screens.plovixInfo->GetSceneObject()));
   screens.coinsEarned = builder.NewPopup<Shell::RewardedVideoMenu>("RewardedVideo", MenuType::RewardedVideo);
   screens.reward = builder.NewPopup<Shell::MenuSystem::RewardMenu>("Reward", MenuType::Reward, true);
+  screens.reward->infoText = NewLabel(builder.NewChild("Info", screens.reward->GetSceneObject()));
+  screens.reward->priceText = NewLabel(builder.NewChild("Price", screens.reward->GetSceneObject()));
   screens.boosterPopup = builder.NewPopup<Game::BoosterTutorialPopup>("BoosterTutorialPopup", MenuType::BoosterTutorialPopup, true);
   screens.boosterPopup->boosterPriceText = NewLabel(builder.NewChild("Price", screens.boosterPopup->GetSceneObject()));
   screens.sevenPopup = builder.NewPopup<Game::MTutorialPopup>("MTutorialPopup", MenuType::MTutorialPopup, true);

@@ -1,7 +1,8 @@
 #pragma once
 // The game scene's screen stack: the head-up display at its root and, hidden until presented, every
-// screen a game presents (pause, game over, coins earned, reward, the two explanations, the in-game
-// store, the starter-pack offer with its in-game controller, purchase information, the message popup),
+// screen a game presents (pause, game over with its share pages and its coin and merge explanations,
+// coins earned, reward, the two tutorial explanations, the in-game store, the starter-pack offer with
+// its in-game controller, purchase information, the message popup),
 // the busy indicator and the UI event system. The stack takes the run's purchase-information
 // controller, made on its persistent object when the run has none yet.
 
@@ -9,15 +10,16 @@
 #include "Engine/Scene/Ref.h"
 #include "Game/Core/InputSystem/InputManager.h"
 #include "Game/Core/Misc/TrashCan.h"
+#include "Game/Core/Menus/GameOverMenu.h"
+#include "Game/Core/Menus/InGameMenu.h"
+#include "Game/Core/Menus/InfoPopups.h"
+#include "Game/Core/Menus/PauseMenu.h"
 #include "Game/Core/Store/InGameStoreMenu.h"
 #include "Game/Core/Tutorial/BoosterTutorialPopup.h"
 #include "Game/Core/Tutorial/MTutorialPopup.h"
 #include "Game/Shell/Ads/RewardedVideoMenu.h"
-#include "Game/Shell/Menus/GameOverMenu.h"
 #include "Game/Shell/Menus/GenericPopup.h"
-#include "Game/Shell/Menus/InGameMenu.h"
 #include "Game/Shell/Menus/MenuManager.h"
-#include "Game/Shell/Menus/PauseMenu.h"
 #include "Game/Shell/Menus/RewardMenu.h"
 #include "Game/Shell/Store/PurchaseInformationPopup.h"
 #include "Game/Shell/Store/StarterPackControllerInGame.h"
@@ -39,10 +41,14 @@ struct GameSceneScreens {
   stavo::Ref<Shell::StarterPackControllerInGame> starterPackOffer;
   stavo::Ref<Shell::MenuSystem::PurchaseInformationPopup> purchaseInformation;
   stavo::Ref<Shell::MenuSystem::GenericPopup> genericPopup;
+  stavo::Ref<Shell::MenuSystem::CoinInfoPopup> coinInfo;
+  stavo::Ref<Shell::MenuSystem::PlovixInfoPopup> plovixInfo;
 };
 
-// What the screens act on: the board's touch input (blocked under a popup) and the booster's trash can.
+// What the screens act on: the board's touch input (blocked under a popup), the booster's trash can and
+// the board's object (hidden behind the game-over screen, pictured in its share images).
 GameSceneScreens BuildGameSceneScreens(stavo::Engine& engine, const stavo::Ref<Game::InputSystem::InputManager>& input,
-                                       const stavo::Ref<Game::TrashCan>& trashCan);
+                                       const stavo::Ref<Game::TrashCan>& trashCan,
+                                       const stavo::Ref<stavo::SceneObject>& board);
 
 }  // namespace Plovix::Scenes

@@ -39,6 +39,10 @@ class DesktopTest : public ::testing::Test {
   std::vector<std::string> Touches();
 
   ScopedVariable videoDriver_{"SDL_VIDEODRIVER", "offscreen"};
+  // An accelerated renderer would load Mesa's GL stack, which leaks as it unloads; the sanitizer build
+  // is to find our leaks, so these tests draw through SDL's software renderer and framebuffer.
+  ScopedVariable renderDriver_{"SDL_RENDER_DRIVER", "software"};
+  ScopedVariable framebuffer_{"SDL_FRAMEBUFFER_ACCELERATION", "0"};
   TemporaryFolder folder_;
   std::unique_ptr<DesktopHost> host_;
 };

@@ -5,6 +5,7 @@
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/ContentSizeFitter.h"
+#include "Engine/UI/GridLayoutGroup.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/tests/UiTest.h"
@@ -105,6 +106,29 @@ TEST_F(LayoutTest, NestedGroupsAndAFitterAreLaidOutAsOneTreeWhateverTheirCreatio
   EXPECT_FLOAT_EQ(inner->size().y, 80);
   EXPECT_FLOAT_EQ(sibling->top(), 80);
   EXPECT_FLOAT_EQ(holder->size().y, 110);
+}
+
+TEST_F(LayoutTest, AGridFillsItsRowsFromTheTopLeftAndAFitterGrowsItWithTheRows) {
+  auto grid = NewRect("Grid", {{0, 1}, {0, 1}, {0, 1}, {500, 10}, {0, -100}});
+  for (int i = 0; i < 7; ++i) children.push_back(NewRect("Cell", {}, grid.Get()));
+  auto group = grid->GetSceneObject().AddComponent<GridLayoutGroup>();
+  group->SetColumnCount(3);
+  group->SetCellSize({100, 50});
+  group->SetSpacing({20, 10});
+  group->SetPadding({0, 0, 30, 40});
+  grid->GetSceneObject().AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+  Host().Step();
+
+  EXPECT_FLOAT_EQ(grid->size().y, 30 + 3 * 50 + 2 * 10 + 40) << "seven cells make three rows";
+  // The three columns (340 wide) are centred in the 500 of the grid.
+  const float left = 80;
+  for (std::size_t index = 0; index < children.size(); ++index) {
+    const RectTransform& cell = *children[index];
+    EXPECT_FLOAT_EQ(cell.left(), left + static_cast<float>(index % 3) * 120) << index;
+    EXPECT_FLOAT_EQ(cell.top(), 30 + static_cast<float>(index / 3) * 60) << index;
+    EXPECT_FLOAT_EQ(cell.size().x, 100) << index;
+    EXPECT_FLOAT_EQ(cell.size().y, 50) << index;
+  }
 }
 
 }  // namespace

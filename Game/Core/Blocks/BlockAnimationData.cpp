@@ -6,6 +6,7 @@
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Host/Engine.h"
 #include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Rendering/Sprites.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/World.h"
 #include "Game/Core/Blocks/MergeAnimation.h"
@@ -17,7 +18,11 @@ namespace {
 // Animations draw above the board's blocks and their dots.
 constexpr const char* AnimationLayer = "Block";
 
+// A part's sprite is one unit across, so its scale is its size.
+constexpr stavo::Vector2 PartSpriteSize{1, 1};
+
 struct Part {
+  std::string sprite;
   stavo::Vector3 position;
   stavo::Vector3 scale;
   stavo::Color color;
@@ -43,6 +48,10 @@ std::shared_ptr<const stavo::Prefab> MakeTemplate(const std::string& name, stavo
       child->GetTransform().SetLocalPosition(part.position);
       child->GetTransform().SetLocalScale(part.scale);
       auto renderer = child->AddComponent<stavo::SpriteRenderer>();
+      if (!part.sprite.empty()) {
+        renderer->SetSprite(stavo::Sprites::Load(part.sprite));
+        renderer->SetSize(PartSpriteSize);
+      }
       renderer->SetSortingLayerName(AnimationLayer);
       renderer->SetSortingOrder(part.order);
       renderer->SetColor(part.color);
@@ -57,7 +66,7 @@ Templates ReadTemplates(const nlohmann::json& templates, const stavo::Resources&
   for (const auto& [name, entry] : templates.items()) {
     std::vector<Part> parts;
     for (const auto& part : entry.at("parts")) {
-      parts.push_back({AssetJson::Vector3Of(part.at("position")),
+      parts.push_back({part.value("sprite", std::string()), AssetJson::Vector3Of(part.at("position")),
                        part.contains("scale") ? ScaleOf(part.at("scale")) : stavo::Vector3::One(),
                        part.contains("color") ? AssetJson::ColorOf(part.at("color")) : stavo::Color::White(),
                        part.value("order", 0)});

@@ -1,9 +1,12 @@
 #pragma once
 // The animation objects of merges, dots and the explosion, from the "BlockAnimationData" asset:
 // {"templates": {"<name>": {"controller": "<animator controller asset>",
-//                           "parts": [{"position": [x, y], "scale": [w, h], "color": [r, g, b(, a)], "order": 5}]}},
+//                           "parts": [{"sprite": "merge-arm", "position": [x, y], "scale": [w, h],
+//                                      "color": [r, g, b(, a)], "order": 5}]}},
 //  "animations": [{"key": "10", "template": "<name>", "sevenTemplate": "<name>", "rotation": [0, 0, 0]}]}
 // "sevenTemplate" may be left out where no block of kind SEVEN can survive (the dots, the explosion).
+// A part's sprite is one unit across, so its scale is its size in world units; a part without sprite
+// draws nothing.
 
 #include <memory>
 #include <string>

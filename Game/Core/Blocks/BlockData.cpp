@@ -6,6 +6,7 @@
 
 #include "Base/Exception.h"
 #include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Rendering/Sprites.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/World.h"
 #include "Game/Core/Actions/ExplosionAction.h"
@@ -21,14 +22,20 @@ namespace {
 constexpr int ShadowOrder = 0;
 constexpr int BlockOrder = 1;
 constexpr int DotOrder = 2;
-constexpr stavo::Vector2 SevenTouchArea{1, 1};  // one cell
+constexpr stavo::Vector2 CellSize{1, 1};  // a block covers one cell
+constexpr stavo::Vector2 SevenTouchArea = CellSize;
+// A dot's object is scaled to the dot's size, so its sprite is one unit across.
+constexpr stavo::Vector2 DotSpriteSize{1, 1};
 
 struct DotStyle {
+  std::string sprite;
   float size;
   float ring;
 };
 
 struct ShadowStyle {
+  std::string sprite;
+  stavo::Vector2 size;
   stavo::Color color;
   stavo::Vector3 offset;
 };
@@ -36,13 +43,17 @@ struct ShadowStyle {
 struct BlockLook {
   BlockType type;
   std::string name;
+  std::string sprite;
   stavo::Color color;
   int dots;
   stavo::Color dotColor;
 };
 
-stavo::Ref<stavo::SpriteRenderer> AddSprite(stavo::SceneObject& object, stavo::Color color, int order) {
+stavo::Ref<stavo::SpriteRenderer> AddSprite(stavo::SceneObject& object, const std::string& sprite, stavo::Vector2 size,
+                                            stavo::Color color, int order) {
   auto renderer = object.AddComponent<stavo::SpriteRenderer>();
+  renderer->SetSprite(stavo::Sprites::Load(sprite));
+  renderer->SetSize(size);
   renderer->SetColor(color);
   renderer->SetSortingOrder(order);
   return renderer;
@@ -64,16 +75,17 @@ stavo::Vector3 DotPosition(int index, int count, float ring) {
 
 stavo::Prefab MakePrefab(const BlockLook& look, const DotStyle& dot, const ShadowStyle& shadow) {
   return stavo::Prefab(look.name, [look, dot, shadow](stavo::SceneObject& root) {
-    stavo::Ref<stavo::SpriteRenderer> sprite = AddSprite(root, look.color, BlockOrder);
+    stavo::Ref<stavo::SpriteRenderer> sprite = AddSprite(root, look.sprite, CellSize, look.color, BlockOrder);
     stavo::Ref<stavo::SceneObject> shadowObject = AddChild(root, "Shadow", shadow.offset);
-    stavo::Ref<stavo::SpriteRenderer> shadowRenderer = AddSprite(*shadowObject, shadow.color, ShadowOrder);
+    stavo::Ref<stavo::SpriteRenderer> shadowRenderer =
+        AddSprite(*shadowObject, shadow.sprite, shadow.size, shadow.color, ShadowOrder);
     stavo::Ref<stavo::SceneObject> dotContainer;
     if (look.dots > 0) {
       dotContainer = AddChild(root, "DotContainer", stavo::Vector3::Zero());
       for (int i = 0; i < look.dots; ++i) {
         stavo::Ref<stavo::SceneObject> dotObject = AddChild(*dotContainer, "Dot", DotPosition(i, look.dots, dot.ring));
         dotObject->GetTransform().SetLocalScale({dot.size, dot.size, 1});
-        AddSprite(*dotObject, look.dotColor, DotOrder);
+        AddSprite(*dotObject, dot.sprite, DotSpriteSize, look.dotColor, DotOrder);
       }
     }
     root.AddComponent<GridSystem::GridElement>();
@@ -95,12 +107,17 @@ BlockType TypeOf(const nlohmann::json& value) {
 
 BlockData FromAsset(const nlohmann::json& asset) {
   return AssetJson::Read(BlockData::AssetName, [&] {
-    const DotStyle dot{asset.at("dotSize").get<float>(), asset.at("dotRing").get<float>()};
-    const ShadowStyle shadow{AssetJson::ColorOf(asset.at("shadowColor")), AssetJson::Vector3Of(asset.at("shadowOffset"))};
+    const DotStyle dot{asset.at("dotSprite").get<std::string>(), asset.at("dotSize").get<float>(),
+                       asset.at("dotRing").get<float>()};
+    const stavo::Vector3 shadowSize = AssetJson::Vector3Of(asset.at("shadowSize"));
+    const ShadowStyle shadow{asset.at("shadowSprite").get<std::string>(), {shadowSize.x, shadowSize.y},
+                             AssetJson::ColorOf(asset.at("shadowColor")), AssetJson::Vector3Of(asset.at("shadowOffset"))};
+    const std::string blockSprite = asset.at("sprite").get<std::string>();
     BlockData data;
     for (const auto& entry : asset.at("templates")) {
       const BlockLook look{TypeOf(entry.at("type")), entry.at("name").get<std::string>(),
-                           AssetJson::ColorOf(entry.at("color")), entry.at("dots").get<int>(),
+                           entry.value("sprite", blockSprite), AssetJson::ColorOf(entry.at("color")),
+                           entry.at("dots").get<int>(),
                            AssetJson::ColorOf(entry.at("dotColor"))};
       if (look.dots < 0) throw sys::FormatException("A block has no negative dot count.");
       data.templates.push_back({look.type, look.color, MakePrefab(look, dot, shadow)});

@@ -24,10 +24,10 @@
 #include "Game/Core/Score/IScoreManager.h"
 #include "Game/Core/Statistics/DataTracker.h"
 #include "Game/Core/Tutorial/Finger.h"
-#include "Game/Core/Tutorial/IUIMask.h"
 #include "Game/Shell/Menus/IMenuManager.h"
-#include "Game/Shell/Menus/InGameMenu.h"
+#include "Game/Core/Menus/InGameMenu.h"
 #include "Game/Shell/Store/IStoreManager.h"
+#include "Game/Shell/UI/IUIMask.h"
 
 namespace Plovix::Game {
 
@@ -46,7 +46,7 @@ class Game final : public stavo::Component, public MessageBus::Subscriber {
     stavo::Ref<Shell::MenuSystem::InGameMenu> inGameMenu;
     stavo::Ref<ConfigGameType> configGameType;
     // The tutorial's darkening mask (may be empty).
-    stavo::Ref<IUIMask> maskComponent;
+    stavo::Ref<Shell::IUIMask> maskComponent;
     float scoreMultiplier = 1;
     // Bound with the scene's providers; none while the store is not part of the build.
     std::shared_ptr<Shell::IStoreManager> storeManager;

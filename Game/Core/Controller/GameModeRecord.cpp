@@ -10,6 +10,7 @@
 #include "Game/Core/Trays/MultiPieceTray.h"
 #include "Game/Core/Trays/PieceTray.h"
 #include "Game/Core/Trays/RegularPieceTray.h"
+#include "Game/Core/Trays/TrayLooks.h"
 #include "Game/Core/Utils/AssetJson.h"
 
 namespace Plovix::Game {
@@ -61,15 +62,18 @@ stavo::Ref<Board> CreateModeBoard(const GameModeRecord& record, stavo::Ref<GridS
   stavo::Engine& engine = stavo::Engine::Current();
   stavo::SceneObject& trayObject = *engine.CreateObject("Tray");
   stavo::SceneObject& boardObject = *engine.CreateObject("Board");
+  const TrayLooks looks = TrayLooks::Load();
   switch (record.board) {
     case GameModeRecord::BoardKind::RegularBoard:
-      return boardObject.AddComponent<RegularBoard>(std::move(grid), trayObject.AddComponent<RegularPieceTray>(),
-                                                    record.boardSettings);
+      return boardObject.AddComponent<RegularBoard>(
+          std::move(grid), trayObject.AddComponent<RegularPieceTray>(looks.DressOnePieceTray(trayObject)),
+          record.boardSettings);
     case GameModeRecord::BoardKind::MultiPieceTrayBoard: {
       std::vector<stavo::Ref<stavo::SceneObject>> slots;
       for (std::size_t i = 0; i < record.traySlots.size(); ++i) {
         slots.push_back(engine.CreateObject("Slot" + std::to_string(i)));
         slots.back()->GetTransform().SetPosition(record.traySlots[i]);
+        looks.DressSlot(*slots.back());
       }
       const auto tray = trayObject.AddComponent<MultiPieceTray>(PieceTraySettings{}, std::move(slots));
       return boardObject.AddComponent<MultiPieceTrayBoard>(std::move(grid), tray, record.boardSettings);
@@ -77,7 +81,8 @@ stavo::Ref<Board> CreateModeBoard(const GameModeRecord& record, stavo::Ref<GridS
     case GameModeRecord::BoardKind::Board:
       break;
   }
-  return boardObject.AddComponent<Board>(std::move(grid), trayObject.AddComponent<PieceTray>(), record.boardSettings);
+  return boardObject.AddComponent<Board>(std::move(grid), trayObject.AddComponent<PieceTray>(looks.DressOnePieceTray(trayObject)),
+                                         record.boardSettings);
 }
 
 }  // namespace Plovix::Game

@@ -35,7 +35,8 @@ struct GameModeRecord {
   static GameModeRecord Load(Configuration::Mode mode);
 };
 
-// The record's tray and board (with the grid of the scene) on new objects "Tray" and "Board".
+// The record's tray and board (with the grid of the scene) on new objects "Tray" and "Board"; the tray
+// and the slots wear the pictures of the "TrayLooks" asset.
 stavo::Ref<Board> CreateModeBoard(const GameModeRecord& record, stavo::Ref<GridSystem::Grid> grid);
 
 }  // namespace Plovix::Game

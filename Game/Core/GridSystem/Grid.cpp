@@ -11,27 +11,33 @@
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/Prefab.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/World.h"
 #include "Game/Core/Utils/AssetJson.h"
+#include "Game/Core/Utils/SpriteLook.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 
 namespace Plovix::Game::GridSystem {
 namespace {
 
 constexpr std::string_view GridBaseAsset = "GridBase";
+constexpr const char* BaseObjectName = "Base";
 
-// The cell background: {"color": [r, g, b(, a)], "sortingLayer": "Default", "sortingOrder": 0}.
-stavo::Prefab LoadGridBase() {
+// The cells' look and the panel behind them; see Grid.h for the asset.
+struct GridLooks {
+  stavo::Prefab cell;
+  SpriteLook board;
+  float boardPadding;
+};
+
+GridLooks LoadGridLooks() {
   const nlohmann::json asset = AssetJson::Load(GridBaseAsset);
   return AssetJson::Read(GridBaseAsset, [&] {
-    const stavo::Color color = AssetJson::ColorOf(asset.at("color"));
-    const std::string layer = asset.value("sortingLayer", std::string("Default"));
-    const int order = asset.value("sortingOrder", 0);
-    return stavo::Prefab(std::string(GridBaseAsset), [color, layer, order](stavo::SceneObject& root) {
-      auto renderer = root.AddComponent<stavo::SpriteRenderer>();
-      renderer->SetColor(color);
-      renderer->SetSortingLayerName(layer);
-      renderer->SetSortingOrder(order);
-    });
+    const SpriteLook cell = SpriteLook::Of(asset);
+    const nlohmann::json& board = asset.at("board");
+    const float padding = board.at("padding").get<float>();
+    if (!(padding >= 0)) throw sys::FormatException("The board's padding must not be negative.");
+    return GridLooks{stavo::Prefab(std::string(GridBaseAsset), [cell](stavo::SceneObject& root) { cell.AddTo(root); }),
+                     SpriteLook::Of(board), padding};
   });
 }
 
@@ -77,22 +83,30 @@ void Grid::Init(std::int32_t gridSize, IBoard& parent) {
                      spacing_ * static_cast<float>(maxBottom_ - minTop_));
   if (gridSize <= 0) return;
 
-  const stavo::Prefab gridBase = LoadGridBase();
+  const GridLooks looks = LoadGridLooks();
   stavo::World& world = stavo::Engine::Current().GetWorld();
+  AddBoardPanel(world, looks.board, looks.boardPadding);
   for (std::int32_t i = 0; i < gridSize; ++i) {
     for (std::int32_t j = 0; j < gridSize; ++j) {
       const stavo::Vector3 position =
           GetPositionForGridIndex(j - minLeft_, i - minTop_, leftmost_, topmost_, cubesize_, spacing_);
       // Placed in the grid's own space, so a moved grid keeps the board centred on it.
       stavo::Ref<stavo::SceneObject> cellObject =
-          gridBase.Instantiate(world, GetTransform().TransformPoint(position), stavo::Vector3::Zero(), &GetTransform());
+          looks.cell.Instantiate(world, GetTransform().TransformPoint(position), stavo::Vector3::Zero(), &GetTransform());
       cellObject->GetTransform().SetLocalPosition(position);
       cellObject->GetTransform().SetLocalEulerAngles(stavo::Vector3::Zero());
+      cellObject->GetComponent<stavo::SpriteRenderer>()->SetSize({cubesize_, cubesize_});
       stavo::Ref<GridBlock> cell = cellObject->AddComponent<GridBlock>();
       cell->Init({j, i}, cubesize_, spacing_, *this);
       gridBlocks_[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = cell;
     }
   }
+}
+
+void Grid::AddBoardPanel(stavo::World& world, const SpriteLook& look, float padding) {
+  stavo::Ref<stavo::SceneObject> panel = world.CreateObject(BaseObjectName);
+  panel->GetTransform().SetParent(&GetTransform(), false);
+  look.AddTo(*panel)->SetSize({2 * (std::abs(leftmost_) + padding), 2 * (std::abs(topmost_) + padding)});
 }
 
 stavo::Vector3 Grid::GetPositionForGridIndex(std::int32_t x, std::int32_t y, float left, float top, float cubesize,

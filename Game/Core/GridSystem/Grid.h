@@ -9,9 +9,11 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Ref.h"
+#include "Engine/Scene/World.h"
 #include "Game/Core/Board/IBoard.h"
 #include "Game/Core/GridSystem/GridBlock.h"
 #include "Game/Core/Utils/IntVector2.h"
+#include "Game/Core/Utils/SpriteLook.h"
 
 namespace Plovix::Game::GridSystem {
 
@@ -24,8 +26,13 @@ class Grid final : public stavo::Component {
 
   using Rows = std::vector<std::vector<stavo::Ref<GridBlock>>>;
 
-  // Builds gridSize × gridSize cells from the "GridBase" asset as children of this object. `parent`
-  // owns the grid and outlives it.
+  // Builds gridSize × gridSize cells from the "GridBase" asset as children of this object, each cell's
+  // sprite one cube size square, and the board's panel behind them, as wide as the cells plus its
+  // padding on every side. `parent` owns the grid and outlives it.
+  //
+  // {"sprite": "cell", "color": [r, g, b], "sortingLayer": "Default", "sortingOrder": 0,
+  //  "board": {"sprite": "board", "sliced": true, "sortingOrder": -1, "padding": 0.3}}: the cell's
+  // look and the panel's (SpriteLook), the padding in world units.
   void Init(std::int32_t gridSize, IBoard& parent);
 
   // The cell under a world point, or none; colliders of other objects (pieces) are skipped.
@@ -61,6 +68,8 @@ class Grid final : public stavo::Component {
   std::int32_t maxBottom() const { return maxBottom_; }
 
  private:
+  void AddBoardPanel(stavo::World& world, const SpriteLook& look, float padding);
+
   std::int32_t gridSize_ = 0;
   IBoard* board_ = nullptr;
   Rows gridBlocks_;

@@ -4,6 +4,7 @@
 #include "Engine/Physics2D/Physics2D.h"
 #include "Engine/Routines/Waits.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/UIRaycast.h"
 
 namespace Plovix::Game::InputSystem {
 namespace {
@@ -30,6 +31,8 @@ void InputManager::Update() {
   for (int i = 0; i < stavo::Input::touchCount(); ++i) {
     const stavo::Touch touch = stavo::Input::GetTouch(i);
     if (touch.phase != stavo::TouchPhase::Began) continue;
+    // A touch on a button or panel of the UI belongs to the UI, never to what lies under it.
+    if (stavo::UIRaycast::TopTargetAt(touch.position).object != nullptr) continue;
     const TouchHit hit = HitUnder(touch.position);
     if (hit.kind == HitKind::Nothing) continue;
     if (hit.kind == HitKind::Blocking) break;

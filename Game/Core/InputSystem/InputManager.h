@@ -1,8 +1,8 @@
 #pragma once
 // Turns touches into selection, drags and release of the scene's Selectables. Each frame a touch that
-// began is cast along the camera ray; a free, enabled Selectable under it is followed by a frame
-// routine until its finger lifts, is canceled, disappears or the input is switched off. While any
-// finger is followed no new touch is looked at.
+// began is cast along the camera ray, unless it lands on a UI raycast target (the UI takes it); a free,
+// enabled Selectable under it is followed by a frame routine until its finger lifts, is canceled,
+// disappears or the input is switched off. While any finger is followed no new touch is looked at.
 
 #include <memory>
 #include <optional>

@@ -11,6 +11,7 @@
 #include "Game/Core/Pieces/MultiTrayPiece.h"
 #include "Game/Core/Pieces/Piece.h"
 #include "Game/Core/Utils/AssetJson.h"
+#include "Game/Core/Utils/SpriteLook.h"
 
 namespace Plovix::Game {
 namespace {
@@ -24,7 +25,7 @@ struct PieceShape {
 
 struct HintLook {
   stavo::Vector3 offset;
-  stavo::Color color;
+  SpriteLook look;
 };
 
 PieceShape ShapeOf(const nlohmann::json& entry) {
@@ -57,9 +58,7 @@ stavo::Prefab MultiTrayPiecePrefab(const PieceShape& shape, const HintLook& hint
     stavo::Ref<stavo::SceneObject> gizmos = root.GetWorld().CreateObject("RotateGizmos");
     gizmos->GetTransform().SetParent(&root.GetTransform(), false);
     gizmos->GetTransform().SetLocalPosition(hint.offset);
-    auto sprite = gizmos->AddComponent<stavo::SpriteRenderer>();
-    sprite->SetSortingLayerName(PieceLayer);
-    sprite->SetColor(hint.color);
+    hint.look.AddTo(*gizmos)->SetSortingLayerName(PieceLayer);
     root.AddComponent<MultiTrayPiece>(shape.blockSpacing, gizmos);
   });
 }
@@ -67,8 +66,8 @@ stavo::Prefab MultiTrayPiecePrefab(const PieceShape& shape, const HintLook& hint
 PieceTemplates FromAsset(const nlohmann::json& asset) {
   return AssetJson::Read(PieceTemplates::AssetName, [&] {
     const nlohmann::json& multi = asset.at(std::string(PieceTemplates::MultiTrayPieceName));
-    const HintLook hint{AssetJson::Vector3Of(multi.at("rotateGizmos").at("offset")),
-                        AssetJson::ColorOf(multi.at("rotateGizmos").at("color"))};
+    const nlohmann::json& gizmos = multi.at("rotateGizmos");
+    const HintLook hint{AssetJson::Vector3Of(gizmos.at("offset")), SpriteLook::Of(gizmos)};
     return PieceTemplates{PiecePrefab(ShapeOf(asset.at(std::string(PieceTemplates::PieceName)))),
                           MultiTrayPiecePrefab(ShapeOf(multi), hint)};
   });

@@ -4,7 +4,9 @@
 //
 // {"Piece": {"blockSpacing": 0.55, "touchArea": [2.2, 2.2]},
 //  "MultiTrayPiece": {"blockSpacing": 0.55, "touchArea": [2.2, 2.2],
-//                     "rotateGizmos": {"offset": [0, -1.3], "color": [255, 255, 255, 200]}}}
+//                     "rotateGizmos": {"offset": [0, -1.3], "sprite": "rotate-hint", "size": [0.75, 0.75],
+//                                      "color": [255, 255, 255, 200]}}}
+// The rotation hint's look is a SpriteLook drawn on the piece layer.
 //
 // An instance's root carries its touch area (a sprite that draws nothing but sorts the collider with
 // the pieces, so a piece above a cell is hit first), a BoxCollider2D, a Selectable and the piece

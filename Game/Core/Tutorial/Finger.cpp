@@ -9,6 +9,7 @@
 #include "Game/Core/Pieces/Piece.h"
 #include "Game/Core/Utils/AssetJson.h"
 #include "Game/Shell/Widgets/FloatingTextManager.h"
+#include "Game/Core/Utils/SpriteLook.h"
 
 namespace Plovix::Game {
 namespace {
@@ -24,45 +25,35 @@ constexpr float DragPauseSeconds = 0.5f;
 constexpr float DragMoveSeconds = 0.5f;
 constexpr float DragHoldSeconds = 0.8f;
 
-struct SpriteLook {
+struct FingerPart {
   std::string name;
-  std::string sortingLayer;
-  int sortingOrder = 0;
-  stavo::Color color = stavo::Color::White();
   stavo::Vector3 offset;
+  SpriteLook look;
 };
 
-std::vector<SpriteLook> LooksOf(const nlohmann::json& asset) {
-  std::vector<SpriteLook> looks;
+std::vector<FingerPart> PartsOf(const nlohmann::json& asset) {
+  std::vector<FingerPart> parts;
   for (const auto& entry : asset.at("sprites")) {
-    SpriteLook look;
-    look.name = entry.at("name").get<std::string>();
-    look.sortingLayer = entry.value("sortingLayer", std::string("Default"));
-    look.sortingOrder = entry.value("sortingOrder", 0);
-    if (entry.contains("color")) look.color = AssetJson::ColorOf(entry.at("color"));
-    if (entry.contains("offset")) look.offset = AssetJson::Vector3Of(entry.at("offset"));
-    looks.push_back(std::move(look));
+    FingerPart part{entry.at("name").get<std::string>(), {}, SpriteLook::Of(entry)};
+    if (entry.contains("offset")) part.offset = AssetJson::Vector3Of(entry.at("offset"));
+    parts.push_back(std::move(part));
   }
-  if (looks.empty()) throw sys::FormatException("The finger needs at least one sprite.");
-  return looks;
+  if (parts.empty()) throw sys::FormatException("The finger needs at least one sprite.");
+  return parts;
 }
 
 }  // namespace
 
 stavo::Prefab Finger::Template() {
   const nlohmann::json asset = AssetJson::Load(AssetName);
-  std::vector<SpriteLook> looks = AssetJson::Read(AssetName, [&] { return LooksOf(asset); });
-  return stavo::Prefab(std::string(AssetName), [looks = std::move(looks)](stavo::SceneObject& root) {
+  std::vector<FingerPart> parts = AssetJson::Read(AssetName, [&] { return PartsOf(asset); });
+  return stavo::Prefab(std::string(AssetName), [parts = std::move(parts)](stavo::SceneObject& root) {
     std::vector<stavo::Ref<stavo::SpriteRenderer>> renderers;
-    for (const SpriteLook& look : looks) {
-      stavo::Ref<stavo::SceneObject> child = root.GetWorld().CreateObject(look.name);
+    for (const FingerPart& part : parts) {
+      stavo::Ref<stavo::SceneObject> child = root.GetWorld().CreateObject(part.name);
       child->GetTransform().SetParent(&root.GetTransform(), false);
-      child->GetTransform().SetLocalPosition(look.offset);
-      stavo::Ref<stavo::SpriteRenderer> renderer = child->AddComponent<stavo::SpriteRenderer>();
-      renderer->SetSortingLayerName(look.sortingLayer);
-      renderer->SetSortingOrder(look.sortingOrder);
-      renderer->SetColor(look.color);
-      renderers.push_back(renderer);
+      child->GetTransform().SetLocalPosition(part.offset);
+      renderers.push_back(part.look.AddTo(*child));
     }
     root.AddComponent<Finger>(std::move(renderers));
   });

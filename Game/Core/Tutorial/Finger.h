@@ -2,9 +2,10 @@
 // The pointing finger of the tutorials: it shows the gesture to make, a tap (with the text "Tap!")
 // or a drag to the target, over and over in scaled game time until its object is destroyed.
 //
-// Template from the asset "Finger": {"sprites": [{"name": "Finger", "sortingLayer": "Piece",
-//   "sortingOrder": 100, "color": [255, 255, 255], "offset": [0, 0]}, …]}: one child object with a sprite
-// renderer per entry, under a root that carries the Finger.
+// Template from the asset "Finger": {"sprites": [{"name": "Finger", "sprite": "finger", "size": [1, 1.25],
+//   "sortingLayer": "Piece", "sortingOrder": 100, "color": [255, 255, 255], "offset": [0, 0]}, …]}: one
+// child object per entry, named by "name", at its offset, with a sprite renderer of the entry's look
+// (SpriteLook), under a root that carries the Finger.
 
 #include <cstdint>
 #include <functional>

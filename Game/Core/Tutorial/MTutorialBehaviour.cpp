@@ -2,6 +2,7 @@
 
 #include "Engine/Host/Engine.h"
 #include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Rendering/Sprites.h"
 #include "Engine/Scene/World.h"
 #include "Game/Core/Blocks/Block.h"
 #include "Game/Core/Score/BusEventValues.h"
@@ -16,6 +17,12 @@ using Topic = MessageBus::Topic;
 
 constexpr Topic SubscribedTopics[] = {Topic::GAME_END, Topic::BLOCK_PLACE, Topic::BLOCK_LEVELUP};
 constexpr const char* QuestionMarkName = "QuestionMark";
+constexpr const char* QuestionMarkSprite = "question-mark";
+// A badge on the block's upper right corner, above the block and its dots once it lies on the board.
+constexpr stavo::Vector2 QuestionMarkSize{0.5f, 0.5f};
+constexpr stavo::Vector3 QuestionMarkCorner{0.32f, 0.32f, 0};
+constexpr const char* QuestionMarkLayer = "Block";
+constexpr int QuestionMarkOrder = 10;
 constexpr const char* TouchAreaName = "TouchArea";
 constexpr const char* TouchAreaLayer = "Block";
 
@@ -25,7 +32,12 @@ stavo::Ref<MTutorialBehaviour> MTutorialBehaviour::AttachTo(stavo::SceneObject& 
   stavo::World& world = blockObject.GetWorld();
   stavo::Ref<stavo::SceneObject> questionMark = world.CreateObject(QuestionMarkName);
   questionMark->GetTransform().SetParent(&blockObject.GetTransform(), false);
-  questionMark->AddComponent<stavo::SpriteRenderer>();
+  questionMark->GetTransform().SetLocalPosition(QuestionMarkCorner);
+  stavo::Ref<stavo::SpriteRenderer> badge = questionMark->AddComponent<stavo::SpriteRenderer>();
+  badge->SetSprite(stavo::Sprites::Load(QuestionMarkSprite));
+  badge->SetSize(QuestionMarkSize);
+  badge->SetSortingLayerName(QuestionMarkLayer);
+  badge->SetSortingOrder(QuestionMarkOrder);
   stavo::Ref<stavo::SceneObject> touchArea = world.CreateObject(TouchAreaName);
   touchArea->GetTransform().SetParent(&blockObject.GetTransform(), false);
   // Draws nothing; it sorts the touch area above the cell under the block, so a tap finds it first.

@@ -118,7 +118,7 @@ void MultiPieceTutorial::OnEvent(const MessageBus::Event& event) {
 }
 
 void MultiPieceTutorial::CompleteTutorial() {
-  if (IUIMask* mask = settings_.maskComponent.Get()) mask->Clear();
+  if (Shell::IUIMask* mask = settings_.maskComponent.Get()) mask->Clear();
   TutorialCells::EnableAll(board_->grid());
   bus_->Publish(MessageBus::Event(Topic::TUTORIAL_END, sys::Object(stavo::Ref<MultiPieceTutorial>(*this))));
   TutorialFlags::SetInitialTutorialFinished();

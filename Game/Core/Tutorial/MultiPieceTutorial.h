@@ -19,8 +19,8 @@
 #include "Game/Core/Pieces/IPiece.h"
 #include "Game/Core/Pieces/PieceType.h"
 #include "Game/Core/Tutorial/Finger.h"
-#include "Game/Core/Tutorial/IUIMask.h"
 #include "Game/Core/Utils/IntVector2.h"
+#include "Game/Shell/UI/IUIMask.h"
 
 namespace Plovix::Game {
 
@@ -45,7 +45,7 @@ class MultiPieceTutorial final : public stavo::Component, public MessageBus::Sub
   struct Settings {
     stavo::Ref<stavo::SceneObject> gameMenu;
     stavo::Ref<MultiPieceTray> multiPieceTray;
-    stavo::Ref<IUIMask> maskComponent;
+    stavo::Ref<Shell::IUIMask> maskComponent;
     std::vector<tutorialPieces> tutPieces;
     std::vector<TutSteps> Steps;
   };

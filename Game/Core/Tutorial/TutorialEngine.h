@@ -18,8 +18,8 @@
 #include "Game/Core/MessageBus/MessageBus.h"
 #include "Game/Core/Pieces/IPiece.h"
 #include "Game/Core/Tutorial/Finger.h"
-#include "Game/Core/Tutorial/IUIMask.h"
 #include "Game/Core/Tutorial/TutorialPieceGenerator.h"
+#include "Game/Shell/UI/IUIMask.h"
 
 namespace Plovix::Game {
 
@@ -32,7 +32,7 @@ class TutorialEngine final : public MessageBus::Subscriber {
     Board& board;
     std::shared_ptr<MessageBus> bus;
     std::shared_ptr<IBlockGenerator> blockGenerator;
-    stavo::Ref<IUIMask> mask;
+    stavo::Ref<Shell::IUIMask> mask;
     // The head-up display's object; the finger's texts go on its parent.
     stavo::Ref<stavo::SceneObject> gameMenu;
   };

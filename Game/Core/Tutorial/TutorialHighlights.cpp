@@ -11,6 +11,8 @@
 namespace Plovix::Game {
 namespace {
 
+using Shell::IUIMask;
+using Shell::MaskRect;
 using TovelGames::Framework::Core::Logging::Logger;
 
 MaskRect ScreenRect(const stavo::Camera& camera, stavo::Vector3 worldPosition, stavo::Vector2 size, float scale) {

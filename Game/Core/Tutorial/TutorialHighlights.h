@@ -7,7 +7,7 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/Ref.h"
-#include "Game/Core/Tutorial/IUIMask.h"
+#include "Game/Shell/UI/IUIMask.h"
 
 namespace Plovix::Game {
 
@@ -29,14 +29,14 @@ class TutorialHighlights {
 
   // The screen rectangles of the areas through the main camera. Throws
   // sys::InvalidOperationException when the scene has no camera.
-  static std::vector<MaskRect> ToScreen(const std::vector<stavo::Vector3>& piecePositions,
+  static std::vector<Shell::MaskRect> ToScreen(const std::vector<stavo::Vector3>& piecePositions,
                                         const std::vector<HighlightArea>& boardRects);
   // Readies the mask for a tutorial; without one logs a warning that the tutorial runs unmasked.
-  static void InitializeMask(const stavo::Ref<IUIMask>& mask);
+  static void InitializeMask(const stavo::Ref<Shell::IUIMask>& mask);
   // Fades the mask out and clears it; nothing without one.
-  static void HideMask(const stavo::Ref<IUIMask>& mask);
+  static void HideMask(const stavo::Ref<Shell::IUIMask>& mask);
   // Nothing when both lists are empty or there is no mask.
-  static void SetHighlights(const stavo::Ref<IUIMask>& mask, const std::vector<stavo::Vector3>& piecePositions,
+  static void SetHighlights(const stavo::Ref<Shell::IUIMask>& mask, const std::vector<stavo::Vector3>& piecePositions,
                             const std::vector<HighlightArea>& boardRects);
 };
 

@@ -93,9 +93,11 @@ TEST_F(BlockTest, MalformedBlockDataFailsWithAFormatError) {
   const char* const texts[] = {
       "{",
       R"({"templates": []})",
-      R"({"dotSize": 0.1, "dotRing": 0.2, "shadowColor": [0, 0, 0], "shadowOffset": [0, 0],
+      R"({"sprite": "block", "dotSprite": "block-dot", "dotSize": 0.1, "dotRing": 0.2, "shadowSprite": "block-shadow",
+          "shadowSize": [1, 1], "shadowColor": [0, 0, 0], "shadowOffset": [0, 0],
           "templates": [{"type": 9, "name": "Nine", "color": [1, 2, 3], "dots": 1, "dotColor": [0, 0, 0]}]})",
-      R"({"dotSize": 0.1, "dotRing": 0.2, "shadowColor": [0, 0, 300], "shadowOffset": [0, 0], "templates": []})",
+      R"({"sprite": "block", "dotSprite": "block-dot", "dotSize": 0.1, "dotRing": 0.2, "shadowSprite": "block-shadow",
+          "shadowSize": [1, 1], "shadowColor": [0, 0, 300], "shadowOffset": [0, 0], "templates": []})",
   };
   for (const char* text : texts) EXPECT_THROW(BlockData::Parse(text), sys::FormatException) << text;
 }

@@ -15,6 +15,11 @@
 #include "Engine/Testing/TouchScript.h"
 #include "Game/Core/InputSystem/InputManager.h"
 #include "Game/Core/InputSystem/Selectable.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/PointerClicks.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace Plovix::Game::InputSystem {
 namespace {
@@ -99,6 +104,32 @@ TEST_F(InputManagerTest, TwoFingersInOneFrameAreFollowedTogetherAndLaterTouchesW
   EXPECT_THAT(journal_, ElementsAre("left.Select(0)", "right.Select(1)", "left.Deselect", "right.Deselect",
                                     "third.Select(4)"))
       << "finger 2 began while a piece was held and is never looked at again";
+}
+
+TEST_F(InputManagerTest, AButtonOverThePieceTakesTheTouchThePieceNeverSees) {
+  Target("piece", 0, 0);
+  stavo::SceneObject& events = NewObject("EventSystem");
+  events.AddComponent<stavo::EventSystem>();
+  events.AddComponent<stavo::PointerClicks>();
+  stavo::SceneObject& canvas = NewObject("Canvas");
+  canvas.AddComponent<stavo::Canvas>();
+  canvas.AddComponent<stavo::RectTransform>();
+  stavo::SceneObject& buttonObject = NewObject("Button");
+  buttonObject.GetTransform().SetParent(&canvas.GetTransform(), false);
+  buttonObject.AddComponent<stavo::RectTransform>()->SetSizeDelta({300, 300});  // around the screen's centre
+  int clicks = 0;
+  buttonObject.AddComponent<stavo::Button>()->AddClickListener([&] { ++clicks; });
+
+  TouchScript script;
+  script.Down(0, TouchPoint::World(0, 0)).Frame().Up(0).Hold(1);
+  script.Play(Host());
+  EXPECT_THAT(journal_, IsEmpty());
+  EXPECT_EQ(clicks, 1);
+
+  buttonObject.SetActive(false);
+  script.Down(1, TouchPoint::World(0, 0)).Frame().Up(1).Hold(1);
+  script.Play(Host());
+  EXPECT_THAT(journal_, ElementsAre("piece.Select(1)", "piece.Deselect")) << "without the button the piece is touched";
 }
 
 struct FirstTouch {

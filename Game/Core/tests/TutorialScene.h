@@ -32,19 +32,19 @@
 #include "Game/Core/Trays/MultiPieceTray.h"
 #include "Game/Core/Trays/PieceTray.h"
 #include "Game/Core/Trays/SpawnPieceController.h"
-#include "Game/Core/Tutorial/IUIMask.h"
 #include "Game/Core/tests/GameCoreScene.h"
 #include "Game/Core/tests/LevelTestSupport.h"
 #include "Game/Shell/Providers/PlovixServiceProvider.h"
 #include "Game/Shell/Providers/ServiceProvider.h"
+#include "Game/Shell/UI/IUIMask.h"
 
 namespace Plovix::Game::TutorialTesting {
 
 // Every request as a line ("out", "in", "rects <count>", "clear", "init"); fades and cuts finish at once.
-class RecordingMask final : public stavo::Component, public IUIMask {
+class RecordingMask final : public stavo::Component, public Shell::IUIMask {
  public:
   void Initialize() override { calls.emplace_back("init"); }
-  void MaskRects(std::vector<MaskRect> rects, std::function<void()> onReady) override {
+  void MaskRects(std::vector<Shell::MaskRect> rects, std::function<void()> onReady) override {
     calls.push_back("rects " + std::to_string(rects.size()));
     lastRects = std::move(rects);
     if (onReady) onReady();
@@ -60,7 +60,7 @@ class RecordingMask final : public stavo::Component, public IUIMask {
   void Clear() override { calls.emplace_back("clear"); }
 
   std::vector<std::string> calls;
-  std::vector<MaskRect> lastRects;
+  std::vector<Shell::MaskRect> lastRects;
 };
 
 // Counts the topics the tutorials publish or follow.

@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "Engine/Rendering/Sprites.h"
 #include "Engine/Scene/World.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/TextLabel.h"
 #include "Game/Shell/UI/ButtonAdapter.h"
 
@@ -26,6 +28,26 @@ void PlaceRect(stavo::RectTransform& rect, const Place& place) {
   rect.SetSizeDelta(place.size);
 }
 
+// The image of `sprite` on `object`, with its adapter.
+stavo::Ref<Shell::ImageAdapter> Picture(stavo::SceneObject& object, std::string_view sprite, stavo::Color tint) {
+  const auto image = object.AddComponent<stavo::Image>();
+  if (!sprite.empty()) {
+    image->SetSprite(stavo::Sprites::Load(sprite));
+    if (!image->sprite()->border.IsZero()) image->SetType(stavo::ImageType::Sliced);
+  }
+  image->SetColor(tint);
+  image->SetRaycastTarget(false);
+  return object.AddComponent<Shell::ImageAdapter>();
+}
+
+// The button's background and its components on `object`.
+stavo::Ref<stavo::Button> MakeButton(stavo::SceneObject& object, const ButtonLook& look) {
+  Picture(object, look.sprite, look.tint);
+  const auto button = object.AddComponent<stavo::Button>();
+  object.AddComponent<Shell::ButtonAdapter>();
+  return button;
+}
+
 }  // namespace
 
 Place At(stavo::Vector2 anchor, stavo::Vector2 position, stavo::Vector2 size) {
@@ -36,7 +58,10 @@ Place Fill(float inset) { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-2 * inset,
 
 stavo::SceneObject& Canvas(stavo::SceneObject& object, int sortingOrder) {
   object.AddComponent<stavo::Canvas>()->SetSortingOrder(sortingOrder);
-  object.AddComponent<stavo::CanvasScaler>()->SetReferenceResolution(ReferenceResolution);
+  const auto scaler = object.AddComponent<stavo::CanvasScaler>();
+  scaler->SetUiScaleMode(stavo::CanvasScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution(ReferenceResolution);
+  scaler->SetMatchWidthOrHeight(0.5f);
   PlaceRect(*object.AddComponent<stavo::RectTransform>(), Fill());
   return object;
 }
@@ -45,6 +70,28 @@ stavo::SceneObject& Panel(stavo::SceneObject& parent, std::string name, const Pl
   stavo::SceneObject& panel = Child(parent, std::move(name));
   PlaceRect(*panel.AddComponent<stavo::RectTransform>(), place);
   return panel;
+}
+
+stavo::Ref<Shell::ImageAdapter> Image(stavo::SceneObject& parent, std::string name, const Place& place,
+                                      std::string_view sprite, stavo::Color tint) {
+  return Picture(Panel(parent, std::move(name), place), sprite, tint);
+}
+
+stavo::Ref<Shell::ImageAdapter> ProgressBar(stavo::SceneObject& parent, std::string name, const Place& place,
+                                            stavo::Color tint) {
+  constexpr float kTrackRim = 6;
+  stavo::SceneObject& track = Image(parent, std::move(name), place, "progress-frame")->GetSceneObject();
+  const auto fill = Image(track, "Fill", Fill(kTrackRim), "progress-fill", tint);
+  stavo::Image& image = *fill->GetSceneObject().GetComponent<stavo::Image>();
+  image.SetType(stavo::ImageType::Filled);
+  image.SetFillMethod(stavo::FillMethod::Horizontal);
+  return fill;
+}
+
+stavo::Ref<Shell::ImageAdapter> Dimmer(stavo::SceneObject& parent) {
+  const auto dimmer = Image(parent, "Dimmer", Fill(), {}, Colors::Dim);
+  dimmer->GetSceneObject().GetComponent<stavo::Image>()->SetRaycastTarget(true);
+  return dimmer;
 }
 
 stavo::Ref<Shell::TextLabelAdapter> Label(stavo::SceneObject& parent, std::string name, const Place& place,
@@ -59,11 +106,18 @@ stavo::Ref<Shell::TextLabelAdapter> Label(stavo::SceneObject& parent, std::strin
 }
 
 stavo::Ref<stavo::Button> Button(stavo::SceneObject& parent, std::string name, const Place& place, std::string caption,
-                                 float fontSize) {
+                                 float fontSize, const ButtonLook& look) {
   stavo::SceneObject& object = Panel(parent, name, place);
-  const auto button = object.AddComponent<stavo::Button>();
-  object.AddComponent<Shell::ButtonAdapter>();
-  if (!caption.empty()) Label(object, name + "Label", Fill(), std::move(caption), fontSize);
+  const auto button = MakeButton(object, look);
+  if (!caption.empty()) Label(object, name + "Label", Fill(), std::move(caption), fontSize, look.caption);
+  return button;
+}
+
+stavo::Ref<stavo::Button> IconButton(stavo::SceneObject& parent, std::string name, const Place& place,
+                                     std::string_view icon, float iconSize, const ButtonLook& look) {
+  stavo::SceneObject& object = Panel(parent, name, place);
+  const auto button = MakeButton(object, look);
+  Image(object, name + "Icon", At({0.5f, 0.5f}, {0, 4}, {iconSize, iconSize}), icon, look.caption);
   return button;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The small pieces every scene builder lays its screens out with: a screen-filling canvas at the
-// reference resolution, panels, labels and buttons, each a UI rectangle under its parent with the
-// shell's adapters beside the engine's components, so screens reach them as ITextElement and IButton.
-// Positions and sizes are in reference units (1080 × 1920, portrait). Main thread, while building a scene.
+// reference resolution, panels, images of the art's sprites, labels and buttons, each a UI rectangle
+// under its parent with the shell's adapters beside the engine's components, so screens reach them as
+// ITextElement, IFillImage, ISpriteImage and IButton. Positions and sizes are in reference units
+// (1080 × 1920, portrait). Main thread, while building a scene.
 
 #include <string>
+#include <string_view>
 
 #include "Engine/Core/Math.h"
 #include "Engine/Rendering/Color.h"
@@ -12,11 +14,22 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
+#include "Game/Shell/UI/ImageAdapter.h"
 #include "Game/Shell/UI/TextLabelAdapter.h"
 
 namespace Plovix::Scenes::Ui {
 
 inline constexpr stavo::Vector2 ReferenceResolution{1080, 1920};
+
+// The palette the screens share: dark ink on the light panels, white on the coloured buttons.
+namespace Colors {
+inline constexpr stavo::Color Ink = stavo::Color::FromRgb8(52, 58, 84);
+inline constexpr stavo::Color Muted = stavo::Color::FromRgb8(120, 128, 152);
+inline constexpr stavo::Color OnColor = stavo::Color::White();
+inline constexpr stavo::Color Accent = stavo::Color::FromRgb8(66, 133, 244);
+inline constexpr stavo::Color Gold = stavo::Color::FromRgb8(245, 180, 40);
+inline constexpr stavo::Color Dim = stavo::Color::FromRgb8(16, 18, 32, 170);
+}  // namespace Colors
 
 // Where a rectangle sits in its parent: its anchors and pivot as fractions of the parent's and its own
 // size, the pivot's offset from the anchors, and how much larger it is than the anchors' span.
@@ -33,14 +46,39 @@ Place At(stavo::Vector2 anchor, stavo::Vector2 position, stavo::Vector2 size);
 // The whole parent, `inset` units inside each edge.
 Place Fill(float inset = 0);
 
+// How a button is drawn: its background sprite tinted, and its caption's colour.
+struct ButtonLook {
+  std::string_view sprite;
+  stavo::Color tint = stavo::Color::White();
+  stavo::Color caption = Colors::Ink;
+};
+// The main action (play, buy, confirm): green with white text.
+inline constexpr ButtonLook Primary{"button-primary", stavo::Color::White(), Colors::OnColor};
+// Other actions: white with dark text.
+inline constexpr ButtonLook Secondary{"button-secondary", stavo::Color::White(), Colors::Ink};
+// A round icon button; the glyph is tinted with the caption colour.
+inline constexpr ButtonLook Round{"button-round", stavo::Color::White(), Colors::Ink};
+
 // A canvas object drawn above those with a lower sorting order, scaled from the reference resolution.
 stavo::SceneObject& Canvas(stavo::SceneObject& object, int sortingOrder = 0);
 // An empty rectangle under `parent`.
 stavo::SceneObject& Panel(stavo::SceneObject& parent, std::string name, const Place& place);
+// A picture of the named sprite (9-sliced when the sprite has borders), tinted; with no sprite name a
+// plain rectangle of the tint. It lets the pointer through unless it is made a raycast target.
+stavo::Ref<Shell::ImageAdapter> Image(stavo::SceneObject& parent, std::string name, const Place& place,
+                                      std::string_view sprite, stavo::Color tint = stavo::Color::White());
+// A horizontal progress bar: its track and, inside it, a fill from the left whose amount screens set.
+stavo::Ref<Shell::ImageAdapter> ProgressBar(stavo::SceneObject& parent, std::string name, const Place& place,
+                                            stavo::Color tint = Colors::Accent);
+// A full-parent rectangle of the dimming colour that takes the pointer, so nothing under a popup is hit.
+stavo::Ref<Shell::ImageAdapter> Dimmer(stavo::SceneObject& parent);
 stavo::Ref<Shell::TextLabelAdapter> Label(stavo::SceneObject& parent, std::string name, const Place& place,
-                                          std::string text, float fontSize, stavo::Color color = stavo::Color::White());
-// A button; with a caption its label is its first child.
+                                          std::string text, float fontSize, stavo::Color color = Colors::Ink);
+// A button drawn with `look`; with a caption its label is its first child.
 stavo::Ref<stavo::Button> Button(stavo::SceneObject& parent, std::string name, const Place& place,
-                                 std::string caption = {}, float fontSize = 48);
+                                 std::string caption = {}, float fontSize = 48, const ButtonLook& look = Secondary);
+// A button showing the named glyph, `iconSize` units square, as its first child (the icon code swaps).
+stavo::Ref<stavo::Button> IconButton(stavo::SceneObject& parent, std::string name, const Place& place,
+                                     std::string_view icon, float iconSize, const ButtonLook& look = Round);
 
 }  // namespace Plovix::Scenes::Ui

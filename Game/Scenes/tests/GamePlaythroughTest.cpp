@@ -312,6 +312,11 @@ TEST_P(PlaythroughTest, AGameWhoseExperienceReachesALevelIsPaidTheLevelUpOnceItI
     EXPECT_CALL(*finance, Reward(Reason::LEVEL_UP, 250));
   }
   EXPECT_CALL(*highScore, NewScore(123)).Times(AtLeast(1));
+  // Paid once, by the game-over screen or, in Vanilla, by the main menu.
+  ON_CALL(*texts, GetStringOfKeyValue(static_cast<std::int32_t>(Shell::LocalizationKeys::LEVEL_UP), _))
+      .WillByDefault(Return(std::optional<std::string>("Level {0}!")));
+  EXPECT_CALL(*audio, PlayEffect(_, _, _, _)).Times(::testing::AnyNumber());
+  EXPECT_CALL(*audio, PlayEffect("LEVEL_UP", _, _, _));
 
   DropAndSettle({4, 4});
   EXPECT_EQ(Score().rawScore(), 123);
@@ -324,17 +329,29 @@ TEST_P(PlaythroughTest, AGameWhoseExperienceReachesALevelIsPaidTheLevelUpOnceItI
 
   ASSERT_TRUE(game->didGameFinish());
   EXPECT_THAT(Picture(), ElementsAre(board[0], board[1], board[2], "65651", "56512"));
-  EXPECT_EQ(ActiveScreen(), MenuType::GameOver);
   EXPECT_EQ(gameOver->score, 123);
   EXPECT_EQ(gameOver->coin, 10);
   EXPECT_EQ(LastEvent("endgame")->Parameter("coin_won"), "10");
   EXPECT_EQ(Levels()->experience(), 103) << "a restored score earns no experience";
+  ASSERT_TRUE(gameOver->didAnimate()) << "the game-over screen has appeared";
+  EXPECT_THAT(levelUps, ElementsAre(std::make_pair(1, 2))) << "its appearance turns the experience into the level";
+
+  if (GetParam() != Mode::Vanilla) {
+    // The level-up animates on the game-over screen, which then pays it and shows the reward screen.
+    Host().RunUntil([&] { return ActiveScreen() == MenuType::Reward && !screens->isPresenting(); }, 300);
+    ASSERT_EQ(ActiveScreen(), MenuType::Reward);
+    EXPECT_EQ(scene.screens.reward->infoText->GetText(), "Level 2!");
+    EXPECT_EQ(scene.screens.reward->priceText->GetText(), "250");
+    EXPECT_FALSE(levels->hasPendingLevelUp());
+    return;
+  }
+  EXPECT_EQ(ActiveScreen(), MenuType::GameOver) << "in Vanilla the level-up waits for the main menu";
 
   // Home from the game-over screen: leaving the game turns its experience into the stored level.
   Publish(Topic::GAME_GO_HOME, stavo::Ref<Shell::MenuSystem::Menu>(gameOver));
   Host().RunFrames(10);
   ASSERT_EQ(stavo::SceneManager::ActiveSceneName(), Game::MainMenuScene);
-  EXPECT_THAT(levelUps, ElementsAre(std::make_pair(1, 2)));
+  EXPECT_THAT(levelUps, ElementsAre(std::make_pair(1, 2))) << "leaving adds no second level-up";
   EXPECT_EQ(levels->level(), 2);
   ASSERT_TRUE(levels->hasPendingLevelUp());
   EXPECT_EQ(levels->pendingLevelUp()->previousLevel, 1);
@@ -345,13 +362,6 @@ TEST_P(PlaythroughTest, AGameWhoseExperienceReachesALevelIsPaidTheLevelUpOnceItI
   EXPECT_EQ(LastEvent("level_up")->Parameter("level_id"), "2");
 
   // The main menu pays the pending level-up and shows the reward screen.
-  const auto texts = std::make_shared<::testing::NiceMock<Testing::MockLocalization>>();
-  ON_CALL(*texts, GetStringOfKeyValue(static_cast<std::int32_t>(Shell::LocalizationKeys::LEVEL_UP), _))
-      .WillByDefault(Return(std::optional<std::string>("Level {0}!")));
-  TovelGames::Framework::Core::ServiceLocator::Instance().LoadServices(
-      TovelGames::Framework::Core::ServiceBatch().Add<TovelGames::Framework::Services::Localization::ILocalization<
-          TovelGames::Framework::Core::Infra::Language>>(texts));
-  EXPECT_CALL(*audio, PlayEffect("LEVEL_UP", _, _, _));
   const MainMenu mainMenu = MakeMainMenu();
   levels->RewardCoinsAndPresentPopup(*mainMenu.screens);
   Host().RunUntil([&] { return !mainMenu.screens->isPresenting(); }, 120);

@@ -479,7 +479,7 @@ TEST_F(GameTest, ALevelPickedFromTheMenuRestartsTheGameWithOneRandomPiece) {
   EXPECT_EQ(Shell::PlovixServiceProvider::GetService<LevelManager>()->locateRandomPiece(), 0) << "and spent";
 }
 
-TEST_F(GameTest, TheBackKeyClosesTheScreenOnTopUnlessTheBusyIndicatorShows) {
+TEST_F(GameTest, TheBackKeyClosesTheScreenOnTopUnlessTheBusyIndicatorShowsAndPausesOnTheHud) {
   PlayedBefore();
   LoadGame(Configuration::Mode::Normal);
   const auto PressBack = [this] {
@@ -496,8 +496,9 @@ TEST_F(GameTest, TheBackKeyClosesTheScreenOnTopUnlessTheBusyIndicatorShows) {
 
   PressBack();
   EXPECT_EQ(ActiveScreen(), MenuType::InGame);
+  Host().RunUntil([&] { return !screens->isPresenting(); }, 60);
   PressBack();
-  EXPECT_EQ(ActiveScreen(), MenuType::InGame) << "the root has no use for it";
+  EXPECT_EQ(ActiveScreen(), MenuType::Pause) << "the head-up display pauses";
 }
 
 TEST_F(GameTest, MergesCountTowardsTheAchievementsAndAGroupOfAKindWithoutOneIsRefused) {

@@ -47,11 +47,11 @@
 #include "Game/Core/Tutorial/BoosterTutorialPopup.h"
 #include "Game/Core/Tutorial/FixedGridPositions.h"
 #include "Game/Core/Tutorial/MTutorialPopup.h"
-#include "Game/Core/Tutorial/IUIMask.h"
 #include "Game/Core/Tutorial/TutorialFlags.h"
 #include "Game/Core/tests/GameCoreScene.h"
 #include "Game/Core/tests/LevelTestSupport.h"
 #include "Game/Scenes/GameScene.h"
+#include "Game/Shell/Settings/SettingsProvider.h"
 #include "Game/Shell/Store/StoreConfig.h"
 #include "Game/Shell/Testing/StoreScreenDoubles.h"
 #include "Game/Shell/Testing/TextLabel.h"
@@ -59,14 +59,15 @@
 #include "Game/Shell/Ads/IAdManager.h"
 #include "Game/Shell/Ads/IRewardedVideoManager.h"
 #include "Game/Shell/Ads/RewardedVideoMenu.h"
-#include "Game/Shell/Menus/GameOverMenu.h"
+#include "Game/Core/Menus/GameOverMenu.h"
 #include "Game/Shell/Menus/IButton.h"
-#include "Game/Shell/Menus/InGameMenu.h"
+#include "Game/Core/Menus/InGameMenu.h"
 #include "Game/Shell/Menus/MenuManager.h"
-#include "Game/Shell/Menus/PauseMenu.h"
+#include "Game/Core/Menus/PauseMenu.h"
 #include "Game/Shell/Providers/PlovixServiceProvider.h"
 #include "Game/Shell/Providers/ServiceProvider.h"
 #include "Game/Shell/Store/IStoreManager.h"
+#include "Game/Shell/UI/IUIMask.h"
 #include "Source/Framework/Core/Extensions/EnumUtils.h"
 #include "Source/Framework/Services/GameConfig/IGameConfig.h"
 #include "Source/Framework/Services/HiScore/IHighScore.h"
@@ -203,6 +204,10 @@ class GameTestScene : public stavo::testing::EngineTest {
             .Add<Shell::IAchievementProvider>(achievements)
             .Add<TovelGames::Framework::Services::HiScore::IHighScore>(highScore)
             .Add<TovelGames::Framework::Services::GameConfig::IGameConfig>(gameConfig)
+            .Add<TovelGames::Framework::Services::Localization::ILocalization<TovelGames::Framework::Core::Infra::Language>>(
+                texts)
+            .Add<TovelGames::Framework::Services::Settings::ISettings<TovelGames::Framework::Services::Settings::SettingsType>>(
+                std::make_shared<Shell::SettingsProvider>())
             .Add<TovelGames::Framework::Services::Store::IPurchaseHandlerService>(purchases)
             .Add<TovelGames::Framework::Services::Store::IStore>(storeService));
     Shell::PlovixServiceProvider::Bind<LevelManager>(std::make_shared<LevelManager>());
@@ -242,6 +247,7 @@ class GameTestScene : public stavo::testing::EngineTest {
     rewardedVideos = std::make_shared<NiceMock<MockRewardedVideoManager>>();
     store = std::make_shared<NiceMock<MockStoreManager>>();
     purchases = std::make_shared<Shell::Testing::CountedPurchases>();
+    texts = std::make_shared<NiceMock<Testing::MockLocalization>>();
     storeService = std::make_shared<Shell::Testing::ScriptedStore>(std::make_shared<Shell::StoreConfig>());
   }
 
@@ -439,6 +445,7 @@ class GameTestScene : public stavo::testing::EngineTest {
   std::shared_ptr<::testing::NiceMock<MockRewardedVideoManager>> rewardedVideos;
   std::shared_ptr<::testing::NiceMock<MockStoreManager>> store;
   std::shared_ptr<Shell::Testing::CountedPurchases> purchases;
+  std::shared_ptr<::testing::NiceMock<Testing::MockLocalization>> texts;
   std::shared_ptr<Shell::Testing::ScriptedStore> storeService;
 
   Scenes::GameScene scene;

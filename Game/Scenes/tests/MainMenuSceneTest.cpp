@@ -1,15 +1,27 @@
 // The "MainMenu" scene as the product composes it, on the real screen stack over doubles of the game's
 // services: every screen is there, the levels panel, play, the panels' guard, the coin doubler's
-// colours, and a pending level-up paid with its reward popup on top of an update offer.
+// colours, a pending level-up paid with its reward popup on top of an update offer, and the screens as
+// drawn at the reference resolution. With PLOVIX_SCREENS_DIR set, the drawn screens are also written
+// there as PNG files to look at.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Engine/Rendering/ColorBytes.h"
+#include "Engine/Rendering/PixelSurface.h"
+#include "Engine/Rendering/PngCodec.h"
+#include "Engine/Rendering/SceneRenderer.h"
+#include "Engine/Rendering/Sprites.h"
 #include "Engine/Testing/EngineTest.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScreenRect.h"
 #include "Game/Core/Configuration/Configuration.h"
 #include "Game/Core/Controller/Game.h"
 #include "Game/Core/Levels/LevelCurve.h"
@@ -147,6 +159,18 @@ class MainMenuSceneTest : public stavo::testing::EngineTest {
   void Settle() { Host().RunUntil([&] { return !manager->isPresenting(); }, 120); }
   std::string Text(const stavo::Ref<Shell::ITextElement>& text) const { return text ? text->GetText() : ""; }
 
+  // The screen as the player sees it now; written as `<name>.png` when screens are asked for.
+  stavo::PixelSurface Draw(const std::string& name) {
+    const stavo::ScreenFacts screen = GetEngine().GetScreen();
+    stavo::PixelSurface pixels(screen.width, screen.height);
+    stavo::RenderScreen(pixels);
+    if (const char* folder = std::getenv("PLOVIX_SCREENS_DIR")) {
+      std::filesystem::create_directories(folder);
+      EXPECT_TRUE(stavo::WritePngFile(pixels, std::filesystem::path(folder) / (name + ".png")));
+    }
+    return pixels;
+  }
+
   std::unique_ptr<Shell::Testing::StoreScreenServices> services;
   std::unique_ptr<Shell::Testing::FakeAdvertising> ads;
   std::shared_ptr<Coins> coins = std::make_shared<Coins>();
@@ -239,6 +263,45 @@ TEST_F(MainMenuSceneTest, InTheVanillaModeAPendingLevelUpIsNeitherPlayedNorPaid)
   EXPECT_TRUE(levels->hasPendingLevelUp());
   EXPECT_EQ(coins->balance, 100);
   EXPECT_EQ(Text(main->levelWidget->levelText), "3");
+}
+
+TEST_F(MainMenuSceneTest, TheMenuIsDrawnWithThePlayButtonsColourAtItsCentre) {
+  Open();
+  const stavo::PixelSurface pixels = Draw("main");
+  ASSERT_EQ(pixels.width(), 1080);
+  const stavo::ScreenRect play = stavo::ScreenRectOf(*main->playButton->GetSceneObject().GetComponent<stavo::RectTransform>());
+  const stavo::Vector2 centre = (play.min + play.max) * 0.5f;
+  const stavo::Rgba8 shown = pixels.at(static_cast<int>(centre.x), pixels.height() - 1 - static_cast<int>(centre.y));
+  // The primary button's sprite, drawn untinted: its middle, which the slicing stretches.
+  const auto sprite = stavo::Sprites::Load("button-primary");
+  ASSERT_TRUE(sprite->texture);
+  const stavo::Rgba8 art = stavo::ToRgba8(sprite->texture->GetPixel(sprite->texture->width() / 2, sprite->texture->height() / 2));
+  for (const auto& [drawn, painted] : {std::pair{shown.r, art.r}, std::pair{shown.g, art.g}, std::pair{shown.b, art.b}}) {
+    EXPECT_NEAR(drawn, painted, 12) << "drawn " << int{shown.r} << "," << int{shown.g} << "," << int{shown.b};
+  }
+}
+
+TEST_F(MainMenuSceneTest, EveryPanelAndPopupCoversTheMenuWhenShown) {
+  Open(1200);
+  const stavo::PixelSurface menu = Draw("main");
+  struct Shown {
+    MenuType type;
+    const char* name;
+  };
+  for (const Shown& screen : {Shown{MenuType::Levels, "levels"}, Shown{MenuType::Settings, "settings"},
+                              Shown{MenuType::Language, "language"}, Shown{MenuType::Store, "store"},
+                              Shown{MenuType::LevelInformationPopup, "level-information"},
+                              Shown{MenuType::StarterPack, "starter-pack"}, Shown{MenuType::GenericPopup, "message"},
+                              Shown{MenuType::RewardedVideoPopup, "rewarded-video"}}) {
+    ASSERT_TRUE(manager->PresentMenu(screen.type)) << screen.name;
+    Settle();
+    Host().RunFrames(3);
+    const stavo::PixelSurface shown = Draw(screen.name);
+    const int middle = menu.height() / 2;
+    EXPECT_NE(shown.at(menu.width() / 2, middle), menu.at(menu.width() / 2, middle)) << screen.name;
+    manager->Pop();
+    Host().RunFrames(2);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Host/Engine.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Source/Framework/Services/Analytics/SDK/Adapters/SceneAdapter.h"
 
 namespace Plovix::Shell {
 namespace {
@@ -30,11 +32,24 @@ void PauseFixer::OnApplicationPause(bool paused) {
 }
 
 void PauseFixer::HandleInterstitialDisplayed() {
-  if (!isPaused_) SetPaused(true);
+  if (isPaused_) return;
+  SetPaused(true);
+  ForwardToAnalytics(true);
 }
 
 void PauseFixer::HandleInterstitialDismissed() {
-  if (isPaused_) SetPaused(false);
+  if (!isPaused_) return;
+  SetPaused(false);
+  ForwardToAnalytics(false);
+}
+
+void PauseFixer::ForwardToAnalytics(bool paused) {
+  using TovelGames::Framework::Services::Analytics::SDK::Adapters::SceneAdapter;
+  if (!_gaSceneAdapter) _gaSceneAdapter = stavo::Engine::Current().FindObjectOfType<SceneAdapter>();
+  if (stavo::Component* adapter = _gaSceneAdapter.Get()) {
+    adapter->GetSceneObject().SendMessage(SceneAdapter::PauseMessage, sys::Object(paused),
+                                          stavo::SendMessageOptions::DontRequireReceiver);
+  }
 }
 
 void PauseFixer::SetPaused(bool paused) {

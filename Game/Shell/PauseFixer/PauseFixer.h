@@ -1,6 +1,8 @@
 #pragma once
-// Relays the app's pause state to OnAppPause, and can present an interstitial ad's display as a pause.
-// The menu and game scenes make it on an object named "Pause Fixer" when none exists. Main thread only.
+// Relays the app's pause state to OnAppPause, and can present an interstitial ad's display as a pause,
+// to OnAppPause and to the analytics SDK's scene component (found on first use, so its session sees the
+// ad as time away). The menu and game scenes make it on an object named "Pause Fixer" when none exists.
+// Main thread only.
 
 #include <string_view>
 
@@ -30,8 +32,10 @@ class PauseFixer final : public stavo::Component {
 
  private:
   void SetPaused(bool paused);
+  void ForwardToAnalytics(bool paused);
 
   bool isPaused_ = false;
+  stavo::Ref<stavo::Component> _gaSceneAdapter;
 };
 
 }  // namespace Plovix::Shell

@@ -69,13 +69,16 @@ void ContextInitializer::Initialize() {
       .PutData(ComplianceKeys::KeyTApiAppSecret, settings_.complianceHashSecret)
       .PutData(ComplianceKeys::KeySunsetNoticePhase2StartDate, sys::DateTime(2025, 3, 1, 0, 0, 0, 0, sys::DateTimeKind::Utc))
       .PutData(ComplianceKeys::KeySunsetLearnMoreLink, settings_.privacyPolicyLink)
+      .PutData(ComplianceKeys::KeyApiBaseUrl, settings_.complianceApiBaseUrl)
       .EndContext()
       .BeginContext(CrashReporterKeys::Name)
       .PutData(CrashReporterKeys::KeyAdapter, Svc::CrashReporter::CrashReporterServiceConsts::AdapterNames::Bugsnag)
       .PutData(CrashReporterKeys::KeyAdapterOptions, crashReporterOptions)
       .EndContext()
       .BeginContext(PavixKeys::Name)
-      .PutData(PavixKeys::KeyQalviAppId, settings_.qalviAppId);
+      .PutData(PavixKeys::KeyQalviAppId, settings_.qalviAppId)
+      .PutData(PavixKeys::KeyTApiBaseUrl, settings_.pavixTApiBaseUrl)
+      .PutData(PavixKeys::KeyQApiBaseUrl, settings_.pavixQApiBaseUrl);
 
   Svc::Advertising::AdSlotMap slots;
   slots.Set(Svc::Advertising::AdType::RewardedAd, {"MOB_PLOVIX_RWD"});

@@ -52,6 +52,9 @@ DeploymentSettings DeploymentSettings::Parse(const std::string& json) {
   settings.crashReporterApiKey = text("crashReporterApiKey");
   settings.complianceHashSecret = text("complianceHashSecret");
   settings.privacyPolicyLink = text("privacyPolicyLink");
+  settings.complianceApiBaseUrl = text("complianceApiBaseUrl");
+  settings.pavixTApiBaseUrl = text("pavixTApiBaseUrl");
+  settings.pavixQApiBaseUrl = text("pavixQApiBaseUrl");
   // The page is opened in the player's browser: never over a plain connection.
   if (!settings.privacyPolicyLink.empty() && !settings.privacyPolicyLink.starts_with("https://")) {
     logger().Error("The deployment setting 'privacyPolicyLink' is not an https link.");

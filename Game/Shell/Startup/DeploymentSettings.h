@@ -19,6 +19,10 @@ struct DeploymentSettings {
   std::string crashReporterApiKey;
   std::string complianceHashSecret;
   std::string privacyPolicyLink;
+  // The back ends' base URLs: the compliance back end (with its "/v2"), the token proxy and the gateway.
+  std::string complianceApiBaseUrl;
+  std::string pavixTApiBaseUrl;
+  std::string pavixQApiBaseUrl;
 
   // The asset's values; a missing asset, a value that is not text or bad JSON is logged as an error
   // and leaves the values empty, which the services then report as missing settings; so is a privacy

@@ -30,7 +30,8 @@ void StoreMenu::Animate(stavo::Vector2 initialSize, stavo::Vector2 finalSize, fl
     if (onComplete) onComplete();
     return;
   }
-  const stavo::Vector2 extended = GetExtendedSize();
+  // The size recorded when the panel was made: the current offset is the opener's while it grows.
+  const stavo::Vector2 extended = extendedSize();
   const auto setX = [](stavo::RectTransform& moving, float x) { moving.SetOffsetMax({x, moving.offsetMax().y}); };
   const auto setY = [](stavo::RectTransform& moving, float y) { moving.SetOffsetMax({moving.offsetMax().x, y}); };
   TweenPanelValue(panel, initialSize.x, finalSize.x, duration, setX,

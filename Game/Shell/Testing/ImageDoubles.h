@@ -1,6 +1,9 @@
 #pragma once
 // Images that only keep what code sets on them, for scenes without UI images.
 
+#include <memory>
+#include <utility>
+
 #include "Engine/Scene/Component.h"
 #include "Game/Shell/Ads/IFillImage.h"
 #include "Game/Shell/UI/ISpriteImage.h"
@@ -21,13 +24,13 @@ class FillImage final : public stavo::Component, public IFillImage {
 
 class SpriteImage final : public stavo::Component, public ISpriteImage {
  public:
-  void SetSprite(const stavo::Sprite& sprite) override { sprite_ = sprite; }
+  void SetSprite(std::shared_ptr<const stavo::Sprite> sprite) override { sprite_ = std::move(sprite); }
   void SetNativeSize() override { nativeSize_ = true; }
-  const stavo::Sprite& sprite() const { return sprite_; }
+  const std::shared_ptr<const stavo::Sprite>& sprite() const { return sprite_; }
   bool nativeSize() const { return nativeSize_; }
 
  private:
-  stavo::Sprite sprite_;
+  std::shared_ptr<const stavo::Sprite> sprite_;
   bool nativeSize_ = false;
 };
 

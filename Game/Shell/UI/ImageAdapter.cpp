@@ -1,6 +1,6 @@
 #include "Game/Shell/UI/ImageAdapter.h"
 
-#include <memory>
+#include <utility>
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Image.h"
@@ -20,17 +20,15 @@ void ImageAdapter::SetColor(stavo::Color color) {
 
 float ImageAdapter::fillAmount() const {
   const stavo::Image* image = Target();
-  return image ? image->fillAmount() : 0.0f;
+  return image ? image->fillAmount() : 0;
 }
 
 void ImageAdapter::SetFillAmount(float fill) {
   if (stavo::Image* image = Target()) image->SetFillAmount(fill);
 }
 
-// The image shares sprites; the screens hand theirs over by reference, so the image gets its own copy
-// (a name and a shared texture, no pixels).
-void ImageAdapter::SetSprite(const stavo::Sprite& sprite) {
-  if (stavo::Image* image = Target()) image->SetSprite(std::make_shared<const stavo::Sprite>(sprite));
+void ImageAdapter::SetSprite(std::shared_ptr<const stavo::Sprite> sprite) {
+  if (stavo::Image* image = Target()) image->SetSprite(std::move(sprite));
 }
 
 void ImageAdapter::SetNativeSize() {

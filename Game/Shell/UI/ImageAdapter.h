@@ -1,9 +1,13 @@
 #pragma once
-// The engine's Image on the same object, as the shell's screens see a picture: tinted and filled
-// (IFillImage) and with a sprite code swaps (ISpriteImage). Add it next to the image; it keeps no state
-// of its own. Until an image is on the object (or after it is destroyed) it reads white and empty, and
-// what is set through it is dropped. Main thread only, like the image.
+// The engine's UI Image on the same object, as the shell's screens see a picture: a tint and a fill
+// share (IFillImage), and a sprite that code swaps (ISpriteImage). Add it next to the image; it keeps
+// nothing of its own, so what is drawn and what the screens read are always the same. Until an image
+// is on the object (or after it is destroyed) changes are dropped and it reads white and empty.
+// Main thread only, like the image.
 
+#include <memory>
+
+#include "Engine/Rendering/Color.h"
 #include "Engine/Scene/Component.h"
 #include "Game/Shell/Ads/IFillImage.h"
 #include "Game/Shell/UI/ISpriteImage.h"
@@ -21,7 +25,7 @@ class ImageAdapter final : public stavo::Component, public IFillImage, public IS
   float fillAmount() const override;
   void SetFillAmount(float fill) override;
 
-  void SetSprite(const stavo::Sprite& sprite) override;
+  void SetSprite(std::shared_ptr<const stavo::Sprite> sprite) override;
   void SetNativeSize() override;
 
  private:

@@ -1,15 +1,17 @@
 #pragma once
 // The two images of an on-off button, as the scene gives them.
 
-#include "Engine/UI/UIAssets.h"
+#include <memory>
+
+#include "Engine/Rendering/Sprite.h"
 
 namespace Plovix::Shell {
 
 struct ToggleSprites {
-  stavo::Sprite onSprite;
-  stavo::Sprite offSprite;
+  std::shared_ptr<const stavo::Sprite> onSprite;
+  std::shared_ptr<const stavo::Sprite> offSprite;
 
-  const stavo::Sprite& For(bool on) const { return on ? onSprite : offSprite; }
+  const std::shared_ptr<const stavo::Sprite>& For(bool on) const { return on ? onSprite : offSprite; }
 };
 
 }  // namespace Plovix::Shell

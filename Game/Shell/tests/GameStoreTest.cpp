@@ -15,6 +15,7 @@
 #include "Game/Shell/Store/StoreManager.h"
 #include "Game/Shell/tests/ShellServicesTestSupport.h"
 #include "Source/Framework/Services/Analytics/Testing/MockAnalyticsService.h"
+#include "Source/Framework/Services/Compliance/Testing/SunsetActivationTesting.h"
 #include "Source/Framework/Services/Finance/IFinance.h"
 #include "Source/Framework/Services/Store/PurchaseHandlerService.h"
 #include "Source/Framework/Services/Store/StoreService.h"
@@ -194,6 +195,26 @@ TEST_F(GameStoreTest, OneTimeProductsAreGrantedOnceThroughTheStoreManager) {
   for (const char* key : {StoreManager::COIN_DOUBLER_KEY, StoreManager::REMOVE_ADS_KEY, StoreManager::STARTER_PACK_KEY}) {
     EXPECT_TRUE(persistency_->GetBool(key, false)) << key;
   }
+}
+
+TEST_F(GameStoreTest, OnceTheSunsetsSecondPhaseIsReachedEveryPurchaseIsRefusedWithTheSunsetReason) {
+  LoadStore();
+  AwaitProducts();
+  // The phase-2 date passes while the game runs, after the products were fetched.
+  const TovelGames::Framework::Services::Compliance::Testing::SunsetActivationTesting retired(
+      TovelGames::Framework::Services::Compliance::SunsetState::Phase2);
+  std::vector<Store::StorePurchaseFailureReason> reasons;
+  Locator().GetService<Store::IStoreService>()->AddPurchaseFailedHandler(
+      [&](const std::string&, Store::StorePurchaseFailureReason reason) { reasons.push_back(reason); });
+  const std::int32_t start = finance->GetBalance();
+  for (const int type : {ProductTypes::MediumCoins, ProductTypes::CoinDoubler, ProductTypes::RemoveAds, ProductTypes::StarterPack}) {
+    Buy(type);
+  }
+  EXPECT_EQ(errors, std::vector<StoreError>(4, StoreError::STORE_ERROR));
+  EXPECT_EQ(reasons, std::vector<Store::StorePurchaseFailureReason>(4, Store::StorePurchaseFailureReason::Sunset));
+  EXPECT_TRUE(PurchasingStandIn::Instance().ConfirmedPurchases().empty());
+  EXPECT_EQ(finance->GetBalance(), start);
+  EXPECT_FALSE(storeManager->hasCoinDoubler() || storeManager->hasRemoveAds() || storeManager->hasStarterPack());
 }
 
 TEST_F(GameStoreTest, FailuresReachTheGameAsStoreErrors) {

@@ -8,6 +8,7 @@
 #include "Engine/Testing/TemporaryFolder.h"
 #include "Engine/Testing/TestEngineConfig.h"
 #include "Game/Shell/PauseFixer/PauseFixer.h"
+#include "Source/Framework/Services/Analytics/SDK/Adapters/SceneAdapter.h"
 
 namespace Plovix::Shell {
 namespace {
@@ -60,6 +61,21 @@ TEST_F(PauseFixerTest, InterstitialCountsAsAPauseShared) {
   fixer->HandleInterstitialDismissed();
   fixer->HandleInterstitialDismissed();
   EXPECT_EQ(raised_, (std::vector<bool>{true, false}));
+}
+
+TEST_F(PauseFixerTest, InterstitialReachesTheAnalyticsSceneComponentOnlyAsAChange) {
+  using TovelGames::Framework::Services::Analytics::SDK::Adapters::SceneAdapter;
+  stavo::Ref<PauseFixer> fixer = MakeFixer();
+  fixer->HandleInterstitialDisplayed();  // no scene component yet: nothing to tell
+  std::vector<bool> seen;
+  host_.GetEngine()
+      .CreateObject(std::string(SceneAdapter::ObjectName))
+      ->AddComponent<SceneAdapter>()
+      ->AddListeners([&seen](bool paused) { seen.push_back(paused); }, [] {});
+  fixer->HandleInterstitialDismissed();
+  fixer->HandleInterstitialDismissed();
+  fixer->HandleInterstitialDisplayed();
+  EXPECT_EQ(seen, (std::vector<bool>{false, true}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Game/Shell/Ads/RewardedVideoLitePopup.h"
 #include "Game/Shell/Ads/RewardedVideoManager.h"
 #include "Game/Shell/Ads/RewardedVideoMenu.h"
+#include "Game/Shell/Ads/RewardedVideoPopup.h"
 #include "Game/Shell/Menus/GenericPopup.h"
 #include "Game/Shell/NetConfig/NetConfigManager.h"
 #include "Game/Shell/Testing/ImageDoubles.h"
@@ -76,6 +77,10 @@ class RewardedVideoMenuTest : public MenuSystem::Testing::ScreenStackScene {
     lite_->info = AddChild<Testing::TextLabel>(*lite_, "LiteInfo");
     lite_->Watch = AddChild<stavo::Button>(*lite_, "LiteWatch");
     watchLabel_ = AddChild<Testing::TextLabel>(*lite_->Watch, "LiteWatchLabel");
+    videoPopup_ = AddMenu<RewardedVideoPopup>("VideoPopup", MenuSystem::MenuType::RewardedVideoPopup, true);
+    videoPopup_->InfoText = AddChild<Testing::TextLabel>(*videoPopup_, "VideoInfo");
+    videoPopup_->Permanent2xButton = AddChild<stavo::Button>(*videoPopup_, "Permanent2x");
+    videoPopup_->Price = AddChild<Testing::TextLabel>(*videoPopup_, "Price");
     message_ = AddMenu<MenuSystem::GenericPopup>("Message", MenuSystem::MenuType::GenericPopup, true);
     message_->infoText = AddChild<Testing::TextLabel>(*message_, "MessageText");
     StartManager(root_);
@@ -130,6 +135,7 @@ class RewardedVideoMenuTest : public MenuSystem::Testing::ScreenStackScene {
   stavo::Ref<RewardedVideoMenu> popup_;
   stavo::Ref<RewardedVideoLitePopup> lite_;
   stavo::Ref<Testing::TextLabel> watchLabel_;
+  stavo::Ref<RewardedVideoPopup> videoPopup_;
   stavo::Ref<MenuSystem::GenericPopup> message_;
   std::optional<std::pair<int, int>> closedWith_;
 };
@@ -256,6 +262,42 @@ TEST_F(RewardedVideoMenuTest, TheLitePopupClosesAfterACreditedVideoOrShowsThatNo
   EXPECT_EQ(manager_->activeMenu(), stavo::Ref<MenuSystem::Menu>(message_));
   EXPECT_EQ(message_->infoText->GetText(), "text#69");  // NO_VIDEOS_AVAILABLE
   EXPECT_THAT(VideoEvents(), ElementsAre("videoStarted", "videoEnded", "noVideoAvailable"));
+}
+
+TEST_F(RewardedVideoMenuTest, TheMainMenuPopupsVideoStartsTheTimedRewardAndClosesThePopup) {
+  manager_->PresentMenu(MenuSystem::MenuType::RewardedVideoPopup);
+  Settle();
+  EXPECT_FALSE(videoPopup_->InfoText->GetText().empty()) << "the offer names the reward's hours";
+  videoPopup_->OnWatch();
+  EXPECT_THAT(ads_.CallsOf("ShowRewardedAd"), ElementsAre("ShowRewardedAd(REWARDED,CoinMultiplier)"));
+  ads_.DismissRewarded(true, "CoinMultiplier");
+  Settle();
+  EXPECT_EQ(manager_->activeMenu(), stavo::Ref<MenuSystem::Menu>(root_));
+  EXPECT_TRUE(videos_->hasActiveRerward());
+  EXPECT_THAT(VideoEvents(), ElementsAre("videoStarted", "videoEnded"));
+}
+
+TEST_F(RewardedVideoMenuTest, TheMainMenuPopupSellsTheCoinDoublerOnceAndSaysSo) {
+  services_.store->FetchProducts([](bool) {});
+  manager_->PresentMenu(MenuSystem::MenuType::RewardedVideoPopup);
+  Settle();
+  EXPECT_EQ(videoPopup_->Price->GetText(), "1.99USD");
+  videoPopup_->OnBuyCoinDoubler();
+  ASSERT_TRUE(services_.store->pending);
+  EXPECT_EQ(services_.store->pending->product.id, "double_coin");
+  services_.store->Complete();
+  Settle();
+  EXPECT_EQ(manager_->activeMenu(), stavo::Ref<MenuSystem::Menu>(message_));
+  EXPECT_FALSE(message_->infoText->GetText().empty());
+  EXPECT_THAT(services_.purchases->committed, ElementsAre("double_coin"));
+  EXPECT_THAT(VideoEvents(), ElementsAre("purchaseSuccess"));
+
+  message_->OnClose();
+  Settle();
+  services_.storeManager->OnBuyCoinDoubler();  // what the purchase handler grants on the commit
+  manager_->PresentMenu(MenuSystem::MenuType::RewardedVideoPopup);
+  Settle();
+  EXPECT_FALSE(videoPopup_->Permanent2xButton->interactable()) << "an owned doubler is not sold again";
 }
 
 }  // namespace

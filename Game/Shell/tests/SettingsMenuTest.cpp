@@ -50,6 +50,12 @@ class SwitchableNotifications final : public Core::AbstractService, public INoti
   bool enabled = true;
 };
 
+std::shared_ptr<const stavo::Sprite> Named(std::string name) {
+  auto sprite = std::make_shared<stavo::Sprite>();
+  sprite->name = std::move(name);
+  return sprite;
+}
+
 // A screen for the root that completes at once.
 class Root final : public MenuSystem::Menu {
  public:
@@ -82,8 +88,8 @@ class SettingsMenuTest : public Testing::ShellServicesTest {
     root->GetSceneObject().SetActive(true);
 
     settings = Screen<MenuSystem::SettingsMenu>("Settings");
-    settings->soundSprites = {{"sound_on"}, {"sound_off"}};
-    settings->notificationSprites = {{"bell_on"}, {"bell_off"}};
+    settings->soundSprites = {Named("sound_on"), Named("sound_off")};
+    settings->notificationSprites = {Named("bell_on"), Named("bell_off")};
     settings->soundButton = Child<stavo::Button>(settings->GetSceneObject(), "Sound");
     soundIcon = Child<Testing::SpriteImage>(settings->soundButton->GetSceneObject(), "Icon");
     settings->notificationButton = Child<stavo::Button>(settings->GetSceneObject(), "Notifications");
@@ -163,19 +169,19 @@ Entries Ui(const char* button, const char* state) {
 TEST_F(SettingsMenuTest, TheTogglesSwitchTheirSettingIconEventAndConfirmation) {
   Open(MenuType::Settings);
   EXPECT_FALSE(settings->restorePurchaseButton->GetSceneObject().ActiveSelf()) << "the panel offers no restore";
-  EXPECT_EQ(soundIcon->sprite().name, Sfx() ? "sound_on" : "sound_off");
-  EXPECT_EQ(notificationIcon->sprite().name, "bell_on");
+  EXPECT_EQ(soundIcon->sprite()->name, Sfx() ? "sound_on" : "sound_off");
+  EXPECT_EQ(notificationIcon->sprite()->name, "bell_on");
   EXPECT_TRUE(soundIcon->nativeSize());
 
   ASSERT_TRUE(Sfx());
   settings->OnSoundToogle();
   EXPECT_FALSE(Sfx());
-  EXPECT_EQ(soundIcon->sprite().name, "sound_off");
+  EXPECT_EQ(soundIcon->sprite()->name, "sound_off");
   settings->OnSoundToogle();
   EXPECT_TRUE(Sfx());
   settings->OnNotificationToggle();
   EXPECT_FALSE(notifications->enabled);
-  EXPECT_EQ(notificationIcon->sprite().name, "bell_off");
+  EXPECT_EQ(notificationIcon->sprite()->name, "bell_off");
 
   EXPECT_EQ(events, (std::vector<Entries>{Ui("sound", "false"), Ui("sound", "true"), Ui("notification", "false")}));
   EXPECT_THAT(FloatingTexts(), ::testing::UnorderedElementsAre(*localization_->GetString(LocalizationKeys::SOUNDS_OFF),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/RectTransform.h"
 #include "Game/Shell/Menus/GenericPopup.h"
 #include "Game/Shell/Menus/RewardMenu.h"
 #include "Game/Shell/Store/StoreMenu.h"
@@ -76,6 +77,22 @@ class StoreMenuTest : public ScreenStackScene {
   stavo::Ref<GenericPopup> genericPopup;
   stavo::Ref<RewardMenu> reward;
 };
+
+TEST_F(StoreMenuTest, TheOpenedStoreReachesTheCornerTheSceneGaveIt) {
+  const auto rect = storeMenu->GetSceneObject().AddComponent<stavo::RectTransform>();
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetPivot({0, 0});
+  rect->SetOffsetMin({40, 60});
+  rect->SetOffsetMax({-40, -60});
+  storeMenu->initiatingRect = NewObject("StoreButton").AddComponent<stavo::RectTransform>();
+  storeMenu->initiatingRect->SetSizeDelta({170, 170});
+  Open();
+  EXPECT_FLOAT_EQ(rect->offsetMax().x, -40);
+  EXPECT_FLOAT_EQ(rect->offsetMax().y, -60);
+  EXPECT_FLOAT_EQ(rect->offsetMin().x, 40) << "the corner the panel grows from stays";
+  EXPECT_FLOAT_EQ(rect->offsetMin().y, 60);
+}
 
 TEST_F(StoreMenuTest, OpeningFetchesTheProductsAndShowsTheirPrices) {
   services.storeManager->setHasCoinDoubler(true);

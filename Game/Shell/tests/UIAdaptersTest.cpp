@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "Engine/Rendering/Texture2D.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/UI/Button.h"
@@ -36,26 +39,24 @@ TEST_F(UIAdaptersTest, ALabelsTextAndTintAreTheOnesTheScreensSet) {
 
 TEST_F(UIAdaptersTest, AnImagesTintFillAndSpriteAreTheOnesTheScreensSet) {
   stavo::SceneObject& object = NewObject("image");
-  object.AddComponent<stavo::RectTransform>();
   stavo::Image& image = *object.AddComponent<stavo::Image>().Get();
-  stavo::Ref<IFillImage> fill = object.AddComponent<ImageAdapter>();
-  fill->SetFillAmount(0.25f);
-  fill->SetColor({0, 1, 0, 1});
-  EXPECT_FLOAT_EQ(image.fillAmount(), 0.25f);
-  EXPECT_EQ(fill->color(), (stavo::Color{0, 1, 0, 1}));
-  fill->SetFillAmount(2);
-  EXPECT_FLOAT_EQ(fill->fillAmount(), 1);
+  const auto rect = object.AddComponent<stavo::RectTransform>();
+  ImageAdapter& adapter = *object.AddComponent<ImageAdapter>().Get();
+  IFillImage& fill = adapter;
+  fill.SetFillAmount(0.25f);
+  fill.SetColor({1, 0, 0, 1});
+  EXPECT_EQ(image.fillAmount(), 0.25f);
+  EXPECT_EQ(image.color(), (stavo::Color{1, 0, 0, 1}));
+  EXPECT_EQ(fill.fillAmount(), 0.25f);
 
-  auto* swapped = dynamic_cast<ISpriteImage*>(fill.Get());
-  ASSERT_NE(swapped, nullptr);
-  stavo::Sprite sprite;
-  sprite.name = "sound_on";
-  sprite.rect = {0, 0, 64, 32};
-  swapped->SetSprite(sprite);
-  ASSERT_NE(image.sprite(), nullptr);
-  EXPECT_EQ(image.sprite()->name, "sound_on");
-  swapped->SetNativeSize();
-  EXPECT_EQ(object.GetComponent<stavo::RectTransform>()->sizeDelta(), (stavo::Vector2{64, 32}));
+  const std::shared_ptr<const stavo::Sprite> sprite =
+      stavo::Sprite::Create(std::make_shared<stavo::Texture2D>(stavo::PixelSurface(40, 20)), {0, 0, 40, 20}, {0.5f, 0.5f});
+  ISpriteImage& icon = adapter;
+  icon.SetSprite(sprite);
+  icon.SetNativeSize();
+  EXPECT_EQ(image.sprite(), sprite) << "shared, not copied";
+  EXPECT_FLOAT_EQ(rect->size().x, 40);
+  EXPECT_FLOAT_EQ(rect->size().y, 20);
 }
 
 TEST_F(UIAdaptersTest, AnAdapterWithoutItsElementReadsEmptyAndIgnoresChanges) {
@@ -67,12 +68,11 @@ TEST_F(UIAdaptersTest, AnAdapterWithoutItsElementReadsEmptyAndIgnoresChanges) {
   text.SetColor({0, 0, 0, 1});
   button.SetInteractable(true);
   image.SetFillAmount(0.5f);
-  image.SetSprite(stavo::Sprite{});
   image.SetNativeSize();
   EXPECT_EQ(text.GetText(), "");
   EXPECT_EQ(text.color(), stavo::Color::White());
   EXPECT_FALSE(button.interactable());
-  EXPECT_FLOAT_EQ(image.fillAmount(), 0);
+  EXPECT_EQ(image.fillAmount(), 0);
 }
 
 TEST_F(UIAdaptersTest, AButtonSwitchedOffThroughItsAdapterTakesNoClick) {

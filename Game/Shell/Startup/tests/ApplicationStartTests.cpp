@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Base/DateTime.h"
+#include "Engine/Analytics/EngineAnalytics.h"
 #include "Engine/Core/Console.h"
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Host/LoadHooks.h"
@@ -138,7 +139,13 @@ class ApplicationStart {
     EXPECT_TRUE(TovelGames::Framework::Core::ServiceLocator::Instance().IsServiceStarted(
         &typeid(TovelGames::Framework::Services::Store::IStore)));
     EXPECT_TRUE(proxy_.Requests().empty()) << proxy_.Requests().front().target;
-    for (const std::string& line : console_.Texts()) {
+    // The engine's analytics is held back before the first scene and resumed by the tracking choice.
+    const stavo::EngineAnalytics::Switches analytics = stavo::EngineAnalytics::Current();
+    EXPECT_FALSE(analytics.initializeOnStartup);
+    EXPECT_TRUE(analytics.initialized);
+    const std::vector<std::string> lines = console_.Texts();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Disabling Stavo Analytics before Scene load."), lines.end());
+    for (const std::string& line : lines) {
       EXPECT_EQ(line.find("] [F] ["), std::string::npos) << line;
       if (line.find("] [E] [") == std::string::npos) continue;
       const bool expected = std::any_of(kExpectedErrors.begin(), kExpectedErrors.end(),

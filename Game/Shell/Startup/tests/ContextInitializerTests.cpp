@@ -39,7 +39,10 @@ class ContextInitializerTest : public ::testing::Test {
     settings.qalviAppId = "1234567";
     settings.crashReporterApiKey = "0123456789abcdef0123456789abcdef";
     settings.complianceHashSecret = "secret";
-    settings.privacyPolicyLink = "http://example.test/privacy/policy";
+    settings.privacyPolicyLink = "https://example.test/privacy/policy";
+    settings.complianceApiBaseUrl = "http://127.0.0.1:1/v2";
+    settings.pavixTApiBaseUrl = "http://127.0.0.1:2";
+    settings.pavixQApiBaseUrl = "http://127.0.0.1:3";
     return settings;
   }
 };
@@ -60,6 +63,10 @@ TEST_F(ContextInitializerTest, TheServicesFindTheirSettingsWithTheTypesTheyRead)
   ASSERT_TRUE(options);
   EXPECT_EQ(options->ApiKey, "0123456789abcdef0123456789abcdef");
   EXPECT_EQ(Read<std::string>("ctx/pavix", "QalviAppId"), "1234567");
+  // The back ends' hosts come from the deployment, so a test points them at its own servers.
+  EXPECT_EQ(Read<std::string>("ComplianceService", "ComplianceApiBaseUrl"), "http://127.0.0.1:1/v2");
+  EXPECT_EQ(Read<std::string>("ctx/pavix", "TApiBaseUrl"), "http://127.0.0.1:2");
+  EXPECT_EQ(Read<std::string>("ctx/pavix", "QApiBaseUrl"), "http://127.0.0.1:3");
 
   const auto fetcher = Svc::Advertising::AdsContext::Fetcher::Create(Core::Context::GetInstance());
   const auto slots = fetcher.GetAdSlots();

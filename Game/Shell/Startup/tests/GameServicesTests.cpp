@@ -10,7 +10,10 @@
 #include "Game/Core/Configuration/Configuration.h"
 #include "Game/Core/Controller/ConfigGameType.h"
 #include "Game/Core/Controller/Game.h"
+#include "Game/Core/Controller/GameState.h"
+#include "Game/Core/Controller/PlovixConfig.h"
 #include "Game/Core/Data/GameData.h"
+#include "Game/Core/Statistics/DataTracker.h"
 #include "Game/Core/MessageBus/MessageBus.h"
 #include "Game/Core/Score/IScoreManager.h"
 #include "Game/Core/Trays/PieceTray.h"
@@ -78,7 +81,13 @@ class GameServicesTest : public stavo::testing::EngineTest {
     Game::ConfigGameType::SetGameType(Game::Configuration::Mode::ThreePiece);
   }
 
+  // Each test is a new run of the application. An ended engine destroys no objects one by one: what a
+  // game scene bound is taken out here.
   static void Clean() {
+    if (PlovixServiceProvider::HasService<Game::DataTracker>()) PlovixServiceProvider::UnBind<Game::DataTracker>();
+    PlovixConfig::DestroyGame();
+    Game::GameState::SetIsInGame(false);
+    Game::SaveManager::SetDidCheckSaveGame(false);
     Core::ServiceLocator::Instance().Destroy();
     Core::Context::Destroy();
     PlovixServiceProvider::Destroy();

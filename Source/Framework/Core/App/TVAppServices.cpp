@@ -8,6 +8,7 @@
 #include "Source/Framework/Services/Analytics/Service/AnalyticsService.h"
 #include "Source/Framework/Services/Compliance/ComplianceService.h"
 #include "Source/Framework/Services/Compliance/ULM/ULMPrefetchService.h"
+#include "Source/Framework/Services/CoreCompliance/Listener/EngineAnalyticsSwitches.h"
 #include "Source/Framework/Services/CoreCompliance/TRVNCoreComplianceService.h"
 #include "Source/Framework/Services/CrashReporter/CrashReporterService.h"
 #include "Source/Framework/Services/PavixProxy/PavixProxyService.h"
@@ -37,7 +38,10 @@ TVAppServices TVAppServices::Default() {
   services.qdk = [] { return std::make_shared<Svc::QdkImpl::QdkService>(); };
   services.ulmPrefetch = [] { return std::make_shared<Svc::Compliance::ULMPrefetchService>(); };
   services.analytics = [] { return std::make_shared<Svc::Analytics::AnalyticsService>(); };
-  services.complianceListener = [] { return std::make_shared<Services::Compliance::StavoComplianceListenerService>(); };
+  services.complianceListener = [] {
+    return std::make_shared<Services::Compliance::StavoComplianceListenerService>(
+        std::make_shared<Services::Compliance::EngineAnalyticsSwitches>());
+  };
   services.attribution = [] { return std::make_shared<Svc::Analytics::Attribution::TRVNAttributionService>(); };
   services.compliance = [](const Svc::Compliance::ComplianceServiceConsts::DeleteDataFromDevice& onDelete) {
     return std::make_shared<Svc::Compliance::ComplianceService>(onDelete);

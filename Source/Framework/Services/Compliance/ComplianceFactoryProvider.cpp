@@ -1,6 +1,10 @@
 #include "Source/Framework/Services/Compliance/ComplianceFactoryProvider.h"
 
+#include <optional>
+#include <string>
 #include <utility>
+
+#include "Source/Framework/Core/Context/Context.h"
 
 #include "Source/Framework/Services/Compliance/Adapters/TOSAdapter.h"
 #include "Source/Framework/Services/Compliance/Adapters/UKAADCAdapter.h"
@@ -11,6 +15,7 @@
 #include "Source/Framework/Services/Compliance/Adapters/NoticeAdapter.h"
 #include "Source/Framework/Services/Compliance/Adapters/ULMAdapter.h"
 #include "Source/Framework/Services/Compliance/Analytics/AnalyticsBinding.h"
+#include "Source/Framework/Services/Compliance/ComplianceServiceConsts.h"
 #include "Source/Framework/Services/Compliance/Dialogs/DialogManager.h"
 #include "Source/Framework/Services/Compliance/LegalTexts/Localization.h"
 #include "Source/Framework/Services/Compliance/Platform/StavoPlatformLayer.h"
@@ -42,7 +47,13 @@ std::shared_ptr<IPlatformLayer> ComplianceFactoryProvider::CreatePlatformLayer()
 
 std::shared_ptr<IComplianceRestInternal> ComplianceFactoryProvider::CreateRestInternal(
     std::string sharedSecret, std::shared_ptr<IPlatformLayer> platformLayer) {
-  return std::make_shared<ComplianceRestInternal>(std::move(sharedSecret), std::move(platformLayer));
+  using Keys = ComplianceServiceConsts::Context;
+  std::optional<std::string> baseUrl = ComplianceRestInternal::DefaultBaseUrl();
+  std::string configured;
+  if (Core::Context::GetInstance().TryGet(Keys::Name, Keys::KeyApiBaseUrl, configured) && !configured.empty()) {
+    baseUrl = configured;
+  }
+  return std::make_shared<ComplianceRestInternal>(std::move(sharedSecret), std::move(platformLayer), std::move(baseUrl));
 }
 
 std::shared_ptr<Adapter::ITOSAdapter> ComplianceFactoryProvider::CreateTOSAdapter() {

@@ -44,6 +44,9 @@ struct ComplianceServiceConsts {
     static constexpr std::string_view KeySunsetNoticePhase2StartDate = "SunsetNoticePhase2StartDate";
     static constexpr std::string_view KeySunsetDisablePopupOnBoot = "SunsetDisablePopupOnBoot";
     static constexpr std::string_view KeySunsetLearnMoreLink = "SunsetLearnMoreLink";
+    // The compliance back-end's base URL (with its "/v2"), a deployment setting; without it the
+    // environment's built-in host.
+    static constexpr std::string_view KeyApiBaseUrl = "ComplianceApiBaseUrl";
     static constexpr std::string_view KeyULMUAConfigName = "ComplianceULMUAConfigName";
     static constexpr std::string_view KeyULMCCPAConfigName = "ComplianceULMCCPAConfigName";
     static constexpr std::string_view KeyULMEnvironment = "ComplianceULMEnvironment";

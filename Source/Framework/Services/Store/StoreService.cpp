@@ -140,7 +140,7 @@ stavo::Routine StoreService::CheckScreen(std::weak_ptr<StoreService> weak, Pendi
   float start = 0;
   if (auto self = weak.lock()) {
     requestId = self->BeginCheckScreenRequest();
-    start = stavo::Time::time();
+    start = stavo::Time::realtimeSinceStartup();
     self->_tiapService->Screen(
         [weak, requestId, pending](const TIAP::ScreenData& data) {
           if (auto owner = weak.lock()) {
@@ -159,7 +159,7 @@ stavo::Routine StoreService::CheckScreen(std::weak_ptr<StoreService> weak, Pendi
     {
       auto self = weak.lock();
       if (!self || !self->IsScreenRequestOpen(requestId)) co_return;
-      if (stavo::Time::time() - start > ofacRequestTimeout) {
+      if (stavo::Time::realtimeSinceStartup() - start > ofacRequestTimeout) {
         self->EndCheckScreenRequest(requestId);
         self->_logger.Debug("OFAC Service request has exceed timeout {0}", ofacRequestTimeout);
         self->RemovePending(pending);

@@ -25,6 +25,7 @@ class StoreService final : public Core::AbstractService,
                            public IStoreService,
                            public std::enable_shared_from_this<StoreService> {
  public:
+  // In real time: a store screen over the game holds the game time still while it waits.
   static constexpr float ofacRequestTimeout = 30.0F;
 
   StoreService();

@@ -10,7 +10,8 @@
 #include "Source/Framework/Services/Compliance/Analytics/IAnalyticsBinding.h"
 #include "Source/Framework/Services/Compliance/ComplianceServiceInternalProvider.h"
 #include "Source/Framework/Services/Compliance/Dialogs/CCPAConsentDialog.h"
-#include "Source/Framework/Services/Compliance/Dialogs/DialogManager.h"
+#include "Source/Framework/Services/Compliance/Dialogs/DialogResults.h"
+#include "Source/Framework/Services/Compliance/Dialogs/IDialogManager.h"
 #include "Source/Framework/Services/Compliance/Rest/IComplianceRestInternal.h"
 #include "Source/Framework/Services/Compliance/Rest/Messages/ComplianceResponses.h"
 #include "Source/Framework/Services/Compliance/Sunset/SunsetActivation.h"
@@ -107,7 +108,7 @@ void CCPAAdapter::CompleteInitialization(bool applies, const Completion& onCompl
 }
 
 void CCPAAdapter::EnqueueDialog(std::shared_ptr<IDialogManager> dialogManager, Action onDismiss) {
-  auto* dialogs = dynamic_cast<DialogManager*>(dialogManager.get());
+  auto* dialogs = dialogManager.get();
   if (!dialogs) {
     logger().Error("'" + ClassName() + "' cannot show its dialog without the compliance dialog queue.");
     return;

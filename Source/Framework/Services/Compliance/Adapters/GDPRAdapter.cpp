@@ -9,7 +9,8 @@
 #include "Source/Framework/Services/Compliance/Analytics/ComplianceAnalyticsConsts.h"
 #include "Source/Framework/Services/Compliance/Analytics/IAnalyticsBinding.h"
 #include "Source/Framework/Services/Compliance/ComplianceServiceInternalProvider.h"
-#include "Source/Framework/Services/Compliance/Dialogs/DialogManager.h"
+#include "Source/Framework/Services/Compliance/Dialogs/DialogResults.h"
+#include "Source/Framework/Services/Compliance/Dialogs/IDialogManager.h"
 #include "Source/Framework/Services/Compliance/Dialogs/GDPRDialog.h"
 #include "Source/Framework/Services/Compliance/Platform/IPlatformLayer.h"
 #include "Source/Framework/Services/Compliance/Rest/IComplianceRestInternal.h"
@@ -198,8 +199,8 @@ bool GDPRAdapter::ShouldInteractOnBoot() {
   return cmpService_ && cmpService_->ShouldCollectConsent();
 }
 
-DialogManager* GDPRAdapter::ConsentDialogs(const std::shared_ptr<IDialogManager>& dialogManager) {
-  auto* manager = dynamic_cast<DialogManager*>(dialogManager.get());
+IDialogManager* GDPRAdapter::ConsentDialogs(const std::shared_ptr<IDialogManager>& dialogManager) {
+  auto* manager = dialogManager.get();
   if (!manager) logger().Error("'" + ClassName() + "' cannot show its dialog without the compliance dialog queue.");
   return manager;
 }
@@ -213,7 +214,7 @@ void GDPRAdapter::EnqueueDialog(std::shared_ptr<IDialogManager> dialogManager, A
     if (onDismiss) onDismiss();
     TrackFunnel(AnalyticsConsts::Close);
   };
-  DialogManager* dialogs = ConsentDialogs(dialogManager);
+  IDialogManager* dialogs = ConsentDialogs(dialogManager);
   if (!dialogs) {
     close();
   } else if (!useLegacyConsent_) {
@@ -235,7 +236,7 @@ void GDPRAdapter::EnqueueSettingsDialog(std::shared_ptr<IDialogManager> dialogMa
                                         Action onFailedToShow) {
   isLoadingScreen_ = false;
   TrackFunnel(AnalyticsConsts::Visible);
-  DialogManager* dialogs = ConsentDialogs(dialogManager);
+  IDialogManager* dialogs = ConsentDialogs(dialogManager);
   // In sunset phase 2 the platform stands in without screens and would never answer.
   const bool platformCannotShow = !useLegacyConsent_ && SunsetActivation::IsPhase2();
   if (!dialogs || platformCannotShow) {

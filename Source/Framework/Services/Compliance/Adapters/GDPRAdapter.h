@@ -18,7 +18,6 @@ class ICMPService;
 }
 
 namespace TovelGames::Framework::Services::Compliance {
-class DialogManager;
 }
 
 namespace TovelGames::Framework::Services::Compliance::Adapter {
@@ -64,7 +63,7 @@ class GDPRAdapter final : public InteractiveComplianceAdapterAbstract, public vi
   void TrackConsentAnalytics(Adapter::ConsentDetail previousDetail, std::optional<ConsentStatus> reportedStatus);
   void TrackFunnel(std::string_view step);
   // The queue's own operations; none, with an error log, for another queue.
-  DialogManager* ConsentDialogs(const std::shared_ptr<IDialogManager>& dialogManager);
+  IDialogManager* ConsentDialogs(const std::shared_ptr<IDialogManager>& dialogManager);
   ConsentStore& Store() const;
 
   bool useLegacyConsent_ = false;

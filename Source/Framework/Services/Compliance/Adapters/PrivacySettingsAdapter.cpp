@@ -6,7 +6,8 @@
 #include "Source/Framework/Core/Caching/Cache.h"
 #include "Source/Framework/Services/Compliance/Analytics/IAnalyticsBinding.h"
 #include "Source/Framework/Services/Compliance/ComplianceServiceInternalProvider.h"
-#include "Source/Framework/Services/Compliance/Dialogs/DialogManager.h"
+#include "Source/Framework/Services/Compliance/Dialogs/DialogResults.h"
+#include "Source/Framework/Services/Compliance/Dialogs/IDialogManager.h"
 #include "Source/Framework/Services/Compliance/Dialogs/LoadingDialog.h"
 #include "Source/Framework/Services/Compliance/Dialogs/PrivacySettingsDialog.h"
 #include "Source/Framework/Services/Compliance/Dialogs/ShowPersonalDataDialog.h"
@@ -62,8 +63,8 @@ void PrivacySettingsAdapter::Initialize(Completion onComplete) {
   DoResolve();
 }
 
-DialogManager* PrivacySettingsAdapter::Dialogs() const {
-  auto* dialogs = dynamic_cast<DialogManager*>(_dialogManager.lock().get());
+IDialogManager* PrivacySettingsAdapter::Dialogs() const {
+  auto* dialogs = _dialogManager.lock().get();
   if (dialogs == nullptr) logger().Error("No dialog queue to show the privacy settings in.");
   return dialogs;
 }
@@ -84,12 +85,12 @@ void PrivacySettingsAdapter::EnqueueDialog(std::shared_ptr<IDialogManager> dialo
   const bool fetchInProgress = _ulmAdapter->WhenConfigsFetched(
       WhileAlive([](PrivacySettingsAdapter& self) { self.HandleUlmConfigData(); }), true);
   if (fetchInProgress) return;
-  if (DialogManager* dialogs = Dialogs()) dialogs->EnqueueLoading();
+  if (IDialogManager* dialogs = Dialogs()) dialogs->EnqueueLoading();
   _ulmAdapter->ForceFetchConfigs();
 }
 
 void PrivacySettingsAdapter::HandleUlmConfigData() {
-  DialogManager* dialogs = Dialogs();
+  IDialogManager* dialogs = Dialogs();
   if (dialogs == nullptr) return;
   if (dynamic_cast<LoadingDialog*>(dialogs->Current()) != nullptr) dialogs->Dismiss();
   // A CCPA regime switched on by the new configuration is picked up.
@@ -98,7 +99,7 @@ void PrivacySettingsAdapter::HandleUlmConfigData() {
 }
 
 void PrivacySettingsAdapter::EnqueuePrivacySettingsDialog(bool priority) {
-  DialogManager* dialogs = Dialogs();
+  IDialogManager* dialogs = Dialogs();
   if (dialogs == nullptr) return;
   const bool isGDPREnabled = _gdprAdapter && _gdprAdapter->IsApplicableFastCheck();
   const bool isCCPAEnabled = _ccpaAdapter && _ccpaAdapter->IsApplicableFastCheck();
@@ -158,7 +159,7 @@ void PrivacySettingsAdapter::HandleDialogResult(const PrivacySettingsDialogResul
                                               self.EnqueuePrivacySettingsDialogFallbackWithGDPRSync();
                                             }),
                                             WhileAlive([fallback](PrivacySettingsAdapter& self) {
-                                              if (DialogManager* dialogs = self.Dialogs())
+                                              if (IDialogManager* dialogs = self.Dialogs())
                                                 dialogs->EnqueueErrorDialog(ErrorType::Default, fallback);
                                             }));
       } else {
@@ -192,7 +193,7 @@ void PrivacySettingsAdapter::EnqueueDeletePersonalDataFromSettings() {
 void PrivacySettingsAdapter::EnqueueDeletePersonalDataDialog(std::shared_ptr<IDialogManager> dialogManager,
                                                              Action onDismiss, Action onError) {
   _dialogManager = dialogManager;
-  DialogManager* dialogs = Dialogs();
+  IDialogManager* dialogs = Dialogs();
   if (dialogs == nullptr) return;
   dialogs->EnqueueDeletePersonalDataDialog(
       WhileAlive([onDismiss, onError](PrivacySettingsAdapter& self, const Result& result) {
@@ -211,7 +212,7 @@ void PrivacySettingsAdapter::HandleDeleteFirstAnswer(const Result& result, const
   }
   Track(DeleteMyData, "confirm_first");
   logger().Debug("DeletePersonalDataDialog deleted needs to be confirmed.");
-  if (DialogManager* dialogs = Dialogs()) {
+  if (IDialogManager* dialogs = Dialogs()) {
     dialogs->EnqueueDeletePersonalDataConfirmationDialog(
         WhileAlive([onDismiss, onError](PrivacySettingsAdapter& self, const Result& answer) {
           self.HandleDeleteSecondAnswer(answer, onDismiss, onError);
@@ -222,7 +223,7 @@ void PrivacySettingsAdapter::HandleDeleteFirstAnswer(const Result& result, const
 
 void PrivacySettingsAdapter::HandleDeleteSecondAnswer(const Result& result, const Action& onDismiss,
                                                       const Action& onError) {
-  DialogManager* dialogs = Dialogs();
+  IDialogManager* dialogs = Dialogs();
   if (dialogs != nullptr) dialogs->EnqueueLoading();
   if (result.GetResultType() != ResultType::Success) {
     logger().Debug("DeletePersonalData Dialog has dismissed with result {0}", static_cast<int>(result.GetResultType()));
@@ -242,7 +243,7 @@ void PrivacySettingsAdapter::HandleDeleteSecondAnswer(const Result& result, cons
       return;
     }
     self.logger().Error("TOS Synchronization is not complete.");
-    if (DialogManager* queue = self.Dialogs()) queue->EnqueueErrorDialog(ErrorType::ConnectionError, onError);
+    if (IDialogManager* queue = self.Dialogs()) queue->EnqueueErrorDialog(ErrorType::ConnectionError, onError);
   }));
 }
 
@@ -256,7 +257,7 @@ void PrivacySettingsAdapter::SendDeletePersonalData(const Action& onError) {
         self.CompleteDeletion();
       }),
       WhileAlive([onError](PrivacySettingsAdapter& self, const Core::Network::URApiError&) {
-        if (DialogManager* dialogs = self.Dialogs()) dialogs->EnqueueErrorDialog(ErrorType::Default, onError);
+        if (IDialogManager* dialogs = self.Dialogs()) dialogs->EnqueueErrorDialog(ErrorType::Default, onError);
       }));
 }
 
@@ -267,7 +268,7 @@ void PrivacySettingsAdapter::CompleteDeletion() {
   const Action quit = [platformLayer = platformLayer_] {
     if (platformLayer) platformLayer->Quit();
   };
-  if (DialogManager* dialogs = Dialogs()) {
+  if (IDialogManager* dialogs = Dialogs()) {
     dialogs->ClearQueue();
     dialogs->EnqueueDeletePersonalDataSuccessDialog([analytics = analyticsBinding_, quit] {
       if (analytics) analytics->Track(DeleteMyData, "ok");
@@ -297,7 +298,7 @@ void PrivacySettingsAdapter::DeleteAll() {
 // --- sending the player a copy of the data
 
 void PrivacySettingsAdapter::EnqueueShowPersonalDataDialog(bool showEmailError) {
-  if (DialogManager* dialogs = Dialogs()) {
+  if (IDialogManager* dialogs = Dialogs()) {
     dialogs->EnqueueShowPersonalDataDialog(
         showEmailError, WhileAlive([](PrivacySettingsAdapter& self, const ShowPersonalDataDialogResult& result) {
           self.HandleShowPersonalDataDialog(result);
@@ -307,7 +308,7 @@ void PrivacySettingsAdapter::EnqueueShowPersonalDataDialog(bool showEmailError) 
 }
 
 void PrivacySettingsAdapter::EnqueueShowPersonalDataConfirmationDialog(std::string email) {
-  if (DialogManager* dialogs = Dialogs()) {
+  if (IDialogManager* dialogs = Dialogs()) {
     dialogs->EnqueueShowPersonalDataConfirmationDialog(
         std::move(email), false,
         WhileAlive([](PrivacySettingsAdapter& self, const ShowPersonalDataDialogResult& result) {
@@ -318,7 +319,7 @@ void PrivacySettingsAdapter::EnqueueShowPersonalDataConfirmationDialog(std::stri
 }
 
 void PrivacySettingsAdapter::EnqueueDefaultError() {
-  if (DialogManager* dialogs = Dialogs()) dialogs->EnqueueErrorDialog(ErrorType::Default, {});
+  if (IDialogManager* dialogs = Dialogs()) dialogs->EnqueueErrorDialog(ErrorType::Default, {});
 }
 
 void PrivacySettingsAdapter::HandleShowPersonalDataDialog(const ShowPersonalDataDialogResult& result) {
@@ -354,7 +355,7 @@ void PrivacySettingsAdapter::HandleShowPersonalDataDialog(const ShowPersonalData
 }
 
 void PrivacySettingsAdapter::SubmitEmail(std::string email) {
-  if (DialogManager* dialogs = Dialogs()) dialogs->EnqueueLoading();
+  if (IDialogManager* dialogs = Dialogs()) dialogs->EnqueueLoading();
   rest_->PostShowPersonalData(
       email, WhileAlive([email](PrivacySettingsAdapter& self, const std::shared_ptr<PostShowPersonalDataResponse>&) {
         self.EnqueueShowPersonalDataConfirmationDialog(email);
@@ -363,17 +364,17 @@ void PrivacySettingsAdapter::SubmitEmail(std::string email) {
 }
 
 void PrivacySettingsAdapter::SubmitCode(std::string email, std::string code) {
-  if (DialogManager* dialogs = Dialogs()) dialogs->EnqueueLoading();
+  if (IDialogManager* dialogs = Dialogs()) dialogs->EnqueueLoading();
   rest_->PostVerifyMail(
       std::move(email), std::move(code),
       WhileAlive([](PrivacySettingsAdapter& self, const std::shared_ptr<PostVerifyMailResponse>&) {
-        if (DialogManager* queue = self.Dialogs()) queue->EnqueueShowPersonalDataSuccessDialog({});
+        if (IDialogManager* queue = self.Dialogs()) queue->EnqueueShowPersonalDataSuccessDialog({});
       }),
       WhileAlive([](PrivacySettingsAdapter& self, const Core::Network::URApiError&) { self.EnqueueDefaultError(); }));
 }
 
 void PrivacySettingsAdapter::EnterCodeWithoutAddress() {
-  if (DialogManager* dialogs = Dialogs()) dialogs->EnqueueLoading();
+  if (IDialogManager* dialogs = Dialogs()) dialogs->EnqueueLoading();
   rest_->PostGetUserData(
       WhileAlive([](PrivacySettingsAdapter& self, const std::shared_ptr<PostGetUserDataResponse>& response) {
         const std::optional<std::string> email = response ? EmailOf(*response) : std::nullopt;

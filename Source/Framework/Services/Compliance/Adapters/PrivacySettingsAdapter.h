@@ -20,7 +20,6 @@
 #include "Source/Framework/Services/Compliance/ComplianceServiceConsts.h"
 
 namespace TovelGames::Framework::Services::Compliance {
-class DialogManager;
 class PrivacySettingsDialogResult;
 class ShowPersonalDataDialogResult;
 class Result;
@@ -52,7 +51,7 @@ class PrivacySettingsAdapter final : public InteractiveComplianceAdapterAbstract
   }
 
   // None, logged, when no queue of the right class was given.
-  DialogManager* Dialogs() const;
+  IDialogManager* Dialogs() const;
   void HandleUlmConfigData();
   void EnqueuePrivacySettingsDialog(bool priority);
   void EnqueuePrivacySettingsDialogFallback() { EnqueuePrivacySettingsDialog(true); }

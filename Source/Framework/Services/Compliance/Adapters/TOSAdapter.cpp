@@ -13,7 +13,8 @@
 #include "Source/Framework/Services/Compliance/Analytics/IAnalyticsBinding.h"
 #include "Source/Framework/Services/Compliance/ComplianceServiceConsts.h"
 #include "Source/Framework/Services/Compliance/ComplianceServiceInternalProvider.h"
-#include "Source/Framework/Services/Compliance/Dialogs/DialogManager.h"
+#include "Source/Framework/Services/Compliance/Dialogs/DialogResults.h"
+#include "Source/Framework/Services/Compliance/Dialogs/IDialogManager.h"
 #include "Source/Framework/Services/Compliance/Platform/IPlatformLayer.h"
 #include "Source/Framework/Services/Compliance/Rest/IComplianceRestInternal.h"
 #include "Source/Framework/Services/Compliance/Rest/Messages/ComplianceResponses.h"
@@ -141,7 +142,7 @@ void TOSAdapter::Initialize(Completion onComplete) {
 }
 
 void TOSAdapter::EnqueueDialog(std::shared_ptr<IDialogManager> dialogManager, Action onDismiss) {
-  auto* manager = dynamic_cast<DialogManager*>(dialogManager.get());
+  auto* manager = dialogManager.get();
   if (manager == nullptr) {
     logger().Error("The terms-of-service dialog needs the compliance dialog queue.");
     return;

@@ -14,7 +14,8 @@
 #include "Source/Framework/Services/Compliance/ComplianceServiceInternalProvider.h"
 #include "Source/Framework/Services/Compliance/Dialogs/AgeSelectionDialog.h"
 #include "Source/Framework/Services/Compliance/Dialogs/DialogLinkHandler.h"
-#include "Source/Framework/Services/Compliance/Dialogs/DialogManager.h"
+#include "Source/Framework/Services/Compliance/Dialogs/DialogResults.h"
+#include "Source/Framework/Services/Compliance/Dialogs/IDialogManager.h"
 #include "Source/Framework/Services/Compliance/Dialogs/HardAgeGateDialog.h"
 #include "Source/Framework/Services/Compliance/Rest/IComplianceRestInternal.h"
 #include "Source/Framework/Services/Compliance/ULM/ULMUAConfig.h"
@@ -49,8 +50,6 @@ std::string AsciiLower(std::string_view text) {
   }
   return lower;
 }
-
-DialogManager* AsDialogManager(IDialogManager* manager) { return dynamic_cast<DialogManager*>(manager); }
 
 }  // namespace
 
@@ -155,7 +154,7 @@ bool UKAADCAdapter::ShouldInteractOnBoot() {
 
 void UKAADCAdapter::EnqueueDialog(std::shared_ptr<IDialogManager> dialogManager, Action onDismiss) {
   _dialogManager = dialogManager;
-  DialogManager* manager = AsDialogManager(dialogManager.get());
+  IDialogManager* manager = dialogManager.get();
   if (manager == nullptr) {
     logger().Error("The age gate dialogs need the compliance dialog queue.");
     return;
@@ -168,7 +167,7 @@ void UKAADCAdapter::EnqueueDialog(std::shared_ptr<IDialogManager> dialogManager,
   }
 }
 
-void UKAADCAdapter::EnqueueAgeSelectionDialog(DialogManager& dialogManager, bool priorityQueue, Action onDismiss) {
+void UKAADCAdapter::EnqueueAgeSelectionDialog(IDialogManager& dialogManager, bool priorityQueue, Action onDismiss) {
   const std::weak_ptr<UKAADCAdapter> weak = weak_from_this();
   dialogManager.EnqueueAgeSelectionDialog(
       [weak, onDismiss = std::move(onDismiss)](const AgeSelectionDialogResult& result) {
@@ -198,7 +197,7 @@ void UKAADCAdapter::OnAgeSelectionResult(const AgeSelectionDialogResult& result,
   }
   if (IsAgeOptionSubjectToHardAgeGate(age)) {
     logger().Debug("Hard Age Gate has been activated due to player choice.");
-    if (DialogManager* manager = AsDialogManager(_dialogManager.lock().get())) {
+    if (IDialogManager* manager = _dialogManager.lock().get()) {
       EnqueueHardAgeGateDialog(*manager, true, onDismiss);
     }
     return;
@@ -208,7 +207,7 @@ void UKAADCAdapter::OnAgeSelectionResult(const AgeSelectionDialogResult& result,
   if (onDismiss) onDismiss();
 }
 
-void UKAADCAdapter::EnqueueHardAgeGateDialog(DialogManager& dialogManager, bool priorityQueue, Action onDismiss) {
+void UKAADCAdapter::EnqueueHardAgeGateDialog(IDialogManager& dialogManager, bool priorityQueue, Action onDismiss) {
   const std::int64_t entry = Persistency().GetLong(Consts::PersistencyAgeGateEntryUtcDate, 0);
   const std::optional<std::int64_t> cooldownEnd =
       entry > 0 ? std::optional<std::int64_t>(GetCooldownExpirationTime(entry)) : std::nullopt;
@@ -228,7 +227,7 @@ void UKAADCAdapter::OnHardAgeGateResult(const HardAgeGateDialogResult& result, c
     case ResultType::Success:
       logger().Debug("Update Age requested.");
       TrackAgeGate(AnalyticsConsts::HardAgeGate, AnalyticsConsts::UpdateAge, std::nullopt);
-      if (DialogManager* manager = AsDialogManager(_dialogManager.lock().get())) {
+      if (IDialogManager* manager = _dialogManager.lock().get()) {
         EnqueueAgeSelectionDialog(*manager, true, onDismiss);
       }
       return;

@@ -23,7 +23,6 @@ class IPersistencyService;
 
 namespace TovelGames::Framework::Services::Compliance {
 class AgeSelectionDialogResult;
-class DialogManager;
 class HardAgeGateDialogResult;
 struct DialogLinkInfo;
 }
@@ -63,8 +62,8 @@ class UKAADCAdapter final : public InteractiveComplianceAdapterAbstract,
  private:
   Persistence::IPersistencyService& Persistency() const;
   std::optional<std::string> StoredAge() const;
-  void EnqueueAgeSelectionDialog(DialogManager& dialogManager, bool priorityQueue, Action onDismiss);
-  void EnqueueHardAgeGateDialog(DialogManager& dialogManager, bool priorityQueue, Action onDismiss);
+  void EnqueueAgeSelectionDialog(IDialogManager& dialogManager, bool priorityQueue, Action onDismiss);
+  void EnqueueHardAgeGateDialog(IDialogManager& dialogManager, bool priorityQueue, Action onDismiss);
   void OnAgeSelectionResult(const AgeSelectionDialogResult& result, const Action& onDismiss);
   void OnHardAgeGateResult(const HardAgeGateDialogResult& result, const Action& onDismiss);
   void OnDeleteAccountRequested(const DialogLinkInfo& info);

@@ -34,9 +34,6 @@ class IPlatformLayer;
 
 class DialogManager final : public IDialogManager {
  public:
-  using Callback = std::function<void()>;
-  template <class TResult>
-  using ResultCallback = std::function<void(const TResult&)>;
   enum class QueuePosition { Front, Back };
 
   DialogManager(std::shared_ptr<ILocalization> localization, std::shared_ptr<IPlatformLayer> platformLayer,
@@ -62,51 +59,37 @@ class DialogManager final : public IDialogManager {
                      ResultCallback<typename TDialog::Result_t> onResult, Callback onDismissed = {},
                      DialogNavigatingOptions navigating = DialogNavigatingOptions::None, Callback onOpened = {});
 
-  // The notices (DialogManagerNotices.cpp), at the back, with the controller's texts. onOpen runs as
-  // the dialog opens; after its close the link button's answer runs onTapLink and then onDismiss, the
-  // close button's onDismiss only.
-  void EnqueuePolicyChangeDialog(std::shared_ptr<class IPolicyChangeNoticeViewController> viewController,
-                                 Callback onTapLink, Callback onOpen, Callback onDismiss);
-  void EnqueueSunsetDialog(std::shared_ptr<class ISunsetNoticeViewController> viewController, Callback onTapLink,
-                           Callback onOpen, Callback onDismiss);
-
-  // Consent (DialogManagerConsent.cpp). The GDPR and consent-management dialogs go to the back, the
-  // CCPA ones to the front. Every result of the boot consent-management dialog ends in onDismiss; the
-  // settings one ends in onFailedToShow when the platform cannot show it. A CCPA dismissal reports
-  // nothing.
-  void EnqueueCMPDialog(std::shared_ptr<ConsentManagement::ICMPService> service, Callback onDismiss);
+  // The per-dialog operations of the interface, in DialogManagerNotices.cpp, DialogManagerConsent.cpp,
+  // DialogManagerPrivacy.cpp and DialogManagerTOSAgeGate.cpp.
+  void EnqueuePolicyChangeDialog(std::shared_ptr<IPolicyChangeNoticeViewController> viewController,
+                                 Callback onTapLink, Callback onOpen, Callback onDismiss) override;
+  void EnqueueSunsetDialog(std::shared_ptr<ISunsetNoticeViewController> viewController, Callback onTapLink,
+                           Callback onOpen, Callback onDismiss) override;
+  void EnqueueCMPDialog(std::shared_ptr<ConsentManagement::ICMPService> service, Callback onDismiss) override;
   void EnqueueCMPSettingsDialog(std::shared_ptr<ConsentManagement::ICMPService> service, Callback onDismiss,
-                                Callback onFailedToShow);
-  void EnqueueCCPAConsentDialog(Adapter::ConsentStatus consent, ResultCallback<class CCPAConsentDialogResult> onResult);
+                                Callback onFailedToShow) override;
+  void EnqueueCCPAConsentDialog(Adapter::ConsentStatus consent, ResultCallback<CCPAConsentDialogResult> onResult) override;
   void EnqueueCCPAConsentConfirmationDialog(Adapter::ConsentStatus consent,
-                                            ResultCallback<CCPAConsentDialogResult> onResult);
-  void EnqueueGDPRDialog(Adapter::ConsentStatus consent, ResultCallback<class GDPRConsentDialogResult> onResult,
-                         bool allowDeny);
-
-  // Loading, errors, privacy settings and the personal-data screens (DialogManagerPrivacy.cpp). All go
-  // to the front but the privacy settings, which go there when priorityQueue is set. The personal-data
-  // questions are answered only while online: offline, the connection error comes first.
-  void EnqueueLoading();
-  void EnqueueErrorDialog(ErrorType errorType, Callback onDismiss);
+                                            ResultCallback<CCPAConsentDialogResult> onResult) override;
+  void EnqueueGDPRDialog(Adapter::ConsentStatus consent, ResultCallback<GDPRConsentDialogResult> onResult,
+                         bool allowDeny) override;
+  void EnqueueLoading() override;
+  void EnqueueErrorDialog(ErrorType errorType, Callback onDismiss) override;
   void EnqueuePrivacySettingsDialog(bool isGDPREnabled, bool isCCPAEnabled, Adapter::ConsentStatus ccpaConsent,
-                                    ResultCallback<class PrivacySettingsDialogResult> onResult, bool priorityQueue);
-  void EnqueueShowPersonalDataDialog(bool showEmailError, ResultCallback<class ShowPersonalDataDialogResult> onResult,
-                                     Callback onDismiss);
+                                    ResultCallback<PrivacySettingsDialogResult> onResult, bool priorityQueue) override;
+  void EnqueueShowPersonalDataDialog(bool showEmailError, ResultCallback<ShowPersonalDataDialogResult> onResult,
+                                     Callback onDismiss) override;
   void EnqueueShowPersonalDataConfirmationDialog(std::string email, bool showEmailError,
                                                  ResultCallback<ShowPersonalDataDialogResult> onResult,
-                                                 Callback onDismiss);
-  void EnqueueShowPersonalDataSuccessDialog(Callback onDismiss);
-  void EnqueueDeletePersonalDataDialog(ResultCallback<Result> onResult, Callback onDismiss);
-  // The queue stays where it is after this one's answer: the caller queues what follows.
-  void EnqueueDeletePersonalDataConfirmationDialog(ResultCallback<Result> onResult, Callback onDismiss);
-  void EnqueueDeletePersonalDataSuccessDialog(Callback onDismiss);
-
-  // Terms of service and the UK age gate (DialogManagerTOSAgeGate.cpp). The age dialogs go to the
-  // front when priorityQueue is set; an invalid options value is logged and queued all the same.
-  void EnqueueTOSDialog(bool isLegalAmendedSinceClientAccepts, ResultCallback<Result> onResult);
-  void EnqueueAgeSelectionDialog(ResultCallback<class AgeSelectionDialogResult> onResult, bool priorityQueue);
+                                                 Callback onDismiss) override;
+  void EnqueueShowPersonalDataSuccessDialog(Callback onDismiss) override;
+  void EnqueueDeletePersonalDataDialog(ResultCallback<Result> onResult, Callback onDismiss) override;
+  void EnqueueDeletePersonalDataConfirmationDialog(ResultCallback<Result> onResult, Callback onDismiss) override;
+  void EnqueueDeletePersonalDataSuccessDialog(Callback onDismiss) override;
+  void EnqueueTOSDialog(bool isLegalAmendedSinceClientAccepts, ResultCallback<Result> onResult) override;
+  void EnqueueAgeSelectionDialog(ResultCallback<AgeSelectionDialogResult> onResult, bool priorityQueue) override;
   void EnqueueHardAgeGateDialog(std::string userId, std::optional<std::int64_t> cooldownWillExpireAt,
-                                ResultCallback<class HardAgeGateDialogResult> onResult, bool priorityQueue);
+                                ResultCallback<HardAgeGateDialogResult> onResult, bool priorityQueue) override;
 
   const stavo::Ref<DialogRootViewController>& RootViewController() const { return _rootViewController; }
 

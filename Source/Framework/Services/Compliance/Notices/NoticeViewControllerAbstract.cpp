@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "Source/Framework/Services/Compliance/Dialogs/DialogManager.h"
+#include "Source/Framework/Services/Compliance/Dialogs/DialogResults.h"
+#include "Source/Framework/Services/Compliance/Dialogs/IDialogManager.h"
 
 namespace TovelGames::Framework::Services::Compliance {
 
@@ -24,9 +25,9 @@ void NoticeViewControllerAbstract::OnDismiss() {
   onDismissed_.Raise(*this);
 }
 
-DialogManager* NoticeViewControllerAbstract::ResolveDialogManager(const std::weak_ptr<IDialogManager>& dialogManager) const {
+IDialogManager* NoticeViewControllerAbstract::ResolveDialogManager(const std::weak_ptr<IDialogManager>& dialogManager) const {
   const auto alive = dialogManager.lock();
-  auto* manager = dynamic_cast<DialogManager*>(alive.get());
+  auto* manager = alive.get();
   if (manager == nullptr) Log().Error("'" + NoticeTypeName(*this) + "' has no compliance dialog queue to show in.");
   return manager;
 }

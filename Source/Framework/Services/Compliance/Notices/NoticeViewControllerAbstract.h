@@ -11,7 +11,6 @@
 namespace TovelGames::Framework::Services::Compliance {
 
 class IDialogManager;
-class DialogManager;
 
 class NoticeViewControllerAbstract : public virtual INoticeViewController,
                                      public std::enable_shared_from_this<NoticeViewControllerAbstract> {
@@ -39,7 +38,7 @@ class NoticeViewControllerAbstract : public virtual INoticeViewController,
   // None before Initialize.
   const std::shared_ptr<ILocalization>& Localization() const { return localization_; }
   // The queue's own class, or none (logged) when the queue is gone or of another kind.
-  DialogManager* ResolveDialogManager(const std::weak_ptr<IDialogManager>& dialogManager) const;
+  IDialogManager* ResolveDialogManager(const std::weak_ptr<IDialogManager>& dialogManager) const;
   // What the queue's callbacks hold: this controller, or none (logged) when it is not owned by a
   // std::shared_ptr.
   std::shared_ptr<NoticeViewControllerAbstract> SharedSelf();

@@ -1,13 +1,14 @@
 #include "Source/Framework/Services/Compliance/Notices/SunsetNoticePhaseViewController.h"
 
-#include "Source/Framework/Services/Compliance/Dialogs/DialogManager.h"
+#include "Source/Framework/Services/Compliance/Dialogs/DialogResults.h"
+#include "Source/Framework/Services/Compliance/Dialogs/IDialogManager.h"
 #include "Source/Framework/Services/Compliance/LegalTexts/ILocalization.h"
 
 namespace TovelGames::Framework::Services::Compliance {
 
 void SunsetNoticePhaseViewController::Show(IComplianceService*) {
   Log().Debug("Showing Sunset Notice Phase " + std::to_string(phase_.number) + " Popup");
-  DialogManager* dialogs = ResolveDialogManager(dialogManager_);
+  IDialogManager* dialogs = ResolveDialogManager(dialogManager_);
   const auto self = std::static_pointer_cast<SunsetNoticePhaseViewController>(SharedSelf());
   if (dialogs == nullptr || !self) return;
   dialogs->EnqueueSunsetDialog(

@@ -1,7 +1,8 @@
 #include "Source/Framework/Services/Compliance/Notices/TOSNoticeViewController.h"
 
 #include "Source/Framework/Services/Compliance/ComplianceServiceConsts.h"
-#include "Source/Framework/Services/Compliance/Dialogs/DialogManager.h"
+#include "Source/Framework/Services/Compliance/Dialogs/DialogResults.h"
+#include "Source/Framework/Services/Compliance/Dialogs/IDialogManager.h"
 #include "Source/Framework/Services/Compliance/LegalTexts/ILocalization.h"
 #include "Source/Framework/Services/Compliance/LegalTexts/LocalizationKeys.h"
 
@@ -9,7 +10,7 @@ namespace TovelGames::Framework::Services::Compliance {
 
 void TOSNoticeViewController::Show(IComplianceService*) {
   Log().Debug("Showing Policy Change Notification Popup");
-  DialogManager* dialogs = ResolveDialogManager(dialogManager_);
+  IDialogManager* dialogs = ResolveDialogManager(dialogManager_);
   const auto self = std::static_pointer_cast<TOSNoticeViewController>(SharedSelf());
   if (dialogs == nullptr || !self) return;
   dialogs->EnqueuePolicyChangeDialog(

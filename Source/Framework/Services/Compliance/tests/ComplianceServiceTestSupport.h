@@ -29,6 +29,7 @@
 #include "Source/Framework/Services/Compliance/Platform/IPlatformLayer.h"
 #include "Source/Framework/Services/Compliance/Testing/SunsetActivationTesting.h"
 #include "Source/Framework/Services/Compliance/ULM/IULMPrefetchService.h"
+#include "Source/Framework/Services/Compliance/tests/NullDialogManager.h"
 #include "Source/Framework/Services/Compliance/tests/MockComplianceRest.h"
 #include "Source/Framework/Services/CoreCompliance/CoreComplianceContext.h"
 #include "Source/Framework/Services/CoreCompliance/TRVNCoreComplianceService.h"
@@ -64,17 +65,11 @@ class RecordingPlatformLayer final : public IPlatformLayer {
   LanguageChangedEvent languageChanged_;
 };
 
-class RecordingDialogManager final : public IDialogManager {
+class RecordingDialogManager final : public Testing::NullDialogManager {
  public:
   explicit RecordingDialogManager(std::vector<std::string>& journal) : journal_(journal) {}
-  IDialogBase* Current() const override { return nullptr; }
   void Initialize() override { journal_.push_back("dialog manager initialized"); }
   void Destroy() override { journal_.push_back("dialog manager destroyed"); }
-  void Dismiss() override {}
-  void ClearQueue() override {}
-  void HoldQueue() override {}
-  std::vector<std::string> GetQueuedDialogNames() const override { return {}; }
-  void SetIsPrototype(bool) override {}
 
  private:
   std::vector<std::string>& journal_;

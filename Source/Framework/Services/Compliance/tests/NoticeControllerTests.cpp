@@ -16,6 +16,7 @@
 #include "Source/Framework/Services/Compliance/Notices/SunsetNoticePhase1ViewController.h"
 #include "Source/Framework/Services/Compliance/Notices/SunsetNoticePhase2ViewController.h"
 #include "Source/Framework/Services/Compliance/Notices/TOSNoticeViewController.h"
+#include "Source/Framework/Services/Compliance/tests/NullDialogManager.h"
 #include "Source/Framework/Services/Compliance/tests/NoticeTestSupport.h"
 
 namespace TovelGames::Framework::Services::Compliance {
@@ -117,16 +118,9 @@ TEST_F(NoticeControllerTest, TheTermsNoticeHasNoSubHeaderAndJoinsItsTwoBodyParag
 }
 
 // Counts what a notice asks of its queue when it closes.
-class DismissCountingDialogManager final : public IDialogManager {
+class DismissCountingDialogManager final : public Testing::NullDialogManager {
  public:
-  IDialogBase* Current() const override { return nullptr; }
-  void Initialize() override {}
-  void Destroy() override {}
   void Dismiss() override { ++dismissals; }
-  void ClearQueue() override {}
-  void HoldQueue() override {}
-  std::vector<std::string> GetQueuedDialogNames() const override { return {}; }
-  void SetIsPrototype(bool) override {}
 
   int dismissals = 0;
 };

@@ -1,6 +1,23 @@
 #include "Source/Framework/Services/CoreCompliance/Listener/StavoComplianceListenerService.h"
 
+#include "Engine/Analytics/EngineAnalytics.h"
+#include "Engine/Core/Console.h"
+#include "Engine/Host/LoadHooks.h"
+
 namespace TovelGames::Framework::Core::App::Services::Compliance {
+
+namespace {
+
+// The engine's analytics waits for the player's tracking choice, which SetComplianceStatus applies.
+void DisableAutoInitialization() {
+  stavo::Console::Log("Disabling Stavo Analytics before Scene load.");
+  stavo::EngineAnalytics::SetInitializeOnStartup(false);
+}
+
+}  // namespace
+
+STAVO_LOAD_HOOK(stavo::LoadHookKind::BeforeSceneLoad, "StavoComplianceListenerService.DisableAutoInitialization",
+                &DisableAutoInitialization);
 
 using Framework::Services::CoreCompliance::AppTrackingAuthorizationStatus;
 using Framework::Services::CoreCompliance::ITRVNCoreComplianceService;

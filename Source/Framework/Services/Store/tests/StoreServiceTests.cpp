@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/Time.h"
 #include "Source/Framework/Services/Store/tests/StoreTestSupport.h"
 
 namespace TovelGames::Framework::Services::Store {
@@ -122,6 +123,19 @@ TEST_F(StoreServiceTest, AScreeningThatBlocksFailsOrAnswersTooLateStopsThePurcha
   EXPECT_EQ(ScreenStatuses(), (std::vector<std::string>{"iap_banned", "iap_banned", "did_timeout"}));
   EXPECT_TRUE(PurchasingStandIn::Instance().StartedPurchases().empty());
   EXPECT_TRUE(heard.completed.empty());
+}
+
+TEST_F(StoreServiceTest, AScreeningTimesOutOnRealTimeWhileTheGameTimeStandsStill) {
+  auto store = LoadStore();
+  Listen(*store);
+  screening->answer = ScriptedScreening::Answer::Hold;
+  stavo::Time::SetTimeScale(0);  // as the in-game store holds it
+  store->Purchase("pack_m");
+  Host().SetFrameDelta(1.0);
+  Host().RunFrames(32);
+  stavo::Time::SetTimeScale(1);
+
+  EXPECT_THAT(heard.failed, ElementsAre(Pair("pack_m", Reason::OFACTimeOut)));
 }
 
 TEST_F(StoreServiceTest, PlatformOutcomesPassThroughAndLateCompletionsAreStillHandled) {

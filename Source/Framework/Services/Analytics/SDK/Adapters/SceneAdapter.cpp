@@ -1,5 +1,6 @@
 #include "Source/Framework/Services/Analytics/SDK/Adapters/SceneAdapter.h"
 
+#include <string>
 #include <utility>
 
 #include "Base/Invariant.h"
@@ -9,7 +10,13 @@ namespace TovelGames::Framework::Services::Analytics::SDK::Adapters {
 
 Core::Logging::Logger& SceneAdapter::logger() { return Core::Logging::Logger::Factory::Create<SceneAdapter>(); }
 
-void SceneAdapter::Awake() { stavo::Engine::Current().DontDestroyOnLoad(GetSceneObject()); }
+void SceneAdapter::Awake() {
+  stavo::Engine::Current().DontDestroyOnLoad(GetSceneObject());
+  // Code that presents something else as the app's pause (an interstitial ad) delivers it by name.
+  RegisterMessage(std::string(PauseMessage), [this](const sys::Object& value) {
+    if (const bool* paused = value.As<bool>()) OnApplicationPause(*paused);
+  });
+}
 
 void SceneAdapter::AddListeners(PauseCallback onPause, QuitCallback onApplicationQuit) {
   onPause_ = std::move(onPause);

@@ -13,6 +13,8 @@ namespace TovelGames::Framework::Services::Analytics::SDK::Adapters {
 class SceneAdapter final : public stavo::Component, public ISceneAdapter {
  public:
   static constexpr std::string_view ObjectName = "_tovel_analytics";
+  // The message that delivers a pause state (a bool) as if the engine had paused or resumed the app.
+  static constexpr std::string_view PauseMessage = "OnApplicationPause";
 
   void AddListeners(PauseCallback onPause, QuitCallback onApplicationQuit) override;
   void RemoveListeners() override;

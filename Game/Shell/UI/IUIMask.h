@@ -1,13 +1,13 @@
 #pragma once
-// The darkening tutorial mask of the game screen, as the tutorials use it. The game screen's mask
-// component implements it; it is a scene component referred to by stavo::Ref<IUIMask>.
+// The darkening tutorial mask of the game screen, as the tutorials use it. UIMaskComponent implements
+// it; the tutorials refer to it through stavo::Ref<IUIMask>, so a scene may have none. Main thread.
 
 #include <functional>
 #include <vector>
 
 #include "Engine/Core/Math.h"
 
-namespace Plovix::Game {
+namespace Plovix::Shell {
 
 // A screen rectangle left clear in the mask: its centre relative to the screen centre, and its size,
 // in screen pixels.
@@ -33,4 +33,4 @@ class IUIMask {
   virtual void Clear() = 0;
 };
 
-}  // namespace Plovix::Game
+}  // namespace Plovix::Shell

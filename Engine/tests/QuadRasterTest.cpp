@@ -1,0 +1,98 @@
+// Unturned quads take their own loop (taps found once per column and row, rows of samples reused,
+// opaque runs copied); a full-circle sector sends the same quad through the per-pixel loop, which
+// must draw exactly the same pixels.
+
+#include <gtest/gtest.h>
+
+#include "Engine/Rendering/QuadRaster.h"
+
+namespace stavo {
+namespace {
+
+// Flat runs across, a gradient that repeats rows, a transparent corner, a half-transparent rim and a
+// hard edge between unlike colours: every branch of the samplers.
+PixelSurface Picture() {
+  PixelSurface pixels(24, 20);
+  for (int y = 0; y < pixels.height(); ++y) {
+    for (int x = 0; x < pixels.width(); ++x) {
+      const auto shade = static_cast<std::uint8_t>(200 - (y / 3) * 7);
+      Rgba8 texel = x < 16 ? Rgba8{shade, 90, 40, 255} : Rgba8{30, shade, 220, 255};
+      if (x + y < 6) texel.a = 0;
+      if (x + y == 6 || y == 19) texel.a = 128;
+      pixels.at(x, y) = texel;
+    }
+  }
+  return pixels;
+}
+
+// A background that is not uniform and partly translucent, so blending sees both cases.
+PixelSurface Background() {
+  PixelSurface target(64, 48);
+  for (int y = 0; y < target.height(); ++y) {
+    for (int x = 0; x < target.width(); ++x) {
+      target.at(x, y) = {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 5), 100,
+                         static_cast<std::uint8_t>(x < 8 ? 90 : 255)};
+    }
+  }
+  return target;
+}
+
+int DifferingPixels(const PixelSurface& a, const PixelSurface& b) {
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) differing += a.at(x, y) == b.at(x, y) ? 0 : 1;
+  }
+  return differing;
+}
+
+struct Case {
+  const char* name;
+  TargetQuad quad;
+  TexelWindow window;
+  FilterMode filter;
+  Rgba8 tint;
+  QuadShading shading;
+  bool withSource;
+};
+
+TEST(QuadRasterTest, UnturnedQuadsDrawTheSamePixelsAsThePerPixelLoop) {
+  const PixelSurface picture = Picture();
+  const TexelWindow whole{0, 0, 24, 20};
+  const Rgba8 white{255, 255, 255, 255};
+  const Case cases[] = {
+      {"1:1 copy", {{3, 2}, {24, 0}, {0, 20}}, whole, FilterMode::Bilinear, white, QuadShading::Tinted, true},
+      {"scaled up", {{1.3f, 0.7f}, {55.1f, 0}, {0, 43.6f}}, whole, FilterMode::Bilinear, white, QuadShading::Tinted, true},
+      {"scaled down", {{5, 4}, {13.5f, 0}, {0, 9.2f}}, whole, FilterMode::Bilinear, white, QuadShading::Tinted, true},
+      {"mirrored, from below", {{2.5f, 45}, {50, 0}, {0, -40}}, {24, 20, 0, 0}, FilterMode::Bilinear, white,
+       QuadShading::Tinted, true},
+      {"part of the picture", {{0, 0}, {40, 0}, {0, 30}}, {4.5f, 2, 18, 17.5f}, FilterMode::Bilinear, white,
+       QuadShading::Tinted, true},
+      {"nearest, tinted", {{-6, -3}, {70, 0}, {0, 51}}, whole, FilterMode::Point, {200, 120, 255, 180},
+       QuadShading::Tinted, true},
+      {"bilinear, tinted", {{4, 6}, {37, 0}, {0, 29}}, whole, FilterMode::Bilinear, {90, 255, 160, 230},
+       QuadShading::Tinted, true},
+      {"mask out", {{0, 0}, {64, 0}, {0, 48}}, whole, FilterMode::Point, {10, 20, 30, 200}, QuadShading::MaskOut, true},
+      {"no source", {{7.5f, 3.5f}, {30, 0}, {0, 20}}, whole, FilterMode::Point, {250, 10, 10, 140}, QuadShading::Tinted,
+       false},
+  };
+  const QuadSector fullCircle{0, 360, false};
+  const PixelRect clip{2, 1, 60, 45};
+  for (const Case& test : cases) {
+    QuadPaint paint;
+    paint.source = test.withSource ? &picture : nullptr;
+    paint.window = test.window;
+    paint.filter = test.filter;
+    paint.tint = test.tint;
+    paint.shading = test.shading;
+    PixelSurface aligned = Background();
+    DrawQuad(aligned, clip, test.quad, paint);
+    paint.sector = &fullCircle;
+    PixelSurface perPixel = Background();
+    DrawQuad(perPixel, clip, test.quad, paint);
+    EXPECT_EQ(DifferingPixels(aligned, perPixel), 0) << test.name;
+    EXPECT_GT(DifferingPixels(aligned, Background()), 0) << test.name << " drew nothing";
+  }
+}
+
+}  // namespace
+}  // namespace stavo

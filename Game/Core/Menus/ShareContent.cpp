@@ -1,0 +1,18 @@
+#include "Game/Core/Menus/ShareContent.h"
+
+#include <utility>
+
+namespace Plovix::Shell::MenuSystem {
+
+void ShareContent::SetTexture(std::shared_ptr<stavo::Texture2D> texture) {
+  if (_shareTexture) return;
+  _shareTexture = std::move(texture);
+}
+
+void ShareContent::OnShare() {
+  if (!_shareTexture || onShareImage_.Count() == 0) return;
+  const std::shared_ptr<stavo::Texture2D> texture = _shareTexture;
+  onShareImage_.Raise(*this, texture);
+}
+
+}  // namespace Plovix::Shell::MenuSystem

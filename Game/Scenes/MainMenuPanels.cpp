@@ -1,0 +1,207 @@
+// The panels that grow out of the main menu's buttons: the levels with their level information, the
+// settings with the language popup and the about panel, and the store.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Rendering/Sprites.h"
+#include "Engine/UI/ContentSizeFitter.h"
+#include "Engine/UI/GridLayoutGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/LayoutGroup.h"
+#include "Engine/UI/RectMask2D.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Game/Core/Menus/LevelButton.h"
+#include "Game/Core/Menus/LevelInfoPopup.h"
+#include "Game/Core/Menus/LevelsMenu.h"
+#include "Game/Scenes/MainMenuScreenParts.h"
+#include "Game/Shell/Settings/ContactPages.h"
+#include "Game/Shell/Settings/LanguageButton.h"
+#include "Game/Shell/Settings/LanguageMenu.h"
+#include "Game/Shell/Settings/SettingsMenu.h"
+#include "Game/Shell/Store/StoreConfig.h"
+#include "Game/Shell/Store/StoreMenu.h"
+#include "Game/Shell/Widgets/AboutUsPanel.h"
+
+namespace Plovix::Scenes::MainMenuParts {
+
+namespace {
+
+using namespace Shell::MenuSystem;
+using Ui::At;
+using Ui::Fill;
+using stavo::Vector2;
+
+// A vertical scroll view filling `parent` below `top` units, clipped to itself; returns its content,
+// which grows downwards from the view's top.
+stavo::SceneObject& ScrollList(stavo::SceneObject& parent, float top, float bottom) {
+  stavo::SceneObject& view = Ui::Panel(parent, "View", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (bottom - top) / 2}, {-40, -top - bottom}});
+  view.AddComponent<stavo::RectMask2D>();
+  const auto scroll = view.AddComponent<stavo::ScrollRect>();
+  scroll->SetHorizontal(false);
+  stavo::SceneObject& content = Ui::Panel(view, "List", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 0}});
+  content.AddComponent<stavo::ContentSizeFitter>()->SetVerticalFit(stavo::ContentSizeFitter::FitMode::PreferredSize);
+  scroll->SetContent(content.GetComponent<stavo::RectTransform>());
+  return content;
+}
+
+stavo::Prefab LevelButtonTemplate() {
+  return stavo::Prefab("LevelButton", [](stavo::SceneObject& root) {
+    root.AddComponent<stavo::RectTransform>()->SetSizeDelta({160, 160});
+    const auto level = root.AddComponent<Game::LevelButton>();
+    level->Self = root.AddComponent<stavo::Button>();
+    stavo::SceneObject& lock = Ui::Image(root, "Lock", Fill(), "button-secondary", stavo::Color::FromRgb8(214, 218, 228))->GetSceneObject();
+    Ui::Image(lock, "Icon", At(kCentre, {0, 6}, {80, 80}), "lock", Ui::Colors::Muted);
+    level->Lock = stavo::Ref<stavo::SceneObject>(lock);
+    stavo::SceneObject& unlocked = Ui::Image(root, "Unlocked", Fill(), "button-secondary", Ui::Colors::Accent)->GetSceneObject();
+    level->Unlocked = stavo::Ref<stavo::SceneObject>(unlocked);
+    level->Text = Ui::Label(unlocked, "Number", Fill(), "", 64, Ui::Colors::OnColor);
+  });
+}
+
+}  // namespace
+
+void BuildLevels(stavo::SceneObject& menus, const stavo::Ref<Game::MainMenu>& main) {
+  const auto levels = Screen<Game::LevelsMenu>(menus, "Levels");
+  levels->initiatingRect = main->LevelsButton->GetSceneObject().GetComponent<stavo::RectTransform>();
+  stavo::SceneObject& content = GrowingPanel(levels->GetSceneObject(), "LEVELS", {1, 0}, 60 + UpwardExpandingMenu::ExtensionHeight);
+  levels->content = content.GetComponent<stavo::RectTransform>();
+  stavo::SceneObject& buttons = ScrollList(content, 200, 40);
+  const auto grid = buttons.AddComponent<stavo::GridLayoutGroup>();
+  grid->SetColumnCount(5);
+  grid->SetCellSize({160, 160});
+  grid->SetSpacing({26, 26});
+  grid->SetPadding({0, 0, 10, 10});
+  levels->LevelsContent = stavo::Ref<stavo::SceneObject>(buttons);
+  levels->LevelButton = LevelButtonTemplate();
+  levels->CloseButton = CloseButton(content);
+
+  const auto info = Screen<Game::LevelInfoPopup>(menus, "LevelInformation");
+  stavo::SceneObject& panel = PopupPanel(info, "LEVEL", {800, 640});
+  stavo::SceneObject& badge = Ui::Image(panel, "Badge", At(kCentre, {0, 30}, {220, 220}), "level-badge")->GetSceneObject();
+  info->levelText = Ui::Label(badge, "Level", Fill(), "1", 110, Ui::Colors::OnColor);
+  info->progressImage = Ui::ProgressBar(panel, "Progress", At(kBottom, {0, 110}, {560, 60}));
+}
+
+void BuildSettings(stavo::SceneObject& menus, const stavo::Ref<stavo::Button>& opener) {
+  const auto settings = Screen<SettingsMenu>(menus, "Settings");
+  settings->initiatingRect = opener->GetSceneObject().GetComponent<stavo::RectTransform>();
+  settings->contactPages = Shell::ContactPages::Load();
+  stavo::SceneObject& content = GrowingPanel(settings->GetSceneObject(), "SETTINGS", {1, 0}, 60 + UpwardExpandingMenu::ExtensionHeight);
+  settings->content = content.GetComponent<stavo::RectTransform>();
+  settings->soundSprites = {stavo::Sprites::Load("sound-on"), stavo::Sprites::Load("sound-off")};
+  settings->notificationSprites = {stavo::Sprites::Load("notifications-on"), stavo::Sprites::Load("notifications-off")};
+  struct Entry {
+    const char* name;
+    const char* icon;
+    const char* caption;
+    void (SettingsMenu::*handler)();
+  };
+  const std::vector<Entry> entries = {
+      {"Sound", "sound-on", "SOUND", &SettingsMenu::OnSoundToogle},
+      {"Notifications", "notifications-on", "REMINDERS", &SettingsMenu::OnNotificationToggle},
+      {"Language", "globe", "LANGUAGE", &SettingsMenu::OnChangeLanguage},
+      {"Contact", "mail", "CONTACT US", &SettingsMenu::OnContact},
+      {"Privacy", "shield", "PRIVACY", &SettingsMenu::OnPrivacySettings},
+      {"Facebook", "share", "FACEBOOK", &SettingsMenu::OnFacebook},
+      {"Twitter", "share", "TWITTER", &SettingsMenu::OnTwitter},
+      {"About", "info", "ABOUT", &SettingsMenu::OnAboutUs},
+      {"Restore", "cart", "RESTORE", &SettingsMenu::OnRestorePurchases}};
+  float y = -260;
+  std::vector<stavo::Ref<stavo::Button>> buttons;
+  for (const Entry& entry : entries) {
+    // The icon is the button's first child: the panel swaps the on-off sprites there.
+    buttons.push_back(Ui::Button(content, entry.name, At(kTop, {0, y}, {800, 150})));
+    stavo::SceneObject& row = buttons.back()->GetSceneObject();
+    Ui::Image(row, "Icon", At(kLeft, {110, 6}, {128, 128}), entry.icon, Ui::Colors::Accent);
+    Ui::Label(row, "Caption", At(kCentre, {70, 6}, {500, 70}), entry.caption, 52);
+    OnClick(buttons.back(), settings, entry.handler);
+    y -= 176;
+  }
+  settings->soundButton = buttons[0];
+  settings->notificationButton = buttons[1];
+  settings->privacysettingsbutton = buttons[4];
+  settings->restorePurchaseButton = buttons[8];
+  OnClick(CloseButton(content), settings, &SettingsMenu::OnClose);
+
+  const auto language = Screen<LanguageMenu>(menus, "Language");
+  stavo::SceneObject& languagePanel = PopupPanel(language, "LANGUAGE", {860, 1380});
+  stavo::SceneObject& list = ScrollList(languagePanel, 220, 60);
+  const auto column = list.AddComponent<stavo::VerticalLayoutGroup>();
+  column->SetChildControlWidth(false);
+  column->SetChildControlHeight(false);
+  column->SetChildForceExpandWidth(false);
+  column->SetChildForceExpandHeight(false);
+  column->SetChildAlignment(stavo::LayoutAlignment::UpperCenter);
+  column->SetSpacing(20);
+  column->SetPadding({0, 0, 10, 10});
+  language->content = stavo::Ref<stavo::SceneObject>(list);
+  const auto scroll = list.GetTransform().Parent()->GetSceneObject().GetComponent<stavo::ScrollRect>();
+  language->scrollToTop = [scroll] {
+    if (stavo::ScrollRect* view = scroll.Get()) view->SetNormalizedPosition({1, 1});
+  };
+  language->languageButtonTemplate.emplace("LanguageButton", [](stavo::SceneObject& root) {
+    root.AddComponent<stavo::RectTransform>()->SetSizeDelta({640, 120});
+    Ui::Image(root, "Frame", Fill(), "button-secondary");
+    root.AddComponent<stavo::Button>();
+    root.AddComponent<Shell::LanguageButton>()->nameText = Ui::Label(root, "Name", At(kCentre, {0, 6}, {560, 70}), "", 52);
+  });
+
+  const auto about = Screen<AboutUsPanel>(menus, "AboutUs");
+  Ui::Dimmer(about->GetSceneObject());
+  stavo::SceneObject& text = Ui::Panel(about->GetSceneObject(), "Credits", Fill(80));
+  text.AddComponent<stavo::RectMask2D>();
+  about->TextContainer = stavo::Ref<stavo::SceneObject>(text);
+  about->SlidingText = stavo::Ref<stavo::SceneObject>(
+      Ui::Label(text, "Sliding", At(kCentre, {}, {900, 1200}), "PLOVIX\nA merge puzzle by TovelGames", 56, Ui::Colors::OnColor)
+          ->GetSceneObject());
+  about->CloseButton = CloseButton(about->GetSceneObject());
+}
+
+void BuildStore(stavo::SceneObject& menus, const stavo::Ref<stavo::Button>& opener) {
+  const auto store = Screen<StoreMenu>(menus, "Store");
+  store->initiatingRect = opener->GetSceneObject().GetComponent<stavo::RectTransform>();
+  stavo::SceneObject& content = GrowingPanel(store->GetSceneObject(), "STORE", {0, 0}, 60);
+  store->ExpandingMenu::content = content.GetComponent<stavo::RectTransform>();
+  OnClick(CloseButton(content), store, &StoreMenu::OnClose);
+  // A product's row: its picture on the left, what it gives, and its price on a green tag.
+  const auto row = [&content](const char* name, float y, const char* picture, std::string caption,
+                              stavo::Ref<Shell::ITextElement>* reward, stavo::Ref<Shell::ITextElement>& price) {
+    const auto button = Ui::Button(content, name, At(kTop, {0, y}, {860, 210}));
+    stavo::SceneObject& object = button->GetSceneObject();
+    const auto image = Ui::Image(object, "Picture", At(kLeft, {120, 6}, {160, 150}), picture);
+    image->GetSceneObject().GetComponent<stavo::Image>()->SetPreserveAspect(true);
+    const auto text = Ui::Label(object, "Reward", At(kCentre, {-30, 6}, {300, 80}), std::move(caption), 60);
+    if (reward != nullptr) *reward = text;
+    stavo::SceneObject& tag = Ui::Image(object, "Tag", At(kRight, {-150, 6}, {230, 110}), "button-primary")->GetSceneObject();
+    price = Ui::Label(tag, "Price", Fill(), "", 44, Ui::Colors::OnColor);
+    return button;
+  };
+  StoreScreenContent& shelf = store->content;
+  struct Pack {
+    const char* name;
+    int type;
+    const char* picture;
+    stavo::Ref<Shell::ITextElement>* reward;
+    stavo::Ref<Shell::ITextElement>* price;
+  };
+  float y = -320;
+  for (const Pack& pack : {Pack{"Medium", Shell::ProductTypes::MediumCoins, "coin-stack", &shelf.mediumPackRewardText, &shelf.mediumPackPriceText},
+                           Pack{"Large", Shell::ProductTypes::LargeCoins, "coin-bag", &shelf.largePackRewardText, &shelf.largePackPriceText},
+                           Pack{"ExtraLarge", Shell::ProductTypes::ExtraLargeCoins, "coin-bag", &shelf.xlargePackRewardText,
+                                &shelf.xlargePackPriceText}}) {
+    const auto button = row(pack.name, y, pack.picture, "", pack.reward, *pack.price);
+    const int type = pack.type;
+    button->AddClickListener([store, type] {
+      if (StoreMenu* menu = store.Get()) menu->OnBuyCoins(type);
+    });
+    y -= 260;
+  }
+  shelf.coinDoublerButton = row("CoinDoubler", y, "coin-doubler", "2X COINS", nullptr, shelf.coinDoublerPriceText);
+  OnClick(shelf.coinDoublerButton, store, &StoreMenu::OnBuyCoinDoubler);
+  shelf.removeAdsButton = row("RemoveAds", y - 260, "no-ads", "NO ADS", nullptr, shelf.removeAdsPriceText);
+  OnClick(shelf.removeAdsButton, store, &StoreMenu::OnBuyRemoveAds);
+}
+
+}  // namespace Plovix::Scenes::MainMenuParts

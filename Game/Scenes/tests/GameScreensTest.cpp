@@ -1,0 +1,195 @@
+// The game scene's own screens as the player meets them: pausing, the level bar, the game-over
+// screen's explanations, its share entries and shares.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Base/DateTime.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Console.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Input/KeyCode.h"
+#include "Engine/Rendering/Texture2D.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Share/ShareSheet.h"
+#include "Engine/UI/TextLabel.h"
+#include "Game/Core/Levels/LevelManager.h"
+#include "Game/Core/Menus/ShareMergePanel.h"
+#include "Game/Scenes/tests/GameTestScene.h"
+
+namespace Plovix::Game::GameTesting {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using Shell::MenuSystem::MenuType;
+
+class GameScreensTest : public GameTestScene {
+ protected:
+  GameScreensTest() {
+    stavo::ShareSheetStandIn::Instance().Reset();
+    PlayedBefore();
+    LoadGame(Mode::Normal);
+  }
+  ~GameScreensTest() override { stavo::ShareSheetStandIn::Instance().Reset(); }
+
+  void Settle() { Host().RunUntil([this] { return !screens->isPresenting(); }, 120); }
+  void PressBack() {
+    Host().Input().QueueKeyPress(stavo::KeyCode::Escape);
+    Host().RunFrames(2);
+    Settle();
+  }
+  std::shared_ptr<LevelManager> Levels() const { return Shell::PlovixServiceProvider::GetService<LevelManager>(); }
+  float MarkerX() const { return hud->ScoreObject->GetTransform().LocalPosition().x; }
+  void EndTheGame() {
+    Shell::PlovixServiceProvider::GetService<MessageBus>()->Publish(MessageBus::Event(MessageBus::Topic::GAME_END, {}));
+    Settle();
+    ASSERT_EQ(ActiveScreen(), MenuType::GameOver);
+  }
+  std::size_t Tracked(const std::string& name) const {
+    return static_cast<std::size_t>(std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.name == name; }));
+  }
+};
+
+TEST_F(GameScreensTest, TheBackKeyPausesFromTheHudOnlyAndNeverUnderAPopup) {
+  screens->PresentMenu(MenuType::MTutorialPopup);
+  Settle();
+  hud->OnPause();
+  Settle();
+  EXPECT_EQ(ActiveScreen(), MenuType::MTutorialPopup) << "a pause request under a popup is ignored";
+
+  PressBack();
+  EXPECT_EQ(ActiveScreen(), MenuType::InGame) << "the back key closed the popup";
+  PressBack();
+  EXPECT_EQ(ActiveScreen(), MenuType::Pause);
+  EXPECT_EQ(stavo::Time::timeScale(), 0) << "the game stands still behind the pause menu";
+  scene.screens.pause->OnPlay();
+  Settle();
+  EXPECT_EQ(ActiveScreen(), MenuType::InGame);
+  EXPECT_EQ(stavo::Time::timeScale(), 1);
+}
+
+TEST_F(GameScreensTest, TheLevelBarTakesHalfASecondForASmallChangeAndASecondAtMost) {
+  const auto levels = Levels();
+  const float start = MarkerX();
+  levels->AddExperience(1);  // a small share of the first level
+  Host().RunFrames(32);      // 0.53 s
+  const float small = MarkerX();
+  EXPECT_GT(small, start);
+  Host().RunFrames(5);
+  EXPECT_FLOAT_EQ(MarkerX(), small) << "done after half a second";
+
+  levels->AddExperience(levels->experienceRequiredForNextLevel() - levels->experienceEarnedSinceLastLevel() - 1);
+  Host().RunFrames(32);
+  const float halfway = MarkerX();
+  Host().RunFrames(30);  // 1.03 s in all
+  EXPECT_LT(halfway, MarkerX()) << "a large change still runs after half a second";
+  const float end = MarkerX();
+  Host().RunFrames(10);
+  EXPECT_FLOAT_EQ(MarkerX(), end) << "and ends within a second";
+}
+
+TEST_F(GameScreensTest, ALevelReachedDuringPlayRefillsTheBarFromZeroWithABurst) {
+  const auto levels = Levels();
+  levels->AddExperience(levels->experienceRequiredForNextLevel() / 2);
+  Host().RunFrames(70);
+  const float halfway = MarkerX();
+  ASSERT_GT(halfway, -hud->MarkerHalfTravel + 1);
+
+  levels->AddExperience(levels->experienceRequiredForNextLevel());
+  Host().RunFrames(1);
+  EXPECT_LT(MarkerX(), halfway) << "the bar dropped to 0 and refills";
+  EXPECT_EQ(hud->LevelText->GetText(), std::to_string(levels->levelAchieved()));
+  EXPECT_EQ(hud->NextLevelText->GetText(), std::to_string(levels->levelAchieved() + 1));
+  EXPECT_EQ(hud->ProgressBarObject->GetTransform().ChildCount(), 4u) << "level text, next level, marker, confetti";
+}
+
+TEST_F(GameScreensTest, TheCoinExplanationIsOfferedOnceAndTheBackKeyGoesHome) {
+  EndTheGame();
+  ASSERT_TRUE(gameOver->coinsQuestionMarkObject->ActiveSelf());
+  for (int opening = 0; opening < 2; ++opening) {
+    gameOver->OnCoinInfo();
+    Settle();
+    EXPECT_EQ(ActiveScreen(), MenuType::CoinInformationPopup);
+    EXPECT_EQ(scene.screens.coinInfo->coinText->GetText(), gameOver->coinsGainedText->GetText());
+    EXPECT_FALSE(Db()->GetBool(Shell::MenuSystem::GameOverMenu::COIN_INFO_FIRST_DISPLAY_KEY, true));
+    EXPECT_FALSE(gameOver->coinsQuestionMarkObject->ActiveSelf());
+    PressBack();
+  }
+  EXPECT_EQ(Tracked("tutorial"), 2u);
+  EXPECT_TRUE(gameOver->plovixQuestionMarkObject->ActiveSelf()) << "the merge explanation is still unseen";
+
+  Host().Input().QueueKeyPress(stavo::KeyCode::Escape);
+  Host().RunFrames(10);
+  EXPECT_EQ(stavo::SceneManager::ActiveSceneName(), Game::MainMenuScene);
+}
+
+TEST_F(GameScreensTest, AGameWithoutMergesCountsFromZeroAndTheThreeShareEntriesDifferAsTheyShould) {
+  EndTheGame();
+  EXPECT_EQ(gameOver->merge, 0);
+  Host().RunFrames(70);
+  EXPECT_EQ(gameOver->mergeCountText->GetText(), "0");
+  ASSERT_EQ(gameOver->sharePanel->shareContents().size(), 5u);
+  ASSERT_EQ(gameOver->shareInfos.size(), 3u);
+
+  std::vector<stavo::Ref<stavo::SceneObject>> overlays;
+  for (std::size_t i = 0; i < 3; ++i) {
+    overlays.push_back(gameOver->sharePanel->PrepareShareScreen(gameOver->shareInfos[i].templateName, 42, 0, i == 2, i == 0));
+  }
+  const auto SubTextColour = [](const stavo::SceneObject& overlay) {
+    for (const auto& text : overlay.GetComponentsInChildren<stavo::TextLabel>()) {
+      if (text->GetSceneObject().Name() == "SubText") return text->color();
+    }
+    return stavo::Color::White();
+  };
+  EXPECT_NE(SubTextColour(*overlays[0]), stavo::Color::White()) << "the first entry's colours are drawn";
+  EXPECT_EQ(SubTextColour(*overlays[1]), stavo::Color::White());
+  const auto level = overlays[2]->GetComponentsInChildren<Shell::MenuSystem::ShareMergePanel>();
+  ASSERT_EQ(level.size(), 1u);
+  EXPECT_THAT(level.front()->RatioText->GetText(), HasSubstr("COMPLETED")) << "only the last entry has its level filled";
+  for (const auto& text : overlays[0]->GetComponentsInChildren<stavo::TextLabel>()) {
+    EXPECT_NE(text->text(), "SCORE_HERE");
+  }
+}
+
+TEST_F(GameScreensTest, SharesWriteTheImageAndAShareThatCannotBeWrittenFailsAlone) {
+  EndTheGame();
+  Shell::MenuSystem::ShareContent& page = *gameOver->sharePanel->shareContents().front();
+  page.ID = "score";
+  const auto texture = std::make_shared<stavo::Texture2D>(4, 4);
+  const std::filesystem::path folder = stavo::Application::persistentDataPath();
+
+  // Every name the next seconds can give is taken by a folder that cannot be replaced.
+  std::vector<std::filesystem::path> blockers;
+  for (int second = 0; second < 3; ++second) {
+    const auto name = "screenshot-" + (sys::DateTime::Now() + sys::TimeSpan::FromSeconds(second)).ToString("yyyyMMddHHmmss") + ".png";
+    blockers.push_back(folder / name);
+    std::filesystem::create_directories(blockers.back() / "taken");
+  }
+  stavo::ConsoleCapture console;
+  EXPECT_TRUE(gameOver->ShareImage(page, texture));
+  EXPECT_TRUE(stavo::ShareSheetStandIn::Instance().requests().empty()) << "no share sheet for a missing image";
+  for (const auto& blocker : blockers) std::filesystem::remove_all(blocker);
+
+  gameOver->ShareImage(page, texture);
+  gameOver->ShareImage(page, texture);
+  Host().RunFrames(2);
+  const auto& requests = stavo::ShareSheetStandIn::Instance().requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_TRUE(std::filesystem::exists(requests.back().file));
+  EXPECT_EQ(requests.back().subject, "Plovix!");
+  EXPECT_THAT(requests.back().text, HasSubstr("Beat my score! #plovixgame "));
+  EXPECT_TRUE(std::filesystem::exists(requests.back().copy));
+  EXPECT_EQ(Tracked("social"), 2u);
+  std::vector<std::string> texts = console.Texts();
+  EXPECT_THAT(texts, Contains(HasSubstr("Share result: Shared, selected app: stand-in")));
+}
+
+}  // namespace
+}  // namespace Plovix::Game::GameTesting
