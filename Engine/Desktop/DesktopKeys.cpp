@@ -26,6 +26,12 @@ KeyCode KeyCodeFromSdl(SDL_Keycode key) {
       return KeyCode::RightArrow;
     case SDLK_LEFT:
       return KeyCode::LeftArrow;
+    case SDLK_DELETE:
+      return KeyCode::Delete;
+    case SDLK_HOME:
+      return KeyCode::Home;
+    case SDLK_END:
+      return KeyCode::End;
     default:
       return KeyCode::None;
   }

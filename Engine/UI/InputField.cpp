@@ -5,9 +5,10 @@
 #include <string_view>
 
 #include "Engine/Core/Time.h"
+#include "Engine/Host/Engine.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/Fonts/GlyphDrawing.h"
+#include "Engine/UI/InputCaret.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/RichText.h"
 #include "Engine/UI/TextLabel.h"
@@ -16,7 +17,7 @@ namespace stavo {
 namespace {
 
 constexpr std::string_view kEmailSymbols = "!#$%&'*+-/=?^_`{|}~.";
-constexpr float kCaretWidth = 2;
+constexpr float kCaretWidth = 2;  // screen pixels
 
 // The byte offset of the character at `index` (the end for an index past it).
 std::size_t ByteOffset(std::string_view text, std::size_t index) {
@@ -136,6 +137,16 @@ void InputField::SetCaretPosition(std::size_t position) {
   blinkStart_ = Time::unscaledTime();
 }
 
+void InputField::Awake() {
+  SceneObject& caret = *Engine::Current().CreateObject("Caret");
+  caret.GetTransform().SetParent(&GetTransform(), false);
+  auto rect = caret.AddComponent<RectTransform>();
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetSizeDelta({0, 0});
+  caret.AddComponent<InputCaret>(Ref<InputField>(*this));
+}
+
 void InputField::OnPointerClick(const PointerEventData& /*eventData*/) { ActivateInputField(); }
 
 void InputField::OnDisable() { DeactivateInputField(); }
@@ -191,21 +202,6 @@ std::optional<ScreenRect> InputField::CaretRect() const {
     if (glyph.source < caret_) x = glyph.cell.max.x;
   }
   return ScreenRect{{x, line.bottom}, {x + kCaretWidth, line.top}};
-}
-
-void InputField::Draw(UIDrawContext& context) const {
-  if (!caretVisible()) return;
-  const auto caret = CaretRect();
-  if (!caret) return;
-  GlyphBitmap bar;
-  bar.width = static_cast<int>(std::lround(caret->max.x - caret->min.x));
-  bar.height = static_cast<int>(std::lround(caret->max.y - caret->min.y));
-  bar.top = bar.height;
-  bar.coverage.assign(static_cast<std::size_t>(std::max(0, bar.width * bar.height)), 255);
-  Color ink = color();
-  ink.a *= context.alpha;
-  DrawGlyph(context.target, bar, static_cast<int>(std::lround(caret->min.x)), static_cast<int>(std::lround(caret->min.y)),
-            ink, context.clip);
 }
 
 }  // namespace stavo

@@ -6,8 +6,8 @@
 // it ends the edit, which onEndEdit hears. Every change of the text, typed or set, reaches onValueChanged.
 //
 // The text is shown by the text label it is given (markup shown as typed), the placeholder graphic only
-// while the text is empty; both are owned by the scene, the field only refers to them. The field itself
-// draws the caret, in its colour, blinking on unscaled time. Positions and the limit count characters
+// while the text is empty; both are owned by the scene, the field only refers to them. The caret blinks
+// on unscaled time, drawn by an InputCaret the field puts on a child object when it first wakes. Positions and the limit count characters
 // (UTF-8 code points), not bytes. Main thread; input in Update, the caret in the render phase.
 
 #include <cstddef>
@@ -25,7 +25,7 @@ namespace stavo {
 
 class TextLabel;
 
-class InputField final : public Graphic, public IPointerClickHandler {
+class InputField final : public Component, public IPointerClickHandler {
  public:
   // Standard takes any character; Email the characters of an e-mail address with one '@'; Integer
   // digits and a leading '-'.
@@ -49,6 +49,8 @@ class InputField final : public Graphic, public IPointerClickHandler {
   // Blinks a second.
   float caretBlinkRate() const { return caretBlinkRate_; }
   void SetCaretBlinkRate(float rate) { caretBlinkRate_ = rate; }
+  Color caretColor() const { return caretColor_; }
+  void SetCaretColor(Color color) { caretColor_ = color; }
 
   bool isFocused() const { return focused_; }
   void ActivateInputField();
@@ -66,9 +68,9 @@ class InputField final : public Graphic, public IPointerClickHandler {
   void AddEndEditListener(TextListener listener);
 
   void OnPointerClick(const PointerEventData& eventData) override;
-  void Draw(UIDrawContext& context) const override;
 
  protected:
+  void Awake() override;
   void Update() override;
   void OnDisable() override;
 
@@ -88,6 +90,7 @@ class InputField final : public Graphic, public IPointerClickHandler {
   ContentType contentType_ = ContentType::Standard;
   int characterLimit_ = 0;
   float caretBlinkRate_ = 0.85f;
+  Color caretColor_ = Color::FromRgb8(50, 50, 50);
   float blinkStart_ = 0;
   bool focused_ = false;
   std::vector<TextListener> valueChanged_;

@@ -82,7 +82,7 @@ const TextLayout& TextLabel::LayoutIn(ScreenRect area, float scale) const {
 const TextLayout& TextLabel::layout() const {
   static const TextLayout kNone;
   const auto rect = GetSceneObject().GetComponent<RectTransform>();
-  return rect ? LayoutIn(ScreenRectOf(*rect), lastScale_) : kNone;
+  return rect ? LayoutIn(ScreenRectOf(*rect), CanvasScaleOf(*this)) : kNone;
 }
 
 float TextLabel::preferredWidth() const {
@@ -117,7 +117,6 @@ std::optional<Vector2> TextLabel::LinkScreenPoint(int linkIndex) const {
 }
 
 void TextLabel::Draw(UIDrawContext& context) const {
-  lastScale_ = context.scale;
   const Color tint = color();
   for (const LaidOutGlyph& glyph : LayoutIn(context.rect, context.scale).glyphs) {
     if (glyph.font == nullptr) continue;

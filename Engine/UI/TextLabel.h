@@ -2,7 +2,7 @@
 // A text on a UI rectangle (a RectTransform on the same object), in rich text (RichText.h) unless that
 // is switched off, with an exchangeable font asset drawn through the font alias table. The text is laid
 // out in its rectangle with the font's real metrics (TextLayout.h); links are found under a screen
-// point by the same layout the renderer draws, at the scale it last drew the label with (1 until then).
+// point by the same layout the renderer draws: the screen rectangle at its canvas's scale.
 // The layout is kept until the text, a setting, the rectangle or the scale changes, and characters are
 // rasterised once per font and size, so a label that does not change costs only its blending per frame.
 // Main thread; Draw in the render phase.
@@ -105,7 +105,6 @@ class TextLabel final : public Graphic, public ILayoutElement {
   float minFontSize_ = 18;
   float maxFontSize_ = 72;
   std::uint64_t version_ = 1;
-  mutable float lastScale_ = 1;
   mutable std::optional<CachedLayout> cached_;
 };
 

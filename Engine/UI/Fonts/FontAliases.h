@@ -1,7 +1,8 @@
 #pragma once
 // Which font files draw the fonts the system asks for by asset name. Latin, Greek and Cyrillic text is
 // drawn in DejaVu Sans (its bold cut for medium and bold fonts); the fonts meant for Chinese, Japanese and
-// Korean, and every character the chosen font lacks, in Droid Sans Fallback. A name the table does not
+// Korean, and every character the chosen font lacks, in Droid Sans Fallback (which has Chinese and
+// Japanese but no Hangul: Korean syllables draw as the missing-character box). A name the table does not
 // know is drawn like the default font.
 
 #include <string_view>

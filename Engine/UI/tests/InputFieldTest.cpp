@@ -12,6 +12,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/InputCaret.h"
 #include "Engine/UI/PointerClicks.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextLabel.h"
@@ -171,9 +172,12 @@ TEST_F(InputFieldTest, TheCaretStandsAtItsCharacterAndBlinksOnUnscaledTime) {
   EXPECT_TRUE(field->caretVisible());
   PixelSurface surface(320, 60, {0, 0, 0, 255});
   UIDrawContext context{surface, {{0, 0}, {300, 40}}, {{0, 0}, {320, 60}}};
-  field->Draw(context);
+  field->SetCaretColor({1, 0, 0, 1});
+  const auto caret = field->GetSceneObject().GetComponentInChildren<InputCaret>();
+  ASSERT_TRUE(caret);
+  caret->Draw(context);
   const int caretX = static_cast<int>(field->CaretRect()->min.x);
-  EXPECT_EQ(surface.at(caretX, 60 - 20), (Rgba8{255, 255, 255, 255}));
+  EXPECT_EQ(surface.at(caretX, 60 - 20), (Rgba8{255, 0, 0, 255}));
   Host().Step(0.6);  // past half of a blink at 0.85 blinks a second
   EXPECT_FALSE(field->caretVisible());
   Time::SetTimeScale(1);

@@ -63,12 +63,16 @@ TEST_F(UIAdaptersTest, AnAdapterWithoutItsElementReadsEmptyAndIgnoresChanges) {
   stavo::SceneObject& object = NewObject("bare");
   TextLabelAdapter& text = *object.AddComponent<TextLabelAdapter>().Get();
   ButtonAdapter& button = *object.AddComponent<ButtonAdapter>().Get();
+  ImageAdapter& image = *object.AddComponent<ImageAdapter>().Get();
   text.SetText("lost");
   text.SetColor({0, 0, 0, 1});
   button.SetInteractable(true);
+  image.SetFillAmount(0.5f);
+  image.SetNativeSize();
   EXPECT_EQ(text.GetText(), "");
   EXPECT_EQ(text.color(), stavo::Color::White());
   EXPECT_FALSE(button.interactable());
+  EXPECT_EQ(image.fillAmount(), 0);
 }
 
 TEST_F(UIAdaptersTest, AButtonSwitchedOffThroughItsAdapterTakesNoClick) {
