@@ -1,6 +1,5 @@
 #include "Engine/UI/Fonts/FontAliases.h"
 
-#include <array>
 #include <utility>
 
 namespace stavo {
@@ -9,6 +8,7 @@ namespace {
 constexpr FontFamily kSans{"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
 constexpr FontFamily kSansMedium{"DejaVuSans-Bold.ttf", "DejaVuSans-Bold.ttf"};
 constexpr FontFamily kCjk{"DroidSansFallbackFull.ttf", "DroidSansFallbackFull.ttf"};
+constexpr FontFamily kHangul{"NanumGothic.ttf", "NanumGothicBold.ttf"};
 
 constexpr std::array<std::pair<std::string_view, FontFamily>, 6> kAliases{{
     {"Arial.ttf", kSans},
@@ -28,6 +28,9 @@ FontFamily FontFamilyFor(std::string_view assetName) {
   return kSans;
 }
 
-FontFamily FallbackFontFamily() { return kCjk; }
+const std::array<FontFamily, 2>& FallbackFontFamilies() {
+  static constexpr std::array<FontFamily, 2> kFallbacks{kCjk, kHangul};
+  return kFallbacks;
+}
 
 }  // namespace stavo

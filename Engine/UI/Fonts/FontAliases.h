@@ -1,10 +1,11 @@
 #pragma once
 // Which font files draw the fonts the system asks for by asset name. Latin, Greek and Cyrillic text is
 // drawn in DejaVu Sans (its bold cut for medium and bold fonts); the fonts meant for Chinese, Japanese and
-// Korean, and every character the chosen font lacks, in Droid Sans Fallback (which has Chinese and
-// Japanese but no Hangul: Korean syllables draw as the missing-character box). A name the table does not
-// know is drawn like the default font.
+// Korean in Droid Sans Fallback. A character the chosen font lacks is drawn by the first fallback that has
+// it: Droid Sans Fallback (Chinese and Japanese), then Nanum Gothic (Hangul, which Droid lacks). A name the
+// table does not know is drawn like the default font.
 
+#include <array>
 #include <string_view>
 
 namespace stavo {
@@ -19,7 +20,7 @@ struct FontFamily {
 
 FontFamily FontFamilyFor(std::string_view assetName);
 
-// Draws the characters the chosen family lacks.
-FontFamily FallbackFontFamily();
+// Draw the characters the chosen family lacks, the first that has one first.
+const std::array<FontFamily, 2>& FallbackFontFamilies();
 
 }  // namespace stavo

@@ -8,8 +8,18 @@ namespace stavo {
 
 TtfFont* FontFaces::For(char32_t character) const {
   if (chosen != nullptr && chosen->HasGlyph(character)) return chosen;
-  if (fallback != nullptr && fallback->HasGlyph(character)) return fallback;
-  return chosen != nullptr ? chosen : fallback;
+  for (TtfFont* fallback : fallbacks) {
+    if (fallback != nullptr && fallback->HasGlyph(character)) return fallback;
+  }
+  if (chosen != nullptr) return chosen;
+  for (TtfFont* fallback : fallbacks) {
+    if (fallback != nullptr) return fallback;
+  }
+  return nullptr;
+}
+
+bool FontFaces::any() const {
+  return chosen != nullptr || fallbacks[0] != nullptr || fallbacks[1] != nullptr;
 }
 
 FontCache& FontCache::Instance() {
@@ -18,9 +28,12 @@ FontCache& FontCache::Instance() {
 }
 
 FontFaces FontCache::Faces(std::string_view assetName, bool bold, int pixelSize) {
-  const FontFamily fallback = FallbackFontFamily();
-  FontFaces faces{Open(FontFamilyFor(assetName).File(bold), pixelSize), Open(fallback.File(bold), pixelSize)};
-  if (faces.fallback == faces.chosen) faces.fallback = nullptr;
+  FontFaces faces{Open(FontFamilyFor(assetName).File(bold), pixelSize), {}};
+  const auto& families = FallbackFontFamilies();
+  for (std::size_t i = 0; i < families.size(); ++i) {
+    TtfFont* fallback = Open(families[i].File(bold), pixelSize);
+    faces.fallbacks[i] = fallback == faces.chosen ? nullptr : fallback;
+  }
   return faces;
 }
 

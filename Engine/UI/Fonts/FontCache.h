@@ -7,6 +7,7 @@
 // A font file that is not found gives one console error line per file; its labels then fall back to
 // the fallback font, or, with none, are laid out in fixed cells and drawn as nothing.
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -24,12 +25,13 @@ namespace stavo {
 // be missing.
 struct FontFaces {
   TtfFont* chosen = nullptr;
-  TtfFont* fallback = nullptr;
+  // Null where a fallback font is missing or is the chosen one.
+  std::array<TtfFont*, 2> fallbacks{};
 
-  // The font that draws the character: the chosen one when it has it, else the fallback when that has
+  // The font that draws the character: the chosen one when it has it, else the first fallback that has
   // it, else the chosen one (which draws its missing-character box). None without any font.
   TtfFont* For(char32_t character) const;
-  bool any() const { return chosen != nullptr || fallback != nullptr; }
+  bool any() const;
 };
 
 class FontCache {

@@ -225,9 +225,8 @@ TEST_F(TextLabelTest, AutoSizeTakesTheLargestSizeThatFits) {
   EXPECT_FALSE(label->layout().fits);
 }
 
-// The fallback font has no Hangul, so Korean is not among them.
 TEST_F(TextLabelTest, CyrillicAndCjkCharactersAreDrawn) {
-  label->SetText("Привет 你好 日本語 ひらがな");
+  label->SetText("Привет 你好 日本語 ひらがな 한국어");
   label->SetFontSize(18);
   const PixelSurface surface = Drawn();
   const TextLayout& layout = label->layout();
