@@ -1,5 +1,8 @@
 #include "Engine/UI/TextLabel.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScreenRect.h"
@@ -34,6 +37,34 @@ std::vector<TextLabel::Cell> TextLabel::LayOut() const {
     x += width;
   }
   return cells;
+}
+
+float TextLabel::preferredWidth() const {
+  const float width = fontSize_ * 0.5f;
+  float widest = 0;
+  float line = 0;
+  for (const RichTextGlyph& glyph : parsed_.glyphs) {
+    line = glyph.lineBreak ? 0 : line + width;
+    widest = std::max(widest, line);
+  }
+  return widest;
+}
+
+float TextLabel::preferredHeight() const {
+  if (parsed_.glyphs.empty()) return 0;
+  const auto rect = GetSceneObject().GetComponent<RectTransform>();
+  const float limit = rect ? rect->size().x : std::numeric_limits<float>::infinity();
+  const float width = fontSize_ * 0.5f;
+  int lines = 1;
+  float x = 0;
+  for (const RichTextGlyph& glyph : parsed_.glyphs) {
+    if (glyph.lineBreak || (x > 0 && x + width > limit)) {
+      ++lines;
+      x = 0;
+    }
+    if (!glyph.lineBreak) x += width;
+  }
+  return static_cast<float>(lines) * fontSize_;
 }
 
 int TextLabel::FindIntersectingLink(Vector2 screenPoint) const {

@@ -11,12 +11,13 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/ILayoutElement.h"
 #include "Engine/UI/RichText.h"
 #include "Engine/UI/UIAssets.h"
 
 namespace stavo {
 
-class TextLabel final : public Graphic {
+class TextLabel final : public Graphic, public ILayoutElement {
  public:
   const std::string& text() const { return text_; }
   void SetText(std::string text);
@@ -37,6 +38,10 @@ class TextLabel final : public Graphic {
   std::optional<Vector2> LinkScreenPoint(int linkIndex) const;
 
   void Draw(UIDrawContext& context) const override;
+
+  // By the headless layout: the widest line unwrapped, and the lines at the rectangle's width.
+  float preferredWidth() const override;
+  float preferredHeight() const override;
 
  private:
   struct Cell {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Testing/EngineTest.h"
+#include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/RichText.h"
 
@@ -67,6 +68,26 @@ TEST_F(TextLabelTest, WithoutARectangleNothingIsUnderAnyPoint) {
   bare->SetText("<link=\"a\">A</link>");
   EXPECT_EQ(bare->FindIntersectingLink({0, 0}), -1);
   EXPECT_FALSE(bare->LinkScreenPoint(0).has_value());
+}
+
+TEST_F(TextLabelTest, ItPrefersItsWidestLineAndTheLinesItWrapsToSoAFitterGrowsItDownwards) {
+  label->SetText("0123456789012345678<link=\"a\">AB</link><br><link=\"b\">C</link>xyz");
+  EXPECT_FLOAT_EQ(label->preferredWidth(), 210);   // the 21 characters before the break
+  EXPECT_FLOAT_EQ(label->preferredHeight(), 60);   // wrapped once at 200, then broken
+  label->SetText("");
+  EXPECT_FLOAT_EQ(label->preferredHeight(), 0);
+
+  // Pinned at its top, as the consent texts are: the fitted label keeps its top edge.
+  label->SetText(std::string(50, 'x'));
+  auto rect = label->GetSceneObject().GetComponent<RectTransform>();
+  rect->SetAnchorMin({0, 1});
+  rect->SetAnchorMax({0, 1});
+  rect->SetPivot({0, 1});
+  rect->SetAnchoredPosition({0, -10});
+  label->GetSceneObject().AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+  Host().Step();
+  EXPECT_FLOAT_EQ(rect->size().y, 60);
+  EXPECT_FLOAT_EQ(rect->top(), 10);
 }
 
 }  // namespace
