@@ -11,6 +11,7 @@
 #include "Engine/UI/IPointerClickHandler.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScreenRect.h"
+#include "Engine/UI/ScrollRect.h"
 
 namespace stavo {
 
@@ -35,6 +36,13 @@ void ConsiderTop(Component& candidate, Vector2 screenPoint, Component*& top) {
   const int order = SortingOrderOf(candidate);
   const int topOrder = SortingOrderOf(*top);
   if (order > topOrder || (order == topOrder && candidate.CreationIndex() > top->CreationIndex())) top = &candidate;
+}
+
+bool DraggedAScrollView(int fingerId) {
+  for (const auto& scroll : Engine::Current().FindObjectsOfType<ScrollRect>()) {
+    if (scroll->IsDraggedBy(fingerId)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -69,6 +77,7 @@ void PointerClicks::Update() {
       const std::optional<std::uint64_t> down = pressed == pressed_.end() ? std::nullopt : pressed->second;
       if (pressed != pressed_.end()) pressed_.erase(pressed);
       if (touch.phase == TouchPhase::Canceled || !down || !EventSystem::IsHandlingInput()) continue;
+      if (DraggedAScrollView(touch.fingerId)) continue;
       Component* up = TargetAt(touch.position);
       if (up != nullptr && up->CreationIndex() == *down) Tap(*up, touch.position);
     }

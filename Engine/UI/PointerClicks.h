@@ -3,7 +3,8 @@
 // goes down and is lifted over the same element taps it. The element is the top one under the finger
 // among the active click handlers (IPointerClickHandler) and buttons with a RectTransform: the highest
 // sorting order of their canvases first, then the one created last. Nothing is tapped while the
-// current event system does not handle input. Put it on the event system's object.
+// current event system does not handle input, nor by a finger that dragged a scroll view. Put it on the
+// event system's object.
 
 #include <cstdint>
 #include <map>
