@@ -40,8 +40,10 @@ void UsercentricsPlatform::Finish(const PendingInitialization& initialization) {
 }
 
 void UsercentricsPlatform::Show(Layer layer, DismissCallback onDismiss) {
+  if (shownLayer_ && screen_) screen_->Withdraw();
   shownLayer_ = layer;
   onDismiss_ = std::move(onDismiss);
+  if (screen_) screen_->Present(layer, consents_.value_or(std::vector<UsercentricsServiceConsent>{}));
 }
 
 std::optional<UsercentricsTCFData> UsercentricsPlatform::RequestTCFData() {
@@ -74,6 +76,7 @@ void UsercentricsPlatform::ThrowOnInitialization(std::string message) {
 void UsercentricsPlatform::AnswerShownLayer(std::vector<UsercentricsServiceConsent> consents) {
   if (!shownLayer_) return;
   shownLayer_.reset();
+  if (screen_) screen_->Withdraw();
   consents_ = consents;
   // Taken first: the callback may show the next screen.
   auto onDismiss = std::exchange(onDismiss_, nullptr);

@@ -1,10 +1,12 @@
 #pragma once
-// The consent-management SDK's native part. Nothing on Linux shows its screens or keeps a consent
-// session: this stand-in answers as scripted (ready at once, asking for consent, with no consents
-// unless told otherwise), keeps the screen it was asked to show until the test answers it as the
-// player, and records what it was sent. Callbacks run on the caller's thread. Main thread only.
+// The consent-management SDK's native part. Nothing on Linux keeps a consent session: this stand-in
+// answers as scripted (ready at once, asking for consent, with no consents unless told otherwise),
+// keeps the screen it was asked to show until it is answered as the player (on the screen the app
+// draws for it, or by a test), and records what it was sent. Callbacks run on the caller's thread.
+// Main thread only.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +23,15 @@ class UsercentricsPlatform {
 
   enum class Layer { First, Second };
 
+  // Draws the screen the SDK is asked to show, with its services, and takes it away once it is
+  // answered. Without one nothing is drawn and only AnswerShownLayer answers.
+  class IScreen {
+   public:
+    virtual ~IScreen() = default;
+    virtual void Present(Layer layer, const std::vector<UsercentricsServiceConsent>& services) = 0;
+    virtual void Withdraw() = 0;
+  };
+
   // What the engine component hands over when it initialises the SDK.
   struct Configuration {
     std::string settingsId;
@@ -36,6 +47,7 @@ class UsercentricsPlatform {
   bool IsReady() const { return ready_; }
   // A second request replaces a screen still shown; its dismissal never comes.
   void Show(Layer layer, DismissCallback onDismiss);
+  void SetScreen(std::shared_ptr<IScreen> screen) { screen_ = std::move(screen); }
   std::optional<std::vector<UsercentricsServiceConsent>> Consents() const { return consents_; }
   std::optional<UsercentricsTCFData> RequestTCFData();
   // Forgets the player's answers; the SDK stays ready.
@@ -85,6 +97,7 @@ class UsercentricsPlatform {
   std::optional<std::string> tcString_;
   std::optional<Layer> shownLayer_;
   DismissCallback onDismiss_;
+  std::shared_ptr<IScreen> screen_;
   std::optional<Configuration> lastConfiguration_;
   int initializations_ = 0;
   int sessionClears_ = 0;

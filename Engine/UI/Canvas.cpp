@@ -7,6 +7,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UICanvasPass.h"
 
 namespace stavo {
@@ -22,6 +23,14 @@ const Canvas* RootCanvasOf(const Component& element) {
 }
 
 bool Canvas::isRootCanvas() const { return RootCanvasOf(*this) == this; }
+
+bool Canvas::coversScreen() const {
+  if (!isRootCanvas()) return false;
+  for (const Transform* at = GetTransform().Parent(); at != nullptr; at = at->Parent()) {
+    if (at->GetSceneObject().GetComponent<RectTransform>()) return false;
+  }
+  return true;
+}
 
 Camera* Canvas::drawingCamera() const {
   return renderMode_ == CanvasRenderMode::ScreenSpaceCamera ? worldCamera_.Get() : nullptr;

@@ -38,6 +38,9 @@ class Canvas final : public Component {
 
   // No enabled canvas above it.
   bool isRootCanvas() const;
+  // A root canvas that is not held in a rectangle outside every canvas: it lies over its ScreenArea
+  // whatever its own rectangle says; any other canvas is laid out in its parent's rectangle.
+  bool coversScreen() const;
   // The camera it is drawn by: its world camera in camera mode, else none.
   Camera* drawingCamera() const;
   // Where the root canvas lies: the screen, or its camera's pixel rectangle.

@@ -86,7 +86,10 @@ void Dropdown::Show() {
 
   // The list hangs below the dropdown, one row of the dropdown's height per option.
   list_ = NewUIObject("Dropdown List", &GetTransform());
-  list_->AddComponent<Canvas>()->SetSortingOrder(order + 2);
+  // Nested in the dropdown's canvas, the list's own order counts only when it overrides the sorting.
+  const auto listCanvas = list_->AddComponent<Canvas>();
+  listCanvas->SetOverrideSorting(true);
+  listCanvas->SetSortingOrder(order + 2);
   const float rowHeight = own->size().y;
   const auto listRect = list_->GetComponent<RectTransform>();
   listRect->SetAnchorMin({0, 0});

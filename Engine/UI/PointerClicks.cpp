@@ -5,10 +5,11 @@
 #include "Engine/Host/Engine.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/IPointerClickHandler.h"
-#include "Engine/Scene/Transform.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/UIRaycast.h"
 
 namespace stavo {
@@ -26,6 +27,13 @@ Component* HandlerAt(SceneObject& hit) {
     }
   }
   return nullptr;
+}
+
+bool DraggedAScrollView(int fingerId) {
+  for (const auto& scroll : Engine::Current().FindObjectsOfType<ScrollRect>()) {
+    if (scroll->IsDraggedBy(fingerId)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -56,6 +64,7 @@ void PointerClicks::Update() {
       const std::optional<std::uint64_t> down = pressed == pressed_.end() ? std::nullopt : pressed->second;
       if (pressed != pressed_.end()) pressed_.erase(pressed);
       if (touch.phase == TouchPhase::Canceled || !down || !EventSystem::IsHandlingInput()) continue;
+      if (DraggedAScrollView(touch.fingerId)) continue;
       Component* up = TargetAt(touch.position);
       if (up != nullptr && up->CreationIndex() == *down) Tap(*up, touch.position);
     }

@@ -3,8 +3,8 @@
 // goes down and is lifted over the same element taps it. The element is the nearest button or click
 // handler (IPointerClickHandler) at or above the top raycast target under the finger (UIRaycast, in
 // the renderer's drawing order); a canvas group that is not interactable keeps it from being tapped.
-// Nothing is tapped while the current event system does not handle input. Put it on the event
-// system's object.
+// Nothing is tapped while the current event system does not handle input, nor by a finger that
+// dragged a scroll view. Put it on the event system's object.
 
 #include <cstdint>
 #include <map>

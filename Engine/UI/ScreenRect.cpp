@@ -42,7 +42,7 @@ ScreenRect LayOutRect(const RectTransform& rect, const ScreenRect& parent, float
 }
 
 ScreenRect ScreenRectOf(const RectTransform& rect) {
-  if (const auto canvas = rect.GetSceneObject().GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) {
+  if (const auto canvas = rect.GetSceneObject().GetComponent<Canvas>(); canvas && canvas->coversScreen()) {
     return canvas->ScreenArea();
   }
   return LayOutRect(rect, ParentRectOf(rect), CanvasScaleOf(rect));

@@ -164,14 +164,25 @@ void ScrollRect::Update() {
     if (!pressFinger_ || touch.fingerId != *pressFinger_) continue;
     const PointerEventData eventData{touch.position};
     if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
-      if (dragging_) OnEndDrag(eventData);
+      if (dragging_) {
+        OnEndDrag(eventData);
+        dragEndFrame_ = Time::frameCount();
+      }
       pressFinger_.reset();
       continue;
     }
     const Vector2 moved = touch.position - pressPoint_;
-    if (!dragging_ && std::hypot(moved.x, moved.y) >= kDragThresholdPixels) OnBeginDrag(eventData);
+    if (!dragging_ && std::hypot(moved.x, moved.y) >= kDragThresholdPixels) {
+      dragFinger_ = touch.fingerId;
+      OnBeginDrag(eventData);
+    }
     if (dragging_) OnDrag(eventData);
   }
+}
+
+bool ScrollRect::IsDraggedBy(int fingerId) const {
+  if (dragFinger_ != fingerId) return false;
+  return dragging_ || dragEndFrame_ == Time::frameCount();
 }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& eventData) {

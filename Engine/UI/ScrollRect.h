@@ -13,6 +13,7 @@
 // phase, after the content's own auto layout; drags are read in the update phase. Nothing is clipped
 // here: a mask on the viewport clips the content when it is drawn.
 //
+// A finger that dragged the view taps nothing when it is lifted (PointerClicks asks IsDraggedBy).
 // Subclasses (a paged view) extend the drag hooks and call the base first.
 
 #include <optional>
@@ -68,6 +69,8 @@ class ScrollRect : public Component {
   void Rebuild();
 
   bool IsDragging() const { return dragging_; }
+  // The finger drags this view now, or stopped dragging it in this frame: its lifting is no tap.
+  bool IsDraggedBy(int fingerId) const;
 
  protected:
   void Update() override;
@@ -111,6 +114,9 @@ class ScrollRect : public Component {
   bool dragging_ = false;
   // The finger that went down over the viewport and where, until it is lifted.
   std::optional<int> pressFinger_;
+  // The finger of the current or last drag and the frame that drag ended in.
+  std::optional<int> dragFinger_;
+  int dragEndFrame_ = -1;
   Vector2 pressPoint_;
   Vector2 pointerStart_;
   Vector2 contentStart_;

@@ -93,6 +93,7 @@ float TextLabel::preferredWidth() const {
 }
 
 float TextLabel::preferredHeight() const {
+  if (parsed_.glyphs.empty()) return 0;  // an empty label takes no line, so a fitter folds it away
   TextStyle style = style_;
   style.overflow = TextOverflow::Overflow;
   const auto rect = GetSceneObject().GetComponent<RectTransform>();

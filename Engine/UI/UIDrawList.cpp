@@ -79,8 +79,10 @@ void FindLayers(const Transform& transform, const Camera* camera, bool insideCan
   if (startsLayer && DrawerOf(*canvas) == camera) {
     layers.push_back({&transform, canvas->sortingOrder(), here, InheritedAt(transform, canvas->scaleFactor())});
   } else if (!insideCanvas && canvas == nullptr && camera == nullptr && object.GetComponent<RectTransform>()) {
-    // A rectangle outside every canvas lies over the screen, as an overlay of order 0.
+    // A rectangle outside every canvas lies over the screen, as an overlay of order 0; its children
+    // belong to it, except the canvases below that override the sorting.
     layers.push_back({&transform, 0, here, InheritedAt(transform, 1)});
+    for (const Transform* child : transform.Children()) FindLayers(*child, camera, true, layers, index);
     return;
   }
   for (const Transform* child : transform.Children()) {
@@ -96,7 +98,7 @@ void AddElements(const Transform& transform, const Inherited& inherited, bool is
   if (!isLayerRoot && canvas != nullptr && canvas->overrideSorting()) return;  // a layer of its own
   ScreenRect rect = inherited.parentRect;
   if (const auto rectTransform = object.GetComponent<RectTransform>()) {
-    rect = isLayerRoot && canvas != nullptr && canvas->isRootCanvas()
+    rect = isLayerRoot && canvas != nullptr && canvas->coversScreen()
                ? canvas->ScreenArea()
                : LayOutRect(*rectTransform, inherited.parentRect, inherited.scale);
   }

@@ -10,6 +10,7 @@
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TouchScript.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/tests/UiTest.h"
 
 namespace stavo {
@@ -122,6 +123,20 @@ TEST_F(ScrollRectTest, DraggingPastTheEdgeStretchesLessThanTheFingerAndSpringsBa
   script.Frame().Up(0).Hold(60);
   script.Play(Host());
   EXPECT_NEAR(ContentY(), 0, 0.1);  // within a tenth of a unit after a second
+}
+
+TEST_F(ScrollRectTest, AFingerThatDraggedTheContentTapsNothingWhenLifted) {
+  // A button over the whole content: the finger stays on it while it drags it.
+  int clicks = 0;
+  auto button = NewRect("Row", {{0, 0}, {1, 1}, {0, 0}, {0, 0}}, content.Get());
+  button->GetSceneObject().AddComponent<Button>()->AddClickListener([&] { ++clicks; });
+  Host().Step();
+  TouchScript drag;
+  drag.Down(0, TouchPoint::Screen(200, 100)).Frame().Glide(0, TouchPoint::Screen(200, 300), 5).Frame().Up(0);
+  drag.Play(Host());
+  EXPECT_EQ(clicks, 0);
+  Tap({200, 200});
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ScrollRectTest, NothingIsDraggedWithoutAnEventSystemHandlingInputOrFromOutsideTheView) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Engine/Testing/EngineTest.h"
+#include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/RichText.h"
 
@@ -277,6 +278,32 @@ TEST_F(TextLabelTest, TheTintAndTheClipApply) {
     }
   }
   EXPECT_TRUE(drawn);
+}
+
+TEST_F(TextLabelTest, ItPrefersItsWidestLineAndTheLinesItWrapsToSoAFitterGrowsItDownwards) {
+  label->SetText("short<br>a much longer second line that wraps at the width");
+  const float lineHeight = [&] {
+    const auto probe = NewObject("Probe").AddComponent<TextLabel>();
+    probe->SetFontSize(20);
+    probe->SetText("short");
+    return probe->preferredHeight();
+  }();
+  EXPECT_GT(label->preferredWidth(), 200);              // the unwrapped second line is the widest
+  EXPECT_GE(label->preferredHeight(), 3 * lineHeight);  // the break, then the wrap at 200
+  label->SetText("");
+  EXPECT_FLOAT_EQ(label->preferredHeight(), 0);
+
+  // Pinned at its top, as the consent texts are: the fitted label keeps its top edge.
+  label->SetText("one two three four five six seven eight nine ten eleven twelve");
+  rect->SetAnchorMin({0, 1});
+  rect->SetAnchorMax({0, 1});
+  rect->SetPivot({0, 1});
+  rect->SetAnchoredPosition({0, -10});
+  label->GetSceneObject().AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+  Host().Step();
+  EXPECT_GT(rect->size().y, lineHeight);
+  EXPECT_FLOAT_EQ(rect->size().y, label->preferredHeight());
+  EXPECT_FLOAT_EQ(rect->top(), 10);
 }
 
 }  // namespace

@@ -75,6 +75,10 @@ TEST_F(ToggleAndDropdownTest, ADropdownListChoosesTheTappedOptionAndCloses) {
   dropdown->SetValue(-3);
   EXPECT_EQ(dropdown->value(), 0);
   EXPECT_EQ(heard, (std::vector<int>{2, 0}));
+
+  // Left open as the engine ends: the list and its blocker go with it.
+  Tap({150, 1050});
+  EXPECT_TRUE(dropdown->IsExpanded());
 }
 
 }  // namespace

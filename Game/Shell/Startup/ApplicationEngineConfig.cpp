@@ -2,6 +2,7 @@
 
 #include "Engine/Host/LoadHooks.h"
 #include "Engine/UI/EventSystemTemplate.h"
+#include "Engine/UI/UsercentricsScreen.h"
 #include "Game/Shell/Startup/GameScenes.h"
 
 namespace Plovix::Shell {
@@ -11,6 +12,8 @@ void ConfigureApplication(stavo::EngineConfig& config) {
   config.firstScene = kStartupSceneName;
   config.loadHooks.push_back(
       {stavo::LoadHookKind::AfterAssembliesLoaded, "EventSystemTemplate.Register", &stavo::EventSystemTemplate::Register});
+  config.loadHooks.push_back(
+      {stavo::LoadHookKind::AfterAssembliesLoaded, "UsercentricsScreen.Install", &stavo::UsercentricsScreen::Install});
 }
 
 }  // namespace Plovix::Shell

@@ -1,6 +1,7 @@
 #pragma once
 // The application's side of the engine configuration: the game's scenes with the start-up scene first,
-// and the UI templates the application supplies, registered as the engine loads. App/main and the
+// and, as the engine loads, the UI templates the application supplies and the consent-management
+// stand-in's own screen. App/main and the
 // end-to-end tests configure their engines through it, so both run the same start-up; each adds what
 // belongs to its host (data folders, the link opener, the clock).
 

@@ -56,6 +56,8 @@ void ContextInitializer::Initialize() {
       .PutData(AppsFlyerKeys::KeySetupPushNotificationForiOS, true)
       .PutData(AppsFlyerKeys::KeyAppsFlyerSetupiOSAdvertisingAttributionReportEndpoint, true)
       .PutData(AnalyticsKeys::KeyApplicationId, std::string(Config::APPLICATION_ID))
+      .PutData(AnalyticsKeys::KeyAnalyticsUrlProd, settings_.analyticsCollectorUrl)
+      .PutData(AnalyticsKeys::KeyAnalyticsUrlSandbox, settings_.analyticsCollectorSandboxUrl)
       .PutData(AnalyticsKeys::KeyAdjustAppToken, settings_.adjustAppToken)
       .PutData(AnalyticsKeys::KeyAdjustAttributionEventToken, std::string("..."))
       .PutData(AnalyticsKeys::KeyAdjustRevenueEventToken, settings_.adjustRevenueEventToken)

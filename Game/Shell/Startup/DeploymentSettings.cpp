@@ -55,6 +55,8 @@ DeploymentSettings DeploymentSettings::Parse(const std::string& json) {
   settings.complianceApiBaseUrl = text("complianceApiBaseUrl");
   settings.pavixTApiBaseUrl = text("pavixTApiBaseUrl");
   settings.pavixQApiBaseUrl = text("pavixQApiBaseUrl");
+  settings.analyticsCollectorUrl = text("analyticsCollectorUrl");
+  settings.analyticsCollectorSandboxUrl = text("analyticsCollectorSandboxUrl");
   // The page is opened in the player's browser: never over a plain connection.
   if (!settings.privacyPolicyLink.empty() && !settings.privacyPolicyLink.starts_with("https://")) {
     logger().Error("The deployment setting 'privacyPolicyLink' is not an https link.");

@@ -19,10 +19,13 @@ struct DeploymentSettings {
   std::string crashReporterApiKey;
   std::string complianceHashSecret;
   std::string privacyPolicyLink;
-  // The back ends' base URLs: the compliance back end (with its "/v2"), the token proxy and the gateway.
+  // The back ends' base URLs: the compliance back end (with its "/v2"), the token proxy and the gateway
+  // (purchase screening goes through them), and the analytics collectors.
   std::string complianceApiBaseUrl;
   std::string pavixTApiBaseUrl;
   std::string pavixQApiBaseUrl;
+  std::string analyticsCollectorUrl;
+  std::string analyticsCollectorSandboxUrl;
 
   // The asset's values; a missing asset, a value that is not text or bad JSON is logged as an error
   // and leaves the values empty, which the services then report as missing settings; so is a privacy

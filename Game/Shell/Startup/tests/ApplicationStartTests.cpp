@@ -25,6 +25,7 @@
 #include "Engine/Testing/TemporaryFolder.h"
 #include "Engine/Testing/TestEngineConfig.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/EventSystem.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScreenRect.h"
 #include "Game/Core/Controller/Game.h"
@@ -135,6 +136,7 @@ class ApplicationStart {
 
   void ExpectStartedCompletely() {
     EXPECT_TRUE(AwaitMainMenu());
+    EXPECT_TRUE(stavo::EventSystem::IsHandlingInput()) << "the main menu takes taps through the same event system";
     EXPECT_TRUE(TovelGames::Framework::Core::App::TVApp::Initialized());
     EXPECT_TRUE(TovelGames::Framework::Core::ServiceLocator::Instance().IsServiceStarted(
         &typeid(TovelGames::Framework::Services::Store::IStore)));

@@ -43,6 +43,8 @@ class ContextInitializerTest : public ::testing::Test {
     settings.complianceApiBaseUrl = "http://127.0.0.1:1/v2";
     settings.pavixTApiBaseUrl = "http://127.0.0.1:2";
     settings.pavixQApiBaseUrl = "http://127.0.0.1:3";
+    settings.analyticsCollectorUrl = "http://127.0.0.1:4/";
+    settings.analyticsCollectorSandboxUrl = "http://127.0.0.1:5/";
     return settings;
   }
 };
@@ -67,6 +69,8 @@ TEST_F(ContextInitializerTest, TheServicesFindTheirSettingsWithTheTypesTheyRead)
   EXPECT_EQ(Read<std::string>("ComplianceService", "ComplianceApiBaseUrl"), "http://127.0.0.1:1/v2");
   EXPECT_EQ(Read<std::string>("ctx/pavix", "TApiBaseUrl"), "http://127.0.0.1:2");
   EXPECT_EQ(Read<std::string>("ctx/pavix", "QApiBaseUrl"), "http://127.0.0.1:3");
+  EXPECT_EQ(Read<std::string>("AnalyticsService", "AnalyticsUrlProd"), "http://127.0.0.1:4/");
+  EXPECT_EQ(Read<std::string>("AnalyticsService", "AnalyticsUrlSandbox"), "http://127.0.0.1:5/");
 
   const auto fetcher = Svc::Advertising::AdsContext::Fetcher::Create(Core::Context::GetInstance());
   const auto slots = fetcher.GetAdSlots();

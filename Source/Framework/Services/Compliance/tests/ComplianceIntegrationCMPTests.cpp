@@ -13,7 +13,7 @@
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Services/Compliance/Integrations/ComplianceCMPIntegrationAbstract.h"
-#include "Source/Framework/Services/Compliance/tests/ComplianceIntegrationTestSupport.h"
+#include "Source/Framework/Services/Compliance/Doubles/ComplianceAdapterDoubles.h"
 #include "Source/Framework/Services/ConsentManagement/ICMPService.h"
 
 namespace TovelGames::Framework::Services::Compliance::Testing {

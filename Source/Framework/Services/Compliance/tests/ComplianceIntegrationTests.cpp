@@ -21,7 +21,7 @@
 #include "Source/Framework/Services/Compliance/Integrations/ComplianceChainIntegration.h"
 #include "Source/Framework/Services/Compliance/Integrations/ComplianceQalviULMIntegrationAbstract.h"
 #include "Source/Framework/Services/Compliance/ULM/ULMUAConfig.h"
-#include "Source/Framework/Services/Compliance/tests/ComplianceIntegrationTestSupport.h"
+#include "Source/Framework/Services/Compliance/Doubles/ComplianceAdapterDoubles.h"
 
 namespace TovelGames::Framework::Services::Compliance::Testing {
 namespace {

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Engine/UI/ContentSizeFitter.h"
 #include "Source/Framework/Services/Compliance/Dialogs/CCPAConsentDialog.h"
 #include "Source/Framework/Services/Compliance/Dialogs/GDPRDialog.h"
 #include "Source/Framework/Services/Compliance/tests/ConsentTestSupport.h"
@@ -46,6 +48,21 @@ TEST_F(GDPRDialogTest, TheBootLayoutAnswersWithThePressedButton) {
   }
   EXPECT_EQ(answers, (std::vector<ConsentStatus>{ConsentStatus::Accept, ConsentStatus::Deny}));
   EXPECT_TRUE(funnel->dialogs.empty()) << "the regime reports its own funnel";
+}
+
+TEST_F(GDPRDialogTest, TheBodyGrowsDownFromTheTopOfItsScrollViewWhichTakesItsExtentAtOnce) {
+  GDPRDialogView& view = Open(ConsentStatus::NoResponse, true);
+  Step();
+  const auto body = view.consentBody->GetSceneObject().GetComponent<stavo::RectTransform>();
+  EXPECT_TRUE(view.consentBody->GetSceneObject().GetComponent<stavo::ContentSizeFitter>());
+  EXPECT_EQ(body->pivot().y, 1);
+  EXPECT_EQ(body->anchorMin().y, 1);
+  EXPECT_EQ(body->anchorMax().y, 1);
+  EXPECT_EQ(view.consentScrollView->content(), body);
+  EXPECT_FLOAT_EQ(body->size().y, view.consentBody->preferredHeight());
+  // Asked for a position below the range, the view shows the end of the text, or its top when it fits.
+  const float hidden = body->size().y - view.consentScrollView->viewport()->size().y;
+  EXPECT_NEAR(body->anchoredPosition().y, std::max(hidden, 0.0f), 0.5f);
 }
 
 TEST_F(GDPRDialogTest, TheSettingsLayoutAnswersWithTheSwitchConfirmedByOk) {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "Base/TypeRegistry.h"
@@ -23,6 +25,8 @@
 #include "Source/Framework/Services/Analytics/Service/Adapters/AppsFlyer/SendAppsFlyerAttributionIdToTorvaneTask.h"
 #include "Source/Framework/Services/Analytics/Service/tests/AnalyticsTestDoubles.h"
 #include "Source/Framework/Services/Analytics/Testing/MockAnalyticsService.h"
+#include "Source/Framework/Services/Compliance/Doubles/ComplianceAdapterDoubles.h"
+#include "Source/Framework/Services/Compliance/IComplianceService.h"
 #include "Source/Framework/Services/Compliance/Testing/SunsetActivationTesting.h"
 
 namespace TovelGames::Framework::Services::Analytics {
@@ -121,23 +125,39 @@ TEST_F(AppsFlyerAdapterTest, ASdkThatFailsToInitialiseIsLoggedAndTheAdapterKeeps
 }
 
 TEST_F(AppsFlyerAdapterTest, TheComplianceChainStartsTheSdkOnceBothRegimesAreApplied) {
-  AppsflyerCompliance chain;
-  bool started = false;
-  chain.WhenResolved([&] { started = true; });
-  chain.ApplyUlm(QalviConsentState::GDPRUser);
-  EXPECT_FALSE(started);
-  ASSERT_TRUE(Sdk().Consent());
-  EXPECT_TRUE(Sdk().Consent()->isUserSubjectToGDPR);
-  EXPECT_FALSE(Sdk().Consent()->hasConsentForDataUsage);
-  chain.ApplyCcpa(false, true, Compliance::Adapter::ConsentStatus::Deny);
-  EXPECT_TRUE(started);
-  EXPECT_THAT(*Sdk().SharingFilter(), ElementsAre("all"));
+  namespace Doubles = Compliance::Testing;
+  struct Case {
+    const char* isGdprUser;
+    Compliance::Adapter::ConsentStatus ccpaConsent;
+    bool subjectToGDPR;
+    const char* sharingFilter;
+  };
+  for (const Case& c : {Case{"true", Compliance::Adapter::ConsentStatus::Deny, true, "all"},
+                        Case{"false", Compliance::Adapter::ConsentStatus::Accept, false, ""}}) {
+    SCOPED_TRACE(c.isGdprUser);
+    const auto directory = std::make_shared<Doubles::AdapterDirectory>();
+    const auto ulm = std::make_shared<Doubles::FakeULMAdapter>();
+    const auto ccpa = std::make_shared<Doubles::FakeCCPAAdapter>();
+    ccpa->consent = c.ccpaConsent;
+    directory->adapters[std::type_index(typeid(Compliance::Adapter::IULMAdapter))] = ulm;
+    directory->adapters[std::type_index(typeid(Compliance::Adapter::ICCPAAdapter))] = ccpa;
+    ServiceLocator::Instance().Destroy();
+    ServiceLocator::Instance().LoadServices(ServiceBatch().Add<Compliance::IComplianceService>(directory));
 
-  AppsflyerCompliance accepted;
-  accepted.ApplyUlm(QalviConsentState::NoGDPRUser);
-  accepted.ApplyCcpa(true, true, Compliance::Adapter::ConsentStatus::Accept);
-  EXPECT_FALSE(Sdk().Consent()->isUserSubjectToGDPR);
-  EXPECT_THAT(*Sdk().SharingFilter(), ElementsAre(""));
+    const auto chain = std::make_shared<AppsflyerCompliance>();
+    bool started = false;
+    chain->WhenResolved([&] { started = true; });
+    chain->Initialize();
+    ulm->Fetched(std::map<std::string, std::string>{{"enableCMPConsent", "true"}, {"isGdprUser", c.isGdprUser}});
+    EXPECT_FALSE(started) << "the CCPA answer is still awaited";
+    ASSERT_TRUE(Sdk().Consent());
+    EXPECT_EQ(Sdk().Consent()->isUserSubjectToGDPR, c.subjectToGDPR);
+    EXPECT_FALSE(Sdk().Consent()->hasConsentForDataUsage);
+    ccpa->Resolve();
+    EXPECT_TRUE(started);
+    EXPECT_THAT(*Sdk().SharingFilter(), ElementsAre(c.sharingFilter));
+  }
+  ServiceLocator::Instance().Destroy();
 }
 
 TEST_F(AppsFlyerAdapterTest, PurchasesAreSentInCurrencyUnitsAndOnlyListedEventsGoToTheSdk) {

@@ -24,7 +24,10 @@ void SetCaption(const stavo::Ref<stavo::Button>& button, ILocalization& localiza
 void CCPAConsentViewBase::BuildElements(stavo::SceneObject& viewObject, std::string_view toggleName,
                                         std::string_view leaveName) {
   ccpaConsentTitle = Layout::AddLabel(viewObject, "CcpaConsentTitle", {0.8f, 0.9f});
-  ccpaConsentBody = Layout::AddLabel(viewObject, "CcpaConsentBody", {0.3f, 0.8f}, true);
+  // The body grows down from the top of its band.
+  stavo::SceneObject& bodyArea = Layout::AddElement(viewObject, "CcpaConsentBodyArea", {0.3f, 0.8f});
+  ccpaConsentBody = Layout::AddLabel(bodyArea, "CcpaConsentBody", {0, 1}, true);
+  Layout::FitHeightFromTop(*ccpaConsentBody);
   _toggleButton = Layout::AddButton(viewObject, std::string(toggleName), {0.15f, 0.25f});
   _leaveButton = Layout::AddButton(viewObject, std::string(leaveName), {0.9f, 1});
 }

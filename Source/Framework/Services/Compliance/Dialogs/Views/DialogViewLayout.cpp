@@ -4,6 +4,7 @@
 
 #include "Engine/Host/Engine.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/RectTransform.h"
 #include "Source/Framework/Services/Compliance/Dialogs/Views/TextClickHandler.h"
@@ -37,6 +38,27 @@ stavo::Ref<stavo::TextLabel> DialogViewLayout::AddLabel(stavo::SceneObject& pare
   auto label = element.AddComponent<stavo::TextLabel>();
   if (clickable) element.AddComponent<TextClickHandler>();
   return label;
+}
+
+stavo::Ref<stavo::ScrollRect> DialogViewLayout::AddScrollView(stavo::SceneObject& parent, std::string name, Band band) {
+  stavo::SceneObject& element = AddElement(parent, std::move(name), band);
+  auto scroll = element.AddComponent<stavo::ScrollRect>();
+  scroll->SetHorizontal(false);
+  stavo::SceneObject& viewport = AddElement(element, "Viewport", {0, 1});
+  scroll->SetViewport(viewport.GetComponent<stavo::RectTransform>());
+  return scroll;
+}
+
+void DialogViewLayout::FitHeightFromTop(stavo::TextLabel& label) {
+  stavo::SceneObject& object = label.GetSceneObject();
+  if (!object.GetComponent<stavo::ContentSizeFitter>()) {
+    object.AddComponent<stavo::ContentSizeFitter>()->SetVerticalFit(stavo::ContentSizeFitter::FitMode::PreferredSize);
+  }
+  if (auto rect = object.GetComponent<stavo::RectTransform>()) {
+    rect->SetAnchorMin({rect->anchorMin().x, 1});
+    rect->SetAnchorMax({rect->anchorMax().x, 1});
+    rect->SetPivot({rect->pivot().x, 1});
+  }
 }
 
 stavo::Ref<stavo::Button> DialogViewLayout::AddButton(stavo::SceneObject& parent, std::string name, Band band) {

@@ -8,6 +8,7 @@
 #include "Engine/Scene/Ref.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/TextLabel.h"
 #include "Source/Framework/Services/Compliance/Dialogs/Views/IDialogRootViewController.h"
 #include "Source/Framework/Services/Compliance/Dialogs/Views/TextInputField.h"
@@ -36,6 +37,11 @@ struct DialogViewLayout {
   // A rich-text label; a clickable one hands taps on its links to the dialog link handler.
   static stavo::Ref<stavo::TextLabel> AddLabel(stavo::SceneObject& parent, std::string name, Band band,
                                                bool clickable = false);
+  // A vertical scroll view over the band, with a viewport filling it; the caller puts the content in.
+  static stavo::Ref<stavo::ScrollRect> AddScrollView(stavo::SceneObject& parent, std::string name, Band band);
+  // Lets the label grow downwards from its top edge to its preferred height: a content-size fitter
+  // (unless it has one) and its anchors and pivot moved to the top, their x kept.
+  static void FitHeightFromTop(stavo::TextLabel& label);
   // A button with a child label as its caption.
   static stavo::Ref<stavo::Button> AddButton(stavo::SceneObject& parent, std::string name, Band band);
   // A single-line text entry with a child label that shows the typing.

@@ -37,7 +37,9 @@ stavo::Ref<SwitchButton> AddSwitch(stavo::SceneObject& parent) {
 stavo::Ref<GDPRDialogView> GDPRDialogView::Build(stavo::SceneObject& viewObject) {
   auto view = viewObject.AddComponent<GDPRDialogView>();
   view->consentTitle = Layout::AddLabel(viewObject, "ConsentTitle", {0.8f, 0.9f});
-  view->consentBody = Layout::AddLabel(viewObject, "ConsentBody", {0.3f, 0.8f}, true);
+  view->consentScrollView = Layout::AddScrollView(viewObject, "ConsentScrollView", {0.3f, 0.8f});
+  view->consentBody = Layout::AddLabel(view->consentScrollView->viewport()->GetSceneObject(), "ConsentBody", {0, 1}, true);
+  view->consentScrollView->SetContent(view->consentBody->GetSceneObject().GetComponent<stavo::RectTransform>());
   stavo::SceneObject& statusTitle = Layout::AddElement(viewObject, "ConsentStatusTitle", {0.2f, 0.3f});
   Layout::AddLabel(statusTitle, "ConsentStatusTitleText", {0, 1});
   view->consentStatusTitle = statusTitle;
@@ -56,6 +58,7 @@ stavo::Ref<GDPRDialogView> GDPRDialogView::Build(stavo::SceneObject& viewObject)
 
 void GDPRDialogView::OnEnable() {
   if (DialogRootViewController* root = RootViewController()) logo = root->Logo();
+  if (auto* body = consentBody.Get()) Layout::FitHeightFromTop(*body);
   if (auto* button = acceptButton.Get()) button->AddClickListener([this] { ApplyStatus(ConsentStatus::Accept); });
   if (auto* button = denyButton.Get()) button->AddClickListener([this] { ApplyStatus(ConsentStatus::Deny); });
   if (auto* button = okButton.Get()) button->AddClickListener([this] { ApplyStatus(_status); });
@@ -101,6 +104,11 @@ void GDPRDialogView::Localize(ILocalization& localization) {
   SetCaption(denyButton, localization, Keys::Consent_Deny);
   SetCaption(okButton, localization, Keys::Consent_Ok);
   ShowStatusWord(_status);
+  // The new text's extent is taken at once; the position below the range is pulled back by the view.
+  if (auto* scroll = consentScrollView.Get()) {
+    scroll->Rebuild();
+    scroll->SetVerticalNormalizedPosition(-1);
+  }
 }
 
 void GDPRDialogView::ShowStatusWord(ConsentStatus status) {

@@ -7,6 +7,7 @@
 #include "Base/Event.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/TextLabel.h"
 #include "Source/Framework/Services/Compliance/Adapters/ConsentStatus.h"
 #include "Source/Framework/Services/Compliance/Dialogs/Views/SwitchButton.h"
@@ -30,6 +31,8 @@ class GDPRDialogView final : public ViewAbstract {
   void Localize(ILocalization& localization) override;
 
   stavo::Ref<stavo::TextLabel> consentTitle;
+  // The body is the content of the scroll view.
+  stavo::Ref<stavo::ScrollRect> consentScrollView;
   stavo::Ref<stavo::TextLabel> consentBody;
   stavo::Ref<stavo::SceneObject> footerAllowDeny;
   stavo::Ref<stavo::Button> acceptButton;

@@ -95,7 +95,7 @@ void AppsFlyerAdapter::StartAppsFlyer() {
   try {
     logger().Debug("Appsflyer will start once compliance resolves");
     stavo::AppsFlyerPlatform::Shared().InitSDK(*_devKey, _appId, _appsFlyerSceneComponent);
-    _compliance = std::make_unique<AppsflyerCompliance>();
+    _compliance = std::make_shared<AppsflyerCompliance>();
     _compliance->WhenResolved([this] {
       stavo::AppsFlyerPlatform::Shared().StartSDK();
       logger().Debug("Starting the Appsflyer SDK has completed... ");

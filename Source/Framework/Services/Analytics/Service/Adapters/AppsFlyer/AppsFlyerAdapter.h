@@ -69,7 +69,7 @@ class AppsFlyerAdapter final : public AbstractAnalyticsAdapter {
   stavo::Ref<stavo::SceneObject> _sceneObject;
   stavo::AppsFlyerCallbacks _appsFlyerSceneComponent;
   std::optional<AnalyticsStringMap> _customEventTokenMap;
-  std::unique_ptr<AppsflyerCompliance> _compliance;
+  std::shared_ptr<AppsflyerCompliance> _compliance;
   sys::Event<> _onSession;
   // Callbacks that outlive the adapter find it gone.
   std::shared_ptr<AppsFlyerAdapter*> _self;
