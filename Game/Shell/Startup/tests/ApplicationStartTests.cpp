@@ -49,6 +49,8 @@ const sys::DateTime kToday(2026, 12, 27, 9, 0, 0, 0, sys::DateTimeKind::Utc);
 constexpr int kFrameGuard = 600;
 // The error lines a start without a back end logs by design.
 const std::vector<std::string> kExpectedErrors = {"ULM Assignments fetch has failed or is not successful", "Qid Response Error"};
+// Before the sunset the advertising service starts too, and the ad decision engine is not built.
+const std::string kNoAdEngineError = "QADEManager is not available";
 
 // Runs `body` in a child process and expects it to end without a failed assertion.
 void InFreshProcess(const std::function<void()>& body) {
@@ -134,13 +136,19 @@ class ApplicationStart {
         .GetService<TovelGames::Framework::Services::Persistence::IPersistencyService>();
   }
 
-  void ExpectStartedCompletely() {
+  // As shipped and in phase 2 nothing is sent at all; before the sunset the back ends are asked and the
+  // local proxy refuses every request.
+  enum class Requests { None, RefusedLocally };
+
+  void ExpectStartedCompletely(Requests requests = Requests::None) {
     EXPECT_TRUE(AwaitMainMenu());
     EXPECT_TRUE(stavo::EventSystem::IsHandlingInput()) << "the main menu takes taps through the same event system";
     EXPECT_TRUE(TovelGames::Framework::Core::App::TVApp::Initialized());
     EXPECT_TRUE(TovelGames::Framework::Core::ServiceLocator::Instance().IsServiceStarted(
         &typeid(TovelGames::Framework::Services::Store::IStore)));
-    EXPECT_TRUE(proxy_.Requests().empty()) << proxy_.Requests().front().target;
+    if (requests == Requests::None) {
+      EXPECT_TRUE(proxy_.Requests().empty()) << proxy_.Requests().front().target;
+    }
     // The engine's analytics is held back before the first scene and resumed by the tracking choice.
     const stavo::EngineAnalytics::Switches analytics = stavo::EngineAnalytics::Current();
     EXPECT_FALSE(analytics.initializeOnStartup);
@@ -150,8 +158,10 @@ class ApplicationStart {
     for (const std::string& line : lines) {
       EXPECT_EQ(line.find("] [F] ["), std::string::npos) << line;
       if (line.find("] [E] [") == std::string::npos) continue;
-      const bool expected = std::any_of(kExpectedErrors.begin(), kExpectedErrors.end(),
-                                        [&](const std::string& known) { return line.find(known) != std::string::npos; });
+      const bool expected =
+          std::any_of(kExpectedErrors.begin(), kExpectedErrors.end(),
+                      [&](const std::string& known) { return line.find(known) != std::string::npos; }) ||
+          (requests == Requests::RefusedLocally && line.find(kNoAdEngineError) != std::string::npos);
       EXPECT_TRUE(expected) << line;
     }
   }
@@ -185,7 +195,7 @@ TEST_F(ApplicationStartTest, AsShippedTheFirstStartAsksForTheTermsThenShowsTheCl
     EXPECT_EQ(start.dialogs, (std::vector<std::string>{"terms", "phase-2 notice"}));
     const auto persistence = ApplicationStart::Persistence();
     EXPECT_TRUE(persistence->GetBool(ComplianceServiceConsts::PersistencySunsetPhase2, false));
-    EXPECT_TRUE(persistence->HasKey(ComplianceServiceConsts::PersistencyDataPolicyTermsOfServicesStatus));
+    EXPECT_TRUE(persistence->GetBool(ComplianceServiceConsts::PersistencyDataPolicyTermsOfServicesStatus, false));
   });
 
   InFreshProcess([&] {
@@ -195,6 +205,25 @@ TEST_F(ApplicationStartTest, AsShippedTheFirstStartAsksForTheTermsThenShowsTheCl
     start.Tap(notice->closeButton);
     start.ExpectStartedCompletely();
     EXPECT_EQ(start.dialogs, (std::vector<std::string>{"phase-2 notice"}));
+  });
+}
+
+// Before the sunset's phase-2 date, offline as far as the back ends go: the terms, then the first
+// notice of the sunset, then the main menu; phase 2 is not stored.
+TEST_F(ApplicationStartTest, BeforeTheSunsetTheFirstStartAsksForTheTermsThenShowsTheFirstNotice) {
+  InFreshProcess([&] {
+    ApplicationStart start(folder_.Path(), sys::DateTime(2025, 1, 15, 9, 0, 0, 0, sys::DateTimeKind::Utc));
+    auto* terms = start.AwaitDialog<Compliance::TOSDialogView>("terms");
+    ASSERT_NE(terms, nullptr);
+    start.Tap(terms->acceptButton);
+    auto* notice = start.AwaitDialog<Compliance::SunsetDialogView>("phase-1 notice");
+    ASSERT_NE(notice, nullptr);
+    start.Tap(notice->closeButton);
+    start.ExpectStartedCompletely(ApplicationStart::Requests::RefusedLocally);
+    EXPECT_EQ(start.dialogs, (std::vector<std::string>{"terms", "phase-1 notice"}));
+    const auto persistence = ApplicationStart::Persistence();
+    EXPECT_FALSE(persistence->GetBool(ComplianceServiceConsts::PersistencySunsetPhase2, false));
+    EXPECT_TRUE(persistence->GetBool(ComplianceServiceConsts::PersistencyDataPolicyTermsOfServicesStatus, false));
   });
 }
 
