@@ -10,6 +10,7 @@
 #include "Game/Core/Menus/LevelInfoPopup.h"
 #include "Game/Core/Menus/LevelsMenu.h"
 #include "Game/Core/Menus/MainMenu.h"
+#include "Game/Scenes/Ui/StoreShelf.h"
 #include "Game/Scenes/Ui/UiKit.h"
 #include "Game/Shell/Ads/RewardedButton.h"
 #include "Game/Shell/Ads/RewardedVideoHandler.h"
@@ -49,13 +50,7 @@ using stavo::Vector2;
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kTop{0.5f, 1};
 
-// Runs `handler` on the screen when the button is clicked, while the screen exists.
-template <class T>
-void OnClick(const stavo::Ref<stavo::Button>& button, const stavo::Ref<T>& screen, void (T::*handler)()) {
-  button->AddClickListener([screen, handler] {
-    if (T* target = screen.Get()) (target->*handler)();
-  });
-}
+using Ui::OnClick;
 
 // A screen under the stack's object, hidden until it is presented, filling the canvas.
 template <class T, class... Args>
@@ -219,33 +214,7 @@ void BuildStore(stavo::SceneObject& menus, const stavo::Ref<stavo::Button>& open
   store->ExpandingMenu::content = content.GetComponent<stavo::RectTransform>();
   Ui::Label(content, "Title", At(kTop, {0, -80}, {800, 100}), "STORE", 72);
   OnClick(Ui::Button(content, "Close", At({1, 1}, {-70, -70}, {100, 100}), "X"), store, &StoreMenu::OnClose);
-  struct Pack {
-    const char* name;
-    int type;
-    stavo::Ref<Shell::ITextElement>* reward;
-    stavo::Ref<Shell::ITextElement>* price;
-  };
-  StoreScreenContent& shelf = store->content;
-  float y = -260;
-  for (const Pack& pack : {Pack{"Medium", Shell::ProductTypes::MediumCoins, &shelf.mediumPackRewardText, &shelf.mediumPackPriceText},
-                           Pack{"Large", Shell::ProductTypes::LargeCoins, &shelf.largePackRewardText, &shelf.largePackPriceText},
-                           Pack{"ExtraLarge", Shell::ProductTypes::ExtraLargeCoins, &shelf.xlargePackRewardText,
-                                &shelf.xlargePackPriceText}}) {
-    const auto button = Ui::Button(content, pack.name, At(kTop, {0, y}, {800, 200}));
-    *pack.reward = Ui::Label(button->GetSceneObject(), "Coins", At({0, 0.5f}, {200, 0}, {360, 100}), "", 64);
-    *pack.price = Ui::Label(button->GetSceneObject(), "Price", At({1, 0.5f}, {-200, 0}, {360, 100}), "", 56);
-    const int type = pack.type;
-    button->AddClickListener([store, type] {
-      if (StoreMenu* menu = store.Get()) menu->OnBuyCoins(type);
-    });
-    y -= 240;
-  }
-  shelf.coinDoublerButton = Ui::Button(content, "CoinDoubler", At(kTop, {0, y}, {800, 200}), "2X COINS", 56);
-  shelf.coinDoublerPriceText = Ui::Label(shelf.coinDoublerButton->GetSceneObject(), "Price", At({1, 0.5f}, {-160, 0}, {280, 90}), "", 48);
-  OnClick(shelf.coinDoublerButton, store, &StoreMenu::OnBuyCoinDoubler);
-  shelf.removeAdsButton = Ui::Button(content, "RemoveAds", At(kTop, {0, y - 240}, {800, 200}), "NO ADS", 56);
-  shelf.removeAdsPriceText = Ui::Label(shelf.removeAdsButton->GetSceneObject(), "Price", At({1, 0.5f}, {-160, 0}, {280, 90}), "", 48);
-  OnClick(shelf.removeAdsButton, store, &StoreMenu::OnBuyRemoveAds);
+  Ui::StoreShelf(content, store);
 }
 
 void BuildOffers(stavo::SceneObject& menus) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Engine/Rendering/Sprites.h"
 #include "Engine/Scene/World.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
@@ -64,6 +65,40 @@ stavo::Ref<stavo::Button> Button(stavo::SceneObject& parent, std::string name, c
   const auto button = object.AddComponent<stavo::Button>();
   object.AddComponent<Shell::ButtonAdapter>();
   if (!caption.empty()) Label(object, name + "Label", Fill(), std::move(caption), fontSize);
+  return button;
+}
+
+stavo::Ref<Shell::ImageAdapter> Skin(stavo::SceneObject& object, std::string_view sprite, stavo::Color color,
+                                     bool raycastTarget) {
+  const auto image = object.AddComponent<stavo::Image>();
+  image->SetSprite(stavo::Sprites::Load(sprite));
+  if (image->sprite() && !image->sprite()->border.IsZero()) image->SetType(stavo::ImageType::Sliced);
+  image->SetColor(color);
+  image->SetRaycastTarget(raycastTarget);
+  return object.AddComponent<Shell::ImageAdapter>();
+}
+
+stavo::Ref<Shell::ImageAdapter> Image(stavo::SceneObject& parent, std::string name, const Place& place,
+                                      std::string_view sprite, stavo::Color color) {
+  return Skin(Panel(parent, std::move(name), place), sprite, color, false);
+}
+
+stavo::Ref<Shell::ImageAdapter> FillImage(stavo::SceneObject& parent, std::string name, const Place& place,
+                                          std::string_view sprite, stavo::FillMethod method, stavo::Color color) {
+  const auto adapter = Image(parent, std::move(name), place, sprite, color);
+  const auto image = adapter->GetSceneObject().GetComponent<stavo::Image>();
+  image->SetType(stavo::ImageType::Filled);
+  image->SetFillMethod(method);
+  image->SetFillOrigin(method == stavo::FillMethod::Radial360 ? 2 : 0);
+  image->SetFillAmount(0);
+  return adapter;
+}
+
+stavo::Ref<stavo::Button> IconButton(stavo::SceneObject& parent, std::string name, const Place& place,
+                                     std::string_view background, std::string_view glyph, stavo::Color tint) {
+  const auto button = Button(parent, name, place);
+  Skin(button->GetSceneObject(), background, tint);
+  if (!glyph.empty()) Image(button->GetSceneObject(), name + "Icon", Fill(place.size.y * 0.2f), glyph);
   return button;
 }
 

@@ -5,18 +5,23 @@
 // Positions and sizes are in reference units (1080 × 1920, portrait). Main thread, while building a scene.
 
 #include <string>
+#include <string_view>
 
 #include "Engine/Core/Math.h"
 #include "Engine/Rendering/Color.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Game/Shell/UI/ImageAdapter.h"
 #include "Game/Shell/UI/TextLabelAdapter.h"
 
 namespace Plovix::Scenes::Ui {
 
 inline constexpr stavo::Vector2 ReferenceResolution{1080, 1920};
+// The dark text colour on light panels and buttons.
+inline constexpr stavo::Color kInk = stavo::Color::FromRgb8(52, 58, 84);
 
 // Where a rectangle sits in its parent: its anchors and pivot as fractions of the parent's and its own
 // size, the pivot's offset from the anchors, and how much larger it is than the anchors' span.
@@ -42,5 +47,30 @@ stavo::Ref<Shell::TextLabelAdapter> Label(stavo::SceneObject& parent, std::strin
 // A button; with a caption its label is its first child.
 stavo::Ref<stavo::Button> Button(stavo::SceneObject& parent, std::string name, const Place& place,
                                  std::string caption = {}, float fontSize = 48);
+
+// Runs `handler` on the screen when the button is clicked, while the screen exists.
+template <class T>
+void OnClick(const stavo::Ref<stavo::Button>& button, const stavo::Ref<T>& screen, void (T::*handler)()) {
+  button->AddClickListener([screen, handler] {
+    if (T* target = screen.Get()) (target->*handler)();
+  });
+}
+
+// A picture from Assets/Sprites on `object` itself, tinted; a sprite with slice borders is drawn sliced, so
+// panels and buttons keep their corners at any size. It takes taps unless told otherwise.
+stavo::Ref<Shell::ImageAdapter> Skin(stavo::SceneObject& object, std::string_view sprite,
+                                     stavo::Color color = stavo::Color::White(), bool raycastTarget = true);
+// A picture under `parent` that lets taps through to what lies below it.
+stavo::Ref<Shell::ImageAdapter> Image(stavo::SceneObject& parent, std::string name, const Place& place,
+                                      std::string_view sprite, stavo::Color color = stavo::Color::White());
+// A bar or circle that shows a share of itself, empty at first: `method` from its start (left, bottom, the
+// top of a circle).
+stavo::Ref<Shell::ImageAdapter> FillImage(stavo::SceneObject& parent, std::string name, const Place& place,
+                                          std::string_view sprite, stavo::FillMethod method,
+                                          stavo::Color color = stavo::Color::White());
+// A button drawn with a background sprite and, when given, a glyph icon over it as its first child.
+stavo::Ref<stavo::Button> IconButton(stavo::SceneObject& parent, std::string name, const Place& place,
+                                     std::string_view background, std::string_view glyph,
+                                     stavo::Color tint = stavo::Color::White());
 
 }  // namespace Plovix::Scenes::Ui
