@@ -53,6 +53,8 @@ stavo::Ref<Shell::TextLabelAdapter> Label(stavo::SceneObject& parent, std::strin
   stavo::SceneObject& object = Panel(parent, std::move(name), place);
   const auto label = object.AddComponent<stavo::TextLabel>();
   label->SetFontSize(fontSize);
+  label->SetHorizontalAlignment(stavo::HorizontalTextAlignment::Center);
+  label->SetVerticalAlignment(stavo::VerticalTextAlignment::Middle);
   label->SetColor(color);
   label->SetRaycastTarget(false);
   label->SetText(std::move(text));

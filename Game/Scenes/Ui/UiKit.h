@@ -42,6 +42,7 @@ Place Fill(float inset = 0);
 stavo::SceneObject& Canvas(stavo::SceneObject& object, int sortingOrder = 0);
 // An empty rectangle under `parent`.
 stavo::SceneObject& Panel(stavo::SceneObject& parent, std::string name, const Place& place);
+// A label centred in its rectangle.
 stavo::Ref<Shell::TextLabelAdapter> Label(stavo::SceneObject& parent, std::string name, const Place& place,
                                           std::string text, float fontSize, stavo::Color color = stavo::Color::White());
 // A button; with a caption its label is its first child.
