@@ -67,6 +67,7 @@ stavo::Ref<Game::MultiPieceTutorial> AddThreePieceTutorial(stavo::Engine& engine
   Game::MultiPieceTutorial::Settings settings = ThreePieceTutorialScript(*board);
   settings.gameMenu = stavo::Ref<stavo::SceneObject>(scene.screens.hud->GetSceneObject());
   settings.multiPieceTray = stavo::Ref<Game::MultiPieceTray>(*tray);
+  settings.maskComponent = stavo::Ref<Shell::IUIMask>(scene.screens.mask);
   return engine.CreateObject("MultiPieceTutorial")->AddComponent<Game::MultiPieceTutorial>(std::move(settings));
 }
 
@@ -105,6 +106,7 @@ GameScene BuildGameScene(stavo::Engine& engine, std::shared_ptr<Shell::IStoreMan
   settings.menuManager = scene.screens.manager;
   settings.inGameMenu = scene.screens.hud;
   settings.configGameType = scene.config;
+  settings.maskComponent = stavo::Ref<Shell::IUIMask>(scene.screens.mask);
   settings.storeManager = std::move(storeManager);
   scene.game = controller.AddComponent<Game::Game>(std::move(settings));
   return scene;

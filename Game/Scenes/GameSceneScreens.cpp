@@ -2,16 +2,23 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
+#include "Engine/Rendering/Sprites.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextLabel.h"
+#include "Engine/UI/Image.h"
 #include "Game/Scenes/GameSceneTemplates.h"
+#include "Game/Scenes/Ui/StoreShelf.h"
+#include "Game/Scenes/Ui/UiKit.h"
+#include "Game/Shell/UI/TutorialMaskTemplates.h"
+#include "Game/Shell/Widgets/LevelWidget.h"
 #include "Game/Shell/Menus/LoadingCircle.h"
 #include "Game/Shell/UI/TextLabelAdapter.h"
 #include "Game/Shell/Store/PurchaseInformationController.h"
@@ -24,106 +31,250 @@ namespace {
 
 using Shell::MenuSystem::MenuType;
 using Shell::MenuSystem::Popup;
+using stavo::Color;
+using stavo::Vector2;
+using Ui::At;
+using Ui::Fill;
+using Ui::OnClick;
 
-// How far above its anchor a popup's panel rests.
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kTop{0.5f, 1};
+constexpr Vector2 kBottom{0.5f, 0};
+// How far above the centre a popup's panel rests.
 constexpr float PanelRestingHeight = 120;
-// A share image's size.
-constexpr float SharePageWidth = 865;
-constexpr float SharePageHeight = 445;
 constexpr const char* GameWebAddress = "https://plovix.tovelgames.com";
+// The dark veil behind popups and the colours of the controls.
+constexpr Color kVeil{0.04f, 0.05f, 0.1f, 0.65f};
+constexpr Color kControl = Color::FromRgb8(70, 84, 140);
+constexpr Color kTrack = Color::FromRgb8(40, 46, 78);
+constexpr Color kProgress = Color::FromRgb8(130, 188, 51);
+constexpr Color kGold = Color::FromRgb8(255, 201, 37);
+// Round controls with white glyphs, and the offer's gold one.
+constexpr Ui::ButtonLook kControlLook{Ui::Round.sprite, kControl, Ui::Colors::OnColor};
+constexpr Ui::ButtonLook kOfferLook{Ui::Round.sprite, kGold, Ui::Colors::OnColor};
 
 class ScreenBuilder {
  public:
-  ScreenBuilder(stavo::Engine& engine, const stavo::Ref<Game::InputSystem::InputManager>& input)
-      : engine_(engine), input_(input), root_(*engine.CreateObject("Menus")) {}
+  ScreenBuilder(stavo::SceneObject& root, const stavo::Ref<Game::InputSystem::InputManager>& input)
+      : input_(input), root_(root) {}
 
   stavo::SceneObject& root() const { return root_; }
 
-  // A screen's object under the stack, hidden until presented.
+  // A screen filling the canvas under the stack, hidden until presented.
   stavo::SceneObject& NewScreen(const std::string& name) const {
-    stavo::SceneObject& object = NewChild(name, root_);
+    stavo::SceneObject& object = Ui::Panel(root_, name, Fill());
     object.SetActive(false);
     return object;
   }
 
-  stavo::SceneObject& NewChild(const std::string& name, stavo::SceneObject& parent) const {
-    stavo::SceneObject& object = *engine_.CreateObject(name);
-    object.GetTransform().SetParent(&parent.GetTransform(), false);
-    return object;
-  }
-
-  // A popup on its own hidden object, with its panel and the board's input.
+  // A popup over a veil that takes the taps meant for what lies below, with its panel, its title and a
+  // close control, and the board's input; its content goes on the returned panel.
   template <class Screen, class... Args>
-  stavo::Ref<Screen> NewPopup(const std::string& name, Args&&... args) const {
+  std::pair<stavo::Ref<Screen>, stavo::SceneObject*> NewPopup(const std::string& name, const std::string& title,
+                                                              Vector2 size, Args&&... args) const {
     stavo::SceneObject& object = NewScreen(name);
+    Ui::Skin(Ui::Panel(object, "Veil", Fill()), "White", kVeil);
     const stavo::Ref<Screen> popup = object.AddComponent<Screen>(std::forward<Args>(args)...);
     Popup& base = *popup;
     base.inputManager = input_;
-    const auto panel = NewChild("Panel", object).AddComponent<stavo::RectTransform>();
-    panel->SetAnchoredPosition({0, PanelRestingHeight});
-    base.innerPanel = panel;
-    return popup;
+    stavo::SceneObject& panel = Ui::Panel(object, "Panel", At(kCentre, {0, PanelRestingHeight}, size));
+    Ui::Skin(panel, "popup");
+    base.innerPanel = panel.GetComponent<stavo::RectTransform>();
+    if (!title.empty()) Ui::Label(panel, "Title", At(kTop, {0, -100}, {size.x - 220, 100}), title, 64);
+    OnClick(Ui::IconButton(panel, "Close", At({1, 1}, {-80, -80}, {100, 100}), "close", 60, kControlLook),
+            stavo::Ref<Popup>(popup), &Popup::OnClose);
+    return {popup, &panel};
   }
 
  private:
-  stavo::Engine& engine_;
   stavo::Ref<Game::InputSystem::InputManager> input_;
   stavo::SceneObject& root_;
 };
 
-stavo::Ref<Shell::TextLabelAdapter> NewLabel(stavo::SceneObject& object, std::string text = {}) {
-  object.AddComponent<stavo::RectTransform>();
-  object.AddComponent<stavo::TextLabel>()->SetText(std::move(text));
-  return object.AddComponent<Shell::TextLabelAdapter>();
+// A counter with its icon before it.
+stavo::Ref<Shell::TextLabelAdapter> Counter(stavo::SceneObject& parent, const std::string& name, const Ui::Place& place,
+                                            const char* icon, stavo::Ref<Shell::ImageAdapter>* iconImage = nullptr) {
+  stavo::SceneObject& row = Ui::Panel(parent, name + "Row", place);
+  const auto image = Ui::Image(row, name + "Icon", At({0, 0.5f}, {40, 0}, {72, 72}), icon);
+  if (iconImage != nullptr) *iconImage = image;
+  return Ui::Label(row, name, At(kCentre, {40, 0}, {place.size.x - 80, place.size.y}), "0", 56, Ui::Colors::OnColor);
 }
 
-// The head-up display's counters and level bar; every counter shows 0 until the game fills it in.
-void AddHudParts(const ScreenBuilder& builder, Shell::MenuSystem::InGameMenu& hud) {
+// The head-up display: pause, the best score and the coins on the top row, the starter pack below the
+// coins, the score and, under it, the level bar whose marker slides from end to end of its 900 units.
+void AddHudParts(Shell::MenuSystem::InGameMenu& hud) {
+  using Shell::MenuSystem::InGameMenu;
   stavo::SceneObject& object = hud.GetSceneObject();
-  hud.scoreText = NewLabel(builder.NewChild("Score", object), "0");
-  hud.highScoreText = NewLabel(builder.NewChild("HighScore", object), "0");
-  hud.coinText = NewLabel(builder.NewChild("Coins", object), "0");
-  stavo::SceneObject& bar = builder.NewChild("LevelBar", object);
+  const stavo::Ref<InGameMenu> self(hud);
+  OnClick(Ui::IconButton(object, "Pause", At({0, 1}, {100, -100}, {130, 130}), "pause", 78, kControlLook), self,
+          &InGameMenu::OnPause);
+  hud.highScoreText = Counter(object, "HighScore", At({0, 1}, {360, -100}, {300, 90}), "star");
+  stavo::Ref<Shell::ImageAdapter> coinIcon;
+  hud.coinText = Counter(object, "Coins", At({1, 1}, {-200, -100}, {300, 90}), "coin", &coinIcon);
+  hud.coinIcon = coinIcon;
+  OnClick(Ui::IconButton(object, "StarterPack", At({1, 1}, {-100, -240}, {130, 130}), "cart", 78, kOfferLook), self,
+          &InGameMenu::OnStarterPack);
+  hud.scoreText = Ui::Label(object, "Score", At(kTop, {0, -250}, {600, 160}), "0", 140, Ui::Colors::OnColor);
+
+  stavo::SceneObject& bar = Ui::Panel(object, "LevelBar", At(kTop, {0, -420}, {2 * InGameMenu::MarkerHalfTravel, 44}));
+  Ui::Skin(bar, "progress-frame", kTrack, false);
   hud.ProgressBarObject = bar;
-  hud.LevelText = NewLabel(builder.NewChild("Level", bar));
-  stavo::SceneObject& next = builder.NewChild("NextLevel", bar);
+  hud.ProgressBar = Ui::FillImage(bar, "Fill", Fill(6), "progress-fill", stavo::FillMethod::Horizontal, kProgress);
+  stavo::SceneObject& level = Ui::Panel(bar, "LevelBadge", At({0, 0.5f}, {-20, 0}, {110, 110}));
+  Ui::Skin(level, "level-badge", Color::White(), false);
+  hud.LevelText = Ui::Label(level, "Level", Fill(), "1", 52, Ui::Colors::OnColor);
+  stavo::SceneObject& next = Ui::Panel(bar, "NextLevel", At({1, 0.5f}, {20, 0}, {110, 110}));
+  Ui::Skin(next, "level-badge", Color::White(), false);
   hud.NextLevelObject = next;
-  hud.NextLevelText = NewLabel(next);
-  stavo::SceneObject& marker = builder.NewChild("Marker", bar);
+  hud.NextLevelText = Ui::Label(next, "Level", Fill(), "2", 52, Ui::Colors::OnColor);
+  stavo::SceneObject& marker = Ui::Panel(bar, "Marker", At(kCentre, {-InGameMenu::MarkerHalfTravel, 0}, {16, 64}));
+  Ui::Skin(marker, "panel", Color::White(), false);
   hud.ScoreObject = marker;
-  hud.ScoreProgress = NewLabel(builder.NewChild("Progress", marker));
+  hud.ScoreProgress = Ui::Label(marker, "Progress", At(kCentre, {0, -70}, {180, 50}), "%0", 36, Ui::Colors::OnColor);
 }
 
-// The game-over screen's counters, its level, the two question marks and the share pages.
-void AddGameOverParts(const ScreenBuilder& builder, Shell::MenuSystem::GameOverMenu& gameOver,
-                      const stavo::Ref<stavo::SceneObject>& board) {
-  using namespace Shell::MenuSystem;
-  stavo::SceneObject& object = gameOver.GetSceneObject();
-  gameOver.feedbackText = NewLabel(builder.NewChild("Feedback", object));
-  gameOver.scoreText = NewLabel(builder.NewChild("Score", object), "0");
-  gameOver.mergeCountText = NewLabel(builder.NewChild("Merges", object), "0");
-  gameOver.coinsGainedText = NewLabel(builder.NewChild("Coins", object), "0");
-  gameOver.coinsGainedTitleText = NewLabel(builder.NewChild("CoinsTitle", object));
-  gameOver.levelText = NewLabel(builder.NewChild("Level", object));
-  gameOver.coinsQuestionMarkObject = builder.NewChild("CoinsQuestionMark", object);
-  gameOver.plovixQuestionMarkObject = builder.NewChild("MergesQuestionMark", object);
-  gameOver.gridObject = board;
+void AddPauseParts(const ScreenBuilder& builder, GameSceneScreens& screens) {
+  using Shell::MenuSystem::PauseMenu;
+  const auto [pause, panel] = builder.NewPopup<PauseMenu>("Pause", "PAUSED", {820, 900}, MenuType::Pause, true);
+  screens.pause = pause;
+  pause->soundSprites = {stavo::Sprites::Load("sound-on"), stavo::Sprites::Load("sound-off")};
+  pause->soundButton = Ui::IconButton(*panel, "Sound", At(kCentre, {-260, 90}, {170, 170}), "sound-on", 128, kControlLook);
+  OnClick(pause->soundButton, pause, &PauseMenu::OnSoundToggle);
+  OnClick(Ui::IconButton(*panel, "Restart", At(kCentre, {0, 90}, {170, 170}), "restart", 102, kControlLook), pause,
+          &PauseMenu::OnRestart);
+  OnClick(Ui::IconButton(*panel, "Home", At(kCentre, {260, 90}, {170, 170}), "home", 102, kControlLook), pause,
+          &PauseMenu::OnHome);
+  const auto play = Ui::Button(*panel, "Play", At(kBottom, {0, 190}, {520, 190}), "PLAY", 80, Ui::Primary);
+  OnClick(play, pause, &PauseMenu::OnPlay);
+}
 
-  stavo::SceneObject& panelObject = builder.NewChild("SharePanel", object);
-  panelObject.AddComponent<stavo::RectTransform>()->SetSizeDelta({SharePageWidth, SharePageHeight});
-  stavo::SceneObject& content = builder.NewChild("Content", panelObject);
+// A counter in its ring, whose fill runs round as it counts, with its title under it and its question mark.
+void AddResultCircle(stavo::SceneObject& parent, const std::string& name, float x, const char* title,
+                     stavo::Ref<Shell::ITextElement>& text, stavo::Ref<Shell::IFillImage>& circle,
+                     stavo::Ref<Shell::ITextElement>* titleText, stavo::Ref<stavo::SceneObject>& questionMark,
+                     const stavo::Ref<Shell::MenuSystem::GameOverMenu>& screen,
+                     void (Shell::MenuSystem::GameOverMenu::*onInfo)()) {
+  stavo::SceneObject& ring = Ui::Panel(parent, name, At(kTop, {x, -760}, {260, 260}));
+  Ui::Skin(ring, "radial-ring", kTrack, false);
+  circle = Ui::FillImage(ring, "Fill", Fill(), "radial-ring", stavo::FillMethod::Radial360, kGold);
+  text = Ui::Label(ring, "Count", Fill(30), "0", 80, Ui::Colors::OnColor);
+  const auto caption = Ui::Label(parent, name + "Title", At(kTop, {x, -930}, {320, 60}), title, 44, Ui::Colors::OnColor);
+  if (titleText != nullptr) *titleText = caption;
+  const auto info = Ui::IconButton(parent, name + "QuestionMark", At(kTop, {x + 130, -640}, {80, 80}), "question", 48, kControlLook);
+  OnClick(info, screen, onInfo);
+  questionMark = stavo::Ref<stavo::SceneObject>(info->GetSceneObject());
+}
+
+// The game-over screen: the praise, the score, the coin and merge rings, the level, the share pages with
+// their dots, and home, store and restart at the bottom.
+void AddGameOverParts(const ScreenBuilder& builder, GameSceneScreens& screens, const stavo::Ref<stavo::SceneObject>& board) {
+  using namespace Shell::MenuSystem;
+  stavo::SceneObject& object = builder.NewScreen("GameOver");
+  Ui::Skin(Ui::Panel(object, "Backdrop", Fill()), "White", Color::FromRgb8(28, 32, 58));
+  const auto gameOver = object.AddComponent<GameOverMenu>(MenuType::GameOver);
+  screens.gameOver = gameOver;
+  gameOver->feedbackText = Ui::Label(object, "Feedback", At(kTop, {0, -170}, {900, 120}), "", 96, kGold);
+  Ui::Label(object, "ScoreTitle", At(kTop, {0, -310}, {600, 60}), "SCORE", 48, Ui::Colors::OnColor);
+  gameOver->scoreText = Ui::Label(object, "Score", At(kTop, {0, -430}, {800, 180}), "0", 160, Ui::Colors::OnColor);
+  AddResultCircle(object, "Coins", -250, "COINS", gameOver->coinsGainedText, gameOver->coinCircle,
+                  &gameOver->coinsGainedTitleText, gameOver->coinsQuestionMarkObject, gameOver, &GameOverMenu::OnCoinInfo);
+  AddResultCircle(object, "Merges", 250, "MERGES", gameOver->mergeCountText, gameOver->mergeCircle, nullptr,
+                  gameOver->plovixQuestionMarkObject, gameOver, &GameOverMenu::OnPlovixInfo);
+
+  const auto levelButton = Ui::Button(object, "LevelWidget", At(kTop, {0, -760}, {150, 150}), {}, 0, Ui::ButtonLook{"level-badge"});
+  const auto widget = levelButton->GetSceneObject().AddComponent<Shell::LevelWidget>();
+  widget->levelText = Ui::Label(levelButton->GetSceneObject(), "Level", Fill(), "1", 64, Ui::Colors::OnColor);
+  stavo::SceneObject& levelBar = Ui::Panel(levelButton->GetSceneObject(), "Bar", At(kBottom, {0, -40}, {180, 28}));
+  Ui::Skin(levelBar, "progress-frame", kTrack, false);
+  widget->progressImage = Ui::FillImage(levelBar, "Fill", Fill(4), "progress-fill", stavo::FillMethod::Horizontal, kProgress);
+  gameOver->levelWidget = widget;
+  OnClick(levelButton, gameOver, &GameOverMenu::OnLevelInfo);
+
+  stavo::SceneObject& panelObject = Ui::Panel(
+      object, "SharePanel", At(kTop, {0, -1250}, {SharePanel::ShareImageWidth, SharePanel::ShareImageHeight}));
   const auto scroll = panelObject.AddComponent<PagedScrollRect>();
-  scroll->SetContent(content.AddComponent<stavo::RectTransform>());
+  stavo::SceneObject& content = Ui::Panel(panelObject, "Content", {{0, 0}, {0, 1}, {0, 0.5f}, {}, {0, 0}});
+  scroll->SetContent(content.GetComponent<stavo::RectTransform>());
   scroll->SetVertical(false);
   std::vector<stavo::Ref<Shell::IColorable>> dots;
-  stavo::SceneObject& indicators = builder.NewChild("Indicators", object);
+  stavo::SceneObject& indicators = Ui::Panel(object, "Indicators", At(kTop, {0, -1510}, {300, 40}));
   for (std::int32_t i = 0; i < PagedScrollRect::PageCount; ++i) {
-    dots.push_back(stavo::Ref<Shell::IColorable>(NewLabel(builder.NewChild("Dot", indicators), "o")));
+    const float x = (static_cast<float>(i) - 2) * 56;
+    dots.push_back(stavo::Ref<Shell::IColorable>(Ui::Image(indicators, "Dot", At(kCentre, {x, 0}, {30, 30}), "radial-circle")));
   }
   const auto indicatorPanel = indicators.AddComponent<IndicatorPanel>(std::move(dots));
-  gameOver.sharePanel = panelObject.AddComponent<SharePanel>(scroll, indicatorPanel, SharePageTemplate());
-  gameOver.shareInfos = GameShareInfos();
-  gameOver.gameWebAddress = GameWebAddress;
+  gameOver->sharePanel = panelObject.AddComponent<SharePanel>(scroll, indicatorPanel, SharePageTemplate());
+  gameOver->shareInfos = GameShareInfos();
+  gameOver->gameWebAddress = GameWebAddress;
+  gameOver->gridObject = board;
+
+  OnClick(Ui::IconButton(object, "Home", At(kBottom, {-330, 170}, {170, 170}), "home", 102, kControlLook), gameOver,
+          &GameOverMenu::OnHome);
+  OnClick(Ui::IconButton(object, "Store", At(kBottom, {330, 170}, {170, 170}), "cart", 102, kControlLook), gameOver,
+          &GameOverMenu::OnStore);
+  const auto restart = Ui::Button(object, "Restart", At(kBottom, {0, 170}, {400, 180}), "AGAIN", 72, Ui::Primary);
+  OnClick(restart, gameOver, &GameOverMenu::OnRestart);
+}
+
+void AddPopups(const ScreenBuilder& builder, GameSceneScreens& screens) {
+  using namespace Shell::MenuSystem;
+  stavo::SceneObject* panel = nullptr;
+  std::tie(screens.coinInfo, panel) = builder.NewPopup<CoinInfoPopup>("CoinInformationPopup", "COINS", {860, 700});
+  Ui::Image(*panel, "Coin", At(kCentre, {-150, 40}, {150, 150}), "coin");
+  screens.coinInfo->coinText = Ui::Label(*panel, "Coins", At(kCentre, {100, 40}, {360, 150}), "", 110);
+  Ui::Label(*panel, "Info", At(kBottom, {0, 130}, {760, 120}), "Coins earned in this game", 44);
+  std::tie(screens.plovixInfo, panel) = builder.NewPopup<PlovixInfoPopup>("PlovixInformationPopup", "MERGES", {860, 700});
+  screens.plovixInfo->plovixText = Ui::Label(*panel, "Merges", At(kCentre, {0, 40}, {500, 150}), "", 110);
+  Ui::Label(*panel, "Info", At(kBottom, {0, 130}, {760, 120}), "Merges made in this game", 44);
+
+  std::tie(screens.coinsEarned, panel) =
+      builder.NewPopup<Shell::RewardedVideoMenu>("RewardedVideo", "2X COINS", {900, 1000}, MenuType::RewardedVideo);
+  const auto& video = screens.coinsEarned;
+  stavo::SceneObject& ring = Ui::Panel(*panel, "Ring", At(kCentre, {0, 130}, {280, 280}));
+  Ui::Skin(ring, "radial-ring", kTrack, false);
+  video->coinCircle = Ui::FillImage(ring, "Fill", Fill(), "radial-ring", stavo::FillMethod::Radial360, kGold);
+  video->coinText = Ui::Label(ring, "Coins", Fill(30), "0", 80);
+  video->coinTitleText = Ui::Label(*panel, "CoinsTitle", At(kCentre, {0, -50}, {500, 60}), "COINS", 44);
+  video->infoText = Ui::Label(*panel, "Info", At(kTop, {0, -200}, {760, 100}), "", 44);
+  video->watchButton = Ui::Button(*panel, "Watch", At(kBottom, {0, 150}, {520, 170}), {}, 0, Ui::Primary);
+  Ui::Label(video->watchButton->GetSceneObject(), "Caption", At(kCentre, {40, 0}, {360, 120}), "WATCH", 64, Ui::Colors::OnColor);
+  Ui::Image(video->watchButton->GetSceneObject(), "Icon", At({0, 0.5f}, {90, 0}, {90, 90}), "video");
+  OnClick(video->watchButton, video, &Shell::RewardedVideoMenu::OnWatch);
+  video->acceptButton = Ui::Button(*panel, "Accept", At(kBottom, {0, 150}, {520, 170}), "COLLECT", 64, Ui::Primary);
+  OnClick(video->acceptButton, stavo::Ref<Popup>(video), &Popup::OnClose);
+
+  std::tie(screens.reward, panel) = builder.NewPopup<RewardMenu>("Reward", "REWARD", {860, 700}, MenuType::Reward, true);
+  screens.reward->infoText = Ui::Label(*panel, "Info", At(kCentre, {0, 80}, {760, 160}), "", 52);
+  Ui::Image(*panel, "Coin", At(kCentre, {-170, -120}, {130, 130}), "coin");
+  screens.reward->priceText = Ui::Label(*panel, "Coins", At(kCentre, {60, -120}, {360, 140}), "", 96);
+
+  std::tie(screens.boosterPopup, panel) = builder.NewPopup<Game::BoosterTutorialPopup>(
+      "BoosterTutorialPopup", "REPLACE PIECE", {860, 800}, MenuType::BoosterTutorialPopup, true);
+  Ui::Image(*panel, "Booster", At(kCentre, {0, 60}, {220, 220}), "booster");
+  Ui::Image(*panel, "Coin", At(kBottom, {-90, 150}, {90, 90}), "coin");
+  screens.boosterPopup->boosterPriceText = Ui::Label(*panel, "Price", At(kBottom, {60, 150}, {220, 100}), "", 64);
+  std::tie(screens.sevenPopup, panel) =
+      builder.NewPopup<Game::MTutorialPopup>("MTutorialPopup", "MERGE SEVEN", {860, 800}, MenuType::MTutorialPopup, true);
+  Ui::Label(*panel, "Info", At(kCentre, {0, 0}, {760, 300}), "Merge blocks of kind 7 to clear their neighbours", 48);
+  screens.sevenPopup->mAnimator = screens.sevenPopup->GetSceneObject().AddComponent<stavo::Animator>(
+      stavo::AnimatorController::Load(stavo::Engine::Current().GetResources(), "Animations/MTutorialPopup"));
+
+  std::tie(screens.store, panel) = builder.NewPopup<Game::InGameStoreMenu>("InGameStore", "STORE", {940, 1560});
+  Ui::StoreShelf(*panel, screens.store, -280);
+
+  std::tie(screens.purchaseInformation, panel) = builder.NewPopup<PurchaseInformationPopup>("PurchaseInformation", "", {800, 600});
+  screens.purchaseInformation->_informationText = Ui::Label(*panel, "Message", At(kCentre, {0, 40}, {700, 300}), "", 48);
+  screens.purchaseInformation->_okButton = Ui::Button(*panel, "Ok", At(kBottom, {0, 110}, {320, 140}), {}, 0, Ui::Primary);
+  screens.purchaseInformation->_okButtonText = Ui::Label(screens.purchaseInformation->_okButton->GetSceneObject(), "Label", Fill(), "", 52, Ui::Colors::OnColor);
+
+  std::tie(screens.genericPopup, panel) = builder.NewPopup<GenericPopup>("GenericPopup", "", {860, 640}, MenuType::GenericPopup, true);
+  const auto& message = screens.genericPopup;
+  message->infoText = Ui::Label(*panel, "Message", At(kCentre, {0, 60}, {760, 300}), "", 48);
+  message->okayButton = Ui::Button(*panel, "Okay", At(kBottom, {0, 110}, {300, 130}), "OK", 52, Ui::Primary);
+  message->cancelButton = Ui::Button(*panel, "Cancel", At(kBottom, {-170, 110}, {300, 130}), "NO", 52);
+  message->tickButton = Ui::Button(*panel, "Tick", At(kBottom, {170, 110}, {300, 130}), "YES", 52, Ui::Primary);
+  OnClick(message->okayButton, stavo::Ref<Popup>(message), &Popup::OnClose);
+  OnClick(message->cancelButton, stavo::Ref<Popup>(message), &Popup::OnClose);
 }
 
 stavo::Ref<Shell::MenuSystem::IPurchaseInformationController> RunPurchaseInformationController(stavo::Engine& engine) {
@@ -136,10 +287,24 @@ stavo::Ref<Shell::MenuSystem::IPurchaseInformationController> RunPurchaseInforma
 
 // The in-game offer opens the starter-pack popup once per install, over the head-up display.
 void AddStarterPack(stavo::Engine& engine, const ScreenBuilder& builder, GameSceneScreens& screens) {
-  screens.starterPack = builder.NewPopup<Shell::StarterPackPopUpController>("StarterPack", MenuType::StarterPack, true);
-  stavo::SceneObject& popup = screens.starterPack->GetSceneObject();
-  screens.starterPack->starterPackModel = popup.AddComponent<Shell::StarterPackPopUpModel>();
-  screens.starterPack->starterPackagePurchase = popup.AddComponent<Shell::StarterPackagePurchase>();
+  stavo::SceneObject* panel = nullptr;
+  std::tie(screens.starterPack, panel) = builder.NewPopup<Shell::StarterPackPopUpController>(
+      "StarterPack", "STARTER PACK", {900, 1100}, MenuType::StarterPack, true);
+  const auto popupModel = panel->AddComponent<Shell::StarterPackPopUpModel>();
+  Shell::StarterPackPopUpModel* const look = popupModel.Get();
+  look->UnDiscountedText = Ui::Label(*panel, "UnDiscounted", At(kCentre, {0, -150}, {600, 80}), "", 48);
+  look->DisountedText = Ui::Label(*panel, "Discounted", At(kCentre, {0, -250}, {600, 100}), "", 72);
+  stavo::SceneObject& coins = Ui::Panel(*panel, "Coins", At(kCentre, {-200, 150}, {300, 300}));
+  Ui::Image(coins, "Bag", At(kCentre, {0, 30}, {200, 200}), "coin-bag");
+  Ui::Label(coins, "Amount", At(kBottom, {0, 20}, {300, 80}), "3400", 64);
+  look->BagRectCoins = coins;
+  stavo::SceneObject& doubler = Ui::Panel(*panel, "Doubler", At(kCentre, {200, 150}, {300, 300}));
+  Ui::Image(doubler, "Doubler", At(kCentre, {0, 30}, {200, 200}), "coin-doubler");
+  look->BagRectDouble = doubler;
+  screens.starterPack->starterPackModel = popupModel;
+  const auto buy = Ui::Button(*panel, "BuyNow", At(kBottom, {0, 130}, {600, 170}), "BUY NOW", 64, Ui::Primary);
+  screens.starterPack->starterPackagePurchase = buy->GetSceneObject().AddComponent<Shell::StarterPackagePurchase>();
+  OnClick(buy, screens.starterPack->starterPackagePurchase, &Shell::StarterPackagePurchase::OnBuyStarterPack);
   screens.starterPack->popUpActivationTypeForTrack = "inGame";
 
   stavo::SceneObject& offer = *engine.CreateObject("StarterPackInGame");
@@ -159,34 +324,22 @@ GameSceneScreens BuildGameSceneScreens(stavo::Engine& engine, const stavo::Ref<G
                                        const stavo::Ref<stavo::SceneObject>& board) {
   RegisterGameSceneTemplates();
   engine.CreateObject("EventSystem")->AddComponent<stavo::EventSystem>();
-  const ScreenBuilder builder(engine, input);
   GameSceneScreens screens;
+  stavo::SceneObject& canvas = Ui::Canvas(*engine.CreateObject("GameCanvas"));
+  screens.canvas = canvas;
+  const ScreenBuilder builder(Ui::Panel(canvas, "Menus", Fill()), input);
 
-  screens.hud = builder.NewChild("InGame", builder.root()).AddComponent<Shell::MenuSystem::InGameMenu>(MenuType::InGame);
+  screens.hud = Ui::Panel(builder.root(), "InGame", Fill()).AddComponent<Shell::MenuSystem::InGameMenu>(MenuType::InGame);
   screens.hud->trashCan = trashCan;
-  AddHudParts(builder, *screens.hud);
-  screens.pause = builder.NewPopup<Shell::MenuSystem::PauseMenu>("Pause", MenuType::Pause, true);
-  screens.pause->soundOnIcon = builder.NewChild("SoundOn", screens.pause->GetSceneObject());
-  screens.pause->soundOffIcon = builder.NewChild("SoundOff", screens.pause->GetSceneObject());
-  screens.gameOver = builder.NewScreen("GameOver").AddComponent<Shell::MenuSystem::GameOverMenu>(MenuType::GameOver);
-  AddGameOverParts(builder, *screens.gameOver, board);
-  screens.coinInfo = builder.NewPopup<Shell::MenuSystem::CoinInfoPopup>("CoinInformationPopup");
-  screens.coinInfo->coinText = NewLabel(builder.NewChild("Coins", screens.coinInfo->GetSceneObject()));
-  screens.plovixInfo = builder.NewPopup<Shell::MenuSystem::PlovixInfoPopup>("PlovixInformationPopup");
-  screens.plovixInfo->plovixText = NewLabel(builder.NewChild("Merges", screens.plovixInfo->GetSceneObject()));
-  screens.coinsEarned = builder.NewPopup<Shell::RewardedVideoMenu>("RewardedVideo", MenuType::RewardedVideo);
-  screens.reward = builder.NewPopup<Shell::MenuSystem::RewardMenu>("Reward", MenuType::Reward, true);
-  screens.reward->infoText = NewLabel(builder.NewChild("Info", screens.reward->GetSceneObject()));
-  screens.reward->priceText = NewLabel(builder.NewChild("Price", screens.reward->GetSceneObject()));
-  screens.boosterPopup = builder.NewPopup<Game::BoosterTutorialPopup>("BoosterTutorialPopup", MenuType::BoosterTutorialPopup, true);
-  screens.boosterPopup->boosterPriceText = NewLabel(builder.NewChild("Price", screens.boosterPopup->GetSceneObject()));
-  screens.sevenPopup = builder.NewPopup<Game::MTutorialPopup>("MTutorialPopup", MenuType::MTutorialPopup, true);
-  screens.sevenPopup->mAnimator = screens.sevenPopup->GetSceneObject().AddComponent<stavo::Animator>(
-      stavo::AnimatorController::Load(engine.GetResources(), "Animations/MTutorialPopup"));
-  screens.store = builder.NewPopup<Game::InGameStoreMenu>("InGameStore");
-  screens.purchaseInformation = builder.NewPopup<Shell::MenuSystem::PurchaseInformationPopup>("PurchaseInformation");
-  screens.genericPopup = builder.NewPopup<Shell::MenuSystem::GenericPopup>("GenericPopup", MenuType::GenericPopup, true);
-  builder.NewChild("LoadingCircle", builder.root()).AddComponent<Shell::MenuSystem::LoadingCircle>();
+  AddHudParts(*screens.hud);
+  // Above the head-up display and the board's view, below every popup that explains a step.
+  screens.mask = Shell::TutorialMaskTemplates::AddTutorialMaskLayer(builder.root().GetTransform());
+  AddPauseParts(builder, screens);
+  AddGameOverParts(builder, screens, board);
+  AddPopups(builder, screens);
+  stavo::SceneObject& loading = Ui::Panel(Ui::Canvas(*engine.CreateObject("LoadingCanvas"), 10), "LoadingCircle", Fill());
+  Ui::Image(loading, "Spinner", At(kCentre, {}, {160, 160}), "loading-circle");
+  loading.AddComponent<Shell::MenuSystem::LoadingCircle>();
 
   screens.manager = builder.root().AddComponent<Shell::MenuSystem::MenuManager>(
       Shell::MenuSystem::MenuManager::Settings{screens.hud, RunPurchaseInformationController(engine)});

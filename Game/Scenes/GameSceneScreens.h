@@ -3,7 +3,8 @@
 // screen a game presents (pause, game over with its share pages and its coin and merge explanations,
 // coins earned, reward, the two tutorial explanations, the in-game store, the starter-pack offer with
 // its in-game controller, purchase information, the message popup),
-// the busy indicator and the UI event system. The stack takes the run's purchase-information
+// the tutorials' darkening mask between the head-up display and the popups, the busy indicator and the
+// UI event system, all on one screen canvas at the reference resolution. The stack takes the run's purchase-information
 // controller, made on its persistent object when the run has none yet.
 
 #include "Engine/Host/Engine.h"
@@ -24,10 +25,13 @@
 #include "Game/Shell/Store/PurchaseInformationPopup.h"
 #include "Game/Shell/Store/StarterPackControllerInGame.h"
 #include "Game/Shell/Store/StarterPackPopUpController.h"
+#include "Game/Shell/UI/UIMaskComponent.h"
 
 namespace Plovix::Scenes {
 
 struct GameSceneScreens {
+  // The screen-filling canvas every screen draws on, at the reference resolution.
+  stavo::Ref<stavo::SceneObject> canvas;
   stavo::Ref<Shell::MenuSystem::MenuManager> manager;
   stavo::Ref<Shell::MenuSystem::InGameMenu> hud;
   stavo::Ref<Shell::MenuSystem::PauseMenu> pause;
@@ -43,6 +47,8 @@ struct GameSceneScreens {
   stavo::Ref<Shell::MenuSystem::GenericPopup> genericPopup;
   stavo::Ref<Shell::MenuSystem::CoinInfoPopup> coinInfo;
   stavo::Ref<Shell::MenuSystem::PlovixInfoPopup> plovixInfo;
+  // The tutorials' darkening layer.
+  stavo::Ref<Shell::UIMaskComponent> mask;
 };
 
 // What the screens act on: the board's touch input (blocked under a popup), the booster's trash can and

@@ -13,12 +13,14 @@
 #include "Game/Core/Menus/CelebrationEffects.h"
 #include "Game/Core/Menus/ShareContent.h"
 #include "Game/Core/Menus/ShareMergePanel.h"
+#include "Game/Scenes/Ui/UiKit.h"
 #include "Game/Shell/UI/TextLabelAdapter.h"
 
 namespace Plovix::Scenes {
 namespace {
 
 using Shell::MenuSystem::SharePanel;
+using Ui::At;
 
 constexpr const char* ScoreOverlay = "ShareScoreOverlay";
 constexpr const char* MergeOverlay = "ShareMergeOverlay";
@@ -30,12 +32,9 @@ stavo::SceneObject& NewChild(stavo::SceneObject& parent, const std::string& name
   return child;
 }
 
-stavo::Ref<stavo::TextLabel> AddText(stavo::SceneObject& parent, const std::string& name, std::string text) {
-  stavo::SceneObject& object = NewChild(parent, name);
-  object.AddComponent<stavo::RectTransform>();
-  const auto label = object.AddComponent<stavo::TextLabel>();
-  label->SetText(std::move(text));
-  return label;
+stavo::Ref<stavo::TextLabel> AddText(stavo::SceneObject& parent, const std::string& name, const Ui::Place& place,
+                                     std::string text, float fontSize) {
+  return Ui::Label(parent, name, place, std::move(text), fontSize, Ui::Colors::OnColor)->GetSceneObject().GetComponent<stavo::TextLabel>();
 }
 
 // A small burst of one sprite around the effect's origin.
@@ -50,19 +49,23 @@ stavo::Prefab Burst(std::string_view name, const char* sprite) {
   });
 }
 
-// An overlay with the result's texts; `withLevel` adds the level panel.
+// An overlay with the result's texts on the right half of the picture (the board, when drawn, takes the
+// left); `withLevel` adds the level panel.
 stavo::Prefab Overlay(const char* name, const char* caption, bool withLevel) {
   return stavo::Prefab(name, [caption, withLevel](stavo::SceneObject& root) {
     root.AddComponent<stavo::RectTransform>();
-    AddText(root, "Caption", caption);
-    AddText(root, "Score", SharePanel::ScorePlaceholder);
-    AddText(root, "Merges", SharePanel::MergePlaceholder);
-    AddText(root, SharePanel::SubTextName, "#plovixgame");
+    stavo::SceneObject& texts = Ui::Panel(root, "Texts", {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}});
+    AddText(texts, "Caption", At({0.5f, 1}, {0, -60}, {400, 60}), caption, 44);
+    AddText(texts, "Score", At({0.5f, 0.5f}, {0, 40}, {400, 130}), SharePanel::ScorePlaceholder, 110);
+    AddText(texts, "Merges", At({0.5f, 0.5f}, {0, -70}, {400, 60}), SharePanel::MergePlaceholder, 44);
+    AddText(texts, SharePanel::SubTextName, At({0.5f, 0}, {0, 50}, {400, 50}), "#plovixgame", 36);
     if (!withLevel) return;
-    stavo::SceneObject& panelObject = NewChild(root, "LevelPanel");
+    stavo::SceneObject& panelObject = Ui::Panel(root, "LevelPanel", {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {}, {0, 0}});
     const auto panel = panelObject.AddComponent<Shell::MenuSystem::ShareMergePanel>();
-    panel->LevelText = AddText(panelObject, "Level", "1")->GetSceneObject().AddComponent<Shell::TextLabelAdapter>();
-    panel->RatioText = AddText(panelObject, "Ratio", "")->GetSceneObject().AddComponent<Shell::TextLabelAdapter>();
+    panel->LevelText = AddText(panelObject, "Level", At({0.5f, 0.5f}, {0, 30}, {300, 160}), "1", 140)
+                           ->GetSceneObject().GetComponent<Shell::TextLabelAdapter>();
+    panel->RatioText = AddText(panelObject, "Ratio", At({0.5f, 0.5f}, {0, -90}, {400, 60}), "", 40)
+                           ->GetSceneObject().GetComponent<Shell::TextLabelAdapter>();
   });
 }
 
@@ -84,8 +87,14 @@ std::vector<Shell::MenuSystem::ShareImageInfo> GameShareInfos() {
 
 stavo::Prefab SharePageTemplate() {
   return stavo::Prefab("SharePage", [](stavo::SceneObject& root) {
-    root.AddComponent<stavo::RectTransform>();
-    root.AddComponent<Shell::MenuSystem::ShareContent>();
+    using Shell::MenuSystem::ShareContent;
+    root.AddComponent<stavo::RectTransform>()->SetSizeDelta(
+        {static_cast<float>(SharePanel::ShareImageWidth), static_cast<float>(SharePanel::ShareImageHeight)});
+    const auto page = root.AddComponent<ShareContent>();
+    page->shareImage = Ui::Image(root, "Picture", Ui::Fill(), "White")->GetSceneObject().GetComponent<stavo::Image>();
+    const auto share = Ui::IconButton(root, "Share", At({1, 0}, {-70, 70}, {110, 110}), "share", 66,
+                                      {Ui::Round.sprite, stavo::Color::FromRgb8(60, 138, 218), Ui::Colors::OnColor});
+    Ui::OnClick(share, page, &ShareContent::OnShare);
   });
 }
 

@@ -16,11 +16,11 @@
 #include "Game/Core/Menus/LevelInfoPopup.h"
 #include "Game/Core/Menus/LevelsMenu.h"
 #include "Game/Scenes/MainMenuScreenParts.h"
+#include "Game/Scenes/Ui/StoreShelf.h"
 #include "Game/Shell/Settings/ContactPages.h"
 #include "Game/Shell/Settings/LanguageButton.h"
 #include "Game/Shell/Settings/LanguageMenu.h"
 #include "Game/Shell/Settings/SettingsMenu.h"
-#include "Game/Shell/Store/StoreConfig.h"
 #include "Game/Shell/Store/StoreMenu.h"
 #include "Game/Shell/Widgets/AboutUsPanel.h"
 
@@ -165,43 +165,7 @@ void BuildStore(stavo::SceneObject& menus, const stavo::Ref<stavo::Button>& open
   stavo::SceneObject& content = GrowingPanel(store->GetSceneObject(), "STORE", {0, 0}, 60);
   store->ExpandingMenu::content = content.GetComponent<stavo::RectTransform>();
   OnClick(CloseButton(content), store, &StoreMenu::OnClose);
-  // A product's row: its picture on the left, what it gives, and its price on a green tag.
-  const auto row = [&content](const char* name, float y, const char* picture, std::string caption,
-                              stavo::Ref<Shell::ITextElement>* reward, stavo::Ref<Shell::ITextElement>& price) {
-    const auto button = Ui::Button(content, name, At(kTop, {0, y}, {860, 210}));
-    stavo::SceneObject& object = button->GetSceneObject();
-    const auto image = Ui::Image(object, "Picture", At(kLeft, {120, 6}, {160, 150}), picture);
-    image->GetSceneObject().GetComponent<stavo::Image>()->SetPreserveAspect(true);
-    const auto text = Ui::Label(object, "Reward", At(kCentre, {-30, 6}, {300, 80}), std::move(caption), 60);
-    if (reward != nullptr) *reward = text;
-    stavo::SceneObject& tag = Ui::Image(object, "Tag", At(kRight, {-150, 6}, {230, 110}), "button-primary")->GetSceneObject();
-    price = Ui::Label(tag, "Price", Fill(), "", 44, Ui::Colors::OnColor);
-    return button;
-  };
-  StoreScreenContent& shelf = store->content;
-  struct Pack {
-    const char* name;
-    int type;
-    const char* picture;
-    stavo::Ref<Shell::ITextElement>* reward;
-    stavo::Ref<Shell::ITextElement>* price;
-  };
-  float y = -320;
-  for (const Pack& pack : {Pack{"Medium", Shell::ProductTypes::MediumCoins, "coin-stack", &shelf.mediumPackRewardText, &shelf.mediumPackPriceText},
-                           Pack{"Large", Shell::ProductTypes::LargeCoins, "coin-bag", &shelf.largePackRewardText, &shelf.largePackPriceText},
-                           Pack{"ExtraLarge", Shell::ProductTypes::ExtraLargeCoins, "coin-bag", &shelf.xlargePackRewardText,
-                                &shelf.xlargePackPriceText}}) {
-    const auto button = row(pack.name, y, pack.picture, "", pack.reward, *pack.price);
-    const int type = pack.type;
-    button->AddClickListener([store, type] {
-      if (StoreMenu* menu = store.Get()) menu->OnBuyCoins(type);
-    });
-    y -= 260;
-  }
-  shelf.coinDoublerButton = row("CoinDoubler", y, "coin-doubler", "2X COINS", nullptr, shelf.coinDoublerPriceText);
-  OnClick(shelf.coinDoublerButton, store, &StoreMenu::OnBuyCoinDoubler);
-  shelf.removeAdsButton = row("RemoveAds", y - 260, "no-ads", "NO ADS", nullptr, shelf.removeAdsPriceText);
-  OnClick(shelf.removeAdsButton, store, &StoreMenu::OnBuyRemoveAds);
+  Ui::StoreShelf(content, store, -320);
 }
 
 }  // namespace Plovix::Scenes::MainMenuParts

@@ -23,13 +23,7 @@ inline constexpr stavo::Vector2 kTopRight{1, 1};
 inline constexpr stavo::Vector2 kLeft{0, 0.5f};
 inline constexpr stavo::Vector2 kRight{1, 0.5f};
 
-// Runs `handler` on the screen when the button is clicked, while the screen exists.
-template <class T>
-void OnClick(const stavo::Ref<stavo::Button>& button, const stavo::Ref<T>& screen, void (T::*handler)()) {
-  button->AddClickListener([screen, handler] {
-    if (T* target = screen.Get()) (target->*handler)();
-  });
-}
+using Ui::OnClick;
 
 // A screen under the stack's object, hidden until it is presented, filling the canvas.
 template <class T, class... Args>

@@ -122,8 +122,10 @@ float GameOverMenu::LevelProgress() const {
 
 void GameOverMenu::ShowLevel() {
   if (!levels_) return;
-  Write(levelText, levels_->level());
-  if (IFillImage* fill = levelFill.Get()) fill->SetFillAmount(LevelProgress());
+  LevelWidget* widget = levelWidget.Get();
+  if (widget == nullptr) return;
+  widget->SetLevel(levels_->level());
+  widget->SetProgress(LevelProgress());
 }
 
 void GameOverMenu::OnMenuDidAppear() {
@@ -149,12 +151,7 @@ void GameOverMenu::PrepareShareImages() {
     });
   }
   for (std::size_t i = 0; i < shareInfos.size(); ++i) {
-    const bool isLast = i + 1 == shareInfos.size();
-    const stavo::Ref<stavo::SceneObject> overlay =
-        panel->PrepareShareScreen(shareInfos[i].templateName, score, merge, isLast, i == 0);
-    // The picture of the overlay (over the board when the entry includes it) is taken by the scene's
-    // renderer; the overlay goes once it is drawn.
-    if (overlay) stavo::Engine::Current().Destroy(*overlay);
+    panel->TakeScreenshot(shareInfos[i], gridObject, score, merge, i + 1 == shareInfos.size(), i == 0, i == 0);
   }
 }
 
@@ -193,35 +190,28 @@ void GameOverMenu::SetCircleProgress(const stavo::Ref<ITextElement>& text, const
 }
 
 void GameOverMenu::OnExperienceUpdate() {
-  if (IFillImage* fill = levelFill.Get()) {
-    const float to = LevelProgress();
-    RealTimeValue(fill->fillAmount(), to, *this, [fill = levelFill](float amount) {
-      if (IFillImage* image = fill.Get()) image->SetFillAmount(amount);
-    });
-  }
+  if (LevelWidget* widget = levelWidget.Get()) widget->AnimateExperienceGain(LevelProgress());
 }
 
-// The bar fills to the end, the new level shows, and the bar fills again to the new level's share; the
-// level-up's coins are paid once that has run.
-void GameOverMenu::OnLevelUp(std::int32_t, std::int32_t newLevel) {
+// The widget fills the bar once per level gained and then to the new level's share; the level-up's
+// coins are paid once that has run.
+void GameOverMenu::OnLevelUp(std::int32_t olderLevel, std::int32_t newLevel) {
   if (Game::Configuration::DefaultConfiguration().gameMode == Game::Configuration::Mode::Vanilla) return;
-  SetUIInput(false);
   const stavo::Ref<GameOverMenu> self = Self();
-  const float from = levelFill ? levelFill->fillAmount() : 0.0f;
-  RealTimeValue(from, 1, *this, [self](float amount) {
-    if (self && self->levelFill) self->levelFill->SetFillAmount(amount);
-  })->OnComplete([self, newLevel] {
+  auto payAndResume = [self] {
     GameOverMenu* screen = self.Get();
-    if (screen == nullptr) return;
-    Write(screen->levelText, newLevel);
-    RealTimeValue(0, screen->LevelProgress(), *screen, [self](float amount) {
-      if (self && self->levelFill) self->levelFill->SetFillAmount(amount);
-    })->OnComplete([self] {
-      GameOverMenu* paid = self.Get();
-      if (paid != nullptr && paid->levels_ && paid->menuManager()) paid->levels_->RewardCoinsAndPresentPopup(*paid->menuManager());
-      SetUIInput(true);
-    });
-  });
+    if (screen != nullptr && screen->levels_ && screen->menuManager()) {
+      screen->levels_->RewardCoinsAndPresentPopup(*screen->menuManager());
+    }
+    SetUIInput(true);
+  };
+  SetUIInput(false);
+  LevelWidget* widget = levelWidget.Get();
+  if (widget == nullptr) {
+    payAndResume();
+    return;
+  }
+  widget->AnimateLevelUp(olderLevel, newLevel, LevelProgress(), std::move(payAndResume));
 }
 
 void GameOverMenu::OnHome() { Publish(Topic::GAME_GO_HOME, {}); }

@@ -23,6 +23,7 @@
 #include "Game/Shell/Localization/ITextElement.h"
 #include "Game/Shell/Localization/LocalizationKeys.h"
 #include "Game/Shell/Menus/Menu.h"
+#include "Game/Shell/Widgets/LevelWidget.h"
 
 namespace Plovix::Game {
 class LevelManager;
@@ -54,9 +55,8 @@ class GameOverMenu final : public Menu {
   stavo::Ref<ITextElement> coinsGainedTitleText;
   stavo::Ref<IFillImage> coinCircle;
   stavo::Ref<IFillImage> mergeCircle;
-  // The level: its number, and its fill (the share of the next level earned).
-  stavo::Ref<ITextElement> levelText;
-  stavo::Ref<IFillImage> levelFill;
+  // The player's level and the share of the next level earned.
+  stavo::Ref<LevelWidget> levelWidget;
   stavo::Ref<stavo::SceneObject> coinsQuestionMarkObject;
   stavo::Ref<stavo::SceneObject> plovixQuestionMarkObject;
   // The board, hidden once the screen is up; the share images show it.

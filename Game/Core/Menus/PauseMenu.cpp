@@ -28,9 +28,7 @@ void PauseMenu::OnMenuWillAppear() {
 }
 
 void PauseMenu::RefreshSoundIcon() const {
-  const bool on = SoundOn();
-  if (stavo::SceneObject* icon = soundOnIcon.Get()) icon->SetActive(on);
-  if (stavo::SceneObject* icon = soundOffIcon.Get()) icon->SetActive(!on);
+  if (const stavo::Button* button = soundButton.Get()) soundSprites.ShowOn(*button, SoundOn());
 }
 
 void PauseMenu::OnSoundToggle() {

@@ -5,8 +5,9 @@
 // stands still while the popup is up. Main thread only.
 
 #include "Engine/Scene/Ref.h"
-#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Button.h"
 #include "Game/Shell/Menus/TimeStoppingPopup.h"
+#include "Game/Shell/Widgets/ToggleSprites.h"
 
 namespace Plovix::Shell::MenuSystem {
 
@@ -14,9 +15,10 @@ class PauseMenu final : public TimeStoppingPopup {
  public:
   using TimeStoppingPopup::TimeStoppingPopup;
 
-  // Scene data: the sound button's two icons, one shown for each state of the sound effects.
-  stavo::Ref<stavo::SceneObject> soundOnIcon;
-  stavo::Ref<stavo::SceneObject> soundOffIcon;
+  // Scene data: the sound button, whose first child is its icon, and the icon's picture for each state of
+  // the sound effects.
+  ToggleSprites soundSprites;
+  stavo::Ref<stavo::Button> soundButton;
 
   void OnMenuWillAppear() override;
 

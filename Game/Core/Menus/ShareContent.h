@@ -1,6 +1,6 @@
 #pragma once
-// One share page: it keeps the first image handed to it and, from its share button, offers it to
-// whoever listens. Main thread only.
+// One share page: it keeps the first image handed to it, shows it on its picture, and, from its share
+// button, offers it to whoever listens. Main thread only.
 
 #include <memory>
 #include <string>
@@ -8,6 +8,8 @@
 #include "Base/Event.h"
 #include "Engine/Rendering/Texture2D.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/Ref.h"
+#include "Engine/UI/Image.h"
 
 namespace Plovix::Shell::MenuSystem {
 
@@ -18,6 +20,8 @@ class ShareContent final : public stavo::Component {
 
   // The share image's name, sent with the share event.
   std::string ID;
+  // Scene data: the page's picture, which takes the whole image centred on it; may be missing.
+  stavo::Ref<stavo::Image> shareImage;
 
   const std::shared_ptr<stavo::Texture2D>& texture() const { return _shareTexture; }
   // Only the first texture counts.

@@ -23,6 +23,8 @@ stavo::Color HalfStrength(stavo::Color colour) { return {colour.r / 2, colour.g 
 SharePanel::SharePanel(stavo::Ref<PagedScrollRect> scroll, stavo::Ref<IndicatorPanel> indicators, stavo::Prefab pageTemplate)
     : scrollRect(std::move(scroll)), indicatorPanel(std::move(indicators)), shareContentTemplate_(std::move(pageTemplate)) {}
 
+SharePanel::~SharePanel() = default;
+
 void SharePanel::OnMenuDidAppear() {
   PagedScrollRect& scroll = *scrollRect;
   const auto view = scroll.GetSceneObject().GetComponent<stavo::RectTransform>();
@@ -72,6 +74,30 @@ stavo::Ref<stavo::SceneObject> SharePanel::PrepareShareScreen(const std::string&
     }
   }
   return shareScreen;
+}
+
+void SharePanel::TakeScreenshot(const ShareImageInfo& entry, const stavo::Ref<stavo::SceneObject>& gridObject,
+                                std::int32_t score, std::int32_t merge, bool isLast, bool randomizeColours, bool cloneObj) {
+  const stavo::Ref<stavo::SceneObject> shareScreen = PrepareShareScreen(entry.templateName, score, merge, isLast, randomizeColours);
+  if (!shareScreen) return;
+  const stavo::Ref<SharePanel> self(*this);
+  const std::string shareID = entry.ID;
+  RenderConf configuration(entry.includeGrid ? gridObject : shareScreen, ShareImageWidth, ShareImageHeight,
+                           [self, shareScreen, shareID](std::shared_ptr<stavo::Texture2D> texture) {
+                             if (stavo::SceneObject* overlay = shareScreen.Get()) stavo::Engine::Current().Destroy(*overlay);
+                             if (SharePanel* panel = self.Get()) panel->SetShareImage(std::move(texture), shareID);
+                           });
+  configuration.BackgroundColor = stavo::Color{0, 0, 0, 1};
+  configuration.CloneMainObject = cloneObj;
+  configuration.CleanUpMainObject = true;
+  configuration.CleanUpOverlayObjects = true;
+  if (entry.includeGrid) {
+    configuration.OverlayObjs = {shareScreen};
+    configuration.PositionOffset = entry.offset;
+    configuration.Scale = stavo::Vector3{BoardScale, BoardScale, BoardScale};
+  }
+  if (!_renderer) _renderer = std::make_unique<SceneObjectRenderer>();
+  _renderer->AddRenderToQueue(std::move(configuration));
 }
 
 void SharePanel::SetShareImage(std::shared_ptr<stavo::Texture2D> texture, const std::string& shareID) {

@@ -1,8 +1,10 @@
 #pragma once
 // The game-over screen's share pages: five pages in a paged scroll view with their indicator dots. Each
 // share entry of the screen becomes an overlay (the score and merge count written into its texts; the
-// first entry in one colour drawn at random; the last one with the level panel) whose picture fills the
-// next empty page. The pages live as long as the scene. Main thread only.
+// first entry in one colour drawn at random; the last one with the level panel) whose picture, drawn off
+// screen over the board or alone by the panel's own SceneObjectRenderer (made on first use), fills the
+// next empty page at the end of a later frame. The pages and their pictures live as long as the scene.
+// Main thread only.
 
 #include <array>
 #include <cstdint>
@@ -19,6 +21,7 @@
 #include "Game/Core/Menus/IndicatorPanel.h"
 #include "Game/Core/Menus/PagedScrollRect.h"
 #include "Game/Core/Menus/ShareContent.h"
+#include "Game/Shell/UI/SceneObjectRenderer.h"
 
 namespace Plovix::Shell::MenuSystem {
 
@@ -44,7 +47,13 @@ class SharePanel final : public stavo::Component {
   static constexpr const char* SubTextName = "SubText";
   static constexpr const char* ShareWhiteName = "ShareWhite";
 
+  // A share image's size, and the board's scale in it.
+  static constexpr int ShareImageWidth = 865;
+  static constexpr int ShareImageHeight = 445;
+  static constexpr float BoardScale = 0.7f;
+
   SharePanel(stavo::Ref<PagedScrollRect> scrollRect, stavo::Ref<IndicatorPanel> indicatorPanel, stavo::Prefab pageTemplate);
+  ~SharePanel() override;
 
   const stavo::Ref<PagedScrollRect> scrollRect;
   const stavo::Ref<IndicatorPanel> indicatorPanel;
@@ -57,12 +66,18 @@ class SharePanel final : public stavo::Component {
   // entry includes it) and hands the picture to SetShareImage.
   stavo::Ref<stavo::SceneObject> PrepareShareScreen(const std::string& templateName, std::int32_t score,
                                                     std::int32_t merge, bool isLast, bool randomizeColours) const;
+  // Queues the picture of one share entry: its overlay over the board (a copy of it when `cloneObj`) when
+  // `includeGrid`, else the overlay alone, on an opaque black background; the overlay goes once drawn.
+  // An unknown template queues nothing.
+  void TakeScreenshot(const ShareImageInfo& entry, const stavo::Ref<stavo::SceneObject>& gridObject, std::int32_t score,
+                      std::int32_t merge, bool isLast, bool randomizeColours, bool cloneObj);
   // The first hidden page takes the picture and the entry's name; nothing when every page has one.
   void SetShareImage(std::shared_ptr<stavo::Texture2D> texture, const std::string& shareID);
 
  private:
   stavo::Prefab shareContentTemplate_;
   std::vector<stavo::Ref<ShareContent>> _shareContents;
+  std::unique_ptr<SceneObjectRenderer> _renderer;
 };
 
 }  // namespace Plovix::Shell::MenuSystem

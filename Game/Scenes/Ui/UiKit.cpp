@@ -28,21 +28,9 @@ void PlaceRect(stavo::RectTransform& rect, const Place& place) {
   rect.SetSizeDelta(place.size);
 }
 
-// The image of `sprite` on `object`, with its adapter.
-stavo::Ref<Shell::ImageAdapter> Picture(stavo::SceneObject& object, std::string_view sprite, stavo::Color tint) {
-  const auto image = object.AddComponent<stavo::Image>();
-  if (!sprite.empty()) {
-    image->SetSprite(stavo::Sprites::Load(sprite));
-    if (!image->sprite()->border.IsZero()) image->SetType(stavo::ImageType::Sliced);
-  }
-  image->SetColor(tint);
-  image->SetRaycastTarget(false);
-  return object.AddComponent<Shell::ImageAdapter>();
-}
-
 // The button's background and its components on `object`.
 stavo::Ref<stavo::Button> MakeButton(stavo::SceneObject& object, const ButtonLook& look) {
-  Picture(object, look.sprite, look.tint);
+  Skin(object, look.sprite, look.tint, false);
   const auto button = object.AddComponent<stavo::Button>();
   object.AddComponent<Shell::ButtonAdapter>();
   return button;
@@ -72,26 +60,43 @@ stavo::SceneObject& Panel(stavo::SceneObject& parent, std::string name, const Pl
   return panel;
 }
 
+stavo::Ref<Shell::ImageAdapter> Skin(stavo::SceneObject& object, std::string_view sprite, stavo::Color tint,
+                                     bool raycastTarget) {
+  const auto image = object.AddComponent<stavo::Image>();
+  if (!sprite.empty()) {
+    image->SetSprite(stavo::Sprites::Load(sprite));
+    if (!image->sprite()->border.IsZero()) image->SetType(stavo::ImageType::Sliced);
+  }
+  image->SetColor(tint);
+  image->SetRaycastTarget(raycastTarget);
+  return object.AddComponent<Shell::ImageAdapter>();
+}
+
 stavo::Ref<Shell::ImageAdapter> Image(stavo::SceneObject& parent, std::string name, const Place& place,
                                       std::string_view sprite, stavo::Color tint) {
-  return Picture(Panel(parent, std::move(name), place), sprite, tint);
+  return Skin(Panel(parent, std::move(name), place), sprite, tint, false);
+}
+
+stavo::Ref<Shell::ImageAdapter> FillImage(stavo::SceneObject& parent, std::string name, const Place& place,
+                                          std::string_view sprite, stavo::FillMethod method, stavo::Color tint) {
+  const auto adapter = Image(parent, std::move(name), place, sprite, tint);
+  const auto image = adapter->GetSceneObject().GetComponent<stavo::Image>();
+  image->SetType(stavo::ImageType::Filled);
+  image->SetFillMethod(method);
+  image->SetFillOrigin(method == stavo::FillMethod::Radial360 ? 2 : 0);
+  image->SetFillAmount(0);
+  return adapter;
 }
 
 stavo::Ref<Shell::ImageAdapter> ProgressBar(stavo::SceneObject& parent, std::string name, const Place& place,
                                             stavo::Color tint) {
   constexpr float kTrackRim = 6;
   stavo::SceneObject& track = Image(parent, std::move(name), place, "progress-frame")->GetSceneObject();
-  const auto fill = Image(track, "Fill", Fill(kTrackRim), "progress-fill", tint);
-  stavo::Image& image = *fill->GetSceneObject().GetComponent<stavo::Image>();
-  image.SetType(stavo::ImageType::Filled);
-  image.SetFillMethod(stavo::FillMethod::Horizontal);
-  return fill;
+  return FillImage(track, "Fill", Fill(kTrackRim), "progress-fill", stavo::FillMethod::Horizontal, tint);
 }
 
 stavo::Ref<Shell::ImageAdapter> Dimmer(stavo::SceneObject& parent) {
-  const auto dimmer = Image(parent, "Dimmer", Fill(), {}, Colors::Dim);
-  dimmer->GetSceneObject().GetComponent<stavo::Image>()->SetRaycastTarget(true);
-  return dimmer;
+  return Skin(Panel(parent, "Dimmer", Fill()), {}, Colors::Dim);
 }
 
 stavo::Ref<Shell::TextLabelAdapter> Label(stavo::SceneObject& parent, std::string name, const Place& place,
@@ -99,6 +104,8 @@ stavo::Ref<Shell::TextLabelAdapter> Label(stavo::SceneObject& parent, std::strin
   stavo::SceneObject& object = Panel(parent, std::move(name), place);
   const auto label = object.AddComponent<stavo::TextLabel>();
   label->SetFontSize(fontSize);
+  label->SetHorizontalAlignment(stavo::HorizontalTextAlignment::Center);
+  label->SetVerticalAlignment(stavo::VerticalTextAlignment::Middle);
   label->SetColor(color);
   label->SetRaycastTarget(false);
   label->SetText(std::move(text));

@@ -13,6 +13,7 @@
 #include "Engine/Scene/Ref.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Shell/UI/ImageAdapter.h"
 #include "Game/Shell/UI/TextLabelAdapter.h"
@@ -63,15 +64,25 @@ inline constexpr ButtonLook Round{"button-round", stavo::Color::White(), Colors:
 stavo::SceneObject& Canvas(stavo::SceneObject& object, int sortingOrder = 0);
 // An empty rectangle under `parent`.
 stavo::SceneObject& Panel(stavo::SceneObject& parent, std::string name, const Place& place);
-// A picture of the named sprite (9-sliced when the sprite has borders), tinted; with no sprite name a
-// plain rectangle of the tint. It lets the pointer through unless it is made a raycast target.
+// A picture of the named sprite under `parent` (9-sliced when the sprite has borders), tinted; with no
+// sprite name a plain rectangle of the tint. It lets the pointer through to what lies below it.
 stavo::Ref<Shell::ImageAdapter> Image(stavo::SceneObject& parent, std::string name, const Place& place,
                                       std::string_view sprite, stavo::Color tint = stavo::Color::White());
+// The same picture on `object` itself, so panels and buttons keep their corners at any size. It takes the
+// pointer unless told otherwise.
+stavo::Ref<Shell::ImageAdapter> Skin(stavo::SceneObject& object, std::string_view sprite,
+                                     stavo::Color tint = stavo::Color::White(), bool raycastTarget = true);
+// A bar or circle that shows a share of itself, empty at first: `method` from its start (left, bottom, the
+// top of a circle).
+stavo::Ref<Shell::ImageAdapter> FillImage(stavo::SceneObject& parent, std::string name, const Place& place,
+                                          std::string_view sprite, stavo::FillMethod method,
+                                          stavo::Color tint = stavo::Color::White());
 // A horizontal progress bar: its track and, inside it, a fill from the left whose amount screens set.
 stavo::Ref<Shell::ImageAdapter> ProgressBar(stavo::SceneObject& parent, std::string name, const Place& place,
                                             stavo::Color tint = Colors::Accent);
 // A full-parent rectangle of the dimming colour that takes the pointer, so nothing under a popup is hit.
 stavo::Ref<Shell::ImageAdapter> Dimmer(stavo::SceneObject& parent);
+// A label centred in its rectangle.
 stavo::Ref<Shell::TextLabelAdapter> Label(stavo::SceneObject& parent, std::string name, const Place& place,
                                           std::string text, float fontSize, stavo::Color color = Colors::Ink);
 // A button drawn with `look`; with a caption its label is its first child.
@@ -80,5 +91,13 @@ stavo::Ref<stavo::Button> Button(stavo::SceneObject& parent, std::string name, c
 // A button showing the named glyph, `iconSize` units square, as its first child (the icon code swaps).
 stavo::Ref<stavo::Button> IconButton(stavo::SceneObject& parent, std::string name, const Place& place,
                                      std::string_view icon, float iconSize, const ButtonLook& look = Round);
+
+// Runs `handler` on the screen when the button is clicked, while the screen exists.
+template <class T>
+void OnClick(const stavo::Ref<stavo::Button>& button, const stavo::Ref<T>& screen, void (T::*handler)()) {
+  button->AddClickListener([screen, handler] {
+    if (T* target = screen.Get()) (target->*handler)();
+  });
+}
 
 }  // namespace Plovix::Scenes::Ui

@@ -107,7 +107,7 @@ TEST_F(GameScreensTest, ALevelReachedDuringPlayRefillsTheBarFromZeroWithABurst) 
   EXPECT_LT(MarkerX(), halfway) << "the bar dropped to 0 and refills";
   EXPECT_EQ(hud->LevelText->GetText(), std::to_string(levels->levelAchieved()));
   EXPECT_EQ(hud->NextLevelText->GetText(), std::to_string(levels->levelAchieved() + 1));
-  EXPECT_EQ(hud->ProgressBarObject->GetTransform().ChildCount(), 4u) << "level text, next level, marker, confetti";
+  EXPECT_EQ(hud->ProgressBarObject->GetTransform().ChildCount(), 5u) << "fill, level, next level, marker, confetti";
 }
 
 TEST_F(GameScreensTest, TheCoinExplanationIsOfferedOnceAndTheBackKeyGoesHome) {

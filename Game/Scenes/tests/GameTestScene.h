@@ -40,6 +40,8 @@
 #include "Game/Core/Trays/MultiPieceTray.h"
 #include "Game/Core/Trays/PieceTray.h"
 #include "Game/Core/Trays/RegularPieceTray.h"
+#include "Game/Shell/NetConfig/NetConfigManager.h"
+#include "Game/Shell/NetConfig/UpdateManager.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/UI/EventSystem.h"
@@ -220,9 +222,16 @@ class GameTestScene : public stavo::testing::EngineTest {
     Shell::ServiceProvider::Destroy();  // while the engine still runs: the services may flush into it
     host_.reset();
     // An ended engine destroys no objects one by one: what the scene bound is taken out here.
-    if (Shell::PlovixServiceProvider::HasService<DataTracker>()) Shell::PlovixServiceProvider::UnBind<DataTracker>();
+    Unbind<DataTracker>();
+    Unbind<Shell::NetConfigManager>();
+    Unbind<Shell::UpdateManager>();
     Shell::PlovixConfig::DestroyGame();
     GameState::SetIsInGame(false);
+  }
+
+  template <class T>
+  static void Unbind() {
+    if (Shell::PlovixServiceProvider::HasService<T>()) Shell::PlovixServiceProvider::UnBind<T>();
   }
 
   // Fresh doubles with the answers of a plain game: enough coins, no ads ready, no video reward.

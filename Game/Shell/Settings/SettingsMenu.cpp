@@ -11,7 +11,6 @@
 #include "Game/Shell/Menus/LoadingCircle.h"
 #include "Game/Shell/Menus/ScreenParts.h"
 #include "Game/Shell/Providers/ServiceProvider.h"
-#include "Game/Shell/UI/ISpriteImage.h"
 #include "Game/Shell/Widgets/FloatingTextManager.h"
 #include "Source/Framework/Core/Infra/ApplicationInfo.h"
 
@@ -32,13 +31,7 @@ bool OnPhone() {
 }
 
 void ShowIcon(const stavo::Ref<stavo::Button>& button, const ToggleSprites& sprites, bool on) {
-  if (!button) return;
-  const std::vector<stavo::Transform*>& children = button->GetTransform().Children();
-  if (children.empty()) return;
-  if (auto icon = children.front()->GetSceneObject().GetComponent<ISpriteImage>()) {
-    icon->SetSprite(sprites.For(on));
-    icon->SetNativeSize();
-  }
+  if (const stavo::Button* target = button.Get()) sprites.ShowOn(*target, on);
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+// The game scene as the player sees it, drawn headless at the reference resolution: a block's colour
+// beside its cell's centre during play, and the share picture of the result with the board's blocks and the
+// score. With PLOVIX_RENDER_DIR set, each screen looked at is also written there as a PNG.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "Engine/Rendering/PngCodec.h"
+#include "Engine/Rendering/SceneRenderer.h"
+#include "Game/Core/Board/CellContents.h"
+#include "Game/Scenes/tests/GameTestScene.h"
+
+namespace Plovix::Game::GameTesting {
+namespace {
+
+constexpr int Width = 1080;
+constexpr int Height = 1920;
+
+// Close enough for a tint drawn over a sprite's light centre.
+bool Near(stavo::Color a, stavo::Color b, float tolerance = 0.12f) {
+  return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
+}
+
+stavo::Color ColourOf(const stavo::Rgba8& pixel) {
+  return {static_cast<float>(pixel.r) / 255, static_cast<float>(pixel.g) / 255, static_cast<float>(pixel.b) / 255, 1};
+}
+
+class GameRenderTest : public GameTestScene {
+ protected:
+  GameRenderTest() {
+    PlayedBefore();
+    LoadGame(Mode::Normal);
+    Host().RunFrames(30);
+  }
+
+  stavo::PixelSurface Draw(const std::string& name) {
+    stavo::PixelSurface surface(Width, Height);
+    stavo::RenderScreen(surface);
+    if (const char* folder = std::getenv("PLOVIX_RENDER_DIR")) {
+      stavo::WritePngFile(surface, std::filesystem::path(folder) / (name + ".png"));
+    }
+    return surface;
+  }
+
+  struct PlacedBlock {
+    stavo::Vector3 position;
+    stavo::Color colour;
+  };
+  std::optional<PlacedBlock> FirstBlockOnTheBoard() const {
+    for (std::int32_t y = 0; y < GridSize; ++y) {
+      for (std::int32_t x = 0; x < GridSize; ++x) {
+        const auto& cell = *grid->GetGridBlockAtGridPosition({x, y});
+        if (const auto block = BlockInCell(cell)) return PlacedBlock{cell.GetTransform().Position(), block->color()};
+      }
+    }
+    return std::nullopt;
+  }
+};
+
+TEST_F(GameRenderTest, APlayedBlockShowsItsColourAtItsCellsCentreWithTheWholeBoardOnScreen) {
+  ASSERT_TRUE(PlayOnePiece());
+  const auto block = FirstBlockOnTheBoard();
+  ASSERT_TRUE(block.has_value());
+  const stavo::PixelSurface frame = Draw("game");
+  // A quarter cell up and left of the centre, beside the level dot a kind-1 block has in its middle.
+  const stavo::Vector3 at = camera->WorldToScreenPoint(block->position + stavo::Vector3{-0.25f, 0.25f, 0});
+  const int x = static_cast<int>(at.x);
+  const int y = Height - 1 - static_cast<int>(at.y);
+  ASSERT_TRUE(frame.Contains(x, y));
+  EXPECT_TRUE(Near(ColourOf(frame.at(x, y)), block->colour)) << "at " << x << ", " << y;
+  for (const IntVector2 corner : {IntVector2{0, 0}, IntVector2{GridSize - 1, GridSize - 1}}) {
+    const stavo::Vector3 cell = camera->WorldToScreenPoint(grid->GetGridBlockAtGridPosition(corner)->GetTransform().Position());
+    EXPECT_TRUE(frame.Contains(static_cast<int>(cell.x), Height - 1 - static_cast<int>(cell.y))) << "the board is cut off";
+  }
+
+  screens->PresentMenu(Shell::MenuSystem::MenuType::Pause);
+  Host().RunFrames(60);
+  Draw("pause");
+}
+
+TEST_F(GameRenderTest, TheShareImageOfTheResultShowsTheBoardsBlocksAndTheScore) {
+  ASSERT_TRUE(PlayOnePiece());
+  const auto block = FirstBlockOnTheBoard();
+  ASSERT_TRUE(block.has_value());
+  Shell::PlovixServiceProvider::GetService<MessageBus>()->Publish(MessageBus::Event(MessageBus::Topic::GAME_END, {}));
+  Host().RunUntil([this] { return !gameOver->sharePanel->shareContents().empty(); }, 240);
+  const auto& pages = gameOver->sharePanel->shareContents();
+  ASSERT_FALSE(pages.empty());
+  Host().RunUntil([&] { return static_cast<bool>(pages.front()->texture()); }, 240);
+  const auto& texture = pages.front()->texture();
+  ASSERT_TRUE(texture) << "the first share page has its picture";
+  Host().RunFrames(90);
+  Draw("gameover");
+
+  bool blockColour = false;
+  bool textOnTheRight = false;
+  for (int y = 0; y < texture->height(); y += 2) {
+    for (int x = 0; x < texture->width(); x += 2) {
+      const stavo::Color pixel = texture->GetPixel(x, y);
+      if (Near(pixel, block->colour, 0.06f)) blockColour = true;
+      if (x > texture->width() / 2 && pixel.r > 0.9f && pixel.g > 0.9f && pixel.b > 0.9f) textOnTheRight = true;
+    }
+  }
+  EXPECT_TRUE(blockColour) << "the board's block is in the picture";
+  EXPECT_TRUE(textOnTheRight) << "the score is written over the black background";
+}
+
+}  // namespace
+}  // namespace Plovix::Game::GameTesting
