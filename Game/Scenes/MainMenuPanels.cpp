@@ -56,7 +56,7 @@ stavo::Prefab LevelButtonTemplate() {
     level->Lock = stavo::Ref<stavo::SceneObject>(lock);
     stavo::SceneObject& unlocked = Ui::Image(root, "Unlocked", Fill(), "button-secondary", Ui::Colors::Accent)->GetSceneObject();
     level->Unlocked = stavo::Ref<stavo::SceneObject>(unlocked);
-    level->Text = Ui::Label(unlocked, "Number", Fill(), "", 64, Ui::Colors::OnColor);
+    level->Text = Ui::Label(unlocked, "Number", At(kCentre, {0, 6}, {150, 140}), "", 64, Ui::Colors::OnColor);
   });
 }
 
@@ -115,7 +115,7 @@ void BuildSettings(stavo::SceneObject& menus, const stavo::Ref<stavo::Button>& o
     buttons.push_back(Ui::Button(content, entry.name, At(kTop, {0, y}, {800, 150})));
     stavo::SceneObject& row = buttons.back()->GetSceneObject();
     Ui::Image(row, "Icon", At(kLeft, {110, 6}, {128, 128}), entry.icon, Ui::Colors::Accent);
-    Ui::Label(row, "Caption", At(kCentre, {70, 6}, {500, 70}), entry.caption, 52);
+    Ui::Label(row, "Caption", At(kCentre, {70, 6}, {500, 70}), entry.caption, 52, Ui::Colors::Ink, kStart);
     OnClick(buttons.back(), settings, entry.handler);
     y -= 176;
   }

@@ -48,8 +48,10 @@ void BuildOffers(stavo::SceneObject& menus) {
   video->InfoText = Ui::Label(videoPanel, "Info", At(kCentre, {0, 200}, {760, 200}), "", 48);
   const auto watch = Ui::Button(videoPanel, "Watch", At(kCentre, {0, -40}, {600, 160}), "WATCH", 60, Ui::Primary);
   OnClick(watch, video, &Shell::RewardedVideoPopup::OnWatch);
-  video->Permanent2xButton = Ui::Button(videoPanel, "Permanent2x", At(kCentre, {0, -260}, {600, 180}), "FOREVER", 56);
-  video->Price = Ui::Label(video->Permanent2xButton->GetSceneObject(), "Price", At(kBottom, {0, 36}, {400, 50}), "", 40, Ui::Colors::Muted);
+  video->Permanent2xButton = Ui::Button(videoPanel, "Permanent2x", At(kCentre, {0, -260}, {600, 180}));
+  stavo::SceneObject& forever = video->Permanent2xButton->GetSceneObject();
+  Ui::Label(forever, "Caption", At(kCentre, {0, 30}, {560, 76}), "FOREVER", 56);
+  video->Price = Ui::Label(forever, "Price", At(kCentre, {0, -34}, {400, 50}), "", 40, Ui::Colors::Muted);
   OnClick(video->Permanent2xButton, video, &Shell::RewardedVideoPopup::OnBuyCoinDoubler);
 
   const auto lite = Screen<Shell::RewardedVideoLitePopup>(menus, "RewardedVideoLitePopup", MenuType::RewardedVideoLitePopup, true);
@@ -76,7 +78,7 @@ void BuildMessages(stavo::SceneObject& menus) {
   stavo::SceneObject& rewardPanel = PopupPanel(reward, "", {860, 720});
   reward->infoText = Ui::Label(rewardPanel, "Info", At(kCentre, {0, 130}, {720, 200}), "", 56);
   Ui::Image(rewardPanel, "Coin", At(kCentre, {-170, -90}, {120, 120}), "coin");
-  reward->priceText = Ui::Label(rewardPanel, "Coins", At(kCentre, {60, -90}, {300, 140}), "", 96, Ui::Colors::Gold);
+  reward->priceText = Ui::Label(rewardPanel, "Coins", At(kCentre, {60, -90}, {300, 140}), "", 96, Ui::Colors::Gold, kStart);
 }
 
 }  // namespace Plovix::Scenes::MainMenuParts

@@ -34,8 +34,8 @@ void BuildCoins(stavo::SceneObject& screen, const stavo::Ref<Game::MainMenu>& ma
   stavo::SceneObject& coins = Ui::Panel(screen, "CoinBar", At(kTopLeft, {230, -110}, {380, 120}));
   Ui::Image(coins, "Background", Fill(), "panel", stavo::Color::White().WithAlpha(0.85f));
   Ui::Image(coins, "Coin", At(kLeft, {60, 0}, {100, 100}), "coin");
-  main->coinTitleText = Ui::Label(coins, "CoinsTitle", At(kLeft, {230, 28}, {240, 40}), "COINS", 32, Ui::Colors::Muted);
-  main->coinText = Ui::Label(coins, "Coins", At(kLeft, {230, -18}, {240, 64}), "0", 56);
+  main->coinTitleText = Ui::Label(coins, "CoinsTitle", At(kLeft, {230, 28}, {240, 40}), "COINS", 32, Ui::Colors::Muted, kStart);
+  main->coinText = Ui::Label(coins, "Coins", At(kLeft, {230, -18}, {240, 64}), "0", 56, Ui::Colors::Ink, kStart);
 }
 
 // The player's level in the upper right corner: its badge with the number and the progress bar.
@@ -90,14 +90,14 @@ Openers BuildMain(stavo::SceneObject& menus, const stavo::Ref<Game::MainMenu>& m
   Ui::Image(screen, "Logo", At(kTop, {0, -430}, {448, 280}), "game-logo");
   Ui::Label(screen, "Title", At(kTop, {0, -660}, {900, 160}), "PLOVIX", 140);
   stavo::SceneObject& best = Ui::Panel(screen, "Best", At(kTop, {0, -840}, {560, 130}));
-  Ui::Image(best, "Star", At(kLeft, {60, 0}, {100, 100}), "star");
-  Ui::Label(best, "BestTitle", At(kCentre, {50, 34}, {420, 50}), "BEST", 40, Ui::Colors::Muted);
-  main->highScoreText = Ui::Label(best, "HighScore", At(kCentre, {50, -22}, {420, 84}), "0", 80);
+  Ui::Image(best, "Star", At(kCentre, {-110, 0}, {100, 100}), "star");
+  Ui::Label(best, "BestTitle", At(kCentre, {150, 34}, {400, 50}), "BEST", 40, Ui::Colors::Muted, kStart);
+  main->highScoreText = Ui::Label(best, "HighScore", At(kCentre, {150, -22}, {400, 84}), "0", 80, Ui::Colors::Ink, kStart);
 
   main->playButton = Ui::Button(screen, "Play", At(kCentre, {0, -140}, {640, 240}), {}, 0, Ui::Primary);
   // The glyph and the word leave the button's middle free, so its colour shows there.
-  Ui::Image(main->playButton->GetSceneObject(), "Icon", At(kCentre, {-160, 6}, {110, 110}), "play", Ui::Colors::OnColor);
-  Ui::Label(main->playButton->GetSceneObject(), "Caption", At(kCentre, {140, 6}, {280, 120}), "PLAY", 104, Ui::Colors::OnColor);
+  Ui::Image(main->playButton->GetSceneObject(), "Icon", At(kCentre, {-115, 6}, {110, 110}), "play", Ui::Colors::OnColor);
+  Ui::Label(main->playButton->GetSceneObject(), "Caption", At(kCentre, {135, 6}, {280, 120}), "PLAY", 104, Ui::Colors::OnColor);
   OnClick(main->playButton, main, &Game::MainMenu::OnPlay);
 
   struct Entry {

@@ -22,6 +22,8 @@ inline constexpr stavo::Vector2 kTopLeft{0, 1};
 inline constexpr stavo::Vector2 kTopRight{1, 1};
 inline constexpr stavo::Vector2 kLeft{0, 0.5f};
 inline constexpr stavo::Vector2 kRight{1, 0.5f};
+// The alignment of a text that reads on from the picture on its left; other texts are centred.
+inline constexpr auto kStart = stavo::HorizontalTextAlignment::Left;
 
 using Ui::OnClick;
 

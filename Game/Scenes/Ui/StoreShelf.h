@@ -24,7 +24,8 @@ void StoreShelf(stavo::SceneObject& content, const stavo::Ref<Store>& store, flo
     stavo::SceneObject& object = button->GetSceneObject();
     const auto image = Image(object, "Picture", At({0, 0.5f}, {120, 6}, {160, 150}), picture);
     image->GetSceneObject().GetComponent<stavo::Image>()->SetPreserveAspect(true);
-    const auto text = Label(object, "Reward", At({0.5f, 0.5f}, {-30, 6}, {300, 80}), std::move(caption), 60);
+    const auto text = Label(object, "Reward", At({0.5f, 0.5f}, {-30, 6}, {300, 80}), std::move(caption), 60, Colors::Ink,
+                            stavo::HorizontalTextAlignment::Left);
     if (reward != nullptr) *reward = text;
     stavo::SceneObject& tag = Image(object, "Tag", At({1, 0.5f}, {-150, 6}, {230, 110}), "button-primary")->GetSceneObject();
     price = Label(tag, "Price", Fill(), "", 44, Colors::OnColor);

@@ -100,11 +100,15 @@ stavo::Ref<Shell::ImageAdapter> Dimmer(stavo::SceneObject& parent) {
 }
 
 stavo::Ref<Shell::TextLabelAdapter> Label(stavo::SceneObject& parent, std::string name, const Place& place,
-                                          std::string text, float fontSize, stavo::Color color) {
+                                          std::string text, float fontSize, stavo::Color color,
+                                          stavo::HorizontalTextAlignment alignment) {
+  constexpr float kSmallestShare = 0.5f;
   stavo::SceneObject& object = Panel(parent, std::move(name), place);
   const auto label = object.AddComponent<stavo::TextLabel>();
   label->SetFontSize(fontSize);
-  label->SetHorizontalAlignment(stavo::HorizontalTextAlignment::Center);
+  label->SetFontSizeRange(fontSize * kSmallestShare, fontSize);
+  label->SetAutoSize(true);
+  label->SetHorizontalAlignment(alignment);
   label->SetVerticalAlignment(stavo::VerticalTextAlignment::Middle);
   label->SetColor(color);
   label->SetRaycastTarget(false);

@@ -15,6 +15,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/TextLayout.h"
 #include "Game/Shell/UI/ImageAdapter.h"
 #include "Game/Shell/UI/TextLabelAdapter.h"
 
@@ -82,10 +83,12 @@ stavo::Ref<Shell::ImageAdapter> ProgressBar(stavo::SceneObject& parent, std::str
                                             stavo::Color tint = Colors::Accent);
 // A full-parent rectangle of the dimming colour that takes the pointer, so nothing under a popup is hit.
 stavo::Ref<Shell::ImageAdapter> Dimmer(stavo::SceneObject& parent);
-// A label centred in its rectangle.
+// A text in the middle of its rectangle's height, placed across it by `alignment`. A text too large
+// for the rectangle (a long translation) wraps at its width and shrinks, down to half of `fontSize`.
 stavo::Ref<Shell::TextLabelAdapter> Label(stavo::SceneObject& parent, std::string name, const Place& place,
-                                          std::string text, float fontSize, stavo::Color color = Colors::Ink);
-// A button drawn with `look`; with a caption its label is its first child.
+                                          std::string text, float fontSize, stavo::Color color = Colors::Ink,
+                                          stavo::HorizontalTextAlignment alignment = stavo::HorizontalTextAlignment::Center);
+// A button drawn with `look`; with a caption its label, centred on it, is its first child.
 stavo::Ref<stavo::Button> Button(stavo::SceneObject& parent, std::string name, const Place& place,
                                  std::string caption = {}, float fontSize = 48, const ButtonLook& look = Secondary);
 // A button showing the named glyph, `iconSize` units square, as its first child (the icon code swaps).

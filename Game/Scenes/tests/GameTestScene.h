@@ -65,6 +65,8 @@
 #include "Game/Shell/Menus/IButton.h"
 #include "Game/Core/Menus/InGameMenu.h"
 #include "Game/Shell/Menus/MenuManager.h"
+#include "Game/Shell/NetConfig/NetConfigManager.h"
+#include "Game/Shell/NetConfig/UpdateManager.h"
 #include "Game/Core/Menus/PauseMenu.h"
 #include "Game/Shell/Providers/PlovixServiceProvider.h"
 #include "Game/Shell/Providers/ServiceProvider.h"
@@ -219,6 +221,9 @@ class GameTestScene : public stavo::testing::EngineTest {
   void EndProcess() {
     Shell::PlovixServiceProvider::UnBind<Shell::IRewardedVideoManager>();
     Shell::PlovixServiceProvider::UnBind<LevelManager>();
+    // A game scene started without the menu binds the net configuration itself; the next run starts without it.
+    if (Shell::PlovixServiceProvider::HasService<Shell::UpdateManager>()) Shell::PlovixServiceProvider::UnBind<Shell::UpdateManager>();
+    if (Shell::PlovixServiceProvider::HasService<Shell::NetConfigManager>()) Shell::PlovixServiceProvider::UnBind<Shell::NetConfigManager>();
     Shell::ServiceProvider::Destroy();  // while the engine still runs: the services may flush into it
     host_.reset();
     // An ended engine destroys no objects one by one: what the scene bound is taken out here.

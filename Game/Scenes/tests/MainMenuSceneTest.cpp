@@ -22,6 +22,7 @@
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScreenRect.h"
+#include "Engine/UI/TextLabel.h"
 #include "Game/Core/Configuration/Configuration.h"
 #include "Game/Core/Controller/Game.h"
 #include "Game/Core/Levels/LevelCurve.h"
@@ -33,6 +34,7 @@
 #include "Game/Scenes/MainMenuScene.h"
 #include "Game/Shell/Ads/IAdManager.h"
 #include "Game/Shell/Ads/RewardedVideoManager.h"
+#include "Game/Shell/Localization/LanguageFile.h"
 #include "Game/Shell/Menus/GenericPopup.h"
 #include "Game/Shell/NetConfig/NetConfigManager.h"
 #include "Game/Shell/Notifications/INotificationProvider.h"
@@ -41,6 +43,8 @@
 #include "Game/Shell/Testing/StoreScreenDoubles.h"
 #include "Game/Shell/Widgets/FloatingTextManager.h"
 #include "Game/Shell/tests/AdvertisingTestSupport.h"
+#include "Source/Framework/Core/Extensions/EnumUtils.h"
+#include "Source/Framework/Core/Infra/Language.h"
 #include "Source/Framework/Services/Compliance/IComplianceService.h"
 #include "Source/Framework/Services/User/Testing/FixedUserService.h"
 
@@ -50,6 +54,7 @@ namespace {
 namespace Core = TovelGames::Framework::Core;
 namespace Svc = TovelGames::Framework::Services;
 using Shell::MenuSystem::MenuType;
+using Core::Infra::Language;
 using Shell::PlovixServiceProvider;
 
 class FixedHighScore final : public Core::AbstractService, public Svc::HiScore::IHighScore {
@@ -303,6 +308,54 @@ TEST_F(MainMenuSceneTest, EveryPanelAndPopupCoversTheMenuWhenShown) {
     Host().RunFrames(2);
   }
 }
+
+class MainMenuLanguageTest : public MainMenuSceneTest, public ::testing::WithParamInterface<Language> {
+ protected:
+  std::string LanguageName() const { return *Core::EnumUtils::ToString<Language>(GetParam()); }
+  void Speak() {
+    const std::optional<std::string> file = GetEngine().GetResources().LoadText("Localization/" + LanguageName());
+    ASSERT_TRUE(file);
+    services->texts->Speak(GetParam(), Shell::LanguageFile::Parse(*file));
+  }
+  // Every text the active screen shows, drawn within its rectangle.
+  void ExpectEveryTextFits(const std::string& screen) {
+    for (const stavo::Ref<stavo::TextLabel>& label : manager->activeMenu()->GetSceneObject().GetComponentsInChildren<stavo::TextLabel>()) {
+      EXPECT_TRUE(label->layout().fits) << screen << " in " << LanguageName() << ": \"" << label->text() << "\"";
+    }
+  }
+};
+
+TEST_P(MainMenuLanguageTest, EveryTextOfTheOffersAndMessagesFitsItsRectangle) {
+  Speak();
+  Open();
+  updates->OnUpdateAvailable().Raise("9.9");
+  Host().Step();
+  Settle();
+  ASSERT_EQ(manager->activeMenu()->type(), MenuType::GenericPopup);
+  Draw("message-" + LanguageName());
+  ExpectEveryTextFits("message");
+  manager->Pop();
+  Host().RunFrames(2);
+  struct Shown {
+    MenuType type;
+    const char* name;
+  };
+  for (const Shown& screen : {Shown{MenuType::RewardedVideoPopup, "rewarded-video"}, Shown{MenuType::RewardedVideoLitePopup, "rewarded-video-lite"},
+                              Shown{MenuType::StarterPack, "starter-pack"}, Shown{MenuType::Settings, "settings"}}) {
+    ASSERT_TRUE(manager->PresentMenu(screen.type)) << screen.name;
+    Settle();
+    Host().RunFrames(3);
+    Draw(std::string(screen.name) + "-" + LanguageName());
+    ExpectEveryTextFits(screen.name);
+    manager->Pop();
+    Host().RunFrames(2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MainMenuLanguageTest,
+                         ::testing::Values(Language::DE, Language::EN, Language::ES, Language::FR, Language::IT, Language::PT_BR,
+                                           Language::RU, Language::TR),
+                         [](const auto& info) { return *Core::EnumUtils::ToString<Language>(info.param); });
 
 }  // namespace
 }  // namespace Plovix::Scenes

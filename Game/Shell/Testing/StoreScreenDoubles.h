@@ -1,5 +1,6 @@
 #pragma once
-// Doubles of the services the store screens and popups read: texts named after their keys, purchase
+// Doubles of the services the store screens and popups read: texts named after their keys (or a
+// language's own texts), purchase
 // records as a count, a store whose answers the test scripts, and all of them loaded together.
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "Game/Shell/Localization/ILocalization.h"
@@ -36,16 +38,27 @@ class KeyTexts : public TovelGames::Framework::Core::AbstractService,
   using Language = TovelGames::Framework::Core::Infra::Language;
   sys::SubscriptionId AddOnLanguageChange(LanguageChangeHandler) override { return {}; }
   bool RemoveOnLanguageChange(sys::SubscriptionId) override { return false; }
-  Language activeLanguage() const override { return Language::EN; }
+  Language activeLanguage() const override { return language_; }
   const std::vector<Language>& availableLanguages() const override { return languages_; }
-  // "text#<key>", and a format with one placeholder for key 19.
+  // The language's own text once one is spoken; otherwise "text#<key>", and a format with one
+  // placeholder for key 19.
   std::optional<std::string> GetStringOfKeyValue(std::int32_t key, std::optional<std::string>) const override {
+    if (const auto text = texts_.find(key); text != texts_.end()) return text->second;
     return key == 19 ? std::string("bought {0}") : "text#" + std::to_string(key);
   }
   void ChangeLanguage(Language) override {}
 
+  // From here on `language` is spoken with its texts by key (a parsed language file).
+  void Speak(Language language, std::map<std::int32_t, std::string> texts) {
+    language_ = language;
+    languages_ = {language};
+    texts_ = std::move(texts);
+  }
+
  private:
+  Language language_ = Language::EN;
   std::vector<Language> languages_{Language::EN};
+  std::map<std::int32_t, std::string> texts_;
 };
 
 class CountedPurchases : public TovelGames::Framework::Core::AbstractService, public Store::IPurchaseHandlerService {
@@ -126,8 +139,7 @@ class StoreScreenServices {
             .Add<TovelGames::Framework::Services::Analytics::IAnalyticsService>(analytics)
             .Add<TovelGames::Framework::Core::Audio::IAudio>(
                 std::make_shared<TovelGames::Framework::Core::Audio::Testing::SilentAudio>())
-            .Add<TovelGames::Framework::Services::Localization::ILocalization<KeyTexts::Language>>(
-                std::make_shared<KeyTexts>())
+            .Add<TovelGames::Framework::Services::Localization::ILocalization<KeyTexts::Language>>(texts)
             .Add<Store::IPurchaseHandlerService>(purchases)
             .Add<Store::IStore>(store));
     PlovixServiceProvider::Bind<IStoreManager>(storeManager);
@@ -153,6 +165,7 @@ class StoreScreenServices {
   std::shared_ptr<::testing::NiceMock<TovelGames::Framework::Services::Analytics::Testing::MockAnalyticsService>>
       analytics = std::make_shared<
           ::testing::NiceMock<TovelGames::Framework::Services::Analytics::Testing::MockAnalyticsService>>();
+  std::shared_ptr<KeyTexts> texts = std::make_shared<KeyTexts>();
   std::shared_ptr<CountedPurchases> purchases = std::make_shared<CountedPurchases>();
   std::shared_ptr<ScriptedStore> store = std::make_shared<ScriptedStore>(std::make_shared<StoreConfig>());
   std::shared_ptr<StoreManager> storeManager = std::make_shared<StoreManager>();
