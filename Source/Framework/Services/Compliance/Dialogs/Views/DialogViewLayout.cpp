@@ -17,6 +17,7 @@ namespace {
 constexpr stavo::Color kTextColor{0.13f, 0.15f, 0.20f, 1};
 constexpr stavo::Color kCaptionOnPrimary{1, 1, 1, 1};
 constexpr stavo::Color kCaptionOnSecondary{0.06f, 0.47f, 0.99f, 1};
+constexpr stavo::Color kCloseGlyphColor{0.36f, 0.39f, 0.46f, 1};
 constexpr float kTextSize = 40;
 constexpr float kCaptionSize = 46;
 constexpr float kTitleSize = 58;
@@ -121,6 +122,7 @@ stavo::Ref<stavo::Button> DialogViewLayout::AddCloseButton(stavo::SceneObject& p
   glyph.GetComponent<stavo::RectTransform>()->SetOffsetMax({-kCloseGlyphInset, -kCloseGlyphInset});
   auto image = glyph.AddComponent<stavo::Image>();
   image->SetSprite(stavo::Sprites::Load("close"));
+  image->SetColor(kCloseGlyphColor);
   image->SetPreserveAspect(true);
   image->SetRaycastTarget(false);
   return button;
