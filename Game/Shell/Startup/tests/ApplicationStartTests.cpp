@@ -20,6 +20,9 @@
 #include "Engine/Core/Console.h"
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Host/LoadHooks.h"
+#include "Engine/Host/Screen.h"
+#include "Engine/Rendering/PixelSurface.h"
+#include "Engine/Rendering/SceneRenderer.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Testing/LocalHttpServer.h"
 #include "Engine/Testing/TemporaryFolder.h"
@@ -107,9 +110,20 @@ class ApplicationStart {
   }
 
   // A finger put down and lifted on the middle of the button.
-  void Tap(const stavo::Ref<stavo::Button>& button) {
+  static stavo::Vector2 MiddleOf(const stavo::Ref<stavo::Button>& button) {
     const stavo::ScreenRect rect = stavo::ScreenRectOf(*button->GetSceneObject().GetComponent<stavo::RectTransform>());
-    const stavo::Vector2 middle = (rect.min + rect.max) * 0.5f;
+    return (rect.min + rect.max) * 0.5f;
+  }
+
+  // The colour the screen shows at a point, as the window would draw it now.
+  static stavo::Rgba8 DrawnAt(stavo::Vector2 point) {
+    stavo::PixelSurface screen(stavo::Screen::width(), stavo::Screen::height());
+    stavo::RenderScreen(screen);
+    return screen.at(static_cast<int>(point.x), screen.height() - 1 - static_cast<int>(point.y));
+  }
+
+  void Tap(const stavo::Ref<stavo::Button>& button) {
+    const stavo::Vector2 middle = MiddleOf(button);
     host_->Input().QueueTouch(0, stavo::TouchPhase::Began, middle);
     host_->Step();
     host_->Input().QueueTouch(0, stavo::TouchPhase::Ended, middle);
@@ -224,6 +238,28 @@ TEST_F(ApplicationStartTest, BeforeTheSunsetTheFirstStartAsksForTheTermsThenShow
     const auto persistence = ApplicationStart::Persistence();
     EXPECT_FALSE(persistence->GetBool(ComplianceServiceConsts::PersistencySunsetPhase2, false));
     EXPECT_TRUE(persistence->GetBool(ComplianceServiceConsts::PersistencyDataPolicyTermsOfServicesStatus, false));
+  });
+}
+
+// Where the terms' accept button and the notice's close control are drawn (the green button, the
+// dark close glyph on the white panel), a tap reaches them.
+TEST_F(ApplicationStartTest, TheAcceptButtonAndTheCloseControlTakeTapsWhereTheyAreDrawn) {
+  InFreshProcess([&] {
+    ApplicationStart start(folder_.Path(), kToday);
+    auto* terms = start.AwaitDialog<Compliance::TOSDialogView>("terms");
+    ASSERT_NE(terms, nullptr);
+    const stavo::Rgba8 accept = ApplicationStart::DrawnAt(ApplicationStart::MiddleOf(terms->acceptButton));
+    EXPECT_GT(accept.g, accept.r + 40);
+    EXPECT_GT(accept.g, accept.b + 40);
+    start.Tap(terms->acceptButton);
+    auto* notice = start.AwaitDialog<Compliance::SunsetDialogView>("phase-2 notice");
+    ASSERT_NE(notice, nullptr);
+    const stavo::Rgba8 close = ApplicationStart::DrawnAt(ApplicationStart::MiddleOf(notice->closeButton));
+    EXPECT_GT(close.r, 40);  // neither the dimmed backdrop
+    EXPECT_LT(close.r, 160);  // nor the white panel
+    EXPECT_LT(close.g, 160);
+    start.Tap(notice->closeButton);
+    start.ExpectStartedCompletely();
   });
 }
 

@@ -5,9 +5,11 @@
 
 #include "Engine/Host/Engine.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Rendering/Sprites.h"
 #include "Engine/Templates/TemplateResources.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Source/Framework/Services/Compliance/Dialogs/Views/DialogRootViewController.h"
 
@@ -25,19 +27,53 @@ stavo::SceneObject& FullScreenChild(stavo::SceneObject& parent, std::string name
   return child;
 }
 
+// The panel's edges inside the screen, and the view's inside the panel, in canvas units of the
+// portrait reference resolution.
+constexpr stavo::Vector2 kPanelInset{56, 150};
+constexpr stavo::Vector2 kViewInset{64, 56};
+
+// The game stands upright: every canvas is laid out at the portrait reference resolution, matched
+// halfway between width and height (the platform layer sets the main canvas's for the orientation).
+void ScaleWithTheScreen(stavo::SceneObject& canvas) {
+  auto scaler = canvas.AddComponent<stavo::CanvasScaler>();
+  scaler->SetUiScaleMode(stavo::CanvasScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1080, 1920});
+  scaler->SetMatchWidthOrHeight(0.5f);
+}
+
+void Inset(stavo::SceneObject& object, stavo::Vector2 inset) {
+  auto rect = object.GetComponent<stavo::RectTransform>();
+  rect->SetOffsetMin(inset);
+  rect->SetOffsetMax({-inset.x, -inset.y});
+}
+
+// The dimmed screen behind a dialog, which also keeps taps from the game below.
+void AddBackdrop(stavo::SceneObject& canvas) {
+  auto backdrop = canvas.AddComponent<stavo::Image>();
+  backdrop->SetSprite(stavo::Sprites::Load("White"));
+  backdrop->SetColor({0.05f, 0.07f, 0.12f, 0.72f});
+}
+
+void AddPanel(stavo::SceneObject& canvas) {
+  stavo::SceneObject& panel = FullScreenChild(canvas, "Panel");
+  Inset(panel, kPanelInset);
+  auto image = panel.AddComponent<stavo::Image>();
+  image->SetSprite(stavo::Sprites::Load("popup"));
+  image->SetType(stavo::ImageType::Sliced);
+}
+
 std::shared_ptr<const stavo::FontAsset> Font(const char* name) { return std::make_shared<stavo::FontAsset>(stavo::FontAsset{name}); }
-std::shared_ptr<const stavo::Sprite> Image(const char* name) { return std::make_shared<stavo::Sprite>(stavo::Sprite{name}); }
 
 void Build(stavo::SceneObject& top) {
   auto root = top.AddComponent<DialogRootViewController>();
   root->BindFonts(Font("Compliance-Regular"), Font("Compliance-Medium"), Font("Compliance-CJK-Regular"),
                   Font("Compliance-CJK-Medium"));
-  root->BindLogos(Image("ComplianceLogo"), Image("ComplianceAgeGateLogo"), Image("ComplianceLogoPrototype"),
-                  Image("ComplianceAgeGateLogoPrototype"));
+  root->BindLogos(stavo::Sprites::Load("ComplianceLogo"), stavo::Sprites::Load("ComplianceAgeGateLogo"),
+                  stavo::Sprites::Load("ComplianceLogoPrototype"), stavo::Sprites::Load("ComplianceAgeGateLogoPrototype"));
 
   stavo::SceneObject& mainCanvas = FullScreenChild(top, "MainCanvas");
   mainCanvas.AddComponent<stavo::Canvas>();
-  mainCanvas.AddComponent<stavo::CanvasScaler>();
+  ScaleWithTheScreen(mainCanvas);
   root->BindMainCanvas(mainCanvas);
   stavo::SceneObject& overlay = FullScreenChild(mainCanvas, "Overlay");
   overlay.SetActive(false);
@@ -47,7 +83,11 @@ void Build(stavo::SceneObject& top) {
     const std::string suffix = std::to_string(index);
     stavo::SceneObject& canvas = FullScreenChild(top, "DialogCanvas" + suffix);
     canvas.AddComponent<stavo::Canvas>();
+    ScaleWithTheScreen(canvas);
+    AddBackdrop(canvas);
+    AddPanel(canvas);
     stavo::SceneObject& view = FullScreenChild(canvas, "DialogView" + suffix);
+    Inset(view, kPanelInset + kViewInset);
     view.SetActive(false);
     canvas.SetActive(false);
     root->BindView(static_cast<DialogViewSlot>(index), view);

@@ -3,11 +3,13 @@
 // each screen an empty view object, and the screen's own code fills it the first time a dialog asks
 // for its view. Elements are laid out as horizontal bands of the view, top to bottom.
 
+#include <memory>
 #include <string>
 
 #include "Engine/Scene/Ref.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/TextLabel.h"
 #include "Source/Framework/Services/Compliance/Dialogs/Views/IDialogRootViewController.h"
@@ -34,16 +36,25 @@ struct DialogViewLayout {
 
   // An empty child object with a rectangle over the band.
   static stavo::SceneObject& AddElement(stavo::SceneObject& parent, std::string name, Band band);
-  // A rich-text label; a clickable one hands taps on its links to the dialog link handler.
+  // A rich-text label in the dialogs' dark text colour, wrapped; a clickable one hands taps on its links to the dialog link handler.
   static stavo::Ref<stavo::TextLabel> AddLabel(stavo::SceneObject& parent, std::string name, Band band,
                                                bool clickable = false);
   // A vertical scroll view over the band, with a viewport filling it; the caller puts the content in.
   static stavo::Ref<stavo::ScrollRect> AddScrollView(stavo::SceneObject& parent, std::string name, Band band);
+  // A dialog's heading: larger, bold and centred.
+  static void StyleAsTitle(stavo::TextLabel& label);
   // Lets the label grow downwards from its top edge to its preferred height: a content-size fitter
   // (unless it has one) and its anchors and pivot moved to the top, their x kept.
   static void FitHeightFromTop(stavo::TextLabel& label);
-  // A button with a child label as its caption.
-  static stavo::Ref<stavo::Button> AddButton(stavo::SceneObject& parent, std::string name, Band band);
+  // A button drawn on the primary (filled) or secondary (outlined) button sprite, with a child label
+  // centred on it as its caption.
+  static stavo::Ref<stavo::Button> AddButton(stavo::SceneObject& parent, std::string name, Band band,
+                                             bool primary = true);
+  // The close control: a round button with the close glyph, in the parent's top right corner.
+  static stavo::Ref<stavo::Button> AddCloseButton(stavo::SceneObject& parent, std::string name);
+  // A picture kept inside the band at its own proportions, centred.
+  static stavo::Ref<stavo::Image> AddImage(stavo::SceneObject& parent, std::string name, Band band,
+                                           std::shared_ptr<const stavo::Sprite> sprite);
   // A single-line text entry with a child label that shows the typing.
   static stavo::Ref<TextInputField> AddInputField(stavo::SceneObject& parent, std::string name, Band band);
   // The caption of a button made by AddButton, or the label of an object's first child with one.

@@ -11,6 +11,7 @@
 #include "Base/Event.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/TextLabel.h"
 #include "Source/Framework/Services/Compliance/Dialogs/Views/DialogViewLayout.h"
 #include "Source/Framework/Services/Compliance/Dialogs/Views/ViewAbstract.h"
@@ -34,6 +35,7 @@ class NoticeDialogViewAbstract : public ViewAbstract {
   void Localize(ILocalization& localization) override {
     ViewAbstract::Localize(localization);
     if (const DialogRootViewController* root = RootViewController()) logo = root->Logo();
+    if (auto* image = logoImage.Get()) image->SetSprite(logo);
     SetLabel(header, TKeys::Header);
     SetLabel(body, TKeys::Body);
     if (auto* button = linkButton.Get()) SetLabel(DialogViewLayout::ChildText(button->GetSceneObject()), TKeys::LinkText);
@@ -44,18 +46,21 @@ class NoticeDialogViewAbstract : public ViewAbstract {
   stavo::Ref<stavo::Button> linkButton;
   stavo::Ref<stavo::Button> closeButton;
   DialogRootViewController::Image logo;
+  stavo::Ref<stavo::Image> logoImage;
 
  protected:
-  // The elements every notice screen has, top to bottom; the band between header and body is left to
-  // the screen.
+  // The elements every notice screen has, top to bottom, and the close control in the top right
+  // corner; the band between header and body is left to the screen.
   template <class TView>
   static stavo::Ref<TView> BuildNotice(stavo::SceneObject& viewObject) {
     using Layout = DialogViewLayout;
     auto view = viewObject.AddComponent<TView>();
-    view->header = Layout::AddLabel(viewObject, "Header", {0.8f, 0.9f});
-    view->body = Layout::AddLabel(viewObject, "Body", {0.35f, 0.7f}, true);
-    view->linkButton = Layout::AddButton(viewObject, "LinkButton", {0.2f, 0.3f});
-    view->closeButton = Layout::AddButton(viewObject, "CloseButton", {0.05f, 0.15f});
+    view->logoImage = Layout::AddImage(viewObject, "Logo", {0.84f, 1}, nullptr);
+    view->header = Layout::AddLabel(viewObject, "Header", {0.72f, 0.82f});
+    Layout::StyleAsTitle(*view->header);
+    view->body = Layout::AddLabel(viewObject, "Body", {0.2f, 0.7f}, true);
+    view->linkButton = Layout::AddButton(viewObject, "LinkButton", {0, 0.1f}, false);
+    view->closeButton = Layout::AddCloseButton(viewObject, "CloseButton");
     return view;
   }
 

@@ -9,9 +9,11 @@ namespace TovelGames::Framework::Services::Compliance {
 stavo::Ref<TOSDialogView> TOSDialogView::Build(stavo::SceneObject& viewObject) {
   using Layout = DialogViewLayout;
   auto view = viewObject.AddComponent<TOSDialogView>();
-  view->noticeTitle = Layout::AddLabel(viewObject, "NoticeTitle", {0.8f, 0.9f});
-  view->noticeBody = Layout::AddLabel(viewObject, "NoticeBody", {0.3f, 0.8f}, true);
-  view->acceptButton = Layout::AddButton(viewObject, "AcceptButton", {0.1f, 0.2f});
+  view->logoImage = Layout::AddImage(viewObject, "Logo", {0.84f, 1}, view->logo);
+  view->noticeTitle = Layout::AddLabel(viewObject, "NoticeTitle", {0.72f, 0.82f});
+  Layout::StyleAsTitle(*view->noticeTitle);
+  view->noticeBody = Layout::AddLabel(viewObject, "NoticeBody", {0.2f, 0.7f}, true);
+  view->acceptButton = Layout::AddButton(viewObject, "AcceptButton", {0, 0.1f});
   // A button inside the view takes clicks only while the view is shown.
   view->acceptButton->AddClickListener([raw = view.Get()] { raw->_onDismiss.Raise(); });
   return view;
@@ -23,6 +25,7 @@ void TOSDialogView::Awake() {
 
 void TOSDialogView::Localize(ILocalization& localization) {
   ViewAbstract::Localize(localization);
+  if (auto* image = logoImage.Get()) image->SetSprite(logo);
   using Keys = LocalizationKeys;
   if (auto* title = noticeTitle.Get()) title->SetText(localization.GetDefault(Keys::Notice_Title));
   if (auto* body = noticeBody.Get()) {

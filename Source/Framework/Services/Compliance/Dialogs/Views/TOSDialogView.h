@@ -5,6 +5,7 @@
 #include "Base/Event.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/TextLabel.h"
 #include "Source/Framework/Services/Compliance/Dialogs/Views/ViewAbstract.h"
 
@@ -25,6 +26,7 @@ class TOSDialogView final : public ViewAbstract {
   stavo::Ref<stavo::TextLabel> noticeBody;
   stavo::Ref<stavo::Button> acceptButton;
   DialogRootViewController::Image logo;
+  stavo::Ref<stavo::Image> logoImage;
 
  protected:
   void Awake() override;
