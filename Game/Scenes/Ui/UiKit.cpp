@@ -29,8 +29,9 @@ void PlaceRect(stavo::RectTransform& rect, const Place& place) {
 }
 
 // The button's background and its components on `object`.
+// The button's own picture is what the pointer hits.
 stavo::Ref<stavo::Button> MakeButton(stavo::SceneObject& object, const ButtonLook& look) {
-  Skin(object, look.sprite, look.tint, false);
+  Skin(object, look.sprite, look.tint, true);
   const auto button = object.AddComponent<stavo::Button>();
   object.AddComponent<Shell::ButtonAdapter>();
   return button;

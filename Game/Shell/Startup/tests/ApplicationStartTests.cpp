@@ -24,6 +24,7 @@
 #include "Engine/Rendering/PixelSurface.h"
 #include "Engine/Rendering/SceneRenderer.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Game/Core/Menus/MainMenu.h"
 #include "Engine/Testing/LocalHttpServer.h"
 #include "Engine/Testing/TemporaryFolder.h"
 #include "Engine/Testing/TestEngineConfig.h"
@@ -128,6 +129,17 @@ class ApplicationStart {
     host_->Step();
     host_->Input().QueueTouch(0, stavo::TouchPhase::Ended, middle);
     host_->Step();
+  }
+
+  // Play, tapped where the main menu draws it, opens the game.
+  void AwaitGameFromPlay() {
+    const auto menus = host_->GetEngine().FindObjectsOfType<Game::MainMenu>();
+    ASSERT_EQ(menus.size(), 1u);
+    const stavo::Ref<stavo::Button> play = menus.front()->playButton;
+    ASSERT_TRUE(play);
+    host_->RunFrames(30);
+    Tap(play);
+    EXPECT_TRUE(host_->RunUntil([] { return stavo::SceneManager::ActiveSceneName() == "Game"; }, kFrameGuard));
   }
 
   bool AwaitMainMenu() {
@@ -260,6 +272,7 @@ TEST_F(ApplicationStartTest, TheAcceptButtonAndTheCloseControlTakeTapsWhereTheyA
     EXPECT_LT(close.g, 160);
     start.Tap(notice->closeButton);
     start.ExpectStartedCompletely();
+    start.AwaitGameFromPlay();
   });
 }
 
