@@ -12,24 +12,6 @@ void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError
 
 }  // namespace
 
-void DesktopTest::PushMouseButton(bool down, int x, int y) {
-  SDL_Event event{};
-  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  event.button.button = SDL_BUTTON_LEFT;
-  event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-  event.button.x = x;
-  event.button.y = y;
-  Push(event);
-}
-
-void DesktopTest::PushMouseMotion(int x, int y) {
-  SDL_Event event{};
-  event.type = SDL_MOUSEMOTION;
-  event.motion.x = x;
-  event.motion.y = y;
-  Push(event);
-}
-
 void DesktopTest::PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
   SDL_Event event{};
   event.type = type;

@@ -1,6 +1,6 @@
 #pragma once
 // A desktop host on SDL's offscreen video driver (no X server needed) in a fresh folder, and the SDL
-// events a player would cause, pushed into SDL's queue as the window system would.
+// events a player would cause besides the mouse's, pushed into SDL's queue as the window system would.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "Engine/Desktop/DesktopHost.h"
-#include "Engine/Testing/ScopedVariable.h"
+#include "Engine/Desktop/Testing/MouseEvents.h"
+#include "Engine/Desktop/Testing/OffscreenDisplay.h"
 #include "Engine/Testing/TemporaryFolder.h"
 #include "Engine/Testing/TestEngineConfig.h"
 
@@ -28,8 +29,6 @@ class DesktopTest : public ::testing::Test {
   DesktopHost& Host() { return *host_; }
   void RunFrame() { ASSERT_EQ(host_->Run(1), 1); }
 
-  static void PushMouseButton(bool down, int x, int y);
-  static void PushMouseMotion(int x, int y);
   static void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y);
   static void PushKey(bool down, SDL_Keycode key);
   static void PushText(const std::string& text);
@@ -38,11 +37,7 @@ class DesktopTest : public ::testing::Test {
   // "<finger>:<phase>@<x>,<y>" for every touch the game sees this frame.
   std::vector<std::string> Touches();
 
-  ScopedVariable videoDriver_{"SDL_VIDEODRIVER", "offscreen"};
-  // An accelerated renderer would load Mesa's GL stack, which leaks as it unloads; the sanitizer build
-  // is to find our leaks, so these tests draw through SDL's software renderer and framebuffer.
-  ScopedVariable renderDriver_{"SDL_RENDER_DRIVER", "software"};
-  ScopedVariable framebuffer_{"SDL_FRAMEBUFFER_ACCELERATION", "0"};
+  OffscreenDisplay display_;
   TemporaryFolder folder_;
   std::unique_ptr<DesktopHost> host_;
 };

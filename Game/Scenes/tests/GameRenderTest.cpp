@@ -4,15 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "Engine/Rendering/PngCodec.h"
-#include "Engine/Rendering/SceneRenderer.h"
-#include "Game/Core/Board/CellContents.h"
+#include "Game/Scenes/tests/FrameColours.h"
 #include "Game/Scenes/tests/GameTestScene.h"
 
 namespace Plovix::Game::GameTesting {
@@ -20,15 +17,6 @@ namespace {
 
 constexpr int Width = 1080;
 constexpr int Height = 1920;
-
-// Close enough for a tint drawn over a sprite's light centre.
-bool Near(stavo::Color a, stavo::Color b, float tolerance = 0.12f) {
-  return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
-}
-
-stavo::Color ColourOf(const stavo::Rgba8& pixel) {
-  return {static_cast<float>(pixel.r) / 255, static_cast<float>(pixel.g) / 255, static_cast<float>(pixel.b) / 255, 1};
-}
 
 class GameRenderTest : public GameTestScene {
  protected:
@@ -46,20 +34,6 @@ class GameRenderTest : public GameTestScene {
     }
     return surface;
   }
-
-  struct PlacedBlock {
-    stavo::Vector3 position;
-    stavo::Color colour;
-  };
-  std::optional<PlacedBlock> FirstBlockOnTheBoard() const {
-    for (std::int32_t y = 0; y < GridSize; ++y) {
-      for (std::int32_t x = 0; x < GridSize; ++x) {
-        const auto& cell = *grid->GetGridBlockAtGridPosition({x, y});
-        if (const auto block = BlockInCell(cell)) return PlacedBlock{cell.GetTransform().Position(), block->color()};
-      }
-    }
-    return std::nullopt;
-  }
 };
 
 TEST_F(GameRenderTest, APlayedBlockShowsItsColourAtItsCellsCentreWithTheWholeBoardOnScreen) {
@@ -68,14 +42,12 @@ TEST_F(GameRenderTest, APlayedBlockShowsItsColourAtItsCellsCentreWithTheWholeBoa
   ASSERT_TRUE(block.has_value());
   const stavo::PixelSurface frame = Draw("game");
   // A quarter cell up and left of the centre, beside the level dot a kind-1 block has in its middle.
-  const stavo::Vector3 at = camera->WorldToScreenPoint(block->position + stavo::Vector3{-0.25f, 0.25f, 0});
-  const int x = static_cast<int>(at.x);
-  const int y = Height - 1 - static_cast<int>(at.y);
+  const auto [x, y] = PixelOf(block->position + stavo::Vector3{-0.25f, 0.25f, 0}, Height);
   ASSERT_TRUE(frame.Contains(x, y));
   EXPECT_TRUE(Near(ColourOf(frame.at(x, y)), block->colour)) << "at " << x << ", " << y;
   for (const IntVector2 corner : {IntVector2{0, 0}, IntVector2{GridSize - 1, GridSize - 1}}) {
-    const stavo::Vector3 cell = camera->WorldToScreenPoint(grid->GetGridBlockAtGridPosition(corner)->GetTransform().Position());
-    EXPECT_TRUE(frame.Contains(static_cast<int>(cell.x), Height - 1 - static_cast<int>(cell.y))) << "the board is cut off";
+    const auto [column, row] = PixelOf(grid->GetGridBlockAtGridPosition(corner)->GetTransform().Position(), Height);
+    EXPECT_TRUE(frame.Contains(column, row)) << "the board is cut off";
   }
 
   screens->PresentMenu(Shell::MenuSystem::MenuType::Pause);

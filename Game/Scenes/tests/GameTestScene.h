@@ -2,7 +2,8 @@
 // The product's game scene of one mode, headless, over real preferences and the saved game, with
 // GoogleMock doubles of the services it takes from the container (coins, ads, rewarded videos,
 // achievements, analytics, high score, game configuration) and of the store manager. The scene "Game"
-// is rebuilt on every load, so restarts and resumes in a fresh host run as in the game.
+// is rebuilt on every load, so restarts and resumes in a fresh host run as in the game. A run may also
+// take place in a real window (StartWindowProcess), drawn as the application draws it.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,8 +16,10 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Desktop/DesktopHost.h"
 #include "Engine/Host/Engine.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/SceneRenderer.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/EngineTest.h"
@@ -194,10 +197,26 @@ class GameTestScene : public stavo::testing::EngineTest {
 
   // A new run of the application on the same preferences: a fresh host and fresh services.
   void StartProcess() {
+    StartHost(ProcessConfig());
+    LoadServices();
+  }
+  // The same in a window of the desktop host, drawn by the scene renderer: the display must be set up
+  // (the previous run ended, since one engine runs at a time).
+  void StartWindowProcess() {
+    window_ = std::make_unique<stavo::DesktopHost>(ProcessConfig(), stavo::DesktopOptions{.drawFrame = stavo::RenderScreen});
+    LoadServices();
+  }
+
+  // The test's folders, with the game's scene built by this fixture and an empty main menu.
+  stavo::EngineConfig ProcessConfig() {
     stavo::EngineConfig config = Config();
     config.scenes.Register(Game::GameScene, [this](stavo::Engine& engine) { BuildScene(engine); });
     config.scenes.Register(Game::MainMenuScene, [](stavo::Engine&) {});
-    StartHost(std::move(config));
+    return config;
+  }
+
+  // The container's services of a run, over the running engine's preferences.
+  void LoadServices() {
     TovelGames::Framework::Core::ServiceLocator::Instance().LoadServices(
         TovelGames::Framework::Core::ServiceBatch()
             .Add<TovelGames::Framework::Services::Persistence::IPersistencyService>(NewPersistence())
@@ -226,6 +245,7 @@ class GameTestScene : public stavo::testing::EngineTest {
     if (Shell::PlovixServiceProvider::HasService<Shell::NetConfigManager>()) Shell::PlovixServiceProvider::UnBind<Shell::NetConfigManager>();
     Shell::ServiceProvider::Destroy();  // while the engine still runs: the services may flush into it
     host_.reset();
+    window_.reset();
     // An ended engine destroys no objects one by one: what the scene bound is taken out here.
     Unbind<DataTracker>();
     Unbind<Shell::NetConfigManager>();
@@ -285,7 +305,16 @@ class GameTestScene : public stavo::testing::EngineTest {
   void LoadGame(Mode mode) {
     Configuration::DefaultConfiguration().gameMode = mode;
     stavo::SceneManager::LoadScene(Game::GameScene);
-    Host().RunFrames(40);
+    RunFrames(40);
+  }
+
+  // Frames of the run's host: the window's in real time, else the headless host's.
+  void RunFrames(int count) {
+    if (window_) {
+      window_->Run(count);
+    } else {
+      Host().RunFrames(count);
+    }
   }
 
   // The product's scene, with the test's store manager; the handles below point into it.
@@ -340,12 +369,18 @@ class GameTestScene : public stavo::testing::EngineTest {
     drag.Down(0, TouchPoint::World(start.x, start.y)).Frame().Move(0, TouchPoint::World(start.x, start.y));
     drag.Frame().Glide(0, TouchPoint::World(target.x, target.y - FloatHeight), 20).Hold(20);
     drag.Play(Host());
-    // The finger stays where it is; the piece is moved by what is left between its first block and the cell.
-    const stavo::Vector3 first = piece->blocks().front()->transform().Position();
-    const stavo::Vector3 finger{target.x + (target.x - first.x), target.y - FloatHeight + (target.y - first.y), 0};
+    const stavo::Vector3 finger = FingerToDrop(*piece, cell);
     drag.Frame().Glide(0, TouchPoint::World(finger.x, finger.y), 5).Hold(2).Frame().Up(0).Hold(1);
     drag.Play(Host());
     Host().RunFrames(120);
+  }
+
+  // Where the finger that holds the piece, floating below its target cell, goes so that the piece's first
+  // block lies over the cell: by what is left between them.
+  stavo::Vector3 FingerToDrop(const IPiece& piece, IntVector2 cell) const {
+    const stavo::Vector3 target = grid->GetGridBlockAtGridPosition(cell)->GetTransform().Position();
+    const stavo::Vector3 first = piece.blocks().front()->transform().Position();
+    return {target.x + (target.x - first.x), target.y - FloatHeight + (target.y - first.y), 0};
   }
 
   // The first cell (row by row) from which each block of the piece, as it lies, has a free cell: empty and
@@ -435,6 +470,32 @@ class GameTestScene : public stavo::testing::EngineTest {
     return kinds;
   }
 
+  struct PlacedBlock {
+    stavo::Vector3 position;  // its cell's centre
+    stavo::Color colour;
+  };
+  // The board's first block, row by row.
+  std::optional<PlacedBlock> FirstBlockOnTheBoard() const {
+    for (std::int32_t y = 0; y < GridSize; ++y) {
+      for (std::int32_t x = 0; x < GridSize; ++x) {
+        const auto& cell = *grid->GetGridBlockAtGridPosition({x, y});
+        if (const auto block = BlockInCell(cell)) return PlacedBlock{cell.GetTransform().Position(), block->color()};
+      }
+    }
+    return std::nullopt;
+  }
+
+  // The pixel that shows the world point in a frame (or window) `height` pixels high, counted from the top
+  // left as frames and the window's mouse events count them.
+  struct Pixel {
+    int x;
+    int y;
+  };
+  Pixel PixelOf(stavo::Vector3 world, int height) const {
+    const stavo::Vector3 at = camera->WorldToScreenPoint(world);
+    return {static_cast<int>(at.x), height - 1 - static_cast<int>(at.y)};
+  }
+
   std::vector<std::string> EventNames() const {
     std::vector<std::string> names;
     for (const auto& event : events) names.push_back(event.name + ":" + event.Parameter("type"));
@@ -461,6 +522,8 @@ class GameTestScene : public stavo::testing::EngineTest {
   std::shared_ptr<Shell::Testing::CountedPurchases> purchases;
   std::shared_ptr<::testing::NiceMock<Testing::MockLocalization>> texts;
   std::shared_ptr<Shell::Testing::ScriptedStore> storeService;
+  // The run's window, when it runs in one instead of the headless host.
+  std::unique_ptr<stavo::DesktopHost> window_;
 
   Scenes::GameScene scene;
   stavo::Ref<stavo::Camera> camera;

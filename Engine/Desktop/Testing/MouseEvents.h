@@ -1,0 +1,11 @@
+#pragma once
+// The player's left mouse button and its motion, pushed into SDL's queue as the window system would, in
+// window pixels from the top left. The window's host reads them in its next frame. Main thread, with a
+// DesktopHost open.
+
+namespace stavo::testing {
+
+void PushMouseButton(bool down, int x, int y);
+void PushMouseMotion(int x, int y);
+
+}  // namespace stavo::testing
