@@ -334,6 +334,8 @@ GameSceneScreens BuildGameSceneScreens(stavo::Engine& engine, const stavo::Ref<G
   AddHudParts(*screens.hud);
   // Above the head-up display and the board's view, below every popup that explains a step.
   screens.mask = Shell::TutorialMaskTemplates::AddTutorialMaskLayer(builder.root().GetTransform());
+  // Dimmed rather than blacked out, so the player still sees the board and the display around a step.
+  screens.mask->FillColor = Ui::Colors::Dim;
   AddPauseParts(builder, screens);
   AddGameOverParts(builder, screens, board);
   AddPopups(builder, screens);
