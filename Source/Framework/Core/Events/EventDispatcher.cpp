@@ -19,8 +19,10 @@ struct ListenerTable {
   std::map<std::string, ListenerList, std::less<>> listeners;
 };
 
+// Never destroyed: process-wide objects that outlive it in destruction order (the start-up, which removes
+// its listener when it goes at exit) must still find it.
 ListenerTable& Table() {
-  static ListenerTable table;
+  static ListenerTable& table = *new ListenerTable;
   return table;
 }
 
