@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 #include <png.h>
 
-#include <cstring>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -120,22 +119,6 @@ void RenderReadAndEncodeShareImage(benchmark::State& state) {
 }
 BENCHMARK(RenderReadAndEncodeShareImage)->Unit(benchmark::kMillisecond);
 
-// Owns what libpng's simplified interface allocates for one image.
-class PngImage {
- public:
-  PngImage() {
-    std::memset(&image_, 0, sizeof image_);
-    image_.version = PNG_IMAGE_VERSION;
-  }
-  ~PngImage() { png_image_free(&image_); }
-  PngImage(const PngImage&) = delete;
-  PngImage& operator=(const PngImage&) = delete;
-  png_image* get() { return &image_; }
-
- private:
-  png_image image_;
-};
-
 void BarePngEncode(benchmark::State& state) {
   const SilentConsole silent;
   const stavo::testing::TemporaryFolder folder;
@@ -148,13 +131,15 @@ void BarePngEncode(benchmark::State& state) {
 
   std::vector<std::uint8_t> encoded;
   for (auto _ : state) {
-    PngImage image;
-    image.get()->width = static_cast<png_uint_32>(pixels.width());
-    image.get()->height = static_cast<png_uint_32>(pixels.height());
-    image.get()->format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(*image.get());
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(pixels.width());
+    image.height = static_cast<png_uint_32>(pixels.height());
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     encoded.resize(size);
-    png_image_write_to_memory(image.get(), encoded.data(), &size, 0, pixels.data(), pixels.pitch(), nullptr);
+    png_image_write_to_memory(&image, encoded.data(), &size, 0, pixels.data(), pixels.pitch(), nullptr);
+    png_image_free(&image);
     benchmark::DoNotOptimize(encoded.data());
   }
 }
