@@ -1,6 +1,7 @@
 // The game scene in the application's window, on SDL's offscreen display: the player's mouse, as the
 // window system reports it, drags a tray piece onto the board, and the window then shows the block in its
-// colour.
+// colour; in a first game the tutorial's mask uncovers the target cells and the tray and the piece is
+// dragged through it.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "Engine/Desktop/Testing/MouseEvents.h"
+#include "Engine/Host/Screen.h"
 #include "Engine/Desktop/Testing/OffscreenDisplay.h"
 #include "Game/Scenes/tests/FrameColours.h"
 #include "Game/Scenes/tests/GameTestScene.h"
@@ -19,24 +21,26 @@ namespace {
 using stavo::testing::PushMouseButton;
 using stavo::testing::PushMouseMotion;
 
-class GameWindowTest : public GameTestScene {
+class WindowTest : public GameTestScene {
  protected:
-  GameWindowTest() {
+  WindowTest() {
     EndProcess();  // one engine at a time: the headless run gives way to the window's
     StartWindowProcess();
-    PlayedBefore();
+  }
+
+  void OpenGame() {
     LoadGame(Mode::Normal);
     RunFrames(30);
   }
 
   Pixel WindowPixelOf(stavo::Vector3 world) const { return PixelOf(world, window_->LastFrame().height()); }
 
-  // The held mouse, one motion a frame, in equal steps over `frames` frames.
-  void GlideMouse(stavo::Vector3 from, stavo::Vector3 to, int frames) {
-    for (int step = 1; step <= frames; ++step) {
-      const Pixel at = WindowPixelOf(from + (to - from) * (static_cast<float>(step) / static_cast<float>(frames)));
+  // The held mouse in equal steps, `framesPerStep` frames apart.
+  void GlideMouse(stavo::Vector3 from, stavo::Vector3 to, int steps, int framesPerStep = 1) {
+    for (int step = 1; step <= steps; ++step) {
+      const Pixel at = WindowPixelOf(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
       PushMouseMotion(at.x, at.y);
-      RunFrames(1);
+      RunFrames(framesPerStep);
     }
   }
 
@@ -49,7 +53,7 @@ class GameWindowTest : public GameTestScene {
     const Pixel down = WindowPixelOf(start);
     PushMouseButton(true, down.x, down.y);
     RunFrames(1);
-    GlideMouse(start, below, 20);
+    GlideMouse(start, below, 14, 5);
     RunFrames(20);
     const stavo::Vector3 finger = FingerToDrop(*piece, cell);
     GlideMouse(below, finger, 5);
@@ -70,6 +74,20 @@ class GameWindowTest : public GameTestScene {
 
   // Set before the window opens, in the constructor's body.
   stavo::testing::OffscreenDisplay display_;
+};
+
+class GameWindowTest : public WindowTest {
+ protected:
+  GameWindowTest() {
+    PlayedBefore();
+    OpenGame();
+  }
+};
+
+// A fresh install's first game, with its tutorial running.
+class FirstGameWindowTest : public WindowTest {
+ protected:
+  FirstGameWindowTest() { OpenGame(); }
 };
 
 TEST_F(GameWindowTest, TheMouseDragsATrayPieceOntoTheEmptyCellsBelowIt) {
@@ -98,6 +116,71 @@ TEST_F(GameWindowTest, TheWindowShowsAPlacedBlockInItsColourBesideItsCellsCentre
   const Pixel at = WindowPixelOf(block->position + stavo::Vector3{-0.25f, 0.25f, 0});
   ASSERT_TRUE(frame.Contains(at.x, at.y));
   EXPECT_TRUE(Near(ColourOf(frame.at(at.x, at.y)), block->colour)) << "at " << at.x << ", " << at.y;
+}
+
+TEST_F(FirstGameWindowTest, TheMouseDragsTheTutorialsPieceOntoTheCellsItOpens) {
+  const std::vector<stavo::Ref<IPiece>> pieces = Playable();
+  ASSERT_EQ(pieces.size(), 1u);
+  const stavo::Ref<IPiece> piece = pieces.front();
+  const auto first = piece->blocks().front();
+  const auto cell = TutorialCellFor(*piece);
+  ASSERT_TRUE(cell.has_value());
+
+  MouseDrag(piece, *cell);
+
+  EXPECT_EQ(BlockInCell(*grid->GetGridBlockAtGridPosition(*cell)), first);
+}
+
+// The tutorial's mask leaves the piece's target cells and the tray clear, each clear rectangle centred
+// on what it uncovers, and dims the rest of the screen.
+TEST_F(FirstGameWindowTest, TheMasksClearRectanglesAreCentredOnTheTargetCellsAndTheTray) {
+  const std::vector<stavo::Ref<IPiece>> pieces = Playable();
+  ASSERT_EQ(pieces.size(), 1u);
+  const auto cell = TutorialCellFor(*pieces.front());
+  ASSERT_TRUE(cell.has_value());
+  stavo::PixelSurface masked(stavo::Screen::width(), stavo::Screen::height());
+  stavo::RenderScreen(masked);
+  scene.screens.mask->GetSceneObject().SetActive(false);
+  stavo::PixelSurface plain(stavo::Screen::width(), stavo::Screen::height());
+  stavo::RenderScreen(plain);
+  const auto Clear = [&](int x, int y) {
+    const stavo::Rgba8 a = masked.at(x, y);
+    const stavo::Rgba8 b = plain.at(x, y);
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+  };
+  // The clear run through the point along one axis, as the distances to its two ends.
+  struct Reach {
+    int before;
+    int after;
+  };
+  const auto ReachAlong = [&](Pixel from, int dx, int dy) {
+    Reach reach{0, 0};
+    while (masked.Contains(from.x - dx * (reach.before + 1), from.y - dy * (reach.before + 1)) &&
+           Clear(from.x - dx * (reach.before + 1), from.y - dy * (reach.before + 1))) {
+      ++reach.before;
+    }
+    while (masked.Contains(from.x + dx * (reach.after + 1), from.y + dy * (reach.after + 1)) &&
+           Clear(from.x + dx * (reach.after + 1), from.y + dy * (reach.after + 1))) {
+      ++reach.after;
+    }
+    return reach;
+  };
+  const auto ExpectCentredClear = [&](const char* what, stavo::Vector3 world, bool acrossToo) {
+    const Pixel at = PixelOf(world, masked.height());
+    EXPECT_TRUE(Clear(at.x, at.y)) << what;
+    const Reach vertical = ReachAlong(at, 0, 1);
+    EXPECT_NEAR(vertical.before, vertical.after, 2) << what << ": as far clear above as below";
+    if (!acrossToo) return;
+    const Reach horizontal = ReachAlong(at, 1, 0);
+    EXPECT_NEAR(horizontal.before, horizontal.after, 2) << what << ": as far clear to the left as to the right";
+  };
+
+  ExpectCentredClear("the tray", Tray().GetTransform().Position(), true);
+  // The first piece lies flat, so its target cells are neighbours in a row: the clear run along the row
+  // spans them all.
+  ExpectCentredClear("the first target cell", grid->GetGridBlockAtGridPosition(*cell)->GetTransform().Position(), false);
+  const Pixel corner = PixelOf({-2, 6, 0}, masked.height());
+  EXPECT_FALSE(Clear(corner.x, corner.y)) << "the screen away from the step is dimmed";
 }
 
 }  // namespace
