@@ -24,9 +24,11 @@ void ComplianceChainIntegration::TrySetupIntegrations() {
 
 void ComplianceChainIntegration::AddIntegration(std::shared_ptr<IComplianceBaseIntegration> integration) {
   if (!integration) throw sys::ArgumentNullException("integration");
-  const auto& type = typeid(*integration);
-  const bool present = std::any_of(integrations_.begin(), integrations_.end(),
-                                   [&](const auto& member) { return typeid(*member) == type; });
+  const IComplianceBaseIntegration& added = *integration;
+  const bool present = std::any_of(integrations_.begin(), integrations_.end(), [&](const auto& member) {
+    const IComplianceBaseIntegration& existing = *member;
+    return typeid(existing) == typeid(added);
+  });
   if (present) {
     logger().Error("Cannot add an integration twice.");
     return;
