@@ -3,31 +3,22 @@
 #include <algorithm>
 
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/Scene/Transform.h"
 
 namespace stavo {
-
-std::vector<RectTransform*> GridLayoutGroup::LaidOutChildren() const {
-  std::vector<RectTransform*> children;
-  for (Transform* child : GetTransform().Children()) {
-    SceneObject& object = child->GetSceneObject();
-    if (!object.ActiveInHierarchy()) continue;
-    if (const auto rect = object.GetComponent<RectTransform>()) children.push_back(rect.Get());
-  }
-  return children;
-}
 
 float GridLayoutGroup::BlockWidth(int columns) const {
   return columns == 0 ? 0 : static_cast<float>(columns) * cellSize_.x + static_cast<float>(columns - 1) * spacing_.x;
 }
 
 float GridLayoutGroup::preferredWidth() const {
-  const int children = static_cast<int>(LaidOutChildren().size());
+  const int children = static_cast<int>(LaidOutChildren(GetTransform()).size());
   return padding_.left + BlockWidth(std::min(children, columns_)) + padding_.right;
 }
 
 float GridLayoutGroup::preferredHeight() const {
-  const int children = static_cast<int>(LaidOutChildren().size());
+  const int children = static_cast<int>(LaidOutChildren(GetTransform()).size());
   const int rows = (children + columns_ - 1) / columns_;
   const float block = rows == 0 ? 0 : static_cast<float>(rows) * cellSize_.y + static_cast<float>(rows - 1) * spacing_.y;
   return padding_.top + block + padding_.bottom;
@@ -36,7 +27,7 @@ float GridLayoutGroup::preferredHeight() const {
 void GridLayoutGroup::SetLayoutHorizontal() {
   const auto own = GetSceneObject().GetComponent<RectTransform>();
   if (!own) return;
-  const std::vector<RectTransform*> children = LaidOutChildren();
+  const std::vector<RectTransform*> children = LaidOutChildren(GetTransform());
   const float room = own->size().x - padding_.left - padding_.right;
   const float left = padding_.left + std::max(0.0f, room - BlockWidth(std::min(static_cast<int>(children.size()), columns_))) / 2;
   for (std::size_t i = 0; i < children.size(); ++i) {
@@ -50,7 +41,7 @@ void GridLayoutGroup::SetLayoutHorizontal() {
 }
 
 void GridLayoutGroup::SetLayoutVertical() {
-  const std::vector<RectTransform*> children = LaidOutChildren();
+  const std::vector<RectTransform*> children = LaidOutChildren(GetTransform());
   for (std::size_t i = 0; i < children.size(); ++i) {
     RectTransform& child = *children[i];
     const auto row = static_cast<float>(static_cast<int>(i) / columns_);

@@ -34,7 +34,6 @@ class GridLayoutGroup final : public AutoLayoutComponent, public ILayoutElement 
   void SetLayoutVertical() override;
 
  private:
-  std::vector<RectTransform*> LaidOutChildren() const;
   float BlockWidth(int columns) const;
 
   LayoutPadding padding_;

@@ -35,16 +35,6 @@ void PlaceChild(RectTransform& child, RectAxis axis, float position, float size)
 
 }  // namespace
 
-std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::LaidOutChildren() const {
-  std::vector<RectTransform*> children;
-  for (Transform* child : GetTransform().Children()) {
-    SceneObject& object = child->GetSceneObject();
-    if (!object.ActiveInHierarchy()) continue;
-    if (const auto rect = object.GetComponent<RectTransform>()) children.push_back(rect.Get());
-  }
-  return children;
-}
-
 float HorizontalOrVerticalLayoutGroup::ChildSize(const RectTransform& child, RectAxis axis) const {
   return childControl_[Index(axis)] ? PreferredSizeOf(child.GetSceneObject(), axis) : Along(child.size(), axis);
 }
@@ -64,7 +54,7 @@ float HorizontalOrVerticalLayoutGroup::AlignmentAlong(RectAxis axis) const {
 }
 
 float HorizontalOrVerticalLayoutGroup::PreferredSize(RectAxis axis) const {
-  const std::vector<RectTransform*> children = LaidOutChildren();
+  const std::vector<RectTransform*> children = LaidOutChildren(GetTransform());
   float content = 0;
   for (const RectTransform* child : children) {
     const float size = ChildSize(*child, axis);
@@ -77,7 +67,7 @@ float HorizontalOrVerticalLayoutGroup::PreferredSize(RectAxis axis) const {
 void HorizontalOrVerticalLayoutGroup::Arrange(RectAxis axis) {
   const auto own = GetSceneObject().GetComponent<RectTransform>();
   if (!own) return;
-  const std::vector<RectTransform*> children = LaidOutChildren();
+  const std::vector<RectTransform*> children = LaidOutChildren(GetTransform());
   const bool control = childControl_[Index(axis)];
   const bool expand = childForceExpand_[Index(axis)];
   const float room = Along(own->size(), axis) - PaddingBefore(axis) - PaddingAfter(axis);

@@ -51,7 +51,6 @@ class HorizontalOrVerticalLayoutGroup : public AutoLayoutComponent, public ILayo
   explicit HorizontalOrVerticalLayoutGroup(RectAxis mainAxis) : mainAxis_(mainAxis) {}
 
  private:
-  std::vector<RectTransform*> LaidOutChildren() const;
   float ChildSize(const RectTransform& child, RectAxis axis) const;
   float PreferredSize(RectAxis axis) const;
   void Arrange(RectAxis axis);

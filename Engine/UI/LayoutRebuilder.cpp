@@ -39,6 +39,16 @@ float PreferredSizeOf(const SceneObject& object, RectAxis axis) {
   return preferred;
 }
 
+std::vector<RectTransform*> LaidOutChildren(const Transform& parent) {
+  std::vector<RectTransform*> children;
+  for (Transform* child : parent.Children()) {
+    SceneObject& object = child->GetSceneObject();
+    if (!object.ActiveInHierarchy()) continue;
+    if (const auto rect = object.GetComponent<RectTransform>()) children.push_back(rect.Get());
+  }
+  return children;
+}
+
 void RebuildLayoutImmediate(SceneObject& root) {
   SetLayoutAlong(root, RectAxis::Horizontal);
   SetLayoutAlong(root, RectAxis::Vertical);

@@ -9,6 +9,7 @@
 
 #include "Source/Framework/Core/Services/AbstractService.h"
 #include "Source/Framework/Services/Compliance/Adapters/IGDPRAdapter.h"
+#include "Source/Framework/Services/Compliance/Doubles/ComplianceAdapterDoubles.h"
 #include "Source/Framework/Services/Compliance/IComplianceService.h"
 
 namespace TovelGames::Framework::Services::Advertising::Testing {
@@ -48,35 +49,11 @@ class MockGDPRAdapter : public Adapter::IGDPRAdapter {
   MOCK_METHOD(void, SetUseLegacyConsent, (bool), (override));
 };
 
-class GdprComplianceService final : public Core::AbstractService, public Compliance::IComplianceService {
- public:
-  explicit GdprComplianceService(std::shared_ptr<Adapter::IGDPRAdapter> gdprAdapter)
-      : _gdprAdapter(std::move(gdprAdapter)) {}
-
-  ComplianceEvent& OnAllResolved() override { return _event; }
-  ComplianceEvent& OnAgeGateVerified() override { return _event; }
-  bool IsAllResolved() const override { return true; }
-  bool IsAgeGateVerified() const override { return true; }
-  void ShowPrivacySettingsDialog(Action) override {}
-  bool CanShowNoticePopup(const ViewController&) override { return false; }
-  void ShowPolicyChangeNoticePopup(ViewController) override {}
-  void ShowSunsetPhase1NoticePopup(ViewController) override {}
-  void ShowSunsetPhase2NoticePopup(ViewController) override {}
-  bool WhenAllResolved(Action) override { return true; }
-  bool WhenAgeGateVerified(Action) override { return true; }
-  bool TryGetAdapter(const std::type_info& type,
-                     std::shared_ptr<Compliance::IComplianceAdapter>& adapter) const override {
-    adapter = GetAdapter(type);
-    return adapter != nullptr;
-  }
-  std::shared_ptr<Compliance::IComplianceAdapter> GetAdapter(const std::type_info& type) const override {
-    return type == typeid(Adapter::IGDPRAdapter) ? _gdprAdapter : nullptr;
-  }
-  bool HasAdapter(const std::type_info& type) const override { return GetAdapter(type) != nullptr; }
-
- private:
-  std::shared_ptr<Adapter::IGDPRAdapter> _gdprAdapter;
-  ComplianceEvent _event;
-};
+// A compliance service that hands out only the GDPR adapter.
+inline std::shared_ptr<Compliance::Testing::AdapterDirectory> ComplianceWithGdpr(std::shared_ptr<Adapter::IGDPRAdapter> gdpr) {
+  auto compliance = std::make_shared<Compliance::Testing::AdapterDirectory>();
+  compliance->adapters[typeid(Adapter::IGDPRAdapter)] = std::move(gdpr);
+  return compliance;
+}
 
 }  // namespace TovelGames::Framework::Services::Advertising::Testing

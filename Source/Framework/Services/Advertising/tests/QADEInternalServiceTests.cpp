@@ -35,7 +35,7 @@ class QADEInternalServiceTests : public QADEInternalTest {
     Core::ServiceLocator::Instance().LoadServices(
         Core::ServiceBatch()
             .Add<QId::IQidService>(std::make_shared<FixedQidService>("qid-9"))
-            .Add<Compliance::IComplianceService>(std::make_shared<GdprComplianceService>(gdpr))
+            .Add<Compliance::IComplianceService>(ComplianceWithGdpr(gdpr))
             .Add<IAdvertisingService>(advertising));
     facade->initialized = true;
     facade->OnSDKInitialized.Raise(Engine::QADEConstants::SDK::helium, "started");

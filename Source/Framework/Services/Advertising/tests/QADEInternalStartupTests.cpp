@@ -186,7 +186,7 @@ TEST_P(QADEInternalConsentTests, TheResolvedGdprStateDecidesWhatTheEngineIsTold)
   });
   EXPECT_CALL(*consentManager, ReadyToApplyConsent).Times(param.readyToApply);
   EXPECT_CALL(*consentManager, SignalNotSubjectToGdpr).Times(param.notSubjectToGdpr);
-  Adapter().SetComplianceService(std::make_shared<GdprComplianceService>(gdpr));
+  Adapter().SetComplianceService(ComplianceWithGdpr(gdpr));
 
   Start(/*success=*/false);
   ASSERT_TRUE(onResolved);
@@ -211,7 +211,7 @@ TEST_F(QADEInternalStartupTests, AFailingConsentManagerIsContained) {
     return true;
   });
   EXPECT_CALL(*consentManager, ReadyToApplyConsent).WillOnce([] { throw sys::InvalidOperationException("no CMP"); });
-  Adapter().SetComplianceService(std::make_shared<GdprComplianceService>(gdpr));
+  Adapter().SetComplianceService(ComplianceWithGdpr(gdpr));
 
   Start();
 
