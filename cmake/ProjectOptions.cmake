@@ -10,9 +10,18 @@ set(PLOVIX_SANITIZER "" CACHE STRING "Sanitizers to build with: empty, 'address'
 add_library(project_warnings INTERFACE)
 target_compile_options(project_warnings INTERFACE -Wall -Wextra -Wpedantic -Werror=return-type)
 
+# Debug information is most of what a build writes to disk: compressed, every build of a CI run fits.
+add_compile_options(-gz)
+add_link_options(-gz)
+
 if(PLOVIX_SANITIZER STREQUAL "address")
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # No function-type checks: clang 14 cannot assemble them for coroutines ("Cannot represent a
+    # difference across sections").
+    add_compile_options(-fno-sanitize=function)
+  endif()
 elseif(PLOVIX_SANITIZER STREQUAL "thread")
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)

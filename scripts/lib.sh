@@ -24,6 +24,12 @@ plovix_install_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The sanitizer build: clang with AddressSanitizer + UndefinedBehaviorSanitizer, holding both the tests
+# (scripts/test --sanitize) and the fuzz programs (scripts/fuzz).
+PLOVIX_SANITIZE_DIR="$PLOVIX_ROOT/build-sanitize"
+PLOVIX_SANITIZE_ARGS=(RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DPLOVIX_SANITIZER=address
+                      -DPLOVIX_BUILD_FUZZERS=ON -DPLOVIX_BUILD_BENCHMARKS=OFF)
+
 # plovix_build <build dir> <build type> [extra cmake arguments...] -- [targets...]
 plovix_build() {
   local dir="$1" type="$2"
