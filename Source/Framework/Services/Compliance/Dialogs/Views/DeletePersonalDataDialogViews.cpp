@@ -11,12 +11,13 @@ using Layout = DialogViewLayout;
 using Texts = ViewTexts;
 
 void DeletePersonalDataQuestionViewAbstract::AddQuestionElements(stavo::SceneObject& viewObject) {
-  closeButton = Layout::AddButton(viewObject, "CloseButton", {0.9f, 1.0f});
-  title = Layout::AddLabel(viewObject, "Title", {0.75f, 0.85f});
-  body = Layout::AddLabel(viewObject, "Body", {0.5f, 0.75f});
-  confirmationBody = Layout::AddLabel(viewObject, "ConfirmationBody", {0.35f, 0.5f});
-  yesButton = Layout::AddButton(viewObject, "YesButton", {0.2f, 0.3f});
-  cancelButton = Layout::AddButton(viewObject, "CancelButton", {0.05f, 0.15f});
+  closeButton = Layout::AddCloseButton(viewObject, "CloseButton");
+  title = Layout::AddTitle(viewObject, "Title", {0.8f, 0.92f});
+  body = Layout::AddLabel(viewObject, "Body", {0.5f, 0.78f});
+  confirmationBody = Layout::AddLabel(viewObject, "ConfirmationBody", {0.26f, 0.48f});
+  confirmationBody->SetBold(true);
+  yesButton = Layout::AddButton(viewObject, "YesButton", {0.12f, 0.22f});
+  cancelButton = Layout::AddButton(viewObject, "CancelButton", {0, 0.1f}, false);
 }
 
 void DeletePersonalDataQuestionViewAbstract::OnEnable() {
@@ -57,9 +58,10 @@ DeletePersonalDataQuestionViewAbstract::TextKeys DeletePersonalDataConfirmationD
 stavo::Ref<DeletePersonalDataSuccessDialogView> DeletePersonalDataSuccessDialogView::Build(
     stavo::SceneObject& viewObject) {
   auto view = viewObject.AddComponent<DeletePersonalDataSuccessDialogView>();
-  view->title = Layout::AddLabel(viewObject, "Title", {0.7f, 0.85f});
-  view->body = Layout::AddLabel(viewObject, "Body", {0.35f, 0.7f});
-  view->okButton = Layout::AddButton(viewObject, "OkButton", {0.15f, 0.3f});
+  const Layout::Message message = Layout::AddMessage(viewObject);
+  view->title = message.title;
+  view->body = message.body;
+  view->okButton = message.okButton;
   return view;
 }
 

@@ -13,15 +13,24 @@ namespace TovelGames::Framework::Services::Compliance {
 using Layout = DialogViewLayout;
 using Key = LocalizationKeys;
 
+namespace {
+
+constexpr stavo::Color kErrorColor{0.85f, 0.2f, 0.2f, 1};
+
+}  // namespace
+
 void ShowPersonalDataInputViewAbstract::AddInputElements(stavo::SceneObject& viewObject) {
-  closeButton = Layout::AddButton(viewObject, "CloseButton", {0.9f, 1.0f});
-  title = Layout::AddLabel(viewObject, "Title", {0.8f, 0.9f});
-  body = Layout::AddLabel(viewObject, "Body", {0.6f, 0.8f});
-  fieldTitle = Layout::AddLabel(viewObject, "FieldTitle", {0.5f, 0.6f});
-  inputField = Layout::AddInputField(viewObject, "InputField", {0.4f, 0.5f});
+  closeButton = Layout::AddCloseButton(viewObject, "CloseButton");
+  title = Layout::AddTitle(viewObject, "Title", {0.8f, 0.92f});
+  body = Layout::AddLabel(viewObject, "Body", {0.56f, 0.78f});
+  fieldTitle = Layout::AddLabel(viewObject, "FieldTitle", {0.49f, 0.55f});
+  fieldTitle->SetBold(true);
+  fieldTitle->SetVerticalAlignment(stavo::VerticalTextAlignment::Bottom);
+  inputField = Layout::AddInputField(viewObject, "InputField", {0.41f, 0.48f});
   errorMessage = Layout::AddLabel(viewObject, "ErrorMessage", {0.3f, 0.4f});
-  secondaryButton = Layout::AddButton(viewObject, "SecondaryButton", {0.15f, 0.25f});
-  submitButton = Layout::AddButton(viewObject, "SubmitButton", {0.02f, 0.12f});
+  errorMessage->SetColor(kErrorColor);
+  secondaryButton = Layout::AddButton(viewObject, "SecondaryButton", {0.12f, 0.22f}, false);
+  submitButton = Layout::AddButton(viewObject, "SubmitButton", {0, 0.1f});
 }
 
 std::string ShowPersonalDataInputViewAbstract::InputText() const {
@@ -109,9 +118,10 @@ void ShowPersonalDataConfirmationDialogView::OnSubmit() {
 
 stavo::Ref<ShowPersonalDataSuccessDialogView> ShowPersonalDataSuccessDialogView::Build(stavo::SceneObject& viewObject) {
   auto view = viewObject.AddComponent<ShowPersonalDataSuccessDialogView>();
-  view->successTitle = Layout::AddLabel(viewObject, "SuccessTitle", {0.7f, 0.85f});
-  view->successBody = Layout::AddLabel(viewObject, "SuccessBody", {0.35f, 0.7f});
-  view->okButton = Layout::AddButton(viewObject, "OkButton", {0.15f, 0.3f});
+  const Layout::Message message = Layout::AddMessage(viewObject);
+  view->successTitle = message.title;
+  view->successBody = message.body;
+  view->okButton = message.okButton;
   return view;
 }
 
