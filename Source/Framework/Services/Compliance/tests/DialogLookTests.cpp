@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "Source/Framework/Services/Compliance/Dialogs/Views/AgeSelectionView.h"
 #include "Source/Framework/Services/Compliance/Dialogs/Views/DialogViewLayout.h"
 #include "Source/Framework/Services/Compliance/Dialogs/Views/GDPRDialogView.h"
+#include "Source/Framework/Services/Compliance/Dialogs/Views/ShowPersonalDataDialogViews.h"
 #include "Source/Framework/Services/Compliance/LegalTexts/LocalizationKeys.h"
 #include "Source/Framework/Services/Compliance/tests/TOSAgeGateTestSupport.h"
 
@@ -298,6 +300,33 @@ TEST_F(DialogTapTest, TheTappedAgeBandIsDrawnChosenAndContinueTakesTapsOnlyThen)
   TapOn(bands[2]->GetSceneObject());
   EXPECT_TRUE(Green(DrawnAt(bands[2]->GetSceneObject())));
   EXPECT_FALSE(Green(DrawnAt(bands[1]->GetSceneObject())));
+}
+
+// A tap focuses the e-mail field; what the keyboard types is drawn inside the field's box and submitted
+// with a tap on the submit button.
+TEST_F(DialogTapTest, AnAddressTypedIntoTheTappedFieldIsDrawnInItsBoxAndSubmitted) {
+  std::optional<ShowPersonalDataDialogResult> submitted;
+  manager->EnqueueShowPersonalDataDialog(
+      false, [&submitted](const ShowPersonalDataDialogResult& result) { submitted = result; }, [] {});
+  Step();
+  auto& view = dialogs_.ViewOn<ShowPersonalDataDialogView>(DialogViewSlot::ShowPersonalDataDialog);
+  const stavo::SceneObject& field = view.inputField->GetSceneObject();
+  TapOn(field);
+  Host().Input().PushText("player@example.com");
+  Step();
+  EXPECT_EQ(view.inputField->text(), "player@example.com");
+  const auto typing = DialogViewLayout::ChildText(field);
+  ASSERT_TRUE(typing);
+  Step();
+  const auto ink = InkOf(*typing);
+  ASSERT_TRUE(ink.has_value()) << "the typed address is not drawn";
+  EXPECT_TRUE(Inside(*ink, RectOf(field))) << "the typed address runs out of its box";
+
+  TapOn(view.submitButton->GetSceneObject());
+  Step();
+  ASSERT_TRUE(submitted.has_value());
+  EXPECT_EQ(submitted->State(), ShowPersonalDataState::SubmitEmail);
+  EXPECT_EQ(submitted->Email(), "player@example.com");
 }
 
 std::vector<Look> AllLooks() {
