@@ -7,6 +7,8 @@
 // local proxy on 127.0.0.1 that refuses it.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,11 +47,20 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kFrameGuard = 1200;
 
+struct ChildRun {
+  // From the fork to the time point the child answered; negative when it answered none.
+  double seconds = -1;
+  // The child's processor time, user and system, over its whole life.
+  double processorSeconds = 0;
+};
+
+double SecondsOf(const timeval& time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6; }
+
 // Runs `body` in a child process, which answers the time point it reached (none when it did not get
-// there) through a pipe. Seconds from the fork to that point, or a negative value without one.
-double SecondsInChild(const std::function<std::optional<Clock::time_point>()>& body) {
+// there) through a pipe.
+ChildRun RunInChild(const std::function<std::optional<Clock::time_point>()>& body) {
   int channel[2];
-  if (pipe(channel) != 0) return -1;
+  if (pipe(channel) != 0) return {};
   std::fflush(nullptr);
   const Clock::time_point forked = Clock::now();
   const pid_t child = fork();
@@ -65,9 +76,11 @@ double SecondsInChild(const std::function<std::optional<Clock::time_point>()>& b
   const bool answered = child > 0 && read(channel[0], &at, sizeof at) == static_cast<ssize_t>(sizeof at);
   close(channel[0]);
   int status = 0;
-  if (child > 0) waitpid(child, &status, 0);
-  if (!answered || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return std::chrono::duration<double>(Clock::time_point(Clock::duration(at)) - forked).count();
+  rusage usage{};
+  if (child > 0) wait4(child, &status, 0, &usage);
+  if (!answered || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  return {std::chrono::duration<double>(Clock::time_point(Clock::duration(at)) - forked).count(),
+          SecondsOf(usage.ru_utime) + SecondsOf(usage.ru_stime)};
 }
 
 std::optional<Clock::time_point> NowIf(bool reached) {
@@ -140,10 +153,10 @@ std::size_t ReadEveryFile(const std::filesystem::path& folder) {
 class StartedInstall {
  public:
   StartedInstall() {
-    started_ = SecondsInChild([this] {
+    started_ = RunInChild([this] {
                  ApplicationStart start(folder_.Path(), proxy_.Port());
                  return NowIf(start.AcceptTerms() && start.DrawMainMenu());
-               }) >= 0;
+               }).seconds >= 0;
   }
   bool Started() const { return started_; }
   const std::filesystem::path& Data() const { return folder_.Path(); }
@@ -155,12 +168,19 @@ class StartedInstall {
   bool started_ = false;
 };
 
-void Report(benchmark::State& state, double seconds) {
-  if (seconds < 0) {
+// The time to the answer is the iteration's; the children's processor time is reported beside it, in
+// milliseconds per start, to tell work from waiting.
+void Report(benchmark::State& state, const ChildRun& run, double& processorSeconds) {
+  if (run.seconds < 0) {
     state.SkipWithError("the child process did not get there");
     return;
   }
-  state.SetIterationTime(seconds);
+  state.SetIterationTime(run.seconds);
+  processorSeconds += run.processorSeconds;
+}
+
+void ReportProcessorTime(benchmark::State& state, double processorSeconds) {
+  state.counters["child_cpu_ms"] = benchmark::Counter(processorSeconds * 1e3 / static_cast<double>(state.iterations()));
 }
 
 void SecondStartToTheFirstDrawnMainMenuFrame(benchmark::State& state) {
@@ -169,13 +189,17 @@ void SecondStartToTheFirstDrawnMainMenuFrame(benchmark::State& state) {
     state.SkipWithError("the first start did not reach the main menu");
     return;
   }
+  double processorSeconds = 0;
   for (auto _ : state) {
     // The time point is taken before the start is torn down.
-    Report(state, SecondsInChild([&install] {
-      ApplicationStart start(install.Data(), install.ProxyPort());
-      return NowIf(start.DrawMainMenu());
-    }));
+    Report(state,
+           RunInChild([&install] {
+             ApplicationStart start(install.Data(), install.ProxyPort());
+             return NowIf(start.DrawMainMenu());
+           }),
+           processorSeconds);
   }
+  ReportProcessorTime(state, processorSeconds);
 }
 BENCHMARK(SecondStartToTheFirstDrawnMainMenuFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -186,9 +210,12 @@ void BareProcessReadingTheSameFiles(benchmark::State& state) {
     return;
   }
   const std::filesystem::path assets = stavo::DefaultAssetRoot();
+  double processorSeconds = 0;
   for (auto _ : state) {
-    Report(state, SecondsInChild([&] { return NowIf(ReadEveryFile(assets) + ReadEveryFile(install.Data()) > 0); }));
+    Report(state, RunInChild([&] { return NowIf(ReadEveryFile(assets) + ReadEveryFile(install.Data()) > 0); }),
+           processorSeconds);
   }
+  ReportProcessorTime(state, processorSeconds);
 }
 BENCHMARK(BareProcessReadingTheSameFiles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
