@@ -10,14 +10,22 @@ namespace TovelGames::Framework::Services::Compliance {
 using Layout = DialogViewLayout;
 using Texts = ViewTexts;
 
+namespace {
+
+// The questions are short: their panel is shorter than the screen's.
+constexpr float kQuestionHeight = 1150;
+
+}  // namespace
+
 void DeletePersonalDataQuestionViewAbstract::AddQuestionElements(stavo::SceneObject& viewObject) {
+  Layout::SetViewHeight(viewObject, kQuestionHeight);
   closeButton = Layout::AddCloseButton(viewObject, "CloseButton");
   title = Layout::AddTitle(viewObject, "Title", {0.8f, 0.92f});
   body = Layout::AddLabel(viewObject, "Body", {0.5f, 0.78f});
-  confirmationBody = Layout::AddLabel(viewObject, "ConfirmationBody", {0.26f, 0.48f});
+  confirmationBody = Layout::AddLabel(viewObject, "ConfirmationBody", {0.28f, 0.48f});
   confirmationBody->SetBold(true);
-  yesButton = Layout::AddButton(viewObject, "YesButton", {0.12f, 0.22f});
-  cancelButton = Layout::AddButton(viewObject, "CancelButton", {0, 0.1f}, false);
+  yesButton = Layout::AddButton(viewObject, "YesButton", {0.13f, 0.24f});
+  cancelButton = Layout::AddButton(viewObject, "CancelButton", {0, 0.11f}, false);
 }
 
 void DeletePersonalDataQuestionViewAbstract::OnEnable() {

@@ -16,21 +16,24 @@ using Key = LocalizationKeys;
 namespace {
 
 constexpr stavo::Color kErrorColor{0.85f, 0.2f, 0.2f, 1};
+// The input screens' panel is shorter than the screen's.
+constexpr float kInputHeight = 1300;
 
 }  // namespace
 
 void ShowPersonalDataInputViewAbstract::AddInputElements(stavo::SceneObject& viewObject) {
+  Layout::SetViewHeight(viewObject, kInputHeight);
   closeButton = Layout::AddCloseButton(viewObject, "CloseButton");
-  title = Layout::AddTitle(viewObject, "Title", {0.8f, 0.92f});
-  body = Layout::AddLabel(viewObject, "Body", {0.56f, 0.78f});
-  fieldTitle = Layout::AddLabel(viewObject, "FieldTitle", {0.49f, 0.55f});
+  title = Layout::AddTitle(viewObject, "Title", {0.81f, 0.92f});
+  body = Layout::AddLabel(viewObject, "Body", {0.6f, 0.8f});
+  fieldTitle = Layout::AddLabel(viewObject, "FieldTitle", {0.52f, 0.59f});
   fieldTitle->SetBold(true);
   fieldTitle->SetVerticalAlignment(stavo::VerticalTextAlignment::Bottom);
-  inputField = Layout::AddInputField(viewObject, "InputField", {0.41f, 0.48f});
-  errorMessage = Layout::AddLabel(viewObject, "ErrorMessage", {0.3f, 0.4f});
+  inputField = Layout::AddInputField(viewObject, "InputField", {0.43f, 0.51f});
+  errorMessage = Layout::AddLabel(viewObject, "ErrorMessage", {0.3f, 0.42f});
   errorMessage->SetColor(kErrorColor);
-  secondaryButton = Layout::AddButton(viewObject, "SecondaryButton", {0.12f, 0.22f}, false);
-  submitButton = Layout::AddButton(viewObject, "SubmitButton", {0, 0.1f});
+  secondaryButton = Layout::AddButton(viewObject, "SecondaryButton", {0.13f, 0.24f}, false);
+  submitButton = Layout::AddButton(viewObject, "SubmitButton", {0, 0.11f});
 }
 
 std::string ShowPersonalDataInputViewAbstract::InputText() const {
