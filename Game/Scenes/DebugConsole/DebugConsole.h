@@ -23,8 +23,9 @@ namespace Plovix::Scenes {
 class DebugConsole final : public stavo::Component {
  public:
   static constexpr stavo::KeyCode ToggleKey = stavo::KeyCode::F12;
-  // Above every scene's canvas.
-  static constexpr int SortingOrder = 1000;
+  // Above every other canvas, the compliance dialogs' (32767, the highest the platform's own canvases
+  // take) too.
+  static constexpr int SortingOrder = 32768;
 
   // Creates the console, hidden, on an object of its own in the running engine, with the SROptions
   // lines, and the event system its buttons need when there is none.

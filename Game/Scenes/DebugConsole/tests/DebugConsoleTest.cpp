@@ -243,6 +243,11 @@ TEST_F(DebugConsoleTest, WhileOpenItTakesTheTouchesTheBoardWouldHaveTaken) {
 }
 
 TEST_F(DebugConsoleTest, OpenItCoversTheSceneWithItsPanelAndReadableRows) {
+  console->Add({"Values", "Sound", DebugSwitch{[] { return true; }, [](bool) {}}});
+  console->Add({"Values", "Volume", DebugNumber{[] { return 0.75; }, [](double) {}, 0.25}});
+  console->Add({"Values", "Build", DebugNumber{[] { return 42.0; }, {}}});
+  console->Add({"Values", "Player", DebugText{[] { return std::string("Ada"); }, [](std::string) {}}});
+  console->Add({"Values", "Version", DebugText{[] { return std::string("1.0.0"); }, {}}});
   PressToggleKey();
   const stavo::ScreenFacts screen = GetEngine().GetScreen();
   stavo::PixelSurface pixels(screen.width, screen.height);
