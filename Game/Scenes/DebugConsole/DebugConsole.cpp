@@ -38,8 +38,9 @@ stavo::Ref<DebugConsole> DebugConsole::Find() {
 
 void DebugConsole::Add(DebugEntry entry) {
   entries_.push_back(std::move(entry));
+  // Rebuilt in the next update, never here: a line's own action may be what adds the line, and its
+  // button must outlive the click.
   stale_ = true;
-  if (isShown()) Rebuild();
 }
 
 void DebugConsole::AddAction(std::string category, std::string name, std::function<void()> run) {
@@ -79,12 +80,14 @@ void DebugConsole::Awake() {
 }
 
 void DebugConsole::Update() {
-  if (!stavo::Input::GetKeyDown(ToggleKey)) return;
-  if (isShown()) {
-    Hide();
-  } else {
-    Show();
+  if (stavo::Input::GetKeyDown(ToggleKey)) {
+    if (isShown()) {
+      Hide();
+    } else {
+      Show();
+    }
   }
+  if (stale_ && isShown()) Show();
 }
 
 void DebugConsole::Rebuild() {

@@ -5,7 +5,8 @@
 // game's debug options, SROptions, first), scrolled when they do not fit, and reads their values each
 // time it opens and after every run or change. While open it covers the screen and takes every touch,
 // so none reaches the scene below. Other libraries add lines to the running console (Find) with Add or
-// AddAction. Reads the key in the update phase; main thread. The console owns its lines and the objects
+// AddAction; an open console shows them from its next update. Reads the key in the update phase; main
+// thread. The console owns its lines and the objects
 // that show them; the engine owns the console's object.
 
 #include <functional>

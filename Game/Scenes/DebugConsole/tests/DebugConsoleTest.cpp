@@ -140,7 +140,11 @@ TEST_F(DebugConsoleTest, TheKeyOpensAndClosesItAndItListsTheDebugOptionsByCatego
 TEST_F(DebugConsoleTest, AButtonRunsItsDebugOptionAndAnotherLibrarysAction) {
   int adMenus = 0;
   PressToggleKey();
-  console->AddAction("Ads", "Debug Menu", [&] { ++adMenus; });
+  // An action may add lines while the console is open: the console shows them from its next update.
+  console->AddAction("Ads", "Debug Menu", [&] {
+    if (++adMenus == 1) console->AddAction("Ads", "Second Menu", [] {});
+  });
+  Host().Step();
   stavo::ConsoleCapture log;
   Tap(Child(Row("Notifications/Last Responded Notification Test"), "Run"));
   EXPECT_THAT(log.Texts(), Contains("Notification is NULL"));
@@ -149,6 +153,8 @@ TEST_F(DebugConsoleTest, AButtonRunsItsDebugOptionAndAnotherLibrarysAction) {
   EXPECT_EQ(stavo::AndroidNotificationCenter::Shared().Scheduled().size(), 6U);
   Tap(Child(Row("Ads/Debug Menu"), "Run"));
   EXPECT_EQ(adMenus, 1);
+  Host().Step();
+  EXPECT_THAT(ListedTexts(), Contains("Second Menu"));
 
   stavo::Valstash::SetInt("played", 3);
   Tap(Child(Row("Data/Clear All Data And Quit"), "Run"));
