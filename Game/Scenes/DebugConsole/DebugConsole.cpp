@@ -33,7 +33,8 @@ stavo::Ref<DebugConsole> DebugConsole::Create() {
 }
 
 stavo::Ref<DebugConsole> DebugConsole::Find() {
-  return stavo::Engine::Exists() ? stavo::Engine::Current().FindObjectOfType<DebugConsole>() : stavo::Ref<DebugConsole>();
+  return stavo::Engine::Exists() ? stavo::Engine::Current().FindObjectOfType<DebugConsole>()
+                                 : stavo::Ref<DebugConsole>();
 }
 
 void DebugConsole::Add(DebugEntry entry) {
@@ -72,7 +73,8 @@ void DebugConsole::Awake() {
   Ui::Skin(frame, "panel");
   frame_ = frame;
   Ui::Label(frame, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-240, 80}}, "DEBUG CONSOLE", 64);
-  Ui::Label(frame, "Hint", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -110}, {-240, 50}}, "F12 opens and closes", 36, Ui::Colors::Muted);
+  Ui::Label(frame, "Hint", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -110}, {-240, 50}}, "F12 opens and closes", 36,
+            Ui::Colors::Muted);
   const auto close = Ui::IconButton(frame, "Close", Ui::At({1, 1}, {-90, -90}, {120, 120}), "close", 64);
   close->AddClickListener([self = stavo::Ref<DebugConsole>(*this)] {
     if (DebugConsole* console = self.Get()) console->Hide();
@@ -110,7 +112,8 @@ void DebugConsole::Rebuild() {
   };
   std::vector<std::string> categories;
   for (const DebugEntry& entry : entries_) {
-    if (std::find(categories.begin(), categories.end(), entry.category) == categories.end()) categories.push_back(entry.category);
+    const bool seen = std::find(categories.begin(), categories.end(), entry.category) != categories.end();
+    if (!seen) categories.push_back(entry.category);
   }
   for (const std::string& category : categories) {
     DebugConsoleRows::Heading(list, category);

@@ -28,7 +28,8 @@ stavo::SceneObject& Row(stavo::SceneObject& list, const DebugEntry& entry) {
 }
 
 void NameLabel(stavo::SceneObject& row, const DebugEntry& entry) {
-  Ui::Label(row, "Name", Across(0, kNameShare, 16), entry.name, kFontSize, Ui::Colors::Ink, stavo::HorizontalTextAlignment::Left);
+  Ui::Label(row, "Name", Across(0, kNameShare, 16), entry.name, kFontSize, Ui::Colors::Ink,
+            stavo::HorizontalTextAlignment::Left);
 }
 
 // A label the row's refresh writes the value into, over the right part of the row less `controls` units.
@@ -54,7 +55,8 @@ std::function<void()> KindRow(stavo::SceneObject& list, const DebugEntry& entry,
                               const std::function<void()>& changed) {
   stavo::SceneObject& row = Row(list, entry);
   NameLabel(row, entry);
-  const auto toggle = Ui::Toggle(row, "Switch", Ui::At({1, 0.5f}, {-20 - kControlSize / 2, 0}, {kControlSize, kControlSize}), line.get());
+  const auto toggle = Ui::Toggle(
+      row, "Switch", Ui::At({1, 0.5f}, {-20 - kControlSize / 2, 0}, {kControlSize, kControlSize}), line.get());
   if (line.set) {
     toggle->AddValueChangedListener([set = line.set, changed](bool isOn) {
       set(isOn);
@@ -103,7 +105,8 @@ std::function<void()> KindRow(stavo::SceneObject& list, const DebugEntry& entry,
   }
   stavo::SceneObject& box = Ui::Panel(row, "Field", Across(kNameShare, 1));
   Ui::Skin(box, Ui::Secondary.sprite);
-  const auto text = Ui::Label(box, "Text", Ui::Fill(16), "", kFontSize, Ui::Colors::Ink, stavo::HorizontalTextAlignment::Left);
+  const auto text =
+      Ui::Label(box, "Text", Ui::Fill(16), "", kFontSize, Ui::Colors::Ink, stavo::HorizontalTextAlignment::Left);
   const auto field = box.AddComponent<stavo::InputField>();
   field->SetTextComponent(text->GetSceneObject().GetComponent<stavo::TextLabel>());
   field->AddEndEditListener([set = line.set, changed](const std::string& typed) {
@@ -121,7 +124,8 @@ std::function<void()> KindRow(stavo::SceneObject& list, const DebugEntry& entry,
 
 void Heading(stavo::SceneObject& list, const std::string& category) {
   stavo::SceneObject& row = Ui::Panel(list, category, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, kRowHeight * 0.8f}});
-  Ui::Label(row, "Category", Across(0, 1, 6), category, kFontSize, Ui::Colors::Muted, stavo::HorizontalTextAlignment::Left);
+  Ui::Label(row, "Category", Across(0, 1, 6), category, kFontSize, Ui::Colors::Muted,
+            stavo::HorizontalTextAlignment::Left);
 }
 
 std::function<void()> Line(stavo::SceneObject& list, const DebugEntry& entry, const std::function<void()>& changed) {

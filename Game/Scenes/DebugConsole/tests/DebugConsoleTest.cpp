@@ -38,12 +38,12 @@ namespace Plovix::Scenes {
 namespace {
 
 using stavo::KeyCode;
-using TovelGames::Framework::Core::ServiceBatch;
-using TovelGames::Framework::Core::ServiceLocator;
 using stavo::testing::TouchPoint;
 using stavo::testing::TouchScript;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using TovelGames::Framework::Core::ServiceBatch;
+using TovelGames::Framework::Core::ServiceLocator;
 
 constexpr const char* kBoardScene = "Board";
 constexpr const char* kOtherScene = "Other";
@@ -58,8 +58,9 @@ class DebugConsoleTest : public stavo::testing::EngineTest {
     config.firstScene = kBoardScene;
     StartHost(std::move(config));
     // The test notifications keep the player's permission answer in the persistence service.
-    ServiceLocator::Instance().LoadServices(ServiceBatch().Add<TovelGames::Framework::Services::Persistence::IPersistencyService>(
-        TovelGames::Framework::Services::Persistence::Testing::NewPreferencesPersistence()));
+    ServiceLocator::Instance().LoadServices(
+        ServiceBatch().Add<TovelGames::Framework::Services::Persistence::IPersistencyService>(
+            TovelGames::Framework::Services::Persistence::Testing::NewPreferencesPersistence()));
     console = DebugConsole::Create();
     Host().Step();
   }
@@ -172,7 +173,8 @@ TEST_F(DebugConsoleTest, SwitchesNumbersAndTextsShowTheirValuesAndChangeThoseTha
   console->Add({"Values", "Online", DebugSwitch{[&] { return online; }, {}}});
   console->Add({"Values", "Volume", DebugNumber{[&] { return volume; }, [&](double value) { volume = value; }, 0.5}});
   console->Add({"Values", "Build", DebugNumber{[] { return 42.0; }, {}}});
-  console->Add({"Values", "Player", DebugText{[&] { return name; }, [&](std::string text) { name = std::move(text); }}});
+  console->Add(
+      {"Values", "Player", DebugText{[&] { return name; }, [&](std::string text) { name = std::move(text); }}});
   console->Add({"Values", "Version", DebugText{[] { return std::string("1.0.0"); }, {}}});
   PressToggleKey();
 
@@ -215,7 +217,12 @@ TEST_F(DebugConsoleTest, ALongListScrollsAndTheDragRunsNothing) {
   const stavo::ScreenRect row = stavo::ScreenRectOf(*Row("Many/Action 5").GetComponent<stavo::RectTransform>());
   const stavo::Vector2 from = (row.min + row.max) * 0.5f;
   TouchScript drag;
-  drag.Down(0, TouchPoint::Screen(from.x, from.y)).Frame().Glide(0, TouchPoint::Screen(from.x, from.y + 600), 10).Frame().Up(0).Hold(30);
+  drag.Down(0, TouchPoint::Screen(from.x, from.y))
+      .Frame()
+      .Glide(0, TouchPoint::Screen(from.x, from.y + 600), 10)
+      .Frame()
+      .Up(0)
+      .Hold(30);
   drag.Play(Host());
   EXPECT_LT(scroll->verticalNormalizedPosition(), 0.9f);
   EXPECT_EQ(runs, 0);
@@ -263,11 +270,12 @@ TEST_F(DebugConsoleTest, OpenItCoversTheSceneWithItsPanelAndReadableRows) {
     EXPECT_TRUE(stavo::WritePngFile(pixels, std::filesystem::path(folder) / "debug-console.png"));
   }
   // The caption of a button is drawn in ink on the button's light face.
-  const stavo::ScreenRect caption =
-      stavo::ScreenRectOf(*Child(Child(Row("Notifications/Notification Test"), "Run"), "RunLabel").GetComponent<stavo::RectTransform>());
+  const stavo::ScreenRect caption = stavo::ScreenRectOf(
+      *Child(Child(Row("Notifications/Notification Test"), "Run"), "RunLabel").GetComponent<stavo::RectTransform>());
   int inked = 0;
   for (int x = static_cast<int>(caption.min.x); x < static_cast<int>(caption.max.x); ++x) {
-    const stavo::Rgba8 shown = pixels.at(x, pixels.height() - 1 - static_cast<int>((caption.min.y + caption.max.y) / 2));
+    const stavo::Rgba8 shown =
+        pixels.at(x, pixels.height() - 1 - static_cast<int>((caption.min.y + caption.max.y) / 2));
     if (shown.r < 120 && shown.g < 120 && shown.b < 160) ++inked;
   }
   EXPECT_GT(inked, 20) << "the caption's letters";
