@@ -51,6 +51,12 @@ using Compliance::ComplianceServiceConsts;
 // Today as the shipped settings see it: past the sunset's phase-2 date.
 const sys::DateTime kToday(2026, 12, 27, 9, 0, 0, 0, sys::DateTimeKind::Utc);
 constexpr int kFrameGuard = 600;
+// The shipped build has no debug console; debug builds create it with the first scene.
+#ifdef PLOVIX_DEBUG_CONSOLE
+constexpr bool kBuiltWithDebugConsole = true;
+#else
+constexpr bool kBuiltWithDebugConsole = false;
+#endif
 // The error lines a start without a back end logs by design.
 const std::vector<std::string> kExpectedErrors = {"ULM Assignments fetch has failed or is not successful", "Qid Response Error"};
 // Before the sunset the advertising service starts too, and the ad decision engine is not built.
@@ -169,6 +175,7 @@ class ApplicationStart {
   void ExpectStartedCompletely(Requests requests = Requests::None) {
     EXPECT_TRUE(AwaitMainMenu());
     EXPECT_TRUE(stavo::EventSystem::IsHandlingInput()) << "the main menu takes taps through the same event system";
+    EXPECT_EQ(static_cast<bool>(host_->GetEngine().Find("DebugConsole")), kBuiltWithDebugConsole);
     EXPECT_TRUE(TovelGames::Framework::Core::App::TVApp::Initialized());
     EXPECT_TRUE(TovelGames::Framework::Core::ServiceLocator::Instance().IsServiceStarted(
         &typeid(TovelGames::Framework::Services::Store::IStore)));
