@@ -37,6 +37,7 @@
 #include "Game/Shell/Ads/IAdManager.h"
 #include "Game/Shell/Ads/RewardedVideoManager.h"
 #include "Game/Shell/Localization/LanguageFile.h"
+#include "Game/Shell/Localization/LocalizationKeys.h"
 #include "Game/Shell/Ads/RewardedVideoPopup.h"
 #include "Game/Shell/Menus/GenericPopup.h"
 #include "Game/Shell/NetConfig/NetConfigManager.h"
@@ -364,6 +365,25 @@ TEST_P(MainMenuLanguageTest, EveryTextOfTheMenuItsPanelsOffersAndMessagesFitsIts
     ExpectEveryTextFits(screen.name);
     manager->Pop();
     Host().RunFrames(2);
+  }
+}
+
+TEST_P(MainMenuLanguageTest, TheMenusCaptionsSwitchToTheLanguageChosenWhileItShows) {
+  Open();
+  // The first shown label of that name on the menu.
+  const auto captionOf = [&](const std::string& name) {
+    for (const stavo::Ref<stavo::TextLabel>& label : main->GetSceneObject().GetComponentsInChildren<stavo::TextLabel>()) {
+      if (label->GetSceneObject().Name() == name) return label->text();
+    }
+    return "no " + name;
+  };
+  Speak();
+  Host().Step();
+  const auto texts = Shell::LanguageFile::Parse(*GetEngine().GetResources().LoadText("Localization/" + LanguageName()));
+  using Key = Shell::LocalizationKeys;
+  for (const auto& [label, key] : {std::pair{"BestTitle", Key::BEST}, std::pair{"LevelsButtonCaption", Key::LEVELS},
+                                   std::pair{"SettingsButtonCaption", Key::SETTINGS}, std::pair{"CoinsTitle", Key::COINS}}) {
+    EXPECT_EQ(captionOf(label), texts.at(static_cast<std::int32_t>(key))) << label;
   }
 }
 

@@ -42,8 +42,10 @@ class KeyTexts : public TovelGames::Framework::Core::AbstractService,
                      TovelGames::Framework::Core::Infra::Language> {
  public:
   using Language = TovelGames::Framework::Core::Infra::Language;
-  sys::SubscriptionId AddOnLanguageChange(LanguageChangeHandler) override { return {}; }
-  bool RemoveOnLanguageChange(sys::SubscriptionId) override { return false; }
+  sys::SubscriptionId AddOnLanguageChange(LanguageChangeHandler handler) override {
+    return onLanguageChange_.Subscribe(std::move(handler));
+  }
+  bool RemoveOnLanguageChange(sys::SubscriptionId handler) override { return onLanguageChange_.Unsubscribe(handler); }
   Language activeLanguage() const override { return language_; }
   const std::vector<Language>& availableLanguages() const override { return languages_; }
   // The language's own text once one is spoken; otherwise "text#<key>", and a format with one
@@ -54,17 +56,20 @@ class KeyTexts : public TovelGames::Framework::Core::AbstractService,
   }
   void ChangeLanguage(Language) override {}
 
-  // From here on `language` is spoken with its texts by key (a parsed language file).
+  // From here on `language` is spoken with its texts by key (a parsed language file); the listeners
+  // hear of the change.
   void Speak(Language language, std::map<std::int32_t, std::string> texts) {
     language_ = language;
     languages_ = {language};
     texts_ = std::move(texts);
+    onLanguageChange_.Raise(*this);
   }
 
  private:
   Language language_ = Language::EN;
   std::vector<Language> languages_{Language::EN};
   std::map<std::int32_t, std::string> texts_;
+  sys::Event<ILocalization&> onLanguageChange_;
 };
 
 class CountedPurchases : public TovelGames::Framework::Core::AbstractService, public Store::IPurchaseHandlerService {
