@@ -36,6 +36,7 @@ using stavo::Vector2;
 using Ui::At;
 using Ui::Fill;
 using Ui::OnClick;
+using Key = Shell::LocalizationKeys;
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kTop{0.5f, 1};
@@ -70,7 +71,7 @@ class ScreenBuilder {
   // A popup over a veil that takes the taps meant for what lies below, with its panel, its title and a
   // close control, and the board's input; its content goes on the returned panel.
   template <class Screen, class... Args>
-  std::pair<stavo::Ref<Screen>, stavo::SceneObject*> NewPopup(const std::string& name, const std::string& title,
+  std::pair<stavo::Ref<Screen>, stavo::SceneObject*> NewPopup(const std::string& name, const Ui::Text& title,
                                                               Vector2 size, Args&&... args) const {
     stavo::SceneObject& object = NewScreen(name);
     Ui::Skin(Ui::Panel(object, "Veil", Fill()), "White", kVeil);
@@ -135,7 +136,7 @@ void AddHudParts(Shell::MenuSystem::InGameMenu& hud) {
 
 void AddPauseParts(const ScreenBuilder& builder, GameSceneScreens& screens) {
   using Shell::MenuSystem::PauseMenu;
-  const auto [pause, panel] = builder.NewPopup<PauseMenu>("Pause", "PAUSED", {820, 900}, MenuType::Pause, true);
+  const auto [pause, panel] = builder.NewPopup<PauseMenu>("Pause", Key::PAUSED, {820, 900}, MenuType::Pause, true);
   screens.pause = pause;
   pause->soundSprites = {stavo::Sprites::Load("sound-on"), stavo::Sprites::Load("sound-off")};
   pause->soundButton = Ui::IconButton(*panel, "Sound", At(kCentre, {-260, 90}, {170, 170}), "sound-on", 128, kControlLook);
@@ -144,12 +145,12 @@ void AddPauseParts(const ScreenBuilder& builder, GameSceneScreens& screens) {
           &PauseMenu::OnRestart);
   OnClick(Ui::IconButton(*panel, "Home", At(kCentre, {260, 90}, {170, 170}), "home", 102, kControlLook), pause,
           &PauseMenu::OnHome);
-  const auto play = Ui::Button(*panel, "Play", At(kBottom, {0, 190}, {520, 190}), "PLAY", 80, Ui::Primary);
+  const auto play = Ui::Button(*panel, "Play", At(kBottom, {0, 190}, {520, 190}), Key::PLAY, 80, Ui::Primary);
   OnClick(play, pause, &PauseMenu::OnPlay);
 }
 
 // A counter in its ring, whose fill runs round as it counts, with its title under it and its question mark.
-void AddResultCircle(stavo::SceneObject& parent, const std::string& name, float x, const char* title,
+void AddResultCircle(stavo::SceneObject& parent, const std::string& name, float x, const Ui::Text& title,
                      stavo::Ref<Shell::ITextElement>& text, stavo::Ref<Shell::IFillImage>& circle,
                      stavo::Ref<Shell::ITextElement>* titleText, stavo::Ref<stavo::SceneObject>& questionMark,
                      const stavo::Ref<Shell::MenuSystem::GameOverMenu>& screen,
@@ -174,11 +175,11 @@ void AddGameOverParts(const ScreenBuilder& builder, GameSceneScreens& screens, c
   const auto gameOver = object.AddComponent<GameOverMenu>(MenuType::GameOver);
   screens.gameOver = gameOver;
   gameOver->feedbackText = Ui::Label(object, "Feedback", At(kTop, {0, -170}, {900, 120}), "", 96, kGold);
-  Ui::Label(object, "ScoreTitle", At(kTop, {0, -310}, {600, 60}), "SCORE", 48, Ui::Colors::OnColor);
+  Ui::Label(object, "ScoreTitle", At(kTop, {0, -310}, {600, 60}), Key::SCORE, 48, Ui::Colors::OnColor);
   gameOver->scoreText = Ui::Label(object, "Score", At(kTop, {0, -430}, {800, 180}), "0", 160, Ui::Colors::OnColor);
-  AddResultCircle(object, "Coins", -250, "COINS", gameOver->coinsGainedText, gameOver->coinCircle,
+  AddResultCircle(object, "Coins", -250, Key::COINS, gameOver->coinsGainedText, gameOver->coinCircle,
                   &gameOver->coinsGainedTitleText, gameOver->coinsQuestionMarkObject, gameOver, &GameOverMenu::OnCoinInfo);
-  AddResultCircle(object, "Merges", 250, "MERGES", gameOver->mergeCountText, gameOver->mergeCircle, nullptr,
+  AddResultCircle(object, "Merges", 250, Key::MERGES, gameOver->mergeCountText, gameOver->mergeCircle, nullptr,
                   gameOver->plovixQuestionMarkObject, gameOver, &GameOverMenu::OnPlovixInfo);
 
   const auto levelButton = Ui::Button(object, "LevelWidget", At(kTop, {0, -760}, {150, 150}), {}, 0, Ui::ButtonLook{"level-badge"});
@@ -212,54 +213,54 @@ void AddGameOverParts(const ScreenBuilder& builder, GameSceneScreens& screens, c
           &GameOverMenu::OnHome);
   OnClick(Ui::IconButton(object, "Store", At(kBottom, {330, 170}, {170, 170}), "cart", 102, kControlLook), gameOver,
           &GameOverMenu::OnStore);
-  const auto restart = Ui::Button(object, "Restart", At(kBottom, {0, 170}, {400, 180}), "AGAIN", 72, Ui::Primary);
+  const auto restart = Ui::Button(object, "Restart", At(kBottom, {0, 170}, {400, 180}), Key::RESTART, 72, Ui::Primary);
   OnClick(restart, gameOver, &GameOverMenu::OnRestart);
 }
 
 void AddPopups(const ScreenBuilder& builder, GameSceneScreens& screens) {
   using namespace Shell::MenuSystem;
   stavo::SceneObject* panel = nullptr;
-  std::tie(screens.coinInfo, panel) = builder.NewPopup<CoinInfoPopup>("CoinInformationPopup", "COINS", {860, 700});
+  std::tie(screens.coinInfo, panel) = builder.NewPopup<CoinInfoPopup>("CoinInformationPopup", Key::COINS, {860, 700});
   Ui::Image(*panel, "Coin", At(kCentre, {-150, 40}, {150, 150}), "coin");
   screens.coinInfo->coinText = Ui::Label(*panel, "Coins", At(kCentre, {100, 40}, {360, 150}), "", 110);
-  Ui::Label(*panel, "Info", At(kBottom, {0, 130}, {760, 120}), "Coins earned in this game", 44);
-  std::tie(screens.plovixInfo, panel) = builder.NewPopup<PlovixInfoPopup>("PlovixInformationPopup", "MERGES", {860, 700});
+  Ui::Label(*panel, "Info", At(kBottom, {0, 130}, {760, 120}), Key::TUTORIAL_UI_COINS_EARNED, 44);
+  std::tie(screens.plovixInfo, panel) = builder.NewPopup<PlovixInfoPopup>("PlovixInformationPopup", Key::MERGES, {860, 700});
   screens.plovixInfo->plovixText = Ui::Label(*panel, "Merges", At(kCentre, {0, 40}, {500, 150}), "", 110);
-  Ui::Label(*panel, "Info", At(kBottom, {0, 130}, {760, 120}), "Merges made in this game", 44);
+  Ui::Label(*panel, "Info", At(kBottom, {0, 130}, {760, 120}), Key::MERGES_MADE, 44);
 
   std::tie(screens.coinsEarned, panel) =
-      builder.NewPopup<Shell::RewardedVideoMenu>("RewardedVideo", "2X COINS", {900, 1000}, MenuType::RewardedVideo);
+      builder.NewPopup<Shell::RewardedVideoMenu>("RewardedVideo", Key::DOUBLE_COIN, {900, 1000}, MenuType::RewardedVideo);
   const auto& video = screens.coinsEarned;
   stavo::SceneObject& ring = Ui::Panel(*panel, "Ring", At(kCentre, {0, 130}, {280, 280}));
   Ui::Skin(ring, "radial-ring", kTrack, false);
   video->coinCircle = Ui::FillImage(ring, "Fill", Fill(), "radial-ring", stavo::FillMethod::Radial360, kGold);
   video->coinText = Ui::Label(ring, "Coins", Fill(30), "0", 80);
-  video->coinTitleText = Ui::Label(*panel, "CoinsTitle", At(kCentre, {0, -50}, {500, 60}), "COINS", 44);
+  video->coinTitleText = Ui::Label(*panel, "CoinsTitle", At(kCentre, {0, -50}, {500, 60}), Key::COINS, 44);
   video->infoText = Ui::Label(*panel, "Info", At(kTop, {0, -200}, {760, 100}), "", 44);
   video->watchButton = Ui::Button(*panel, "Watch", At(kBottom, {0, 150}, {520, 170}), {}, 0, Ui::Primary);
-  Ui::Label(video->watchButton->GetSceneObject(), "Caption", At(kCentre, {40, 0}, {360, 120}), "WATCH", 64, Ui::Colors::OnColor);
+  Ui::Label(video->watchButton->GetSceneObject(), "Caption", At(kCentre, {40, 0}, {360, 120}), Key::WATCH_NOW, 64, Ui::Colors::OnColor);
   Ui::Image(video->watchButton->GetSceneObject(), "Icon", At({0, 0.5f}, {90, 0}, {90, 90}), "video");
   OnClick(video->watchButton, video, &Shell::RewardedVideoMenu::OnWatch);
-  video->acceptButton = Ui::Button(*panel, "Accept", At(kBottom, {0, 150}, {520, 170}), "COLLECT", 64, Ui::Primary);
+  video->acceptButton = Ui::Button(*panel, "Accept", At(kBottom, {0, 150}, {520, 170}), Key::COLLECT, 64, Ui::Primary);
   OnClick(video->acceptButton, stavo::Ref<Popup>(video), &Popup::OnClose);
 
-  std::tie(screens.reward, panel) = builder.NewPopup<RewardMenu>("Reward", "REWARD", {860, 700}, MenuType::Reward, true);
+  std::tie(screens.reward, panel) = builder.NewPopup<RewardMenu>("Reward", Key::REWARD, {860, 700}, MenuType::Reward, true);
   screens.reward->infoText = Ui::Label(*panel, "Info", At(kCentre, {0, 80}, {760, 160}), "", 52);
   Ui::Image(*panel, "Coin", At(kCentre, {-170, -120}, {130, 130}), "coin");
   screens.reward->priceText = Ui::Label(*panel, "Coins", At(kCentre, {60, -120}, {360, 140}), "", 96);
 
   std::tie(screens.boosterPopup, panel) = builder.NewPopup<Game::BoosterTutorialPopup>(
-      "BoosterTutorialPopup", "REPLACE PIECE", {860, 800}, MenuType::BoosterTutorialPopup, true);
+      "BoosterTutorialPopup", Key::TUTORIAL_TRASH_NAME, {860, 800}, MenuType::BoosterTutorialPopup, true);
   Ui::Image(*panel, "Booster", At(kCentre, {0, 60}, {220, 220}), "booster");
   Ui::Image(*panel, "Coin", At(kBottom, {-90, 150}, {90, 90}), "coin");
   screens.boosterPopup->boosterPriceText = Ui::Label(*panel, "Price", At(kBottom, {60, 150}, {220, 100}), "", 64);
   std::tie(screens.sevenPopup, panel) =
-      builder.NewPopup<Game::MTutorialPopup>("MTutorialPopup", "MERGE SEVEN", {860, 800}, MenuType::MTutorialPopup, true);
-  Ui::Label(*panel, "Info", At(kCentre, {0, 0}, {760, 300}), "Merge blocks of kind 7 to clear their neighbours", 48);
+      builder.NewPopup<Game::MTutorialPopup>("MTutorialPopup", Key::MERGE_SEVENS, {860, 800}, MenuType::MTutorialPopup, true);
+  Ui::Label(*panel, "Info", At(kCentre, {0, 0}, {760, 300}), Key::TUTORIAL_M_INFORMATION, 48);
   screens.sevenPopup->mAnimator = screens.sevenPopup->GetSceneObject().AddComponent<stavo::Animator>(
       stavo::AnimatorController::Load(stavo::Engine::Current().GetResources(), "Animations/MTutorialPopup"));
 
-  std::tie(screens.store, panel) = builder.NewPopup<Game::InGameStoreMenu>("InGameStore", "STORE", {940, 1560});
+  std::tie(screens.store, panel) = builder.NewPopup<Game::InGameStoreMenu>("InGameStore", Key::STORE, {940, 1560});
   Ui::StoreShelf(*panel, screens.store, -280);
 
   std::tie(screens.purchaseInformation, panel) = builder.NewPopup<PurchaseInformationPopup>("PurchaseInformation", "", {800, 600});
@@ -270,9 +271,9 @@ void AddPopups(const ScreenBuilder& builder, GameSceneScreens& screens) {
   std::tie(screens.genericPopup, panel) = builder.NewPopup<GenericPopup>("GenericPopup", "", {860, 640}, MenuType::GenericPopup, true);
   const auto& message = screens.genericPopup;
   message->infoText = Ui::Label(*panel, "Message", At(kCentre, {0, 60}, {760, 300}), "", 48);
-  message->okayButton = Ui::Button(*panel, "Okay", At(kBottom, {0, 110}, {300, 130}), "OK", 52, Ui::Primary);
-  message->cancelButton = Ui::Button(*panel, "Cancel", At(kBottom, {-170, 110}, {300, 130}), "NO", 52);
-  message->tickButton = Ui::Button(*panel, "Tick", At(kBottom, {170, 110}, {300, 130}), "YES", 52, Ui::Primary);
+  message->okayButton = Ui::Button(*panel, "Okay", At(kBottom, {0, 110}, {300, 130}), Key::OKAY, 52, Ui::Primary);
+  message->cancelButton = Ui::Button(*panel, "Cancel", At(kBottom, {-170, 110}, {300, 130}), Key::NO, 52);
+  message->tickButton = Ui::Button(*panel, "Tick", At(kBottom, {170, 110}, {300, 130}), Key::YES, 52, Ui::Primary);
   OnClick(message->okayButton, stavo::Ref<Popup>(message), &Popup::OnClose);
   OnClick(message->cancelButton, stavo::Ref<Popup>(message), &Popup::OnClose);
 }
@@ -289,7 +290,7 @@ stavo::Ref<Shell::MenuSystem::IPurchaseInformationController> RunPurchaseInforma
 void AddStarterPack(stavo::Engine& engine, const ScreenBuilder& builder, GameSceneScreens& screens) {
   stavo::SceneObject* panel = nullptr;
   std::tie(screens.starterPack, panel) = builder.NewPopup<Shell::StarterPackPopUpController>(
-      "StarterPack", "STARTER PACK", {900, 1100}, MenuType::StarterPack, true);
+      "StarterPack", Key::STARTER_PACK, {900, 1100}, MenuType::StarterPack, true);
   const auto popupModel = panel->AddComponent<Shell::StarterPackPopUpModel>();
   Shell::StarterPackPopUpModel* const look = popupModel.Get();
   look->UnDiscountedText = Ui::Label(*panel, "UnDiscounted", At(kCentre, {0, -150}, {600, 80}), "", 48);
@@ -302,7 +303,7 @@ void AddStarterPack(stavo::Engine& engine, const ScreenBuilder& builder, GameSce
   Ui::Image(doubler, "Doubler", At(kCentre, {0, 30}, {200, 200}), "coin-doubler");
   look->BagRectDouble = doubler;
   screens.starterPack->starterPackModel = popupModel;
-  const auto buy = Ui::Button(*panel, "BuyNow", At(kBottom, {0, 130}, {600, 170}), "BUY NOW", 64, Ui::Primary);
+  const auto buy = Ui::Button(*panel, "BuyNow", At(kBottom, {0, 130}, {600, 170}), Key::BUY_NOW, 64, Ui::Primary);
   screens.starterPack->starterPackagePurchase = buy->GetSceneObject().AddComponent<Shell::StarterPackagePurchase>();
   OnClick(buy, screens.starterPack->starterPackagePurchase, &Shell::StarterPackagePurchase::OnBuyStarterPack);
   screens.starterPack->popUpActivationTypeForTrack = "inGame";

@@ -33,7 +33,7 @@ stavo::SceneObject& NewChild(stavo::SceneObject& parent, const std::string& name
 }
 
 stavo::Ref<stavo::TextLabel> AddText(stavo::SceneObject& parent, const std::string& name, const Ui::Place& place,
-                                     std::string text, float fontSize) {
+                                     Ui::Text text, float fontSize) {
   return Ui::Label(parent, name, place, std::move(text), fontSize, Ui::Colors::OnColor)->GetSceneObject().GetComponent<stavo::TextLabel>();
 }
 
@@ -51,7 +51,7 @@ stavo::Prefab Burst(std::string_view name, const char* sprite) {
 
 // An overlay with the result's texts on the right half of the picture (the board, when drawn, takes the
 // left); `withLevel` adds the level panel.
-stavo::Prefab Overlay(const char* name, const char* caption, bool withLevel) {
+stavo::Prefab Overlay(const char* name, Shell::LocalizationKeys caption, bool withLevel) {
   return stavo::Prefab(name, [caption, withLevel](stavo::SceneObject& root) {
     root.AddComponent<stavo::RectTransform>();
     stavo::SceneObject& texts = Ui::Panel(root, "Texts", {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}});
@@ -75,9 +75,9 @@ void RegisterGameSceneTemplates() {
   using Shell::MenuSystem::CelebrationEffects;
   stavo::TemplateResources::Register(Burst(CelebrationEffects::Starfill, "sparkle"));
   stavo::TemplateResources::Register(Burst(CelebrationEffects::Confetti, "confetti"));
-  stavo::TemplateResources::Register(Overlay(ScoreOverlay, "SCORE", false));
-  stavo::TemplateResources::Register(Overlay(MergeOverlay, "MERGES", false));
-  stavo::TemplateResources::Register(Overlay(LevelOverlay, "LEVEL", true));
+  stavo::TemplateResources::Register(Overlay(ScoreOverlay, Shell::LocalizationKeys::SCORE, false));
+  stavo::TemplateResources::Register(Overlay(MergeOverlay, Shell::LocalizationKeys::MERGES, false));
+  stavo::TemplateResources::Register(Overlay(LevelOverlay, Shell::LocalizationKeys::LEVEL, true));
 }
 
 std::vector<Shell::MenuSystem::ShareImageInfo> GameShareInfos() {

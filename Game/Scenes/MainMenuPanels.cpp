@@ -51,7 +51,7 @@ stavo::Prefab LevelButtonTemplate() {
 void BuildLevels(stavo::SceneObject& menus, const stavo::Ref<Game::MainMenu>& main) {
   const auto levels = Screen<Game::LevelsMenu>(menus, "Levels");
   levels->initiatingRect = main->LevelsButton->GetSceneObject().GetComponent<stavo::RectTransform>();
-  stavo::SceneObject& content = GrowingPanel(levels->GetSceneObject(), "LEVELS", {1, 0}, 60 + UpwardExpandingMenu::ExtensionHeight);
+  stavo::SceneObject& content = GrowingPanel(levels->GetSceneObject(), Key::LEVELS, {1, 0}, 60 + UpwardExpandingMenu::ExtensionHeight);
   levels->content = content.GetComponent<stavo::RectTransform>();
   stavo::SceneObject& buttons = Ui::ScrollList(content, 200, 40);
   const auto grid = buttons.AddComponent<stavo::GridLayoutGroup>();
@@ -64,7 +64,7 @@ void BuildLevels(stavo::SceneObject& menus, const stavo::Ref<Game::MainMenu>& ma
   levels->CloseButton = CloseButton(content);
 
   const auto info = Screen<Game::LevelInfoPopup>(menus, "LevelInformation");
-  stavo::SceneObject& panel = PopupPanel(info, "LEVEL", {800, 640});
+  stavo::SceneObject& panel = PopupPanel(info, Key::LEVEL, {800, 640});
   stavo::SceneObject& badge = Ui::Image(panel, "Badge", At(kCentre, {0, 30}, {220, 220}), "level-badge")->GetSceneObject();
   info->levelText = Ui::Label(badge, "Level", Fill(), "1", 110, Ui::Colors::OnColor);
   info->progressImage = Ui::ProgressBar(panel, "Progress", At(kBottom, {0, 110}, {560, 60}));
@@ -74,26 +74,26 @@ void BuildSettings(stavo::SceneObject& menus, const stavo::Ref<stavo::Button>& o
   const auto settings = Screen<SettingsMenu>(menus, "Settings");
   settings->initiatingRect = opener->GetSceneObject().GetComponent<stavo::RectTransform>();
   settings->contactPages = Shell::ContactPages::Load();
-  stavo::SceneObject& content = GrowingPanel(settings->GetSceneObject(), "SETTINGS", {1, 0}, 60 + UpwardExpandingMenu::ExtensionHeight);
+  stavo::SceneObject& content = GrowingPanel(settings->GetSceneObject(), Key::SETTINGS, {1, 0}, 60 + UpwardExpandingMenu::ExtensionHeight);
   settings->content = content.GetComponent<stavo::RectTransform>();
   settings->soundSprites = {stavo::Sprites::Load("sound-on"), stavo::Sprites::Load("sound-off")};
   settings->notificationSprites = {stavo::Sprites::Load("notifications-on"), stavo::Sprites::Load("notifications-off")};
   struct Entry {
     const char* name;
     const char* icon;
-    const char* caption;
+    Ui::Text caption;
     void (SettingsMenu::*handler)();
   };
   const std::vector<Entry> entries = {
-      {"Sound", "sound-on", "SOUND", &SettingsMenu::OnSoundToogle},
-      {"Notifications", "notifications-on", "REMINDERS", &SettingsMenu::OnNotificationToggle},
-      {"Language", "globe", "LANGUAGE", &SettingsMenu::OnChangeLanguage},
-      {"Contact", "mail", "CONTACT US", &SettingsMenu::OnContact},
-      {"Privacy", "shield", "PRIVACY", &SettingsMenu::OnPrivacySettings},
-      {"Facebook", "share", "FACEBOOK", &SettingsMenu::OnFacebook},
-      {"Twitter", "share", "TWITTER", &SettingsMenu::OnTwitter},
-      {"About", "info", "ABOUT", &SettingsMenu::OnAboutUs},
-      {"Restore", "cart", "RESTORE", &SettingsMenu::OnRestorePurchases}};
+      {"Sound", "sound-on", Key::SOUND, &SettingsMenu::OnSoundToogle},
+      {"Notifications", "notifications-on", Key::REMINDERS, &SettingsMenu::OnNotificationToggle},
+      {"Language", "globe", Key::LANGUAGE, &SettingsMenu::OnChangeLanguage},
+      {"Contact", "mail", Key::CONTACT_US, &SettingsMenu::OnContact},
+      {"Privacy", "shield", Key::PRIVACY, &SettingsMenu::OnPrivacySettings},
+      {"Facebook", "share", "Facebook", &SettingsMenu::OnFacebook},
+      {"Twitter", "share", "Twitter", &SettingsMenu::OnTwitter},
+      {"About", "info", Key::ABOUT_US, &SettingsMenu::OnAboutUs},
+      {"Restore", "cart", Key::RESTORE_PURCHASE, &SettingsMenu::OnRestorePurchases}};
   float y = -260;
   std::vector<stavo::Ref<stavo::Button>> buttons;
   for (const Entry& entry : entries) {
@@ -112,7 +112,7 @@ void BuildSettings(stavo::SceneObject& menus, const stavo::Ref<stavo::Button>& o
   OnClick(CloseButton(content), settings, &SettingsMenu::OnClose);
 
   const auto language = Screen<LanguageMenu>(menus, "Language");
-  stavo::SceneObject& languagePanel = PopupPanel(language, "LANGUAGE", {860, 1380});
+  stavo::SceneObject& languagePanel = PopupPanel(language, Key::LANGUAGE, {860, 1380});
   stavo::SceneObject& list = Ui::ScrollList(languagePanel, 220, 60);
   const auto column = list.AddComponent<stavo::VerticalLayoutGroup>();
   column->SetChildControlWidth(false);
@@ -148,7 +148,7 @@ void BuildSettings(stavo::SceneObject& menus, const stavo::Ref<stavo::Button>& o
 void BuildStore(stavo::SceneObject& menus, const stavo::Ref<stavo::Button>& opener) {
   const auto store = Screen<StoreMenu>(menus, "Store");
   store->initiatingRect = opener->GetSceneObject().GetComponent<stavo::RectTransform>();
-  stavo::SceneObject& content = GrowingPanel(store->GetSceneObject(), "STORE", {0, 0}, 60);
+  stavo::SceneObject& content = GrowingPanel(store->GetSceneObject(), Key::STORE, {0, 0}, 60);
   store->ExpandingMenu::content = content.GetComponent<stavo::RectTransform>();
   OnClick(CloseButton(content), store, &StoreMenu::OnClose);
   Ui::StoreShelf(content, store, -320);

@@ -21,18 +21,18 @@ using Ui::Fill;
 
 void BuildOffers(stavo::SceneObject& menus) {
   const auto starterPack = Screen<Shell::StarterPackPopUpController>(menus, "StarterPackPopup", MenuType::StarterPack, true);
-  stavo::SceneObject& panel = PopupPanel(starterPack, "STARTER PACK", {900, 1100});
+  stavo::SceneObject& panel = PopupPanel(starterPack, Key::STARTER_PACK, {900, 1100});
   const auto model = panel.AddComponent<Shell::StarterPackPopUpModel>();
   stavo::SceneObject& coins = Ui::Image(panel, "Coins", At(kCentre, {-190, 160}, {260, 260}), "coin-bag")->GetSceneObject();
   Ui::Label(coins, "Amount", At(kBottom, {0, -40}, {300, 70}), "3400", 60);
   model->BagRectCoins = stavo::Ref<stavo::SceneObject>(coins);
   stavo::SceneObject& doubler = Ui::Image(panel, "Doubler", At(kCentre, {190, 160}, {260, 260}), "coin-doubler")->GetSceneObject();
-  Ui::Label(doubler, "Forever", At(kBottom, {0, -40}, {300, 70}), "2X COINS", 48);
+  Ui::Label(doubler, "Forever", At(kBottom, {0, -40}, {300, 70}), Key::COIN_DOUBLER, 48);
   model->BagRectDouble = stavo::Ref<stavo::SceneObject>(doubler);
   model->UnDiscountedText = Ui::Label(panel, "UnDiscounted", At(kCentre, {0, -110}, {600, 70}), "", 48, Ui::Colors::Muted);
   model->DisountedText = Ui::Label(panel, "Discounted", At(kCentre, {0, -200}, {600, 100}), "", 80);
   starterPack->starterPackModel = model;
-  const auto buy = Ui::Button(panel, "BuyNow", At(kBottom, {0, 140}, {600, 170}), "BUY NOW", 64, Ui::Primary);
+  const auto buy = Ui::Button(panel, "BuyNow", At(kBottom, {0, 140}, {600, 170}), Key::BUY_NOW, 64, Ui::Primary);
   starterPack->starterPackagePurchase = buy->GetSceneObject().AddComponent<Shell::StarterPackagePurchase>();
   OnClick(buy, starterPack->starterPackagePurchase, &Shell::StarterPackagePurchase::OnBuyStarterPack);
   starterPack->popUpActivationTypeForTrack = "mainMenu";
@@ -44,20 +44,20 @@ void BuildOffers(stavo::SceneObject& menus) {
   information->_okButtonText = Ui::Label(information->_okButton->GetSceneObject(), "Label", Fill(), "", 52, Ui::Colors::OnColor);
 
   const auto video = Screen<Shell::RewardedVideoPopup>(menus, "RewardedVideoPopup", MenuType::RewardedVideoPopup, true);
-  stavo::SceneObject& videoPanel = PopupPanel(video, "2X COINS", {900, 1000});
+  stavo::SceneObject& videoPanel = PopupPanel(video, Key::DOUBLE_COIN, {900, 1000});
   video->InfoText = Ui::Label(videoPanel, "Info", At(kCentre, {0, 200}, {760, 200}), "", 48);
-  const auto watch = Ui::Button(videoPanel, "Watch", At(kCentre, {0, -40}, {600, 160}), "WATCH", 60, Ui::Primary);
+  const auto watch = Ui::Button(videoPanel, "Watch", At(kCentre, {0, -40}, {600, 160}), Key::WATCH_NOW, 60, Ui::Primary);
   OnClick(watch, video, &Shell::RewardedVideoPopup::OnWatch);
   video->Permanent2xButton = Ui::Button(videoPanel, "Permanent2x", At(kCentre, {0, -260}, {600, 180}));
   stavo::SceneObject& forever = video->Permanent2xButton->GetSceneObject();
-  Ui::Label(forever, "Caption", At(kCentre, {0, 30}, {560, 76}), "FOREVER", 56);
+  Ui::Label(forever, "Caption", At(kCentre, {0, 30}, {560, 76}), Key::PERMANENT, 56);
   video->Price = Ui::Label(forever, "Price", At(kCentre, {0, -34}, {400, 50}), "", 40, Ui::Colors::Muted);
   OnClick(video->Permanent2xButton, video, &Shell::RewardedVideoPopup::OnBuyCoinDoubler);
 
   const auto lite = Screen<Shell::RewardedVideoLitePopup>(menus, "RewardedVideoLitePopup", MenuType::RewardedVideoLitePopup, true);
-  stavo::SceneObject& litePanel = PopupPanel(lite, "2X COINS", {900, 800});
+  stavo::SceneObject& litePanel = PopupPanel(lite, Key::DOUBLE_COIN, {900, 800});
   lite->info = Ui::Label(litePanel, "Info", At(kCentre, {0, 120}, {760, 200}), "", 48);
-  lite->Watch = Ui::Button(litePanel, "Watch", At(kCentre, {0, -150}, {600, 160}), "WATCH", 60, Ui::Primary);
+  lite->Watch = Ui::Button(litePanel, "Watch", At(kCentre, {0, -150}, {600, 160}), Key::WATCH_NOW, 60, Ui::Primary);
   OnClick(lite->Watch, lite, &Shell::RewardedVideoLitePopup::OnWatch);
 }
 
@@ -65,9 +65,9 @@ void BuildMessages(stavo::SceneObject& menus) {
   const auto message = Screen<GenericPopup>(menus, "GenericPopup", MenuType::GenericPopup, true);
   stavo::SceneObject& panel = PopupPanel(message, "", {860, 660});
   message->infoText = Ui::Label(panel, "Message", At(kCentre, {0, 70}, {720, 300}), "", 48);
-  message->okayButton = Ui::Button(panel, "Okay", At(kBottom, {0, 120}, {320, 140}), "OK", 52, Ui::Primary);
-  message->cancelButton = Ui::Button(panel, "Cancel", At(kBottom, {-180, 120}, {320, 140}), "NO", 52);
-  message->tickButton = Ui::Button(panel, "Tick", At(kBottom, {180, 120}, {320, 140}), "YES", 52, Ui::Primary);
+  message->okayButton = Ui::Button(panel, "Okay", At(kBottom, {0, 120}, {320, 140}), Key::OKAY, 52, Ui::Primary);
+  message->cancelButton = Ui::Button(panel, "Cancel", At(kBottom, {-180, 120}, {320, 140}), Key::NO, 52);
+  message->tickButton = Ui::Button(panel, "Tick", At(kBottom, {180, 120}, {320, 140}), Key::YES, 52, Ui::Primary);
   // One button until the presenter asks for the pair.
   message->cancelButton->GetSceneObject().SetActive(false);
   message->tickButton->GetSceneObject().SetActive(false);

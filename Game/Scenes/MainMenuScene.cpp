@@ -34,7 +34,7 @@ void BuildCoins(stavo::SceneObject& screen, const stavo::Ref<Game::MainMenu>& ma
   stavo::SceneObject& coins = Ui::Panel(screen, "CoinBar", At(kTopLeft, {230, -110}, {380, 120}));
   Ui::Image(coins, "Background", Fill(), "panel", stavo::Color::White().WithAlpha(0.85f));
   Ui::Image(coins, "Coin", At(kLeft, {60, 0}, {100, 100}), "coin");
-  main->coinTitleText = Ui::Label(coins, "CoinsTitle", At(kLeft, {230, 28}, {240, 40}), "COINS", 32, Ui::Colors::Muted, kStart);
+  main->coinTitleText = Ui::Label(coins, "CoinsTitle", At(kLeft, {230, 28}, {240, 40}), Key::COINS, 32, Ui::Colors::Muted, kStart);
   main->coinText = Ui::Label(coins, "Coins", At(kLeft, {230, -18}, {240, 64}), "0", 56, Ui::Colors::Ink, kStart);
 }
 
@@ -60,7 +60,7 @@ void BuildOfferButtons(stavo::SceneObject& menus, stavo::SceneObject& screen, co
   const auto starterPack = Ui::Button(screen, "StarterPack", At(kBottom, {0, 170}, {640, 150}));
   stavo::SceneObject& pack = starterPack->GetSceneObject();
   Ui::Image(pack, "Bag", At(kLeft, {90, 6}, {120, 120}), "coin-bag");
-  Ui::Label(pack, "Caption", At(kCentre, {40, 20}, {380, 64}), "STARTER PACK", 48);
+  Ui::Label(pack, "Caption", At(kCentre, {40, 20}, {380, 64}), Key::STARTER_PACK, 48);
   OnClick(starterPack, main, &Game::MainMenu::OnStarterPack);
   const auto model = pack.AddComponent<Shell::StarterPackModel>();
   model->PackButtonContent = stavo::Ref<stavo::SceneObject>(pack);
@@ -70,7 +70,7 @@ void BuildOfferButtons(stavo::SceneObject& menus, stavo::SceneObject& screen, co
 
   const auto video = Ui::Button(screen, "RewardedVideo", At(kCentre, {0, -370}, {520, 130}));
   Ui::Image(video->GetSceneObject(), "Icon", At(kLeft, {80, 4}, {80, 80}), "video", Ui::Colors::Accent);
-  Ui::Label(video->GetSceneObject(), "Caption", At(kCentre, {40, 16}, {320, 60}), "2X COINS", 48);
+  Ui::Label(video->GetSceneObject(), "Caption", At(kCentre, {40, 16}, {320, 60}), Key::DOUBLE_COIN, 48);
   const auto rewardedButton = video->GetSceneObject().AddComponent<Shell::RewardedButton>();
   rewardedButton->TimeText = Ui::Label(video->GetSceneObject(), "Time", At(kCentre, {40, -32}, {320, 40}), "", 32, Ui::Colors::Muted);
   const auto handler = menus.AddComponent<Shell::RewardedVideoHandler>();
@@ -91,13 +91,13 @@ Openers BuildMain(stavo::SceneObject& menus, const stavo::Ref<Game::MainMenu>& m
   Ui::Label(screen, "Title", At(kTop, {0, -660}, {900, 160}), "PLOVIX", 140);
   stavo::SceneObject& best = Ui::Panel(screen, "Best", At(kTop, {0, -840}, {560, 130}));
   Ui::Image(best, "Star", At(kCentre, {-110, 0}, {100, 100}), "star");
-  Ui::Label(best, "BestTitle", At(kCentre, {150, 34}, {400, 50}), "BEST", 40, Ui::Colors::Muted, kStart);
+  Ui::Label(best, "BestTitle", At(kCentre, {150, 34}, {400, 50}), Key::BEST, 40, Ui::Colors::Muted, kStart);
   main->highScoreText = Ui::Label(best, "HighScore", At(kCentre, {150, -22}, {400, 84}), "0", 80, Ui::Colors::Ink, kStart);
 
   main->playButton = Ui::Button(screen, "Play", At(kCentre, {0, -140}, {640, 240}), {}, 0, Ui::Primary);
   // The glyph and the word leave the button's middle free, so its colour shows there.
   Ui::Image(main->playButton->GetSceneObject(), "Icon", At(kCentre, {-115, 6}, {110, 110}), "play", Ui::Colors::OnColor);
-  Ui::Label(main->playButton->GetSceneObject(), "Caption", At(kCentre, {135, 6}, {280, 120}), "PLAY", 104, Ui::Colors::OnColor);
+  Ui::Label(main->playButton->GetSceneObject(), "Caption", At(kCentre, {135, 6}, {280, 120}), Key::PLAY, 104, Ui::Colors::OnColor);
   OnClick(main->playButton, main, &Game::MainMenu::OnPlay);
 
   struct Entry {
@@ -105,17 +105,17 @@ Openers BuildMain(stavo::SceneObject& menus, const stavo::Ref<Game::MainMenu>& m
     const char* icon;
     // Glyphs take the ink; the levels' badge keeps its own colours.
     bool glyph;
-    const char* caption;
+    Key caption;
     // None for the levels, which the menu binds itself.
     void (Game::MainMenu::*handler)();
   };
   std::vector<stavo::Ref<stavo::Button>> row;
   float x = -380;
-  for (const Entry& entry : {Entry{"LevelsButton", "level-badge", false, "LEVELS", nullptr},
-                             Entry{"StoreButton", "cart", true, "STORE", &Game::MainMenu::OnStore},
-                             Entry{"SettingsButton", "gear", true, "SETTINGS", &Game::MainMenu::OnSettings},
-                             Entry{"LeaderboardButton", "leaderboard", true, "RANKS", &Game::MainMenu::OnLeaderboard},
-                             Entry{"AchievementsButton", "achievements", true, "AWARDS", &Game::MainMenu::OnAchievements}}) {
+  for (const Entry& entry : {Entry{"LevelsButton", "level-badge", false, Key::LEVELS, nullptr},
+                             Entry{"StoreButton", "cart", true, Key::STORE, &Game::MainMenu::OnStore},
+                             Entry{"SettingsButton", "gear", true, Key::SETTINGS, &Game::MainMenu::OnSettings},
+                             Entry{"LeaderboardButton", "leaderboard", true, Key::LEADERBOARD, &Game::MainMenu::OnLeaderboard},
+                             Entry{"AchievementsButton", "achievements", true, Key::ACHIEVEMENTS, &Game::MainMenu::OnAchievements}}) {
     const Ui::ButtonLook look{Ui::Round.sprite, Ui::Round.tint, entry.glyph ? Ui::Round.caption : stavo::Color::White()};
     row.push_back(Ui::IconButton(screen, entry.name, At(kBottom, {x, 430}, {170, 170}), entry.icon, 96, look));
     Ui::Label(screen, std::string(entry.name) + "Caption", At(kBottom, {x, 310}, {190, 50}), entry.caption, 32);

@@ -9,7 +9,7 @@ stavo::Ref<stavo::Button> CloseButton(stavo::SceneObject& frame) {
   return Ui::IconButton(frame, "Close", At(kTopRight, {-80, -80}, {120, 120}), "close", 64);
 }
 
-stavo::SceneObject& PopupPanel(const stavo::Ref<Shell::MenuSystem::Popup>& popup, const std::string& title,
+stavo::SceneObject& PopupPanel(const stavo::Ref<Shell::MenuSystem::Popup>& popup, const Ui::Text& title,
                                stavo::Vector2 size) {
   Ui::Dimmer(popup->GetSceneObject());
   stavo::SceneObject& panel = Ui::Panel(popup->GetSceneObject(), "Panel", At(kCentre, {}, size));
@@ -20,7 +20,7 @@ stavo::SceneObject& PopupPanel(const stavo::Ref<Shell::MenuSystem::Popup>& popup
   return panel;
 }
 
-stavo::SceneObject& GrowingPanel(stavo::SceneObject& screen, const std::string& title, stavo::Vector2 pivot, float top) {
+stavo::SceneObject& GrowingPanel(stavo::SceneObject& screen, const Ui::Text& title, stavo::Vector2 pivot, float top) {
   constexpr float kSide = 40;
   constexpr float kBottomInset = 60;
   const auto rect = screen.GetComponent<stavo::RectTransform>();

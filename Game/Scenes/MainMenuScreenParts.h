@@ -25,6 +25,7 @@ inline constexpr stavo::Vector2 kRight{1, 0.5f};
 // The alignment of a text that reads on from the picture on its left; other texts are centred.
 inline constexpr auto kStart = stavo::HorizontalTextAlignment::Left;
 
+using Key = Shell::LocalizationKeys;
 using Ui::OnClick;
 
 // A screen under the stack's object, hidden until it is presented, filling the canvas.
@@ -40,13 +41,13 @@ stavo::Ref<stavo::Button> CloseButton(stavo::SceneObject& frame);
 
 // A popup's dimmed backdrop and its sliding panel with its title and close button; the popup's content
 // goes on the panel.
-stavo::SceneObject& PopupPanel(const stavo::Ref<Shell::MenuSystem::Popup>& popup, const std::string& title,
+stavo::SceneObject& PopupPanel(const stavo::Ref<Shell::MenuSystem::Popup>& popup, const Ui::Text& title,
                                stavo::Vector2 size);
 
 // The frame of a panel that grows out of its opener: the panel's picture on the screen's own
 // rectangle, its content (shown once open) with the title. The screen is placed so that its growing
 // keeps the corner at `pivot` and ends `inset` units inside the canvas (`top` below its top).
-stavo::SceneObject& GrowingPanel(stavo::SceneObject& screen, const std::string& title, stavo::Vector2 pivot, float top);
+stavo::SceneObject& GrowingPanel(stavo::SceneObject& screen, const Ui::Text& title, stavo::Vector2 pivot, float top);
 
 struct Openers {
   stavo::Ref<stavo::Button> store;

@@ -17,8 +17,8 @@ namespace Plovix::Scenes::Ui {
 template <class Store>
 void StoreShelf(stavo::SceneObject& content, const stavo::Ref<Store>& store, float top) {
   static constexpr stavo::Vector2 Top{0.5f, 1};
-  constexpr float Spacing = 260;
-  const auto row = [&content](const char* name, float y, const char* picture, std::string caption,
+  static constexpr float Spacing = 260;
+  const auto row = [&content](const char* name, float y, const char* picture, Text caption,
                               stavo::Ref<Shell::ITextElement>* reward, stavo::Ref<Shell::ITextElement>& price) {
     const auto button = Button(content, name, At(Top, {0, y}, {860, 210}));
     stavo::SceneObject& object = button->GetSceneObject();
@@ -51,9 +51,9 @@ void StoreShelf(stavo::SceneObject& content, const stavo::Ref<Store>& store, flo
     });
     y -= Spacing;
   }
-  shelf.coinDoublerButton = row("CoinDoubler", y, "coin-doubler", "2X COINS", nullptr, shelf.coinDoublerPriceText);
+  shelf.coinDoublerButton = row("CoinDoubler", y, "coin-doubler", Shell::LocalizationKeys::COIN_DOUBLER, nullptr, shelf.coinDoublerPriceText);
   OnClick(shelf.coinDoublerButton, store, &Store::OnBuyCoinDoubler);
-  shelf.removeAdsButton = row("RemoveAds", y - Spacing, "no-ads", "NO ADS", nullptr, shelf.removeAdsPriceText);
+  shelf.removeAdsButton = row("RemoveAds", y - Spacing, "no-ads", Shell::LocalizationKeys::REMOVE_ADS, nullptr, shelf.removeAdsPriceText);
   OnClick(shelf.removeAdsButton, store, &Store::OnBuyRemoveAds);
 }
 

@@ -11,6 +11,8 @@
 #include "Engine/UI/RectMask2D.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/TextLabel.h"
+#include "Game/Shell/Localization/LocalizedText.h"
+#include "Game/Shell/Menus/ScreenParts.h"
 #include "Game/Shell/UI/ButtonAdapter.h"
 
 namespace Plovix::Scenes::Ui {
@@ -104,7 +106,7 @@ stavo::Ref<Shell::ImageAdapter> Dimmer(stavo::SceneObject& parent) {
 }
 
 stavo::Ref<Shell::TextLabelAdapter> Label(stavo::SceneObject& parent, std::string name, const Place& place,
-                                          std::string text, float fontSize, stavo::Color color,
+                                          Text text, float fontSize, stavo::Color color,
                                           stavo::HorizontalTextAlignment alignment) {
   constexpr float kSmallestShare = 0.5f;
   stavo::SceneObject& object = Panel(parent, std::move(name), place);
@@ -116,11 +118,14 @@ stavo::Ref<Shell::TextLabelAdapter> Label(stavo::SceneObject& parent, std::strin
   label->SetVerticalAlignment(stavo::VerticalTextAlignment::Middle);
   label->SetColor(color);
   label->SetRaycastTarget(false);
-  label->SetText(std::move(text));
-  return object.AddComponent<Shell::TextLabelAdapter>();
+  // A key's caption is there from the first drawing on, even of a picture drawn before the label starts.
+  label->SetText(text.key ? Shell::ScreenParts::Text(*text.key) : std::move(text.fixed));
+  const auto adapter = object.AddComponent<Shell::TextLabelAdapter>();
+  if (text.key) object.AddComponent<Shell::LocalizedText>()->key = *text.key;
+  return adapter;
 }
 
-stavo::Ref<stavo::Button> Button(stavo::SceneObject& parent, std::string name, const Place& place, std::string caption,
+stavo::Ref<stavo::Button> Button(stavo::SceneObject& parent, std::string name, const Place& place, Text caption,
                                  float fontSize, const ButtonLook& look) {
   stavo::SceneObject& object = Panel(parent, name, place);
   const auto button = MakeButton(object, look);

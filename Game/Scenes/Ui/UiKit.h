@@ -5,8 +5,10 @@
 // ITextElement, IFillImage, ISpriteImage and IButton. Positions and sizes are in reference units
 // (1080 × 1920, portrait). Main thread, while building a scene.
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Engine/Core/Math.h"
 #include "Engine/Rendering/Color.h"
@@ -17,6 +19,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Toggle.h"
 #include "Engine/UI/TextLayout.h"
+#include "Game/Shell/Localization/LocalizationKeys.h"
 #include "Game/Shell/UI/ImageAdapter.h"
 #include "Game/Shell/UI/TextLabelAdapter.h"
 
@@ -48,6 +51,19 @@ struct Place {
 Place At(stavo::Vector2 anchor, stavo::Vector2 position, stavo::Vector2 size);
 // The whole parent, `inset` units inside each edge.
 Place Fill(float inset = 0);
+
+// What a label shows: a fixed text (a number the screen rewrites, a name), or the caption of a game text
+// key, which the game's localiser keeps in the player's language from the label's first frame on.
+struct Text {
+  Text() = default;
+  Text(const char* fixed) : fixed(fixed) {}
+  Text(std::string fixed) : fixed(std::move(fixed)) {}
+  Text(Shell::LocalizationKeys key) : key(key) {}
+  bool empty() const { return !key && fixed.empty(); }
+
+  std::string fixed;
+  std::optional<Shell::LocalizationKeys> key;
+};
 
 // How a button is drawn: its background sprite tinted, and its caption's colour.
 struct ButtonLook {
@@ -86,12 +102,13 @@ stavo::Ref<Shell::ImageAdapter> ProgressBar(stavo::SceneObject& parent, std::str
 stavo::Ref<Shell::ImageAdapter> Dimmer(stavo::SceneObject& parent);
 // A text in the middle of its rectangle's height, placed across it by `alignment`. A text too large
 // for the rectangle (a long translation) wraps at its width and shrinks, down to half of `fontSize`.
+// A key's caption needs the game's localisation service when the label starts.
 stavo::Ref<Shell::TextLabelAdapter> Label(stavo::SceneObject& parent, std::string name, const Place& place,
-                                          std::string text, float fontSize, stavo::Color color = Colors::Ink,
+                                          Text text, float fontSize, stavo::Color color = Colors::Ink,
                                           stavo::HorizontalTextAlignment alignment = stavo::HorizontalTextAlignment::Center);
 // A button drawn with `look`; with a caption its label, centred on it, is its first child.
 stavo::Ref<stavo::Button> Button(stavo::SceneObject& parent, std::string name, const Place& place,
-                                 std::string caption = {}, float fontSize = 48, const ButtonLook& look = Secondary);
+                                 Text caption = {}, float fontSize = 48, const ButtonLook& look = Secondary);
 // An on-off box with a check mark drawn while it is on; a tap flips it (the listeners hear it).
 stavo::Ref<stavo::Toggle> Toggle(stavo::SceneObject& parent, std::string name, const Place& place, bool isOn);
 // A vertical scroll view filling `parent` from `top` units below its top to `bottom` units above its

@@ -1,8 +1,9 @@
 // The "MainMenu" scene as the product composes it, on the real screen stack over doubles of the game's
 // services: every screen is there, the levels panel, play, the panels' guard, the coin doubler's
-// colours, a pending level-up paid with its reward popup on top of an update offer, and the screens as
-// drawn at the reference resolution. With PLOVIX_SCREENS_DIR set, the drawn screens are also written
-// there as PNG files to look at.
+// colours, a pending level-up paid with its reward popup on top of an update offer, the screens as
+// drawn at the reference resolution in every language, and the menu's purchases through the game's
+// store and the purchasing stand-in, with and without the sunset. With PLOVIX_SCREENS_DIR set, the
+// drawn screens are also written there as PNG files to look at.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Purchasing/StavoPurchasing.h"
 #include "Engine/Rendering/ColorBytes.h"
 #include "Engine/Rendering/PixelSurface.h"
 #include "Engine/Rendering/PngCodec.h"
@@ -35,17 +37,25 @@
 #include "Game/Shell/Ads/IAdManager.h"
 #include "Game/Shell/Ads/RewardedVideoManager.h"
 #include "Game/Shell/Localization/LanguageFile.h"
+#include "Game/Shell/Localization/LocalizationKeys.h"
+#include "Game/Shell/Ads/RewardedVideoPopup.h"
 #include "Game/Shell/Menus/GenericPopup.h"
 #include "Game/Shell/NetConfig/NetConfigManager.h"
 #include "Game/Shell/Notifications/INotificationProvider.h"
 #include "Game/Shell/NetConfig/UpdateManager.h"
 #include "Game/Shell/Settings/SettingsProvider.h"
+#include "Game/Shell/Store/IAPStoreServiceProvider.h"
+#include "Game/Shell/Store/StarterPackPopUpController.h"
+#include "Game/Shell/Store/StarterPackagePurchase.h"
+#include "Game/Shell/Store/StoreMenu.h"
 #include "Game/Shell/Testing/StoreScreenDoubles.h"
 #include "Game/Shell/Widgets/FloatingTextManager.h"
 #include "Game/Shell/tests/AdvertisingTestSupport.h"
 #include "Source/Framework/Core/Extensions/EnumUtils.h"
 #include "Source/Framework/Core/Infra/Language.h"
 #include "Source/Framework/Services/Compliance/IComplianceService.h"
+#include "Source/Framework/Services/Compliance/Testing/SunsetActivationTesting.h"
+#include "Source/Framework/Services/Store/IStoreService.h"
 #include "Source/Framework/Services/User/Testing/FixedUserService.h"
 
 namespace Plovix::Scenes {
@@ -113,12 +123,14 @@ class Reminders final : public Core::AbstractService, public Shell::INotificatio
 
 class MainMenuSceneTest : public stavo::testing::EngineTest {
  protected:
-  MainMenuSceneTest() {
+  using Purchasing = Shell::Testing::StoreScreenServices::Purchasing;
+
+  explicit MainMenuSceneTest(Purchasing purchasing = Purchasing::Scripted) {
     stavo::EngineConfig config = Config();
     config.scenes.Register(Game::Game::GameScene, [this](stavo::Engine&) { ++gameLoads; });
     StartHost(std::move(config));
     Host().SetFrameDelta(0.05);
-    services = std::make_unique<Shell::Testing::StoreScreenServices>();
+    services = std::make_unique<Shell::Testing::StoreScreenServices>(purchasing);
     ads = std::make_unique<Shell::Testing::FakeAdvertising>();
   }
   ~MainMenuSceneTest() override {
@@ -325,9 +337,11 @@ class MainMenuLanguageTest : public MainMenuSceneTest, public ::testing::WithPar
   }
 };
 
-TEST_P(MainMenuLanguageTest, EveryTextOfTheOffersAndMessagesFitsItsRectangle) {
+TEST_P(MainMenuLanguageTest, EveryTextOfTheMenuItsPanelsOffersAndMessagesFitsItsRectangle) {
   Speak();
   Open();
+  Draw("main-" + LanguageName());
+  ExpectEveryTextFits("main");
   updates->OnUpdateAvailable().Raise("9.9");
   Host().Step();
   Settle();
@@ -341,7 +355,9 @@ TEST_P(MainMenuLanguageTest, EveryTextOfTheOffersAndMessagesFitsItsRectangle) {
     const char* name;
   };
   for (const Shown& screen : {Shown{MenuType::RewardedVideoPopup, "rewarded-video"}, Shown{MenuType::RewardedVideoLitePopup, "rewarded-video-lite"},
-                              Shown{MenuType::StarterPack, "starter-pack"}, Shown{MenuType::Settings, "settings"}}) {
+                              Shown{MenuType::StarterPack, "starter-pack"}, Shown{MenuType::Settings, "settings"},
+                              Shown{MenuType::Levels, "levels"}, Shown{MenuType::LevelInformationPopup, "level-information"},
+                              Shown{MenuType::Store, "store"}, Shown{MenuType::Language, "language"}}) {
     ASSERT_TRUE(manager->PresentMenu(screen.type)) << screen.name;
     Settle();
     Host().RunFrames(3);
@@ -352,10 +368,113 @@ TEST_P(MainMenuLanguageTest, EveryTextOfTheOffersAndMessagesFitsItsRectangle) {
   }
 }
 
+TEST_P(MainMenuLanguageTest, TheMenusCaptionsSwitchToTheLanguageChosenWhileItShows) {
+  Open();
+  // The first shown label of that name on the menu.
+  const auto captionOf = [&](const std::string& name) {
+    for (const stavo::Ref<stavo::TextLabel>& label : main->GetSceneObject().GetComponentsInChildren<stavo::TextLabel>()) {
+      if (label->GetSceneObject().Name() == name) return label->text();
+    }
+    return "no " + name;
+  };
+  Speak();
+  Host().Step();
+  const auto texts = Shell::LanguageFile::Parse(*GetEngine().GetResources().LoadText("Localization/" + LanguageName()));
+  using Key = Shell::LocalizationKeys;
+  for (const auto& [label, key] : {std::pair{"BestTitle", Key::BEST}, std::pair{"LevelsButtonCaption", Key::LEVELS},
+                                   std::pair{"SettingsButtonCaption", Key::SETTINGS}, std::pair{"CoinsTitle", Key::COINS}}) {
+    EXPECT_EQ(captionOf(label), texts.at(static_cast<std::int32_t>(key))) << label;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, MainMenuLanguageTest,
                          ::testing::Values(Language::DE, Language::EN, Language::ES, Language::FR, Language::IT, Language::PT_BR,
                                            Language::RU, Language::TR),
                          [](const auto& info) { return *Core::EnumUtils::ToString<Language>(info.param); });
+
+// The menu's three sellers over the game's store, the store service and the purchasing stand-in.
+class MainMenuPurchaseTest : public MainMenuSceneTest {
+ protected:
+  MainMenuPurchaseTest() : MainMenuSceneTest(Purchasing::Platform) {}
+
+  void OpenWithProducts() {
+    Open();
+    ASSERT_TRUE(Host().RunUntil([&] { return services->gameStore->didFetchProducts(); }, 60));
+  }
+  // The screen of that type, presented and settled.
+  template <class Screen>
+  Screen& Show(MenuType type) {
+    const stavo::Ref<Shell::MenuSystem::Menu> shown = manager->PresentMenu(type);
+    Settle();
+    return *dynamic_cast<Screen*>(shown.Get());
+  }
+  // Frames until the platform confirmed that many purchases in all, or a message answered the purchase.
+  void AwaitPurchase(std::size_t confirmed) {
+    Host().RunUntil([&] {
+      return stavo::Purchasing::PurchasingStandIn::Instance().ConfirmedPurchases().size() >= confirmed ||
+             manager->activeMenu()->type() == MenuType::GenericPopup;
+    }, 120);
+    Settle();
+  }
+  std::string Message() const {
+    const auto* popup = dynamic_cast<Shell::MenuSystem::GenericPopup*>(manager->activeMenu().Get());
+    return popup != nullptr && popup->infoText ? popup->infoText->GetText() : "";
+  }
+  void BackToTheMenu() {
+    while (manager->activeMenu() != stavo::Ref<Shell::MenuSystem::Menu>(main)) {
+      manager->Pop();
+      Settle();
+    }
+  }
+  // What the screens' three purchases, one after the other, leave on the screen.
+  std::vector<std::string> BuyFromEveryScreen() {
+    std::vector<std::string> messages;
+    Show<Shell::MenuSystem::StoreMenu>(MenuType::Store).OnBuyCoins(Shell::ProductTypes::MediumCoins);
+    AwaitPurchase(1);
+    messages.push_back(Message());
+    BackToTheMenu();
+    Show<Shell::RewardedVideoPopup>(MenuType::RewardedVideoPopup).OnBuyCoinDoubler();
+    AwaitPurchase(2);
+    messages.push_back(Message());
+    BackToTheMenu();
+    Show<Shell::StarterPackPopUpController>(MenuType::StarterPack).starterPackagePurchase->OnBuyStarterPack();
+    AwaitPurchase(3);
+    messages.push_back(Message());
+    BackToTheMenu();
+    return messages;
+  }
+};
+
+TEST_F(MainMenuPurchaseTest, WithoutASunsetTheStoreTheVideoOfferAndTheStarterPackSellAndGrantOnce) {
+  const Svc::Compliance::Testing::SunsetActivationTesting noSunset(Svc::Compliance::SunsetState::None);
+  OpenWithProducts();
+  const std::vector<std::string> messages = BuyFromEveryScreen();
+  EXPECT_THAT(stavo::Purchasing::PurchasingStandIn::Instance().ConfirmedPurchases(),
+              ::testing::ElementsAre("pack_m", "double_coin", "starter_pack"));
+  EXPECT_EQ(coins->balance, 100 + 1800 + Shell::IAPStoreServiceProvider::StarterPackCoins);
+  EXPECT_TRUE(services->storeManager->hasCoinDoubler());
+  EXPECT_TRUE(services->storeManager->hasStarterPack());
+  EXPECT_FALSE(services->purchaseRecords->HasUnhandledPurchaseItem()) << "each screen removed its record once granted";
+  // The one-time products say what was bought; the coins show in the reward popup instead.
+  EXPECT_EQ(messages[0], "");
+  EXPECT_THAT(messages[1], ::testing::HasSubstr("text#37"));  // COIN_DOUBLER
+  EXPECT_THAT(messages[2], ::testing::HasSubstr("text#59"));  // STARTER_PACK
+}
+
+TEST_F(MainMenuPurchaseTest, InTheSunsetsSecondPhaseEveryScreensPurchaseIsRefusedWithTheSunsetReason) {
+  OpenWithProducts();
+  // The second phase begins while the menu shows, after the products were fetched.
+  const Svc::Compliance::Testing::SunsetActivationTesting retired(Svc::Compliance::SunsetState::Phase2);
+  std::vector<Svc::Store::StorePurchaseFailureReason> reasons;
+  Core::ServiceLocator::Instance().GetService<Svc::Store::IStoreService>()->AddPurchaseFailedHandler(
+      [&](const std::string&, Svc::Store::StorePurchaseFailureReason reason) { reasons.push_back(reason); });
+  const std::vector<std::string> messages = BuyFromEveryScreen();
+  EXPECT_EQ(reasons, std::vector<Svc::Store::StorePurchaseFailureReason>(3, Svc::Store::StorePurchaseFailureReason::Sunset));
+  EXPECT_EQ(messages, std::vector<std::string>(3, "text#15")) << "PURCHASE_ERROR";
+  EXPECT_TRUE(stavo::Purchasing::PurchasingStandIn::Instance().StartedPurchases().empty());
+  EXPECT_EQ(coins->balance, 100);
+  EXPECT_FALSE(services->storeManager->hasCoinDoubler() || services->storeManager->hasStarterPack());
+}
 
 }  // namespace
 }  // namespace Plovix::Scenes

@@ -88,6 +88,22 @@ enum class LocalizationKeys : std::int32_t {
   PRIVACY_POLICY = 76,
   DEFERRED_MESSAGE = 77,
   COMPLETED_MESSAGE = 78,
+  // The captions of the menus' and the game's fixed buttons and titles.
+  PLAY = 79,
+  BEST = 80,
+  LEVELS = 81,
+  LEADERBOARD = 82,
+  ACHIEVEMENTS = 83,
+  SOUND = 84,
+  REMINDERS = 85,
+  PRIVACY = 86,
+  YES = 87,
+  NO = 88,
+  MERGES = 89,
+  MERGES_MADE = 90,
+  COLLECT = 91,
+  REWARD = 92,
+  MERGE_SEVENS = 93,
 };
 
 }  // namespace Plovix::Shell
@@ -97,7 +113,7 @@ namespace TovelGames::Framework::Core {
 template <>
 struct EnumMembers<Plovix::Shell::LocalizationKeys> {
   using Type = Plovix::Shell::LocalizationKeys;
-  static constexpr std::array<EnumMember<Type>, 78> list{{
+  static constexpr std::array<EnumMember<Type>, 93> list{{
       {Type::SCORE, "SCORE"},
       {Type::COIN, "COIN"},
       {Type::COINS, "COINS"},
@@ -176,6 +192,21 @@ struct EnumMembers<Plovix::Shell::LocalizationKeys> {
       {Type::PRIVACY_POLICY, "PRIVACY_POLICY"},
       {Type::DEFERRED_MESSAGE, "DEFERRED_MESSAGE"},
       {Type::COMPLETED_MESSAGE, "COMPLETED_MESSAGE"},
+      {Type::PLAY, "PLAY"},
+      {Type::BEST, "BEST"},
+      {Type::LEVELS, "LEVELS"},
+      {Type::LEADERBOARD, "LEADERBOARD"},
+      {Type::ACHIEVEMENTS, "ACHIEVEMENTS"},
+      {Type::SOUND, "SOUND"},
+      {Type::REMINDERS, "REMINDERS"},
+      {Type::PRIVACY, "PRIVACY"},
+      {Type::YES, "YES"},
+      {Type::NO, "NO"},
+      {Type::MERGES, "MERGES"},
+      {Type::MERGES_MADE, "MERGES_MADE"},
+      {Type::COLLECT, "COLLECT"},
+      {Type::REWARD, "REWARD"},
+      {Type::MERGE_SEVENS, "MERGE_SEVENS"},
   }};
 };
 

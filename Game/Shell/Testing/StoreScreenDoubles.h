@@ -1,7 +1,8 @@
 #pragma once
 // Doubles of the services the store screens and popups read: texts named after their keys (or a
-// language's own texts), purchase
-// records as a count, a store whose answers the test scripts, and all of them loaded together.
+// language's own texts), purchase records as a count, a store whose answers the test scripts, and all
+// of them loaded together; or, in their place, the game's own store over the store service and the
+// engine's purchasing stand-in.
 
 #include <functional>
 #include <optional>
@@ -14,8 +15,10 @@
 #include <map>
 #include <memory>
 
+#include "Engine/Purchasing/StavoPurchasing.h"
 #include "Game/Shell/Localization/ILocalization.h"
 #include "Game/Shell/Providers/PlovixServiceProvider.h"
+#include "Game/Shell/Store/IAPStoreServiceProvider.h"
 #include "Game/Shell/Store/StoreConfig.h"
 #include "Game/Shell/Store/StoreManager.h"
 #include "Source/Framework/Core/Audio/Testing/SilentAudio.h"
@@ -26,6 +29,9 @@
 #include "Source/Framework/Core/Infra/Language.h"
 #include "Source/Framework/Services/Store/IPurchaseHandlerService.h"
 #include "Source/Framework/Services/Store/IStore.h"
+#include "Source/Framework/Services/Store/PurchaseHandlerService.h"
+#include "Source/Framework/Services/Store/StoreService.h"
+#include "Source/Framework/Services/Store/Testing/ScriptedScreening.h"
 
 namespace Plovix::Shell::Testing {
 
@@ -36,8 +42,10 @@ class KeyTexts : public TovelGames::Framework::Core::AbstractService,
                      TovelGames::Framework::Core::Infra::Language> {
  public:
   using Language = TovelGames::Framework::Core::Infra::Language;
-  sys::SubscriptionId AddOnLanguageChange(LanguageChangeHandler) override { return {}; }
-  bool RemoveOnLanguageChange(sys::SubscriptionId) override { return false; }
+  sys::SubscriptionId AddOnLanguageChange(LanguageChangeHandler handler) override {
+    return onLanguageChange_.Subscribe(std::move(handler));
+  }
+  bool RemoveOnLanguageChange(sys::SubscriptionId handler) override { return onLanguageChange_.Unsubscribe(handler); }
   Language activeLanguage() const override { return language_; }
   const std::vector<Language>& availableLanguages() const override { return languages_; }
   // The language's own text once one is spoken; otherwise "text#<key>", and a format with one
@@ -48,17 +56,20 @@ class KeyTexts : public TovelGames::Framework::Core::AbstractService,
   }
   void ChangeLanguage(Language) override {}
 
-  // From here on `language` is spoken with its texts by key (a parsed language file).
+  // From here on `language` is spoken with its texts by key (a parsed language file); the listeners
+  // hear of the change.
   void Speak(Language language, std::map<std::int32_t, std::string> texts) {
     language_ = language;
     languages_ = {language};
     texts_ = std::move(texts);
+    onLanguageChange_.Raise(*this);
   }
 
  private:
   Language language_ = Language::EN;
   std::vector<Language> languages_{Language::EN};
   std::map<std::int32_t, std::string> texts_;
+  sys::Event<ILocalization&> onLanguageChange_;
 };
 
 class CountedPurchases : public TovelGames::Framework::Core::AbstractService, public Store::IPurchaseHandlerService {
@@ -116,13 +127,28 @@ class ScriptedStore final : public Store::IStore {
   std::optional<Pending> pending;
 };
 
+// The purchasing stand-in emptied, with the catalogue's products on its shelf at their default prices.
+inline void ShelveCatalogue() {
+  stavo::Purchasing::PurchasingStandIn::Instance().Reset();
+  const StoreConfig catalogue;
+  for (const Store::Product& product : catalogue.defaultProducts()) {
+    stavo::Purchasing::PurchasingStandIn::Instance().Shelve(product.id,
+                                                            {"$" + product.priceText, product.id, "", "USD", product.defaultPrice});
+  }
+}
+
 // The services of a store screen loaded into the container, with the scene's store manager bound;
 // the analytics events and revenue reports are kept.
 class StoreScreenServices {
  public:
   using Entries = std::vector<std::pair<std::string, std::optional<std::string>>>;
+  // Where the screens' purchases go: the scripted store and the counted records, or the game's store
+  // and purchase records over the store service, with a screening that allows every purchase and the
+  // stand-in's shelf holding the catalogue's products. The coins a platform purchase grants go to the
+  // finance service the test loads.
+  enum class Purchasing { Scripted, Platform };
 
-  StoreScreenServices() {
+  explicit StoreScreenServices(Purchasing purchasing = Purchasing::Scripted) {
     using ::testing::_;
     ON_CALL(*analytics, TrackEvent(_, _))
         .WillByDefault([this](std::string_view name,
@@ -139,9 +165,19 @@ class StoreScreenServices {
             .Add<TovelGames::Framework::Services::Analytics::IAnalyticsService>(analytics)
             .Add<TovelGames::Framework::Core::Audio::IAudio>(
                 std::make_shared<TovelGames::Framework::Core::Audio::Testing::SilentAudio>())
-            .Add<TovelGames::Framework::Services::Localization::ILocalization<KeyTexts::Language>>(texts)
-            .Add<Store::IPurchaseHandlerService>(purchases)
-            .Add<Store::IStore>(store));
+            .Add<TovelGames::Framework::Services::Localization::ILocalization<KeyTexts::Language>>(texts));
+    if (purchasing == Purchasing::Scripted) {
+      TovelGames::Framework::Core::ServiceLocator::Instance().LoadServices(
+          TovelGames::Framework::Core::ServiceBatch().Add<Store::IPurchaseHandlerService>(purchases).Add<Store::IStore>(store));
+    } else {
+      ShelveCatalogue();
+      TovelGames::Framework::Core::ServiceLocator::Instance().LoadServices(
+          TovelGames::Framework::Core::ServiceBatch()
+              .Add<TovelGames::Framework::Services::TIAP::ITIAPService>(std::make_shared<Store::Testing::ScriptedScreening>())
+              .Add<Store::IStoreService>(std::make_shared<Store::StoreService>())
+              .Add<Store::IPurchaseHandlerService>(purchaseRecords)
+              .Add<Store::IStore>(gameStore));
+    }
     PlovixServiceProvider::Bind<IStoreManager>(storeManager);
     PlovixServiceProvider::StartServices();
   }
@@ -149,6 +185,7 @@ class StoreScreenServices {
     PlovixServiceProvider::UnBind<IStoreManager>();
     PlovixServiceProvider::Destroy();
     TovelGames::Framework::Core::ServiceLocator::Instance().Destroy();
+    stavo::Purchasing::PurchasingStandIn::Instance().Reset();
   }
 
   // The first funnel event of that step; empty when none was sent.
@@ -169,6 +206,9 @@ class StoreScreenServices {
   std::shared_ptr<CountedPurchases> purchases = std::make_shared<CountedPurchases>();
   std::shared_ptr<ScriptedStore> store = std::make_shared<ScriptedStore>(std::make_shared<StoreConfig>());
   std::shared_ptr<StoreManager> storeManager = std::make_shared<StoreManager>();
+  // The platform purchasing's records and store.
+  std::shared_ptr<Store::PurchaseHandlerService> purchaseRecords = std::make_shared<Store::PurchaseHandlerService>();
+  std::shared_ptr<IAPStoreServiceProvider> gameStore = std::make_shared<IAPStoreServiceProvider>(std::make_shared<StoreConfig>());
   std::vector<std::pair<std::string, Entries>> events;
   std::vector<std::int32_t> revenue;
 };

@@ -69,7 +69,7 @@ TEST(LanguageFileTest, BadLinesFailWithTheirLineNumber) {
 TEST(LanguageFileTest, EveryShippedLanguageHasEveryKeyWithTheEnglishPlaceholders) {
   const stavo::Resources assets(stavo::DefaultAssetRoot());
   const auto english = LanguageFile::Parse(assets.LoadText("Localization/EN").value());
-  EXPECT_EQ(english.size(), 78U);
+  EXPECT_EQ(english.size(), 93U);
   for (const auto& language : EnumMembers<Language>::list) {
     if (language.value == Language::None) continue;
     const auto text = assets.LoadText("Localization/" + std::string(language.name));
@@ -85,8 +85,8 @@ TEST(LanguageFileTest, EveryShippedLanguageHasEveryKeyWithTheEnglishPlaceholders
   }
 }
 
-TEST(LanguageFileTest, KeysAreTheSeventyEightNamesWithoutThree) {
-  EXPECT_EQ(EnumMembers<LocalizationKeys>::list.size(), 78U);
+TEST(LanguageFileTest, KeysKeepTheirValuesAndThreeHasNone) {
+  EXPECT_EQ(EnumMembers<LocalizationKeys>::list.size(), 93U);
   EXPECT_EQ(EnumUtils::ToString<LocalizationKeys>(static_cast<LocalizationKeys>(3)), "3");
   EXPECT_EQ(EnumUtils::Parse<LocalizationKeys>("COINS_DOUBLED"), LocalizationKeys::COINS_DOUBLED);
   EXPECT_EQ(Value(LocalizationKeys::COINS_DOUBLED), 4);
