@@ -9,6 +9,7 @@
 #include "Engine/Host/Engine.h"
 #include "Source/Framework/Core/Dictionary/DictionaryFileSettings.h"
 #include "Source/Framework/Core/Logging/Logger.h"
+#include "Source/Framework/Services/Analytics/SDK/Libraries/AnalyticsCipher.h"
 #include "Source/Framework/Services/Finance/Transactions/CoinLedgerSettings.h"
 #include "Source/Framework/Services/Instruments/InstrumentsServiceConsts.h"
 #include "Source/Framework/Services/KVStore/KVStoreServiceConsts.h"
@@ -22,8 +23,11 @@ namespace Dictionary = TovelGames::Framework::Core::Dictionary;
 namespace Instruments = TovelGames::Framework::Services::Instruments;
 namespace KVStore = TovelGames::Framework::Services::KVStore;
 using com::tovelgames::wendlow::finance::transactions::CoinLedgerSettings;
+using TovelGames::Framework::Services::Analytics::SDK::Libraries::AnalyticsCipher;
 
 constexpr std::string_view kFrameworkSecretNames[] = {
+    AnalyticsCipher::KeySecretName,
+    AnalyticsCipher::IvSecretName,
     Dictionary::DictionaryFileSettings::KeySecretName,
     Dictionary::DictionaryFileSettings::IvSecretName,
     CoinLedgerSettings::KeySecretName,

@@ -12,6 +12,7 @@
 #include "Source/Framework/Core/File/tests/LogCapture.h"
 #include "Source/Framework/Services/Advertising/AdsContext.h"
 #include "Source/Framework/Services/Analytics/SDK/Enums/BufferType.h"
+#include "Source/Framework/Services/Analytics/SDK/Libraries/AnalyticsCipher.h"
 #include "Source/Framework/Services/CrashReporter/Adapters/Bugsnag/CrashReporterBugsnagAdapterOptions.h"
 #include "Source/Framework/Services/Finance/Transactions/CoinLedgerSettings.h"
 #include "Source/Framework/Services/Instruments/InstrumentsServiceConsts.h"
@@ -108,7 +109,8 @@ TEST_F(ContextInitializerTest, TheFrameworkSecretsReachTheirSettingsFromTheDeplo
     "dictionaryFileKey": "00112233445566778899aabbccddeeff", "dictionaryFileIv": "0f0e0d0c0b0a09080706050403020100",
     "coinLedgerKey": "ffeeddccbbaa99887766554433221100", "coinLedgerIv": "000102030405060708090a0b0c0d0e0f",
     "coinLedgerSalt": "ledger-salt", "kvStoreProductionSharedSecret": "kv-production",
-    "kvStoreSharedSecret": "kv-other"})");
+    "kvStoreSharedSecret": "kv-other", "analyticsFileKey": "0123456789abcdef0123456789abcdef",
+    "analyticsFileIv": "fedcba9876543210fedcba9876543210"})");
   ContextInitializer(settings).Initialize();
 
   const auto dictionary = Core::Dictionary::DictionaryFileSettings::Default();
@@ -119,13 +121,16 @@ TEST_F(ContextInitializerTest, TheFrameworkSecretsReachTheirSettingsFromTheDeplo
   EXPECT_EQ(ledger.key, "ffeeddccbbaa99887766554433221100");
   EXPECT_EQ(ledger.iv[15], 0x0f);
   EXPECT_EQ(ledger.salt, "ledger-salt");
+  const auto analytics = Svc::Analytics::SDK::Libraries::AnalyticsCipher::Default();
+  EXPECT_EQ(analytics.HexKey, "0123456789abcdef0123456789abcdef");
+  EXPECT_EQ(analytics.IV[0], 0xfe);
   const auto kvStore = Svc::KVStore::KVStoreServiceSettings::Default();
   EXPECT_EQ(kvStore.ProductionSharedSecret, "kv-production");
   EXPECT_EQ(kvStore.SharedSecret, "kv-other");
   EXPECT_EQ(Svc::Instruments::InstrumentsServiceSettings::Default().LocationSharedSecret, "");
   EXPECT_THAT(log.Errors(), Contains(HasSubstr("'instrumentsLocationSharedSecret' is missing")));
   for (const std::string& line : log.Errors()) {
-    for (const char* secret : {"00112233", "ffeeddcc", "ledger-salt", "kv-production", "kv-other"}) {
+    for (const char* secret : {"00112233", "ffeeddcc", "01234567", "ledger-salt", "kv-production", "kv-other"}) {
       EXPECT_THAT(line, Not(HasSubstr(secret)));
     }
   }
