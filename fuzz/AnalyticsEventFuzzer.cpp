@@ -27,7 +27,16 @@ using TovelGames::Framework::Services::Analytics::SDK::CaptureState;
 using TovelGames::Framework::Services::Analytics::SDK::Event;
 using TovelGames::Framework::Services::Analytics::SDK::EventJson;
 using TovelGames::Framework::Services::Analytics::SDK::TFileMigrationUtils;
+using TovelGames::Framework::Services::Analytics::SDK::Libraries::AnalyticsCipher;
 using TovelGames::Framework::Services::Analytics::SDK::Libraries::File::DictionaryFile;
+
+// The files are the fuzzer's own: any key of the right form serves.
+const AnalyticsCipher& Cipher() {
+  static const AnalyticsCipher cipher{"00112233445566778899aabbccddeeff",
+                                      {0x0f, 0x0e, 0x0d, 0x0c, 0x0b, 0x0a, 0x09, 0x08, 0x07, 0x06, 0x05, 0x04, 0x03,
+                                       0x02, 0x01, 0x00}};
+  return cipher;
+}
 
 void CheckEventJson(std::string_view input) {
   Event ev;
@@ -47,7 +56,7 @@ void CheckEventJson(std::string_view input) {
 }
 
 void CheckBufferFile(const std::string& path) {
-  const BufferFile file(path);
+  const BufferFile file(path, Cipher());
   std::vector<Event> events;
   try {
     events = file.Read();
@@ -91,13 +100,13 @@ void CheckStore(std::string_view input) {
                                input.substr(std::min(split + 1, input.size())));
   std::string written;
   try {
-    DictionaryFile store(folder, "tovel_analytics_store", "", "");
+    DictionaryFile store(folder, "tovel_analytics_store", "", "", Cipher());
     store.SetString("lastSessionIndex", std::string(input.substr(0, std::min<std::size_t>(split, 64))), true);
     written = store.GetString("lastSessionIndex", "");
   } catch (...) {
     Violated("a store opens and writes over any files");
   }
-  const DictionaryFile reopened(folder, "tovel_analytics_store", "", "");
+  const DictionaryFile reopened(folder, "tovel_analytics_store", "", "", Cipher());
   Require(reopened.GetString("lastSessionIndex", "") == written, "a store reads back what it wrote");
 }
 

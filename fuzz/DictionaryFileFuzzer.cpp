@@ -39,9 +39,13 @@ constexpr const char* kSalt = "salt";
 
 const DictionaryFileSettings& Settings() {
   static const DictionaryFileSettings settings = [] {
-    DictionaryFileSettings defaults = DictionaryFileSettings::Default();
-    defaults.folder = (ScratchFolder() / "dictionary").string();
-    return defaults;
+    // The fuzzer ciphers and signs its own lines: any key of the right form serves.
+    DictionaryFileSettings fuzzing;
+    fuzzing.encryptionKey = "00112233445566778899aabbccddeeff";
+    fuzzing.encryptionIv = {0x0f, 0x0e, 0x0d, 0x0c, 0x0b, 0x0a, 0x09, 0x08,
+                            0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01, 0x00};
+    fuzzing.folder = (ScratchFolder() / "dictionary").string();
+    return fuzzing;
   }();
   return settings;
 }

@@ -6,6 +6,7 @@
 #include "Engine/Core/Console.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/KillRounds.h"
+#include "Source/Framework/Core/Context/Testing/ScopedDeploymentSecrets.h"
 #include "Source/Framework/Core/Dictionary/DictionaryFile.h"
 
 namespace Plovix::CrashKill {
@@ -21,6 +22,11 @@ class DictionaryFileKillTest : public stavo::testing::EngineTest {
 
   // Every load and write logs; the writing children inherit the capture.
   stavo::ConsoleCapture console_;
+  // A key and IV of the tests' own in place of the deployed ones.
+  const TovelGames::Framework::Core::Testing::ScopedDeploymentSecrets secrets_{
+      {{"dictionaryFileKey", "00112233445566778899aabbccddeeff"},
+       {"dictionaryFileIv", "0f0e0d0c0b0a09080706050403020100"}}};
+
 };
 
 TEST_F(DictionaryFileKillTest, AKilledWriteLeavesTheOldOrTheNewMapAndTheNextLoadReadsIt) {

@@ -11,6 +11,7 @@
 #include "Game/Core/Configuration/Configuration.h"
 #include "Game/Core/Configuration/Cost.h"
 #include "Game/Shell/Providers/ServiceProvider.h"
+#include "Source/Framework/Core/Context/Testing/ScopedDeploymentSecrets.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Services/GameConfig/GameConfigProvider.h"
@@ -191,6 +192,11 @@ TEST_F(ConfigurationTest, FailedUpdateLeavesTheProcessRecordAlone) {
 class CostTest : public stavo::testing::EngineTest {
  protected:
   ~CostTest() override { Shell::ServiceProvider::Destroy(); }
+
+  // A key and IV of the tests' own in place of the deployed ones.
+  const TovelGames::Framework::Core::Testing::ScopedDeploymentSecrets secrets_{
+      {{"dictionaryFileKey", "00112233445566778899aabbccddeeff"},
+       {"dictionaryFileIv", "0f0e0d0c0b0a09080706050403020100"}}};
 };
 
 TEST_F(CostTest, BoosterPriceComesFromTheGameConfiguration) {

@@ -10,7 +10,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Base/Exception.h"
 #include "Base/Invariant.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Console.h"
@@ -68,17 +67,15 @@ std::string Upper(std::string text) {
   return text;
 }
 
-[[noreturn]] void Unparsable(std::string_view key, std::string_view value, std::string_view type) {
-  throw sys::FormatException("The saved value of \"" + std::string(key) + "\" is not " + std::string(type) + ": \"" +
-                             std::string(value) + "\"");
-}
-
+// The value itself stays out of the log: it may be the player's id, a purchase or the saved game.
 template <class T>
-T Parsed(std::string_view key, std::string_view value, std::optional<T> parsed, std::string_view type) {
-  if (!parsed) Unparsable(key, value, type);
-  return *parsed;
+std::optional<T> Parsed(std::string_view key, std::optional<T> parsed, std::string_view type) {
+  if (!parsed) {
+    stavo::Console::LogWarning("[BeforeOxetDataMigration] The saved value of \"" + std::string(key) + "\" is not " +
+                               std::string(type) + "; it is left out.");
+  }
+  return parsed;
 }
-
 
 }  // namespace
 
@@ -94,9 +91,7 @@ BeforeOxetDataMigration::BeforeOxetDataMigration(std::shared_ptr<IPersistencySer
     if (olderVersion) return;
   }
   checkAndRecoverFromBackup();
-  std::string dump = "[BeforeOxetDataMigration] Saved Data: \n";
-  for (const auto& [key, value] : values_) dump += "KEY: " + key + " VALUE: " + value + "\n";
-  stavo::Console::Log(dump);
+  stavo::Console::Log("[BeforeOxetDataMigration] Saved Data: " + std::to_string(values_.Size()) + " values");
   MigrateData();
 }
 
@@ -154,16 +149,16 @@ void BeforeOxetDataMigration::MigrateData() {
     }
   }
   each(kIntKeys, [&](std::string_view key, const std::string& value) {
-    persistence.SetInt(key, Parsed(key, value, sys::ParseInt32(value), "an int"), true);
+    if (const auto parsed = Parsed(key, sys::ParseInt32(value), "an int")) persistence.SetInt(key, *parsed, true);
   });
   each(kBoolKeys, [&](std::string_view key, const std::string& value) {
-    persistence.SetBool(key, Parsed(key, value, sys::ParseBoolean(value), "a bool"), true);
+    if (const auto parsed = Parsed(key, sys::ParseBoolean(value), "a bool")) persistence.SetBool(key, *parsed, true);
   });
   each(kLongKeys, [&](std::string_view key, const std::string& value) {
-    persistence.SetLong(key, Parsed(key, value, sys::ParseInt64(value), "a long"), true);
+    if (const auto parsed = Parsed(key, sys::ParseInt64(value), "a long")) persistence.SetLong(key, *parsed, true);
   });
   each(kFloatKeys, [&](std::string_view key, const std::string& value) {
-    persistence.SetFloat(key, Parsed(key, value, sys::ParseFloat(value), "a float"), true);
+    if (const auto parsed = Parsed(key, sys::ParseFloat(value), "a float")) persistence.SetFloat(key, *parsed, true);
   });
   persistence.SetBool(MigratedFlag, true, true);
 }

@@ -22,8 +22,9 @@ class BeforeOxetDataMigration {
   using ValueMap = sys::OrderedMap<std::string, std::string>;
   static constexpr const char* MigratedFlag = "beforeOxetDataMigrated";
 
-  // Runs the whole migration. A value that does not parse as its key's type stops the copy with
-  // sys::FormatException; the keys copied before it stay and the flag stays unset.
+  // Runs the whole migration. A value that does not parse as its key's type is logged (its key, never
+  // the value) and left out; the others are copied and the flag is set, so a bad value cannot stop
+  // every start.
   BeforeOxetDataMigration(
       std::shared_ptr<TovelGames::Framework::Services::Persistence::IPersistencyService> persistence,
       LegacySaveSecrets secrets);

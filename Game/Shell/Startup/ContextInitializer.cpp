@@ -7,6 +7,7 @@
 #include "Game/Shell/Startup/Config.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Context/ContextBuilder.h"
+#include "Source/Framework/Core/Context/DeploymentSecrets.h"
 #include "Source/Framework/Services/ABTest/Legacy/ABTestServiceContextDef.h"
 #include "Source/Framework/Services/Advertising/AdsContext.h"
 #include "Source/Framework/Services/Analytics/AnalyticsMaps.h"
@@ -81,6 +82,9 @@ void ContextInitializer::Initialize() {
       .PutData(PavixKeys::KeyQalviAppId, settings_.qalviAppId)
       .PutData(PavixKeys::KeyTApiBaseUrl, settings_.pavixTApiBaseUrl)
       .PutData(PavixKeys::KeyQApiBaseUrl, settings_.pavixQApiBaseUrl);
+
+  Core::ContextDataBuilder secrets = Core::ContextBuilder::Create().BeginContext(Core::DeploymentSecrets::ContextName);
+  for (const auto& [name, value] : settings_.frameworkSecrets) secrets.PutData(name, sys::Object(value));
 
   Svc::Advertising::AdSlotMap slots;
   slots.Set(Svc::Advertising::AdType::RewardedAd, {"MOB_PLOVIX_RWD"});

@@ -3,15 +3,40 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "Engine/Host/Engine.h"
+#include "Source/Framework/Core/Dictionary/DictionaryFileSettings.h"
 #include "Source/Framework/Core/Logging/Logger.h"
+#include "Source/Framework/Services/Analytics/SDK/Libraries/AnalyticsCipher.h"
+#include "Source/Framework/Services/Finance/Transactions/CoinLedgerSettings.h"
+#include "Source/Framework/Services/Instruments/InstrumentsServiceConsts.h"
+#include "Source/Framework/Services/KVStore/KVStoreServiceConsts.h"
 
 namespace Plovix::Shell {
 namespace {
 
 constexpr const char* kAssetName = "DeploymentSettings";
+
+namespace Dictionary = TovelGames::Framework::Core::Dictionary;
+namespace Instruments = TovelGames::Framework::Services::Instruments;
+namespace KVStore = TovelGames::Framework::Services::KVStore;
+using com::tovelgames::wendlow::finance::transactions::CoinLedgerSettings;
+using TovelGames::Framework::Services::Analytics::SDK::Libraries::AnalyticsCipher;
+
+constexpr std::string_view kFrameworkSecretNames[] = {
+    AnalyticsCipher::KeySecretName,
+    AnalyticsCipher::IvSecretName,
+    Dictionary::DictionaryFileSettings::KeySecretName,
+    Dictionary::DictionaryFileSettings::IvSecretName,
+    CoinLedgerSettings::KeySecretName,
+    CoinLedgerSettings::IvSecretName,
+    CoinLedgerSettings::SaltSecretName,
+    KVStore::KVStoreServiceConsts::Api::ProductionSharedSecretName,
+    KVStore::KVStoreServiceConsts::Api::SharedSecretName,
+    Instruments::InstrumentsServiceConsts::LocationApi::SharedSecretName,
+};
 
 const TovelGames::Framework::Core::Logging::Logger& logger() {
   return TovelGames::Framework::Core::Logging::Logger::Factory::Create<DeploymentSettings>();
@@ -57,6 +82,10 @@ DeploymentSettings DeploymentSettings::Parse(const std::string& json) {
   settings.pavixQApiBaseUrl = text("pavixQApiBaseUrl");
   settings.analyticsCollectorUrl = text("analyticsCollectorUrl");
   settings.analyticsCollectorSandboxUrl = text("analyticsCollectorSandboxUrl");
+  for (const std::string_view name : kFrameworkSecretNames) {
+    const std::string key(name);
+    settings.frameworkSecrets.emplace_back(key, text(key.c_str()));
+  }
   // The page is opened in the player's browser: never over a plain connection.
   if (!settings.privacyPolicyLink.empty() && !settings.privacyPolicyLink.starts_with("https://")) {
     logger().Error("The deployment setting 'privacyPolicyLink' is not an https link.");

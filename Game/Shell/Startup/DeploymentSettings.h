@@ -4,6 +4,8 @@
 // written into the code.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Plovix::Shell {
 
@@ -26,6 +28,10 @@ struct DeploymentSettings {
   std::string pavixQApiBaseUrl;
   std::string analyticsCollectorUrl;
   std::string analyticsCollectorSandboxUrl;
+  // The framework's deployment secrets (stored files' keys, IVs and salts, back-end shared secrets),
+  // by their names in the asset, which are also their names in the framework's "ctx/deployment"
+  // context. Never logged.
+  std::vector<std::pair<std::string, std::string>> frameworkSecrets;
 
   // The asset's values; a missing asset, a value that is not text or bad JSON is logged as an error
   // and leaves the values empty, which the services then report as missing settings; so is a privacy

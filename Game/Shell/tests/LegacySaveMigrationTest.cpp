@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Base/Exception.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Console.h"
 #include "Engine/Host/Valstash.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/FileContents.h"
@@ -26,6 +26,11 @@ namespace {
 using TovelGames::Framework::Core::ServiceBatch;
 using TovelGames::Framework::Core::ServiceLocator;
 using TovelGames::Framework::Services::Persistence::IPersistencyService;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::Each;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 LegacySaveSecrets TestSecrets() {
   LegacySaveSecrets secrets;
@@ -128,12 +133,28 @@ TEST_F(LegacySaveMigrationTest, AnEvenOlderVersionsValuesStopTheMigration) {
   EXPECT_FALSE(persistence_->HasKey("is_old_data_migrated"));
 }
 
-TEST_F(LegacySaveMigrationTest, AnUnparsableValueStopsTheCopyAndLeavesTheFlagUnset) {
-  WriteLegacyFiles({R"({"gameState":"kept","level_key":"twelve","highscore":"5"})"});
-  EXPECT_THROW(Migrate(), sys::FormatException);
-  EXPECT_FALSE(Migrated());
-  EXPECT_EQ(persistence_->GetString("gameState", std::nullopt), "kept");
-  EXPECT_FALSE(persistence_->HasKey("highscore"));
+// Each bad value is left out with a warning naming its key only; the rest is copied and the flag
+// is set, so the next start does not meet the bad value again.
+TEST_F(LegacySaveMigrationTest, AnUnparsableValueIsLeftOutAndTheRestIsMigrated) {
+  struct Case {
+    const char* key;
+    const char* type;
+  };
+  for (const Case& c : {Case{"level_key", "an int"}, Case{"key_sndEnabled", "a bool"}, Case{"highscore", "a long"},
+                        Case{"NetCfg_interstitialDelay", "a float"}}) {
+    SCOPED_TRACE(c.key);
+    persistence_->DeleteAll();
+    WriteLegacyFiles({std::string(R"({"gameState":"kept",")") + c.key + R"(":"secret-bad-value","game_id":"3"})"});
+    stavo::ConsoleCapture console;
+    Migrate();
+    EXPECT_TRUE(Migrated());
+    EXPECT_FALSE(persistence_->HasKey(c.key));
+    EXPECT_EQ(persistence_->GetString("gameState", std::nullopt), "kept");
+    EXPECT_EQ(persistence_->GetInt("game_id", 0), 3);
+    EXPECT_THAT(console.Texts(), Contains(std::string("[BeforeOxetDataMigration] The saved value of \"") + c.key +
+                                          "\" is not " + c.type + "; it is left out."));
+    EXPECT_THAT(console.Texts(), Each(AllOf(Not(HasSubstr("secret-bad-value")), Not(HasSubstr("kept")))));
+  }
 }
 
 }  // namespace

@@ -8,10 +8,15 @@
 #include "Game/Shell/Startup/DeploymentSettings.h"
 #include "Game/Shell/Startup/TRVNAttributionContextInitializer.h"
 #include "Source/Framework/Core/Context/Context.h"
+#include "Source/Framework/Core/Dictionary/DictionaryFileSettings.h"
 #include "Source/Framework/Core/File/tests/LogCapture.h"
 #include "Source/Framework/Services/Advertising/AdsContext.h"
 #include "Source/Framework/Services/Analytics/SDK/Enums/BufferType.h"
+#include "Source/Framework/Services/Analytics/SDK/Libraries/AnalyticsCipher.h"
 #include "Source/Framework/Services/CrashReporter/Adapters/Bugsnag/CrashReporterBugsnagAdapterOptions.h"
+#include "Source/Framework/Services/Finance/Transactions/CoinLedgerSettings.h"
+#include "Source/Framework/Services/Instruments/InstrumentsServiceConsts.h"
+#include "Source/Framework/Services/KVStore/KVStoreServiceConsts.h"
 
 namespace Plovix::Shell {
 namespace {
@@ -20,6 +25,7 @@ namespace Core = TovelGames::Framework::Core;
 namespace Svc = TovelGames::Framework::Services;
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class ContextInitializerTest : public ::testing::Test {
  protected:
@@ -93,6 +99,41 @@ TEST_F(ContextInitializerTest, AValueAnEarlierInitializerWroteStays) {
 TEST_F(ContextInitializerTest, TheAttributionWindowIsOneDay) {
   TRVNAttributionContextInitializer().Initialize();
   EXPECT_EQ(Read<std::int32_t>("ctx/core-attribution", "skan-attr-window-time-limit"), 86400);
+}
+
+// The framework's keys, IVs, salts and shared secrets reach each of its settings from the asset through
+// the initialiser; a missing one is logged by name, never by value.
+TEST_F(ContextInitializerTest, TheFrameworkSecretsReachTheirSettingsFromTheDeployment) {
+  Core::Testing::LogCapture log;
+  const DeploymentSettings settings = DeploymentSettings::Parse(R"({
+    "dictionaryFileKey": "00112233445566778899aabbccddeeff", "dictionaryFileIv": "0f0e0d0c0b0a09080706050403020100",
+    "coinLedgerKey": "ffeeddccbbaa99887766554433221100", "coinLedgerIv": "000102030405060708090a0b0c0d0e0f",
+    "coinLedgerSalt": "ledger-salt", "kvStoreProductionSharedSecret": "kv-production",
+    "kvStoreSharedSecret": "kv-other", "analyticsFileKey": "0123456789abcdef0123456789abcdef",
+    "analyticsFileIv": "fedcba9876543210fedcba9876543210"})");
+  ContextInitializer(settings).Initialize();
+
+  const auto dictionary = Core::Dictionary::DictionaryFileSettings::Default();
+  EXPECT_EQ(dictionary.encryptionKey, "00112233445566778899aabbccddeeff");
+  EXPECT_EQ(dictionary.encryptionIv[0], 0x0f);
+  EXPECT_EQ(dictionary.encryptionIv[15], 0x00);
+  const auto ledger = com::tovelgames::wendlow::finance::transactions::CoinLedgerSettings::Default();
+  EXPECT_EQ(ledger.key, "ffeeddccbbaa99887766554433221100");
+  EXPECT_EQ(ledger.iv[15], 0x0f);
+  EXPECT_EQ(ledger.salt, "ledger-salt");
+  const auto analytics = Svc::Analytics::SDK::Libraries::AnalyticsCipher::Default();
+  EXPECT_EQ(analytics.HexKey, "0123456789abcdef0123456789abcdef");
+  EXPECT_EQ(analytics.IV[0], 0xfe);
+  const auto kvStore = Svc::KVStore::KVStoreServiceSettings::Default();
+  EXPECT_EQ(kvStore.ProductionSharedSecret, "kv-production");
+  EXPECT_EQ(kvStore.SharedSecret, "kv-other");
+  EXPECT_EQ(Svc::Instruments::InstrumentsServiceSettings::Default().LocationSharedSecret, "");
+  EXPECT_THAT(log.Errors(), Contains(HasSubstr("'instrumentsLocationSharedSecret' is missing")));
+  for (const std::string& line : log.Errors()) {
+    for (const char* secret : {"00112233", "ffeeddcc", "01234567", "ledger-salt", "kv-production", "kv-other"}) {
+      EXPECT_THAT(line, Not(HasSubstr(secret)));
+    }
+  }
 }
 
 TEST(DeploymentSettingsTest, MissingOrWrongValuesAreLoggedAndLeftEmpty) {

@@ -1,5 +1,6 @@
 #include "Sdk/Services/Common/Client/ServiceClient.h"
 
+#include "Base/LogRedaction.h"
 #include "Sdk/Core/Conversion/StringUtil.h"
 #include "Sdk/Core/Preconditions/Preconditions.h"
 #include "Sdk/Core/QLogger/Log.h"
@@ -241,9 +242,11 @@ std::string ServiceClient::CurlCall(Core::Net::WebRequestBase& request, const st
   std::string text = includeCurlCommand ? "curl " : "";
   text += "-i -X " + Core::Net::WebMethodVerb(request.Method());
   for (const auto& [name, value] : request.Headers()) {
-    text += std::string(" -H ") + quote + name + ":" + value + quote;
+    const std::string shown =
+        sys::LogRedaction::IsSecretName(name) ? std::string(sys::LogRedaction::RedactedText) : value;
+    text += std::string(" -H ") + quote + name + ":" + shown + quote;
   }
-  if (json) text += std::string(" -d ") + quote + *json + quote;
+  if (json) text += std::string(" -d ") + quote + sys::LogRedaction::RedactJson(*json) + quote;
   return text + " " + request.Url();
 }
 

@@ -29,8 +29,8 @@ class ServiceClient final : public ServiceClientCommon {
   // None (a logged "disposed" precondition failure) once disposed.
   ServicesSettingsPtr Settings() const override;
 
-  // The request as a command line for a terminal HTTP tool, for debugging by hand. Never log it: it
-  // carries the request's headers as they are.
+  // The request as a command line for a terminal HTTP tool, for debugging by hand. The authorization
+  // and every other secret header or body member show as "[Redacted]" (sys::LogRedaction).
   static std::string CurlCall(Core::Net::WebRequestBase& request, const std::optional<std::string>& json,
                               bool includeCurlCommand);
 

@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Sdk/Core/Net/WebTypes.h"
 #include "Sdk/Services/Common/Utils/JsonText.h"
@@ -16,8 +17,6 @@ using Core::Util::LooseList;
 using Core::Util::LooseListPtr;
 using Core::Util::LooseMap;
 using Core::Util::LooseMapPtr;
-
-constexpr std::string_view kSecretMembers[] = {"token", "secret", "sso_token"};
 
 bool IsJsonContentType(const std::optional<std::string>& contentType) {
   return contentType && Core::Net::LowerAscii(*contentType).starts_with("application/json");
@@ -39,10 +38,15 @@ void RedactNested(const sys::Object& root) {
     pending.pop_front();
     if (const LooseMapPtr* map = value.As<LooseMapPtr>()) {
       if (!*map) continue;
-      for (const std::string_view name : kSecretMembers) {
-        if (sys::Object* secret = (*map)->Find(std::string(name))) *secret = sys::Object(std::string(RedactedText));
+      std::vector<std::string> secrets;
+      for (const auto& [key, member] : **map) {
+        if (sys::LogRedaction::IsSecretName(key)) {
+          secrets.push_back(key);
+        } else {
+          pending.push_back(member);
+        }
       }
-      for (const auto& [key, member] : **map) pending.push_back(member);
+      for (const std::string& key : secrets) *(*map)->Find(key) = sys::Object(std::string(RedactedText));
     } else if (const LooseListPtr* list = value.As<LooseListPtr>()) {
       if (*list) pending.insert(pending.end(), (*list)->begin(), (*list)->end());
     }
@@ -63,7 +67,7 @@ LooseMapPtr HeaderMap(const std::optional<StringMap>& headers, bool redactAuthor
   auto map = std::make_shared<LooseMap>();
   if (!headers) return map;
   for (const auto& [name, value] : *headers) {
-    const bool secret = redactAuthorization && Core::Net::LowerAscii(name) == "authorization";
+    const bool secret = redactAuthorization && sys::LogRedaction::IsSecretName(name);
     map->Set(name, sys::Object(secret ? std::string(RedactedText) : value));
   }
   return map;
@@ -89,6 +93,20 @@ sys::Object SanitizedLoggableData(const std::shared_ptr<const Core::Net::IWebRes
   data->Set("Headers", sys::Object(HeaderMap(response->Headers(), false)));
   data->Set("Body", LoggableBody(response->GetHeader("Content-Type"), response->Text()));
   return sys::Object(data);
+}
+
+std::string ExchangeSummary(const std::shared_ptr<Core::Net::WebRequestBase>& request,
+                            const std::shared_ptr<const Core::Net::IWebResponse>& response) {
+  const std::optional<std::string> sent = request ? request->Text() : std::nullopt;
+  const std::string method = request ? Core::Net::WebMethodVerb(request->Method()) : std::string("-");
+  const std::string url = request ? request->Url() : std::string();
+  std::optional<long> status;
+  std::optional<std::string_view> body;
+  if (response) {
+    status = response->Status();
+    if (response->Text()) body = *response->Text();
+  }
+  return sys::LogRedaction::Summary({method, url, status, sent ? sent->size() : 0, body});
 }
 
 LooseMapPtr RedactSecrets(LooseMapPtr map) {

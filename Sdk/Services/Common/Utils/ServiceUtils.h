@@ -54,12 +54,14 @@ auto ExtractResponse(const ServiceClientJsonResult& content, const ErrorTable<E>
                            std::exception_ptr exception = nullptr) {
     return errorResult(std::make_shared<const Info>(error, std::move(message), std::move(inner), std::move(exception)));
   };
+  // Never the whole request and answer: they carry the player's ids, address and attributes.
+  const auto exchange = [&content] { return ExchangeSummary(content.Request(), content.Response()); };
   if (content.PeekSuccessful()) {
     Log::Trace("Returning successResult object");
     try {
       return successResult(content.ResponseValue());
     } catch (...) {
-      Log::Error(std::current_exception(), "Could not create successResult object.  Result: {0}", content.ToString());
+      Log::Error(std::current_exception(), "Could not create successResult object.  Result: {0}", exchange());
       return failure(unknownError, "Unexpected response.", nullptr, std::current_exception());
     }
   }
@@ -67,9 +69,9 @@ auto ExtractResponse(const ServiceClientJsonResult& content, const ErrorTable<E>
   const auto info = content.ErrorInfo();
   if (!content.Response()) {
     if (content.PeekError() == TransportError::Timeout) {
-      Log::Trace("Timeout: null response. Result: {0}", content.ToString());
+      Log::Trace("Timeout: null response. Result: {0}", exchange());
     } else {
-      Log::Error("Null response.  Result: {0}", content.ToString());
+      Log::Error("Null response.  Result: {0}", exchange());
     }
     return failure(internalError, "No response.", info);
   }
@@ -77,22 +79,22 @@ auto ExtractResponse(const ServiceClientJsonResult& content, const ErrorTable<E>
   const std::string combined = headers.Combined();
   for (const auto& [code, value] : errors) {
     if (combined.find(code) != std::string::npos) {
-      Log::Error("error {0} contains error.  Result: {1}", combined, content.ToString());
+      Log::Error("error {0} contains error.  Result: {1}", combined, exchange());
       return failure(value, headers.message);
     }
   }
   if (info && info->InnerError() && IsNetworkConnectionProblemOrInternetIsUnreachable(*info->InnerError())) {
-    Log::Info("Network connection problem or Internet is unreachable.  Result: {0}", content.ToString());
+    Log::Info("Network connection problem or Internet is unreachable.  Result: {0}", exchange());
     return failure(internalError, info->Message(), info);
   }
   if (headers.BothEmpty()) {
     Log::Error("Some other transport error occurred.  Forwarding along original error.  Result: {0}",
-               content.ToString());
+               exchange());
     return failure(internalError, info ? std::optional<std::string>(info->Message()) : std::nullopt, info);
   }
   Log::Error(
       "Service reported some kind of error, but we don't know what it is.  Reporting as unknown error.  Result: {0}",
-      content.ToString());
+      exchange());
   return failure(unknownError, headers.message);
 }
 

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "Engine/Testing/EngineTest.h"
+#include "Base/LogRedaction.h"
 #include "LogCapture.h"
+#include "Sdk/Core/Net/WebRequestManual.h"
 #include "Sdk/Core/Net/BasicWebResponse.h"
 #include "Sdk/Services/Common/Utils/ResponseResults.h"
 
@@ -119,6 +121,40 @@ TEST_F(ResponseResultsTest, ExtractingAFailedAnswerMatchesTheErrorHeadersAgainst
       [](Info errorInfo) { return errorInfo; });
   EXPECT_EQ(thrown->Error(), E::Unknown);
   EXPECT_EQ(thrown->Message(), "Unexpected response.");
+}
+
+// Every failure line shows the exchange as method, path, status, sizes and a fingerprint: never the
+// query, the headers (the client's address) or a body (the player's ids and attributes).
+TEST_F(ResponseResultsTest, ExtractingAFailureLogsTheExchangeWithoutItsContent) {
+  const ServiceUtils::ErrorTable<E> table{{"PATH_NOT_FOUND", E::PathNotFound}};
+  const std::string sent = R"({"qid":"4242","attributes":{"country":"NL"}})";
+  const std::string answer = R"({"qid":"4242","ip":"203.0.113.7"})";
+  auto request = std::make_shared<Core::Net::WebRequestManual>(Core::Net::WebMethod::Post,
+                                                                "https://h.example/v1/lookup?qid=4242", std::nullopt);
+  request->SetText(sent);
+  const auto withAddress = [](Core::Net::StringMap headers) {
+    headers.Set("X-Client-Ip", "203.0.113.7");
+    return headers;
+  };
+  for (const auto& response : {Answer(404, withAddress(Headers(nullptr, "PATH_NOT_FOUND")), answer),
+                               Answer(400, withAddress(Headers("svc.odd", "strange")), answer),
+                               Answer(500, withAddress({}), answer)}) {
+    ServiceUtils::ExtractResponse(
+        ServiceClientJsonResult(TransportError::InternalError, request, response, "Web request error.", nullptr, false),
+        table, E::Unknown, E::Internal, [](const LooseMapPtr&) { return 0; }, [](auto) { return 1; });
+  }
+  const auto lines = log_.Containing("Result: ");
+  ASSERT_EQ(lines.size(), 3U);
+  for (const auto& line : lines) {
+    EXPECT_NE(line.message.find("POST /v1/lookup status "), std::string::npos) << line.message;
+    EXPECT_NE(line.message.find(", request " + std::to_string(sent.size()) + " bytes, response " +
+                                std::to_string(answer.size()) + " bytes #" + sys::LogRedaction::Fingerprint(answer)),
+              std::string::npos)
+        << line.message;
+    for (const char* hidden : {"4242", "203.0.113.7", "NL", "h.example"}) {
+      EXPECT_EQ(line.message.find(hidden), std::string::npos) << hidden << " in " << line.message;
+    }
+  }
 }
 
 TEST_F(ResponseResultsTest, TheTaskFormsJudgeEveryEndOfTheirAntecedent) {

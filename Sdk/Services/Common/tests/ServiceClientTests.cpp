@@ -254,12 +254,15 @@ TEST_F(ServiceClientTest, ADecoratorSendsThroughTheDecoratedClientWithItsOwnSett
   EXPECT_EQ(client_->Settings(), nullptr);
 }
 
-TEST_F(ServiceClientTest, ACurlCallRendersMethodHeadersBodyAndUrl) {
+TEST_F(ServiceClientTest, ACurlCallRendersMethodHeadersBodyAndUrlWithoutTheSecrets) {
   const auto request = webClient_->CreateRequest(WebMethod::Post, "http://127.0.0.1:1/x", std::nullopt);
   request->Headers().Set("app-id", "a");
-  EXPECT_EQ(ServiceClient::CurlCall(*request, std::string(R"({"k":1})"), true),
-            R"(curl -i -X POST -H 'app-id:a' -d '{"k":1}' http://127.0.0.1:1/x)");
-  EXPECT_EQ(ServiceClient::CurlCall(*request, std::nullopt, false), "-i -X POST -H 'app-id:a' http://127.0.0.1:1/x");
+  request->Headers().Set("Authorization", "token JWT.session");
+  EXPECT_EQ(ServiceClient::CurlCall(*request, std::string(R"({"k":1,"sso_token":"s1"})"), true),
+            R"(curl -i -X POST -H 'app-id:a' -H 'Authorization:[Redacted]' -d '{"k":1,"sso_token":"[Redacted]"}' )"
+            "http://127.0.0.1:1/x");
+  EXPECT_EQ(ServiceClient::CurlCall(*request, std::nullopt, false),
+            "-i -X POST -H 'app-id:a' -H 'Authorization:[Redacted]' http://127.0.0.1:1/x");
 }
 
 }  // namespace

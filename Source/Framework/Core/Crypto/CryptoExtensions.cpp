@@ -1,5 +1,6 @@
 #include "Source/Framework/Core/Crypto/CryptoExtensions.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
@@ -34,6 +35,10 @@ std::string CryptoExtensions::ToHMACSHA1(std::string_view input, std::string_vie
     throw CryptographicException("HMAC-SHA1 is not available.");
   }
   return sys::ToBase64(std::span(mac.data(), length));
+}
+
+bool CryptoExtensions::SignaturesEqual(std::string_view expected, std::string_view received) {
+  return expected.size() == received.size() && CRYPTO_memcmp(expected.data(), received.data(), expected.size()) == 0;
 }
 
 }  // namespace TovelGames::Framework::Core::Crypto

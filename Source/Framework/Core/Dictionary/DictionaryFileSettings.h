@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "Source/Framework/Core/Crypto/SignedLineFiles.h"
 
@@ -21,7 +22,12 @@ struct DictionaryFileSettings {
   // Called before each step of a write; a throw there fails the write at that step (tests).
   std::function<void(WriteStep)> beforeWriteStep;
 
-  // The built-in key and IV every existing dictionary file was written with.
+  // The names of the key and the IV among the deployment secrets (Core::DeploymentSecrets).
+  static constexpr std::string_view KeySecretName = "dictionaryFileKey";
+  static constexpr std::string_view IvSecretName = "dictionaryFileIv";
+
+  // The deployed key and IV every existing dictionary file was written with. Missing ones are logged
+  // and left empty, and opening a file with them then throws Crypto::CryptographicException.
   static DictionaryFileSettings Default();
 };
 

@@ -18,6 +18,13 @@ void RequireAwake(const void* adapter) {
   if (adapter == nullptr) throw sys::InvalidOperationException("The service has not woken yet.");
 }
 
+// The location calls are signed with the deployed secret; without one they are not sent.
+void RequireLocationSecret(const InstrumentsServiceSettings& settings) {
+  if (settings.LocationSharedSecret.empty()) {
+    throw sys::InvalidOperationException("The location secret is missing from the deployment settings.");
+  }
+}
+
 }  // namespace
 
 InstrumentsService::InstrumentsService(InstrumentsServiceSettings settings) : settings_(std::move(settings)) {}
@@ -44,6 +51,7 @@ void InstrumentsService::GetPublicIp(PublicIpCallback successCallback, ErrorCall
   Require(errorCallback, "errorCallback");
   StartGuarded("GetPublicIp", errorCallback, [&] {
     RequireAwake(_locationApiAdapter.get());
+    RequireLocationSecret(settings_);
     _locationApiAdapter->GetPublicIp(
         [successCallback, errorCallback](std::shared_ptr<GetPublicIpResponse> response) {
           if (!response || response->ipAddress.empty()) {
@@ -62,6 +70,7 @@ void InstrumentsService::GetPublicIpAndLocation(PublicIpAndLocationCallback succ
   Require(errorCallback, "errorCallback");
   StartGuarded("GetPublicIpAndLocation", errorCallback, [&] {
     RequireAwake(_locationApiAdapter.get());
+    RequireLocationSecret(settings_);
     _locationApiAdapter->GetPublicIpAndLocation(
         [successCallback, errorCallback](std::shared_ptr<GetPublicIpAndLocationResponse> response) {
           if (!response || response->ipAddress.empty()) {

@@ -1,5 +1,7 @@
 #include "Source/Framework/Services/Instruments/InstrumentsServiceConsts.h"
 
+#include "Source/Framework/Core/Context/DeploymentSecrets.h"
+
 namespace TovelGames::Framework::Services::Instruments {
 
 InstrumentsServiceSettings InstrumentsServiceSettings::Default() {
@@ -9,7 +11,7 @@ InstrumentsServiceSettings InstrumentsServiceSettings::Default() {
   const std::string production(Location::ProductionUrl);
   const std::string serverTime(InstrumentsServiceConsts::TimeApi::ServerTimeUrl);
   return InstrumentsServiceSettings{
-      std::string(Location::SharedSecret),
+      Core::DeploymentSecrets::Text(Location::SharedSecretName).value_or(""),
       {{Environment::Development, sandbox},
        {Environment::Test, sandbox},
        {Environment::Staging, production},

@@ -20,7 +20,8 @@ struct InstrumentsServiceConsts {
     static constexpr float HttpTimeout = 5.0F;
     static constexpr std::string_view SandboxUrl = "https://instruments-sandbox.tovelgames.com";
     static constexpr std::string_view ProductionUrl = "https://instruments.tovelgames.com";
-    static constexpr std::string_view SharedSecret = "Q7mZ2xK9pL4vT8nR3cW6yH1bF5dJ0sGa";
+    // The name of the location secret among the deployment secrets (Core::DeploymentSecrets).
+    static constexpr std::string_view SharedSecretName = "instrumentsLocationSharedSecret";
   };
 
   struct TimeApi {
@@ -30,7 +31,8 @@ struct InstrumentsServiceConsts {
   };
 };
 
-// The service's deployment settings; Default() holds the built-in ones.
+// The service's deployment settings; Default() holds the built-in origins and the deployed location
+// secret (a missing one is logged and left empty, and the location calls then refuse to start).
 struct InstrumentsServiceSettings {
   // Never logged.
   std::string LocationSharedSecret;

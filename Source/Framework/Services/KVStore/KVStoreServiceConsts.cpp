@@ -1,13 +1,15 @@
 #include "Source/Framework/Services/KVStore/KVStoreServiceConsts.h"
 
+#include "Source/Framework/Core/Context/DeploymentSecrets.h"
+
 namespace TovelGames::Framework::Services::KVStore {
 
 KVStoreServiceSettings KVStoreServiceSettings::Default() {
   using Core::Infra::Environment;
   using Api = KVStoreServiceConsts::Api;
   const std::string sandbox(Api::SandboxUrl);
-  return KVStoreServiceSettings{std::string(Api::ProductionSharedSecret),
-                                std::string(Api::SharedSecret),
+  return KVStoreServiceSettings{Core::DeploymentSecrets::Text(Api::ProductionSharedSecretName).value_or(""),
+                                Core::DeploymentSecrets::Text(Api::SharedSecretName).value_or(""),
                                 {{Environment::Development, sandbox},
                                  {Environment::Test, sandbox},
                                  {Environment::Staging, sandbox},

@@ -19,8 +19,9 @@ struct KVStoreServiceConsts {
     static constexpr std::string_view EndpointGetNamespaceKeyPair = "/get";
     static constexpr std::string_view EndpointGetFromCdn = "/get/{0}/{1}/{2}";
     static constexpr float HttpTimeout = 15.0F;
-    static constexpr std::string_view ProductionSharedSecret = "kV7tP2mX9qL4wZ8rN3bC6yH1jF5dS0gA";
-    static constexpr std::string_view SharedSecret = "sB4nQ8vR2kT6xM1pL9wC3zH7jD5fY0gE";
+    // The names of the two shared secrets among the deployment secrets (Core::DeploymentSecrets).
+    static constexpr std::string_view ProductionSharedSecretName = "kvStoreProductionSharedSecret";
+    static constexpr std::string_view SharedSecretName = "kvStoreSharedSecret";
     static constexpr std::string_view SandboxUrl = "https://kvstore-sandbox.tovelgames.com";
     static constexpr std::string_view ProductionUrl = "https://kvstore.tovelgames.com";
     static constexpr std::string_view CdnUrl = "https://kvstore-cdn.tovelgames.com";
@@ -32,7 +33,8 @@ struct KVStoreServiceConsts {
   };
 };
 
-// The service's deployment settings; Default() holds the built-in ones. Secrets are never logged.
+// The service's deployment settings; Default() holds the built-in origins and the deployed secrets (a
+// missing one is logged and left empty, and the client then refuses to start). Secrets are never logged.
 struct KVStoreServiceSettings {
   std::string ProductionSharedSecret;
   // Every environment other than Production.

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "Base/Exception.h"
+#include "Source/Framework/Core/Errors/TVCoreErrors.h"
+#include "Source/Framework/Core/Errors/TVExceptionHelper.h"
 #include "Source/Framework/Core/Infra/ApplicationInfo.h"
 #include "Source/Framework/Core/Services/ServiceUtils.h"
 
@@ -37,6 +39,13 @@ void KVStoreServiceInternal::Initialize() {
   const bool production = Core::Infra::ApplicationInfo::Environment() == Core::Infra::Environment::Production;
   const std::string& secret = production ? settings_.ProductionSharedSecret : settings_.SharedSecret;
   Core::ServiceUtils::CheckPreloadedDependency<User::IUserService>();
+  // The CDN query is signed with the production secret in every environment.
+  if (secret.empty() || settings_.ProductionSharedSecret.empty()) {
+    throw Core::TVExceptionHelper::CreateException(
+        Core::TVCoreErrors::SdkNotConfiguredProperlyToRun, &typeid(KVStoreServiceInternal),
+        {std::string(production || settings_.ProductionSharedSecret.empty() ? Consts::Api::ProductionSharedSecretName
+                                                                            : Consts::Api::SharedSecretName)});
+  }
   _apiAdapter = std::make_unique<KVStoreApiAdapter>(AdapterData(secret, settings_.UrlMappings));
   Core::ServiceUtils::CheckPreloadedDependency<User::IUserService>();
   _cdnAdapter = std::make_unique<KVStoreCdnAdapter>(AdapterData(secret, settings_.CdnUrlMappings),

@@ -3,12 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <filesystem>
 #include <random>
-#include <system_error>
 #include <vector>
 
 #include "Source/Framework/Core/Crypto/RecordCipher.h"
 #include "Source/Framework/Core/Crypto/RijndaelConverter.h"
+#include "Source/Framework/Core/File/TemporarySibling.h"
 
 namespace TovelGames::Framework::Services::PavixProxy {
 namespace {
@@ -35,18 +36,13 @@ std::optional<std::string> ReadKey(const std::filesystem::path& file) {
   return key;
 }
 
-// Written to a sibling temporary file, flushed and renamed, readable by the owner only.
+// Written to a private sibling temporary file (mode 0600 from its creation, so the key is never
+// readable by others, not even for a moment), flushed and renamed.
 void WriteKey(const std::filesystem::path& file, const std::string& key) {
   std::filesystem::create_directories(file.parent_path());
-  const std::filesystem::path temporary = file.string() + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    out << key << '\n';
-    out.flush();
-    if (!out) throw std::system_error(std::make_error_code(std::errc::io_error), temporary.string());
-  }
-  std::filesystem::permissions(temporary, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-  std::filesystem::rename(temporary, file);
+  Core::File::TemporarySibling temporary(file.string());
+  temporary.Write(key + '\n');
+  temporary.RenameOverTarget();
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "Source/Framework/Services/QId/QidServiceInternal.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "Base/Exception.h"
+#include "Base/Invariant.h"
 #include "Source/Framework/Core/Network/UnifiedRest/URApiException.h"
 #include "Source/Framework/Core/Services/ServiceUtils.h"
 #include "Source/Framework/Services/Analytics/IAnalyticsService.h"
@@ -10,6 +15,19 @@
 #include "Source/Framework/Services/QId/QidConstants.h"
 
 namespace TovelGames::Framework::Services::QId {
+
+namespace {
+
+// The decimal digits of a 64-bit number above 0, nothing else.
+bool IsPlayerIdText(std::string_view text) {
+  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return false;
+  }
+  const std::optional<std::int64_t> value = sys::ParseInt64(text);
+  return value && *value > 0;
+}
+
+}  // namespace
 
 using Common::TPavixCommonConsts;
 
@@ -139,6 +157,11 @@ void QidServiceInternal::ProcessResponse(const QApi::QPostQidsMapResponse& respo
   const std::string qalviNetwork = std::to_string(TPavixCommonConsts::Qid::NetworkIdQalvi);
   for (const QApi::NetworkIdMap& network : *user->NetworkIdMap) {
     if (network.NetworkId != qalviNetwork) continue;
+    // Kept for good and pasted into request paths: only a player id is taken.
+    if (!IsPlayerIdText(network.Id)) {
+      _logger.Error("The Qid in the response is not a player id.");
+      return Fail(onError);
+    }
     _qid = network.Id;
     _persistencyService->SetString(QidConstants::PersistencyQidKey, network.Id, true);
     ReportLink(network.Id);

@@ -18,5 +18,18 @@ TEST(CryptoExtensions, ToHMACSHA1GivesBase64) {
   EXPECT_EQ(CryptoExtensions::ToHMACSHA1("", ""), "+9sdGxiqbAgyS31ktx+3Y3BpDh0=");
 }
 
+TEST(CryptoExtensions, SignaturesEqualOnlyForTheSameBytes) {
+  struct Case {
+    const char* expected;
+    const char* received;
+    bool equal;
+  };
+  for (const Case& c : {Case{"q1w2e3==", "q1w2e3==", true}, Case{"", "", true}, Case{"q1w2e3==", "x1w2e3==", false},
+                        Case{"q1w2e3==", "q1w2e3=!", false}, Case{"q1w2e3==", "q1w2e3=", false},
+                        Case{"q1w2e3", "q1w2e3==", false}, Case{"q1w2e3==", "", false}}) {
+    EXPECT_EQ(CryptoExtensions::SignaturesEqual(c.expected, c.received), c.equal) << c.expected << " / " << c.received;
+  }
+}
+
 }  // namespace
 }  // namespace TovelGames::Framework::Core::Crypto

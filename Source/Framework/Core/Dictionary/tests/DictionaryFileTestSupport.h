@@ -11,12 +11,18 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Testing/EngineTest.h"
+#include "Source/Framework/Core/Context/Testing/ScopedDeploymentSecrets.h"
 #include "Source/Framework/Core/Dictionary/DictionaryFile.h"
 
 namespace TovelGames::Framework::Core::Dictionary::Testing {
 
 class DictionaryFileTest : public stavo::testing::EngineTest {
  protected:
+  // A key and IV of the tests' own in place of the deployed ones.
+  const Core::Testing::ScopedDeploymentSecrets secrets_{
+      {{"dictionaryFileKey", "00112233445566778899aabbccddeeff"},
+       {"dictionaryFileIv", "0f0e0d0c0b0a09080706050403020100"}}};
+
   static std::filesystem::path Folder() { return stavo::Application::persistentDataPath(); }
   static std::filesystem::path DataFile(const std::string& name = "gameConfig") { return Folder() / name; }
   static std::filesystem::path SignatureFile(const std::string& name = "gameConfig") {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Base/Exception.h"
+#include "Base/LogRedaction.h"
 #include "Base/TypeName.h"
 #include "Source/Framework/Core/Errors/TVCoreErrors.h"
 #include "Source/Framework/Core/Errors/TVExceptionHelper.h"
@@ -35,14 +36,16 @@ bool ValidateWith(const Logging::Logger& logger, const RestAdapterData& adapterD
   return false;
 }
 
-void LogResponseWith(const Logging::Logger& logger, const RestAdapterData& adapterData,
-                     std::string_view apiEndpointUrl, std::string_view responseData, HttpError httpError,
-                     std::string_view errorPayload) {
+// The bodies stay out of the log (they carry the player's ids, tokens and purchases): the exchange's
+// method, path, status, sizes and the answer's fingerprint identify it.
+void LogResponseWith(const Logging::Logger& logger, const RestAdapterData& adapterData, std::string_view httpMethod,
+                     std::string_view apiEndpointUrl, std::size_t requestBytes, const ResponseData& response) {
   if (!logger.IsLoggable(Logging::LogLevel::Info)) return;
-  logger.Info("Response received from service " + adapterData.ServiceModuleName() + " url '" +
-              std::string(apiEndpointUrl) + "'" + LogLine("-- URL          : ", apiEndpointUrl) +
-              LogLine("-- ResponseData : ", responseData) + LogLine("-- HTTPError    : ", ToString(httpError)) +
-              LogLine("-- ErrorPayload : ", errorPayload));
+  const std::optional<long> status =
+      response.StatusCode == 0 ? std::nullopt : std::optional<long>(static_cast<long>(response.StatusCode));
+  logger.Info("Response received from service " + adapterData.ServiceModuleName() + ": " +
+              sys::LogRedaction::Summary({httpMethod, apiEndpointUrl, status, requestBytes, response.Body}) +
+              LogLine("-- HTTPError    : ", ToString(response.ErrorType)));
 }
 
 }  // namespace
@@ -63,16 +66,16 @@ bool AbstractApiAdapter::ValidateApiSuccessResponse(const RestBaseResponse* succ
 }
 
 void AbstractApiAdapter::LogRequest(std::string_view httpMethod, std::string_view apiEndpointUrl,
-                                    std::string_view requestData, std::string_view sdkVersion) const {
+                                    std::size_t requestBytes, std::string_view sdkVersion) const {
   if (!logger.IsLoggable(Logging::LogLevel::Info)) return;
-  logger.Info("Calling service " + adapterData->ServiceModuleName() + " url '" + std::string(apiEndpointUrl) + "'" +
-              LogLine("-- URL          : ", apiEndpointUrl) + LogLine("-- HTTP Method  : ", httpMethod) +
-              LogLine("-- RequestData  : ", requestData) + LogLine("-- SDKVersion   : ", sdkVersion));
+  logger.Info("Calling service " + adapterData->ServiceModuleName() + ": " + std::string(httpMethod) + " " +
+              std::string(sys::LogRedaction::PathOf(apiEndpointUrl)) + ", request " + std::to_string(requestBytes) +
+              " bytes" + LogLine("-- SDKVersion   : ", sdkVersion));
 }
 
-void AbstractApiAdapter::LogResponse(std::string_view apiEndpointUrl, std::string_view responseData,
-                                     HttpError httpError, std::string_view errorPayload) const {
-  LogResponseWith(logger, *adapterData, apiEndpointUrl, responseData, httpError, errorPayload);
+void AbstractApiAdapter::LogResponse(std::string_view httpMethod, std::string_view apiEndpointUrl,
+                                     std::size_t requestBytes, const ResponseData& response) const {
+  LogResponseWith(logger, *adapterData, httpMethod, apiEndpointUrl, requestBytes, response);
 }
 
 void AbstractApiAdapter::EnsurePathIsValid(std::string_view path) const {
@@ -86,10 +89,13 @@ void AbstractApiAdapter::Send(Call call) {
   const std::string url = *apiUrl + std::string(call.path);
 
   const Answer answer = std::move(call.answer);
-  HttpResponseHandler callback = [logger = &logger, data = adapterData, url, answer](const ResponseData& response) {
-    ProcessResponse(*logger, *data, response, url, answer);
-  };
   const char* method = call.method == HttpMethod::GET ? "GET" : call.method == HttpMethod::POST ? "POST" : "PUT";
+  const std::size_t requestBytes = call.requestJson ? call.requestJson->size() : 0;
+  HttpResponseHandler callback = [logger = &logger, data = adapterData, url, answer, method,
+                                  requestBytes](const ResponseData& response) {
+    LogResponseWith(*logger, *data, method, url, requestBytes, response);
+    ProcessResponse(*logger, *data, response, answer);
+  };
   if (call.method != HttpMethod::GET && !call.requestJson) {
     // The envelope could not be written (its writer logged why): nothing can be sent.
     if (answer.errorHandler) {
@@ -97,7 +103,7 @@ void AbstractApiAdapter::Send(Call call) {
     }
     return;
   }
-  LogRequest(method, url, call.requestJson.value_or(""), adapterData->SdkVersion());
+  LogRequest(method, url, requestBytes, adapterData->SdkVersion());
   try {
     switch (call.method) {
       case HttpMethod::GET:
@@ -119,11 +125,8 @@ void AbstractApiAdapter::Send(Call call) {
 }
 
 void AbstractApiAdapter::ProcessResponse(const Logging::Logger& logger, const RestAdapterData& adapterData,
-                                         const ResponseData& responseData, const std::string& apiEndpointUrl,
-                                         const Answer& answer) {
+                                         const ResponseData& responseData, const Answer& answer) {
   const std::string body = responseData.Body.value_or("");
-  LogResponseWith(logger, adapterData, apiEndpointUrl, body, responseData.ErrorType,
-                  responseData.ErrorMessage.value_or(""));
   const auto fail = [&answer](std::shared_ptr<RestErrorResponse> error) {
     if (answer.errorHandler) answer.errorHandler(std::move(error));
   };

@@ -5,6 +5,7 @@
 // no base URL for the environment).
 
 #include <concepts>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,10 +62,11 @@ class AbstractApiAdapter {
 
   // Passes when validation is switched off (for the adapter or the call) or the signature matches.
   bool ValidateApiSuccessResponse(const RestBaseResponse* successResponse, bool skipValidation) const;
-  void LogRequest(std::string_view httpMethod, std::string_view apiEndpointUrl, std::string_view requestData,
+  // At Info, without the bodies: the method, path, status, sizes and the answer's fingerprint.
+  void LogRequest(std::string_view httpMethod, std::string_view apiEndpointUrl, std::size_t requestBytes,
                   std::string_view sdkVersion) const;
-  void LogResponse(std::string_view apiEndpointUrl, std::string_view responseData, HttpError httpError,
-                   std::string_view errorPayload) const;
+  void LogResponse(std::string_view httpMethod, std::string_view apiEndpointUrl, std::size_t requestBytes,
+                   const ResponseData& response) const;
 
  protected:
   // adapterType names the logger (the concrete adapter's type).
@@ -114,8 +116,7 @@ class AbstractApiAdapter {
   void Send(Call call);
   void EnsurePathIsValid(std::string_view path) const;
   static void ProcessResponse(const Logging::Logger& logger, const RestAdapterData& adapterData,
-                              const ResponseData& responseData, const std::string& apiEndpointUrl,
-                              const Answer& answer);
+                              const ResponseData& responseData, const Answer& answer);
 };
 
 }  // namespace TovelGames::Framework::Core::Network

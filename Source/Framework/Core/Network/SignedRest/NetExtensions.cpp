@@ -1,5 +1,7 @@
 #include "Source/Framework/Core/Network/SignedRest/NetExtensions.h"
 
+#include "Base/PercentEncoding.h"
+
 namespace TovelGames::Framework::Core::Network {
 
 std::string NetExtensions::AppendQueryParams(std::string_view url,
@@ -7,7 +9,9 @@ std::string NetExtensions::AppendQueryParams(std::string_view url,
   std::string result(url);
   if (parameters.Empty()) return result;
   result += '?';
-  for (const auto& [key, value] : parameters) result += key + "=" + value + "&";
+  for (const auto& [key, value] : parameters) {
+    result += sys::PercentEncodeQueryValue(key) + "=" + sys::PercentEncodeQueryValue(value) + "&";
+  }
   while (!result.empty() && result.back() == '&') result.pop_back();
   return result;
 }

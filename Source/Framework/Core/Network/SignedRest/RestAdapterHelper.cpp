@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Source/Framework/Core/Crypto/CryptoExtensions.h"
 #include "Source/Framework/Core/Network/SignedRest/SignatureDigest.h"
 
 namespace TovelGames::Framework::Core::Network {
@@ -10,7 +11,7 @@ bool RestAdapterHelper::ValidateApiResponse(const RestBaseResponse* responseData
   if (responseData == nullptr || !responseData->Validate() || responseData->header.empty()) return false;
   const std::optional<std::string> validationString = responseData->CreateValidationString(sharedSecret);
   if (!validationString || validationString->empty()) return false;
-  return SignatureDigest(*validationString) == responseData->header;
+  return Crypto::CryptoExtensions::SignaturesEqual(SignatureDigest(*validationString), responseData->header);
 }
 
 }  // namespace TovelGames::Framework::Core::Network

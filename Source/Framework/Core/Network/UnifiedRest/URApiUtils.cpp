@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Base/Object.h"
+#include "Base/PercentEncoding.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 #include "Source/Framework/Core/Network/RestCommon/RestLogText.h"
 #include "Source/Framework/Core/Network/UnifiedRest/UriBuilderExtension.h"
@@ -55,7 +56,8 @@ std::string URApiUtils::InjectIncompleteUrlParametersToUrl(const Members& member
   for (const URRequestProperty& member : members) {
     for (const URIncompleteUrlParameterAttribute& attribute : member.UrlParameters()) {
       LogAdding(attribute.Name(), url);
-      ReplaceAll(url, "${" + attribute.Name() + "}", member.TextValue().value_or(""));
+      // One path segment each: a value cannot add segments, a query or a fragment.
+      ReplaceAll(url, "${" + attribute.Name() + "}", sys::PercentEncodePathSegment(member.TextValue().value_or("")));
     }
   }
   return url;

@@ -1,6 +1,7 @@
 #include "Source/Framework/Core/Network/UnifiedRest/UriBuilderExtension.h"
 
 #include "Base/Exception.h"
+#include "Base/PercentEncoding.h"
 
 namespace TovelGames::Framework::Core::Network {
 
@@ -17,7 +18,7 @@ void UriBuilderExtension::AddQueryComponent(UriBuilder& builder,
   std::string query = builder.Query();
   for (const auto& [key, value] : queryDict) {
     if (!query.empty()) query += '&';
-    query += key + "=" + value;
+    query += sys::PercentEncodeQueryValue(key) + "=" + sys::PercentEncodeQueryValue(value);
   }
   builder.SetQuery(std::move(query));
 }

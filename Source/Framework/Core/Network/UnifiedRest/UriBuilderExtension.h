@@ -1,5 +1,6 @@
 #pragma once
-// The query text of the unified REST URLs: pairs appended without any percent-encoding.
+// The query text of the unified REST URLs: pairs appended with each key and value percent-encoded
+// (sys::PercentEncodeQueryValue), so a value cannot add parameters or end the query.
 
 #include <string>
 #include <string_view>

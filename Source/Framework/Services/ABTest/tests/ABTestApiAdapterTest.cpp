@@ -87,6 +87,17 @@ TEST_F(ABTestApiAdapterTest, GetTestStatusSendsTheAppVersionInTheQuery) {
   EXPECT_TRUE(received[0].body.empty());
 }
 
+// The key is one segment of the path: it cannot reach another endpoint or add to the query.
+TEST_F(ABTestApiAdapterTest, TheTestKeyIsOneEncodedPathSegment) {
+  std::shared_ptr<GetTestStatusResponse> response;
+  adapter.GetTestStatus(GetTestStatusRequest("user-1", "../register?x=1#f"), Keep(response), KeepError());
+  AwaitOneAnswer();
+  const auto received = server.Requests();
+  ASSERT_EQ(received.size(), 1U);
+  EXPECT_EQ(received[0].target,
+            "/v2/test/..%2Fregister%3Fx=1%23f?appVersion=" + Core::Infra::ApplicationInfo::Version());
+}
+
 TEST_F(ABTestApiAdapterTest, RegisterReadsTheInstanceAndAnEmptyAnswerLeavesEveryMemberAbsent) {
   server.Answer("/v2/register", HttpAnswer{200, {}, R"({"status":"ok","testKey":"k1","variantKey":"v1",)"
                                                     R"("variantData":{"speed":2},"startDate":"s","testSlug":"x"})",

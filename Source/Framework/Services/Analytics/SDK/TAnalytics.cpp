@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Base/Exception.h"
+#include "Base/LogRedaction.h"
 #include "Engine/Host/Engine.h"
 #include "Source/Framework/Core/Infra/DeviceInfo.h"
 #include "Source/Framework/Core/Paths/PathProvider.h"
@@ -302,7 +303,10 @@ std::optional<Event> TAnalytics::GetEvent(EventType type, std::optional<Analytic
 
 void TAnalytics::SendEvent(const std::optional<Event>& anEvent, std::string_view what) {
   if (IsPhase2() || _analyticsDataDestroyed || !anEvent || !_buffer) return;
-  if (_logger.IsLoggable(Core::Logging::LogLevel::Info)) _logger.Info(std::string(what) + EventJson::Serialize(*anEvent));
+  // Purchase tokens and signatures travel in events; the log line shows them redacted.
+  if (_logger.IsLoggable(Core::Logging::LogLevel::Info)) {
+    _logger.Info(std::string(what) + sys::LogRedaction::RedactJson(EventJson::Serialize(*anEvent)));
+  }
   _buffer->Send(*anEvent);
 }
 

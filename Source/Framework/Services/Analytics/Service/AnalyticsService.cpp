@@ -10,6 +10,7 @@
 #include "Source/Framework/Services/Analytics/AnalyticsServiceConsts.h"
 #include "Source/Framework/Services/Analytics/Events/EventTypes.h"
 #include "Source/Framework/Services/Analytics/Events/TrackingProviderEvents.h"
+#include "Source/Framework/Services/Analytics/Service/InconsistencyEventData.h"
 
 namespace TovelGames::Framework::Services::Analytics {
 namespace {
@@ -427,11 +428,7 @@ void AnalyticsService::AppleAppTransparencyTrackingStatusChangeListener(AppTrack
 }
 
 void AnalyticsService::OnAdapterFailureEvent(const Persistence::AdapterFailedEventArgs& args) {
-  AnalyticsStringMap map;
-  for (const auto& [key, value] : args.Payload()) {
-    map.Set(key, value.IsNull() ? std::nullopt : std::optional<std::string>(value.ToString()));
-  }
-  TrackEvent("data_adapter_inconsistency", map);
+  TrackEvent("data_adapter_inconsistency", InconsistencyEventData(args.Payload()));
 }
 
 bool AnalyticsService::CheckIfReady() const {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Base/TypeName.h"
+#include "Source/Framework/Core/Crypto/CryptoExtensions.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 #include "Source/Framework/Services/Compliance/Rest/ComplianceSignature.h"
 
@@ -54,7 +55,8 @@ bool ComplianceApiLifecycle::ValidateResponse(const Core::Network::URBaseRespons
   }
   const std::string expected =
       ComplianceSignature::ForResponse(_sharedSecret, *userdata, complianceResponse->ResponseTimestamp);
-  if (complianceResponse->Header != expected) {
+  if (!complianceResponse->Header ||
+      !Core::Crypto::CryptoExtensions::SignaturesEqual(expected, *complianceResponse->Header)) {
     errorMessage = "Header signature cannot validated.";
     return false;
   }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "Source/Framework/Core/Crypto/SignedLineFiles.h"
 
@@ -22,7 +23,13 @@ struct CoinLedgerSettings {
   // Called before each step of a write; a throw there fails the write at that step (tests).
   std::function<void(TovelGames::Framework::Core::Crypto::WriteStep)> beforeWriteStep;
 
-  // The values this game's ledger files are written with.
+  // The names of the key, the IV and the salt among the deployment secrets (DeploymentSecrets).
+  static constexpr std::string_view KeySecretName = "coinLedgerKey";
+  static constexpr std::string_view IvSecretName = "coinLedgerIv";
+  static constexpr std::string_view SaltSecretName = "coinLedgerSalt";
+
+  // The deployed values this game's ledger files are written with. Missing ones are logged and left
+  // empty, and opening the ledger with them then throws CryptographicException.
   static CoinLedgerSettings Default();
 };
 

@@ -9,6 +9,7 @@
 #include "Engine/Core/Console.h"
 #include "Engine/Testing/FileContents.h"
 #include "Engine/Testing/TemporaryFolder.h"
+#include "Source/Framework/Core/Context/Testing/ScopedDeploymentSecrets.h"
 #include "Source/Framework/Services/Finance/Transactions/TRXFacade.h"
 
 namespace com::tovelgames::wendlow::finance::transactions {
@@ -48,6 +49,11 @@ class CoinLedgerTest : public ::testing::Test {
     return lines;
   }
 
+  // A key, IV and salt of the tests' own in place of the deployed ones.
+  const TovelGames::Framework::Core::Testing::ScopedDeploymentSecrets secrets_{
+      {{"coinLedgerKey", "00112233445566778899aabbccddeeff"},
+       {"coinLedgerIv", "0f0e0d0c0b0a09080706050403020100"},
+       {"coinLedgerSalt", "test-ledger-salt/0123456789abcdef0123456789abcdef0123456789abcdef0123456789"}}};
   stavo::testing::TemporaryFolder folder_;
   TRXFacade ledger_{Settings()};
   stavo::ConsoleCapture console_;

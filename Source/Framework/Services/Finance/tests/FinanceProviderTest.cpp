@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Testing/EngineTest.h"
+#include "Source/Framework/Core/Context/Testing/ScopedDeploymentSecrets.h"
 #include "Source/Framework/Core/Services/AbstractService.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
@@ -77,6 +78,11 @@ class FinanceProviderTest : public stavo::testing::EngineTest {
     return {{"type", "gold"}, {"status", status}, {"reason", reason}, {"amount", amount}};
   }
 
+  // A key, IV and salt of the tests' own in place of the deployed ones.
+  const TovelGames::Framework::Core::Testing::ScopedDeploymentSecrets secrets_{
+      {{"coinLedgerKey", "00112233445566778899aabbccddeeff"},
+       {"coinLedgerIv", "0f0e0d0c0b0a09080706050403020100"},
+       {"coinLedgerSalt", "test-ledger-salt/0123456789abcdef0123456789abcdef0123456789abcdef0123456789"}}};
   std::shared_ptr<NiceMock<MockAnalyticsService>> analytics_ = std::make_shared<NiceMock<MockAnalyticsService>>();
   std::shared_ptr<FakeGameConfig> config_ = std::make_shared<FakeGameConfig>();
   std::shared_ptr<FinanceProvider> finance_;

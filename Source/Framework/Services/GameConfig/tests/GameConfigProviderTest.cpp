@@ -7,12 +7,19 @@
 
 #include "Base/Exception.h"
 #include "Engine/Testing/EngineTest.h"
+#include "Source/Framework/Core/Context/Testing/ScopedDeploymentSecrets.h"
 #include "Source/Framework/Services/GameConfig/GameConfigProvider.h"
 
 namespace TovelGames::Framework::Services::GameConfig {
 namespace {
 
-class GameConfigProviderTest : public stavo::testing::EngineTest {};
+class GameConfigProviderTest : public stavo::testing::EngineTest {
+ protected:
+  // A key and IV of the tests' own in place of the deployed ones.
+  const Core::Testing::ScopedDeploymentSecrets secrets_{
+      {{"dictionaryFileKey", "00112233445566778899aabbccddeeff"},
+       {"dictionaryFileIv", "0f0e0d0c0b0a09080706050403020100"}}};
+};
 
 TEST_F(GameConfigProviderTest, ServesTheFiveDefaults) {
   GameConfigProvider config;

@@ -36,6 +36,7 @@ class InstrumentsServiceTest : public stavo::testing::EngineTest {
   // Sandbox and production location origins and the server-time origin on one local server.
   InstrumentsServiceSettings LocalSettings() {
     InstrumentsServiceSettings settings = InstrumentsServiceSettings::Default();
+    settings.LocationSharedSecret = "test-location-secret";
     settings.LocationUrlMappings = {{Environment::Development, server.Url("/sandbox")},
                                     {Environment::Test, server.Url("/sandbox")},
                                     {Environment::Staging, server.Url("/production")},
@@ -108,6 +109,20 @@ TEST_F(InstrumentsServiceTest, EachEnvironmentAsksItsOwnOriginAndServerTimeAlway
   EXPECT_EQ(received[2].target, "/sandbox/ip");
   EXPECT_EQ(received[3].target, "/time/");
   for (const auto& request : received) EXPECT_EQ(request.method, "GET");
+}
+
+// Without the deployed location secret (no "ctx/deployment" in this test) the location calls fail at
+// once and send nothing; the server time needs none.
+TEST_F(InstrumentsServiceTest, WithoutTheDeployedSecretTheLocationCallsFailAndSendNothing) {
+  InstrumentsServiceSettings settings = LocalSettings();
+  settings.LocationSharedSecret = InstrumentsServiceSettings::Default().LocationSharedSecret;
+  EXPECT_EQ(settings.LocationSharedSecret, "");
+  Start(settings);
+  GetPublicIp();
+  GetPublicIpAndLocation();
+  EXPECT_EQ(failures, 2);
+  EXPECT_EQ(successes, 0);
+  EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST_F(InstrumentsServiceTest, AnUnsignedLocationIsPassedOnWithoutTheCityAndAnEmptyAddressFails) {

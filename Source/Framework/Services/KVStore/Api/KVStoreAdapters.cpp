@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Base/Format.h"
+#include "Base/PercentEncoding.h"
 #include "Source/Framework/Core/Attachment/CoroutineController.h"
 #include "Source/Framework/Core/Network/Http/StavoWebRequestHttpAdapter.h"
 #include "Source/Framework/Core/Network/SignedRest/RestUtils.h"
@@ -37,9 +38,12 @@ KVStoreCdnAdapter::KVStoreCdnAdapter(Core::Network::RestAdapterData adapterData,
 void KVStoreCdnAdapter::GetValueForNamespaceKeyPairFromCdn(
     const GetNamespaceKeyPairRequest& request, RestConsts::InternalSuccessHandler<GetNamespaceKeyPairResponse> success,
     RestConsts::InternalErrorHandler error, bool skipValidation) {
-  // The key comes before the variant key in the path and in the signature.
+  // The key comes before the variant key in the path and in the signature; each is one segment of the
+  // path (percent-encoded), while the signature covers the texts themselves.
   const std::string path = sys::Format(KVStoreServiceConsts::Api::EndpointGetFromCdn,
-                                       {request.contextNamespace, request.key, request.variantKey});
+                                       {sys::PercentEncodePathSegment(request.contextNamespace),
+                                        sys::PercentEncodePathSegment(request.key),
+                                        sys::PercentEncodePathSegment(request.variantKey)});
   QueryParameters query;
   query["h"] = Core::Network::RestUtils::CreateHeaderHash(
                    querySigningSecret_, {request.userId, request.contextNamespace, request.key, request.variantKey})

@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Base/PercentEncoding.h"
 #include "Engine/Testing/EngineTest.h"
+#include "Source/Framework/Core/Context/Testing/ScopedDeploymentSecrets.h"
 #include "Engine/Testing/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Core/Caching/Cache.h"
@@ -93,7 +95,9 @@ class KVStoreServiceTest : public stavo::testing::EngineTest {
   }
   std::string ExpectedCdnTarget(const std::string& origin) const {
     const std::string userId = userService->GetUserId();
-    return origin + "/get/n/k/v?h=" + *RestUtils::CreateHeaderHash(kProductionSecret, {userId, "n", "k", "v"}) +
+    // The hash is Base64: its "+" and "=" go percent-encoded.
+    return origin + "/get/n/k/v?h=" +
+           sys::PercentEncodeQueryValue(*RestUtils::CreateHeaderHash(kProductionSecret, {userId, "n", "k", "v"})) +
            "&u=" + userId + "&av=" + Core::Infra::ApplicationInfo::Version() + "&sv=4.1.0";
   }
 
@@ -140,6 +144,23 @@ TEST_F(KVStoreServiceTest, InProductionTheCdnIsAskedWithTheSignedQueryInOrder) {
   ASSERT_EQ(received.size(), 1U);
   EXPECT_EQ(received[0].method, "GET");
   EXPECT_EQ(received[0].target, ExpectedCdnTarget("/cdn"));
+}
+
+// Each of the three is one path segment, whatever it holds; the signature covers the texts themselves.
+TEST_F(KVStoreServiceTest, TheCdnPathHoldsEachPartAsOneEncodedSegment) {
+  Start(Environment::Production);
+  service->GetValueForNamespaceKeyPairFromCdn(
+      "a/b", "v 1", "../k", [this](const KVStoreData& d) { data = d, ++answers; },
+      [this](std::int32_t code) { errorCode = code, ++answers; });
+  Await();
+  const auto received = server.Requests();
+  ASSERT_EQ(received.size(), 1U);
+  const std::string userId = userService->GetUserId();
+  EXPECT_EQ(received[0].target,
+            "/cdn/get/a%2Fb/..%2Fk/v%201?h=" +
+                sys::PercentEncodeQueryValue(
+                    *RestUtils::CreateHeaderHash(kProductionSecret, {userId, "a/b", "../k", "v 1"})) +
+                "&u=" + userId + "&av=" + Core::Infra::ApplicationInfo::Version() + "&sv=4.1.0");
 }
 
 TEST_F(KVStoreServiceTest, InStagingBothRoutesUseTheSandboxAndTheOtherSecretButTheQueryKeepsTheProductionOne) {
@@ -212,6 +233,28 @@ TEST_F(KVStoreServiceTest, AnEnvironmentWithoutBaseUrlThrowsFromTheCallAndStartN
     FAIL() << "no exception";
   } catch (const Core::TVException& e) {
     EXPECT_EQ(e.ErrorCode(), 60400004);
+  }
+}
+
+// The shared secrets are the deployed ones; without them the client does not start.
+TEST_F(KVStoreServiceTest, TheSecretsAreTheDeployedOnesAndWithoutThemTheClientDoesNotStart) {
+  {
+    const Core::Testing::ScopedDeploymentSecrets deployed(
+        {{"kvStoreProductionSharedSecret", kProductionSecret}, {"kvStoreSharedSecret", kOtherSecret}});
+    const KVStoreServiceSettings settings = KVStoreServiceSettings::Default();
+    EXPECT_EQ(settings.ProductionSharedSecret, kProductionSecret);
+    EXPECT_EQ(settings.SharedSecret, kOtherSecret);
+  }
+  for (Environment environment : {Environment::Production, Environment::Staging}) {
+    Core::Infra::ApplicationInfo::SetPlatformApplicationInfo(std::make_unique<EnvironmentInfo>(environment));
+    Core::ServiceLocator::Instance().Destroy();
+    Core::ServiceLocator::Instance().LoadServices(
+        Core::ServiceBatch()
+            .Add<Persistence::IPersistencyService>(Persistence::Testing::NewPreferencesPersistence())
+            .Add<User::IUserService>(std::make_shared<User::UserService>())
+            .Add<IKVStoreService>(std::make_shared<KVStoreService>()));
+    EXPECT_FALSE(Core::ServiceLocator::Instance().IsServiceStarted(&typeid(IKVStoreService)))
+        << static_cast<int>(environment);
   }
 }
 

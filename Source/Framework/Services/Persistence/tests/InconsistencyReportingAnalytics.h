@@ -1,7 +1,8 @@
 #pragma once
 // The analytics double that hooks itself to the persistence service when it wakes, as the analytics
 // service does: each mismatch report becomes the event "data_adapter_inconsistency" with the report's
-// entries as texts.
+// entries as texts, as the persistence service reported them (the analytics service itself sends the
+// stored values only as lengths and MD5s: InconsistencyEventData).
 
 #include <vector>
 

@@ -91,7 +91,7 @@ class QidServiceTest : public stavo::testing::EngineTest {
 };
 
 TEST_F(QidServiceTest, FirstRunMapsOnceForConcurrentCallersStoresTheQidAndReportsTheLink) {
-  server.Answer("/qids/map", HttpAnswer{200, {}, R"({"u1":{"50":"u1","18":"X"}})", {}});
+  server.Answer("/qids/map", HttpAnswer{200, {}, R"({"u1":{"50":"u1","18":"4242"}})", {}});
   auto service = Start();
   auto analytics = std::make_shared<::testing::NiceMock<Analytics::Testing::MockAnalyticsService>>();
   std::vector<std::pair<std::string, std::optional<std::string>>> tracked;
@@ -104,13 +104,13 @@ TEST_F(QidServiceTest, FirstRunMapsOnceForConcurrentCallersStoresTheQidAndReport
   service->Get(outcomes.OnSuccess(), outcomes.OnError());
   service->Get(outcomes.OnSuccess(), outcomes.OnError());
   Await(outcomes, 2);
-  EXPECT_THAT(outcomes.qids, ElementsAre("X", "X"));
-  EXPECT_EQ(persistence->GetString("qalvi_qid", std::nullopt), "X");
+  EXPECT_THAT(outcomes.qids, ElementsAre("4242", "4242"));
+  EXPECT_EQ(persistence->GetString("qalvi_qid", std::nullopt), "4242");
 
   // The report waits for analytics to start.
   EXPECT_TRUE(tracked.empty());
   ServiceLocator::Instance().LoadServices(ServiceBatch().Add<Analytics::IAnalyticsService>(analytics));
-  EXPECT_THAT(tracked, ElementsAre(Pair("type", "qalvi_qid"), Pair("linked_id", "X")));
+  EXPECT_THAT(tracked, ElementsAre(Pair("type", "qalvi_qid"), Pair("linked_id", "4242")));
 
   const auto requests = server.Requests();
   ASSERT_EQ(requests.size(), 1U);
@@ -118,7 +118,7 @@ TEST_F(QidServiceTest, FirstRunMapsOnceForConcurrentCallersStoresTheQidAndReport
 
   auto again = service->GetAsync();
   ASSERT_TRUE(again.IsCompletedSuccessfully());
-  EXPECT_EQ(again.Result(), "X");
+  EXPECT_EQ(again.Result(), "4242");
   EXPECT_EQ(server.Requests().size(), 1U);
 }
 
@@ -131,10 +131,14 @@ TEST_F(QidServiceTest, StoredQidIsGivenBeforeGetReturns) {
   EXPECT_TRUE(server.Requests().empty());
 }
 
-TEST_F(QidServiceTest, AnswersWithoutTheQalviEntryFailAndTheNextCallAsksAgain) {
+// A Qid is the decimal text of a player id above 0; anything else in its place is no mapping.
+TEST_F(QidServiceTest, AnswersWithoutAUsableQalviEntryFailAndTheNextCallAsksAgain) {
   auto service = Start();
-  const char* const answers[] = {R"({"other":{"18":"X"}})", R"({"u1":{"50":"a"}})", R"({"u1":{}})",
-                                 R"({"u1":"flat"})"};
+  const char* const answers[] = {R"({"other":{"18":"4242"}})", R"({"u1":{"50":"a"}})", R"({"u1":{}})",
+                                 R"({"u1":"flat"})", R"({"u1":{"18":""}})", R"({"u1":{"18":"X"}})",
+                                 R"({"u1":{"18":"0"}})", R"({"u1":{"18":"-4242"}})", R"({"u1":{"18":"+4242"}})",
+                                 R"({"u1":{"18":" 4242"}})", R"({"u1":{"18":"4242/../admin"}})",
+                                 R"({"u1":{"18":"9223372036854775808"}})"};
   std::size_t expectedRequests = 0;
   for (const char* answer : answers) {
     server.Answer("/qids/map", HttpAnswer{200, {}, answer, {}});
@@ -157,14 +161,14 @@ TEST_F(QidServiceTest, TaskFormCompletesWithNoneWhenTheGatewayFails) {
 }
 
 TEST_F(QidServiceTest, AnswerArrivingAfterTheServiceIsGoneIsStillKept) {
-  server.Answer("/qids/map", HttpAnswer{200, {}, R"({"u1":{"18":"X"}})", {}});
+  server.Answer("/qids/map", HttpAnswer{200, {}, R"({"u1":{"18":"4242"}})", {}});
   {
     auto service = Start();
     service->Get(nullptr, nullptr);
     ServiceLocator::Instance().Destroy();
   }
   ASSERT_TRUE(stavo::testing::StepUntil(Host(), [&] { return persistence->HasKey("qalvi_qid"); }));
-  EXPECT_EQ(persistence->GetString("qalvi_qid", std::nullopt), "X");
+  EXPECT_EQ(persistence->GetString("qalvi_qid", std::nullopt), "4242");
 }
 
 TEST_F(QidServiceTest, GatewayOfAnotherKindStopsTheStart) {

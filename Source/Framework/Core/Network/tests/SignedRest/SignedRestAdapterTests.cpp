@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "Base/Base64.h"
+#include "Base/LogRedaction.h"
 #include "Engine/Core/Console.h"
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Testing/TemporaryFolder.h"
 #include "Engine/Testing/TestEngineConfig.h"
 #include "Source/Framework/Core/Crypto/CryptoExtensions.h"
 #include "Source/Framework/Core/Errors/TVException.h"
+#include "Source/Framework/Core/Logging/Logger.h"
 #include "Source/Framework/Core/Network/SignedRest/AbstractApiAdapter.h"
 #include "Source/Framework/Core/Network/SignedRest/RestUtils.h"
 #include "Source/Framework/Core/Network/tests/RestTesting/ScriptedHttpAdapter.h"
@@ -118,14 +120,43 @@ TEST_F(SignedRestAdapterTest, WithValidationOffAnUnsignedAnswerWithoutStatusArri
   EXPECT_EQ(failures[0]->errorMessage, "response validation has failed");
 }
 
-TEST_F(SignedRestAdapterTest, GetAppendsTheParametersUnencoded) {
+TEST_F(SignedRestAdapterTest, GetAppendsEachParameterEncoded) {
   ScoreAdapter adapter(transport, false);
   AbstractApiAdapter::QueryParameters parameters;
   parameters.Set("b", "2");
-  parameters.Set("a", "x&");
+  parameters.Set("a", "x&c=1");
+  parameters.Set("h", "q+/w==");
+  parameters.Set("av", "1.2.3");
   adapter.Get<ValueResponse>("/v1/value", parameters, nullptr, nullptr);
   ASSERT_EQ(transport->sent.size(), 1U);
-  EXPECT_EQ(transport->sent[0].url, "https://s.test/v1/value?b=2&a=x");
+  EXPECT_EQ(transport->sent[0].url, "https://s.test/v1/value?b=2&a=x%26c%3D1&h=q%2B/w%3D%3D&av=1.2.3");
+}
+
+// At Info the call and its answer are one line each: method, path, status, sizes and the answer's
+// fingerprint, never the bodies with the player's id and the signature.
+TEST_F(SignedRestAdapterTest, TheInfoLinesShowTheExchangeWithoutItsBodies) {
+  auto& logger = Logging::Logger::Factory::Create(typeid(ScoreAdapter));
+  logger.SetLevel(Logging::LogLevel::Info);
+  stavo::ConsoleCapture console;
+  ScoreAdapter adapter(transport, false);
+  ScoreRequest request;
+  adapter.Post<ScoreRequest, ValueResponse>(request, "/v1/score", nullptr, nullptr);
+  const std::string body = SignedBody(Signature(std::string("1700000000-v-") + kSecret));
+  transport->Answer(ScriptedHttpAdapter::Completed(200, body));
+  logger.SetLevel(std::nullopt);
+  ASSERT_EQ(transport->sent.size(), 1U);
+  const std::size_t sentBytes = transport->sent[0].text->size();
+  EXPECT_THAT(console.Texts(), ::testing::Contains(HasSubstr("Calling service Scores: POST /v1/score, request " +
+                                                             std::to_string(sentBytes) + " bytes")));
+  EXPECT_THAT(console.Texts(),
+              ::testing::Contains(HasSubstr("Response received from service Scores: POST /v1/score status 200, "
+                                            "request " + std::to_string(sentBytes) + " bytes, response " +
+                                            std::to_string(body.size()) + " bytes #" +
+                                            sys::LogRedaction::Fingerprint(body))));
+  for (const std::string& text : console.Texts()) {
+    EXPECT_THAT(text, ::testing::Not(HasSubstr("user-1")));
+    EXPECT_THAT(text, ::testing::Not(HasSubstr("\"header\"")));
+  }
 }
 
 TEST_F(SignedRestAdapterTest, PostSendsTheEnvelopeAsJsonText) {

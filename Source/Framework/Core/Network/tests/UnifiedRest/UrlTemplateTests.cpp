@@ -49,6 +49,24 @@ TEST(UrlTemplate, FillsEveryPlaceholderAndTheQueryAndSendsTheMarkedHeaders) {
   EXPECT_THAT(HeadersOf(request), ElementsAre(Pair("app-id", "plovix"), Pair("X-Locale", "de")));
 }
 
+// Each value fills one path segment: what would add segments, a query or a fragment is encoded.
+TEST(UrlTemplate, APlaceholderValueStaysInItsOwnSegment) {
+  struct Case {
+    const char* qid;
+    const char* path;
+  };
+  for (const Case& c : {Case{"4242", "/id/4242"}, Case{"a:b@c", "/id/a:b@c"},
+                        Case{"../../admin", "/id/..%2F..%2Fadmin"}, Case{"1?page=9#x", "/id/1%3Fpage=9%23x"},
+                        Case{"${qid}", "/id/$%7Bqid%7D"}, Case{"two words", "/id/two%20words"}}) {
+    ChannelRequest request;
+    request.AppId = "plovix";
+    request.Qid = c.qid;
+    EXPECT_EQ(std::get<std::string>(Inject(request)),
+              std::string("https://api.example.test/messaging/v1/app/plovix/channel/email") + c.path)
+        << c.qid;
+  }
+}
+
 TEST(UrlTemplate, AbsentValuesRemoveTheirPlaceholderAndAddNoQueryOrHeader) {
   ChannelRequest request;
   request.Qid = "q";
@@ -80,7 +98,7 @@ struct QueryCase {
 
 class UrlQueryTest : public ::testing::TestWithParam<QueryCase> {};
 
-TEST_P(UrlQueryTest, AppendsWithoutEncodingAfterTheExistingQueryAndDropsDefaultPorts) {
+TEST_P(UrlQueryTest, AppendsTheEncodedValueAfterTheExistingQueryAndDropsDefaultPorts) {
   TemplateRequest request;
   request.url = GetParam().url;
   request.marks.push_back(URRequestProperty(sys::Object(std::string(GetParam().value)))
@@ -90,7 +108,9 @@ TEST_P(UrlQueryTest, AppendsWithoutEncodingAfterTheExistingQueryAndDropsDefaultP
 
 INSTANTIATE_TEST_SUITE_P(
     Urls, UrlQueryTest,
-    ::testing::Values(QueryCase{"https://h.test/p", "a&b c", "https://h.test/p?q=a&b c"},
+    ::testing::Values(QueryCase{"https://h.test/p", "a&b c", "https://h.test/p?q=a%26b%20c"},
+                      QueryCase{"https://h.test/p", "v1.2:x/y", "https://h.test/p?q=v1.2:x/y"},
+                      QueryCase{"https://h.test/p", "a=b+c#d", "https://h.test/p?q=a%3Db%2Bc%23d"},
                       QueryCase{"https://h.test/p?first=1", "2", "https://h.test/p?first=1&q=2"},
                       QueryCase{"https://h.test:443/p", "1", "https://h.test/p?q=1"},
                       QueryCase{"https://h.test:8443/p", "1", "https://h.test:8443/p?q=1"},

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace TovelGames::Framework::Services::Analytics::SDK::Libraries {
 
@@ -13,8 +14,13 @@ struct AnalyticsCipher {
   std::string HexKey;
   std::array<std::uint8_t, 16> IV{};
 
-  // The SDK's built-in pair.
-  static const AnalyticsCipher& Default();
+  // The names of the key and the IV among the deployment secrets (Core::DeploymentSecrets).
+  static constexpr std::string_view KeySecretName = "analyticsFileKey";
+  static constexpr std::string_view IvSecretName = "analyticsFileIv";
+
+  // The deployed pair. Missing ones are logged and left empty, and the SDK's files then cannot be
+  // opened (Core::Crypto::CryptographicException).
+  static AnalyticsCipher Default();
 };
 
 }  // namespace TovelGames::Framework::Services::Analytics::SDK::Libraries

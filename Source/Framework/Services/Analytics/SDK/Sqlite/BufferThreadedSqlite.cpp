@@ -34,6 +34,7 @@ BufferThreadedSqlite::BufferThreadedSqlite(std::string bufferFileName, std::shar
     : _bufferFileName(std::move(bufferFileName)),
       _legacyBufferFilePath(BufferFile::PathFor(_bufferFileName)),
       _bufferFilePath(_legacyBufferFilePath + ".db"),
+      _cipher(Libraries::AnalyticsCipher::Default()),
       _config(std::move(config)),
       _httpAdapter(std::move(httpAdapter)),
       _mainThread(std::move(mainThread)),
@@ -100,8 +101,7 @@ void BufferThreadedSqlite::WorkerLooper() {
   _workerStarted = std::chrono::steady_clock::now();
   const int wait = 1000 / std::max(_config->WorkerThreadFpsFrequency, 1);
   LogLooperDebug(sys::Format("FPS emulation wait time (ms) for WorkerThread: {0}", wait));
-  const auto& cipher = Libraries::AnalyticsCipher::Default();
-  _bufferStorageSystem = std::make_unique<TBufferStorageSqlite>(_bufferFilePath, cipher.HexKey, cipher.IV);
+  _bufferStorageSystem = std::make_unique<TBufferStorageSqlite>(_bufferFilePath, _cipher.HexKey, _cipher.IV);
   _bufferStorageSystem->SetLegacyBufferFilePath(_legacyBufferFilePath);
 
   int state = 0;

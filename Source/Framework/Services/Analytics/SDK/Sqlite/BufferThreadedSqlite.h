@@ -24,6 +24,7 @@
 #include "Source/Framework/Services/Analytics/SDK/AbstractBuffer.h"
 #include "Source/Framework/Services/Analytics/SDK/Adapters/IHttpAdapter.h"
 #include "Source/Framework/Services/Analytics/SDK/EventRow.h"
+#include "Source/Framework/Services/Analytics/SDK/Libraries/AnalyticsCipher.h"
 #include "Source/Framework/Services/Analytics/SDK/Sqlite/ConcurrentStack.h"
 #include "Source/Framework/Services/Analytics/SDK/Sqlite/TBufferStorageSqliteConsts.h"
 #include "Source/Framework/Services/Analytics/SDK/Sqlite/WorkerSleep.h"
@@ -99,6 +100,8 @@ class BufferThreadedSqlite : public AbstractBuffer {
   std::string _bufferFileName;
   std::string _legacyBufferFilePath;
   std::string _bufferFilePath;
+  // Read from the deployment on the constructing (main) thread; the worker only uses it.
+  const Libraries::AnalyticsCipher _cipher;
   std::shared_ptr<TAConfig> _config;
   std::shared_ptr<Adapters::IHttpAdapter> _httpAdapter;
   std::shared_ptr<Core::ThreadDispatcher> _mainThread;

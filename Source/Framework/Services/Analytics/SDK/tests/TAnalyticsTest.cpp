@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "Base/DateTime.h"
+#include "Engine/Core/Console.h"
 #include "Engine/Testing/EngineTest.h"
+#include "Source/Framework/Core/Logging/Logger.h"
 #include "Source/Framework/Core/Paths/PathProvider.h"
 #include "Source/Framework/Services/Analytics/SDK/Adapters/IHttpAdapter.h"
 #include "Source/Framework/Services/Analytics/SDK/EventJson.h"
@@ -19,8 +21,13 @@
 namespace TovelGames::Framework::Services::Analytics::SDK {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::Each;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 // A collector that accepts every event at once and keeps what it got.
 class AcceptingCollector final : public Adapters::IHttpAdapter {
@@ -147,7 +154,27 @@ TEST_F(TAnalyticsTest, AnEventTrackedOnAnotherThreadIsMadeOnTheMainThreadAtItsNe
   Host().RunFrames(2);
   ASSERT_THAT(collector->Kinds(), ElementsAre("c:game_end"));
   EXPECT_THAT(EventJson::Serialize(collector->events[0]),
-              ::testing::HasSubstr(R"("p":{"level":"4","o":"1","t":"1700000000"})"));
+              HasSubstr(R"("p":{"level":"4","o":"1","t":"1700000000"})"));
+}
+
+// The event line at Info shows the event with its purchase tokens and signatures redacted; the
+// collector still gets them.
+TEST_F(TAnalyticsTest, TheEventLogLineCarriesNoPurchaseTokenOrSignature) {
+  auto& logger = Core::Logging::Logger::Factory::Create<TAnalytics>();
+  logger.SetLevel(Core::Logging::LogLevel::Info);
+  auto sdk = NewSdk();
+  stavo::ConsoleCapture console;
+  AnalyticsStringMap parameters;
+  parameters.Set("purchaseToken", "tok-secret-1");
+  parameters.Set("signature", "sig-secret-1");
+  parameters.Set("sku", "coins_100");
+  sdk->TrackRevenue(199, parameters);
+  logger.SetLevel(std::nullopt);
+  ASSERT_FALSE(collector->events.empty());
+  EXPECT_THAT(EventJson::Serialize(collector->events.back()), HasSubstr("tok-secret-1"));
+  EXPECT_THAT(console.Texts(), Contains(AllOf(HasSubstr("coins_100"), HasSubstr(R"("purchaseToken":"[Redacted]")"),
+                                              HasSubstr(R"("signature":"[Redacted]")"))));
+  EXPECT_THAT(console.Texts(), Each(AllOf(Not(HasSubstr("tok-secret-1")), Not(HasSubstr("sig-secret-1")))));
 }
 
 TEST_F(TAnalyticsTest, AServerRevenueEventIsBuiltButNotSent) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
+#include "Source/Framework/Core/Context/Testing/ScopedDeploymentSecrets.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/File/tests/LogCapture.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
@@ -43,6 +45,10 @@ class TovelAnalyticsAdapterTest : public stavo::testing::EngineTest {
  protected:
   TovelAnalyticsAdapterTest() {
     Reset();
+    // A key and IV of the tests' own in place of the deployed ones.
+    secrets_.emplace(Core::Testing::ScopedDeploymentSecrets::Secrets{
+        {"analyticsFileKey", "00112233445566778899aabbccddeeff"},
+        {"analyticsFileIv", "0f0e0d0c0b0a09080706050403020100"}});
     Host().SetWallClock(sys::DateTime::FromUnixMilliseconds(Start * 1000));
     server.Answer("/collect/", HttpAnswer{200, {}, "ok", {}});
     server.Answer("/collect/id-mapping", HttpAnswer{200, {}, "ok", {}});
@@ -64,6 +70,8 @@ class TovelAnalyticsAdapterTest : public stavo::testing::EngineTest {
   static void Put(std::string_view key, sys::Object value) {
     Core::Context::GetInstance().PutData(Keys::Name, key, std::move(value), true);
   }
+
+  std::optional<Core::Testing::ScopedDeploymentSecrets> secrets_;
 
   std::shared_ptr<AnalyticsService> Load(AnalyticsServiceSetup setup = AnalyticsServiceSetup::Default()) {
     service = std::make_shared<AnalyticsService>(std::nullopt, std::move(setup));

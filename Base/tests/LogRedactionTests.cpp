@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Base/LogRedaction.h"
+
+namespace sys::LogRedaction {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+TEST(LogRedaction, SecretNamesAreFoundInAnyCaseAndPosition) {
+  for (const char* name : {"token", "purchaseToken", "sso_token", "X-Signature", "signature", "client_secret",
+                           "receipt", "purchaseReceipt", "email", "userEmail", "Authorization"}) {
+    EXPECT_TRUE(IsSecretName(name)) << name;
+  }
+  for (const char* name : {"qid", "event_name", "amount", "userId", "sign", "mail"}) {
+    EXPECT_FALSE(IsSecretName(name)) << name;
+  }
+}
+
+TEST(LogRedaction, SecretValuesAreReplacedAtEveryDepthAndTheRestStays) {
+  struct Case {
+    const char* json;
+    const char* redacted;
+  };
+  for (const Case& c : {
+           Case{R"({"purchaseToken":"tok-1","amount":3})", R"({"purchaseToken":"[Redacted]","amount":3})"},
+           Case{R"({"events":[{"signature":"sig-1","n":"e"}]})", R"({"events":[{"signature":"[Redacted]","n":"e"}]})"},
+           Case{R"({"user":{"email":{"a":"b@example.test"}}})", R"({"user":{"email":"[Redacted]"}})"},
+           Case{R"([{"receipt":5},{"Secret":null}])", R"([{"receipt":"[Redacted]"},{"Secret":"[Redacted]"}])"},
+           Case{R"({"name":"token"})", R"({"name":"token"})"},
+       }) {
+    EXPECT_EQ(RedactJson(c.json), c.redacted) << c.json;
+  }
+  const std::string notJson = RedactJson("token=tok-1&x");
+  EXPECT_THAT(notJson, Not(HasSubstr("tok-1")));
+  EXPECT_EQ(notJson, "not JSON, 13 bytes #" + Fingerprint("token=tok-1&x"));
+}
+
+TEST(LogRedaction, AnExchangeShowsMethodPathStatusSizesAndAFingerprintOnly) {
+  EXPECT_EQ(Fingerprint("abc"), "ba7816bf8f01cfea");  // SHA-256 of "abc"
+  EXPECT_EQ(Summary({"POST", "https://h.example:8443/v2/consent?qid=4242#x", 200, 12, std::string_view("body")}),
+            "POST /v2/consent status 200, request 12 bytes, response 4 bytes #" + Fingerprint("body"));
+  EXPECT_EQ(Summary({"GET", "http://h.example", std::nullopt, 0, std::nullopt}),
+            "GET / status none, request 0 bytes, response none");
+  EXPECT_EQ(PathOf("/relative/path?q=1"), "/relative/path");
+}
+
+}  // namespace
+}  // namespace sys::LogRedaction

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "Base/PercentEncoding.h"
+
+namespace sys {
+namespace {
+
+struct Case {
+  const char* raw;
+  const char* segment;
+  const char* queryValue;
+};
+
+// Values that were valid as they are stay unchanged; anything that would end the value early, add a
+// segment, a parameter or a fragment, or is not ASCII, is encoded.
+TEST(PercentEncoding, KeepsWhatTheValuePositionAllowsAndEncodesTheRest) {
+  for (const Case& c : {
+           Case{"4242", "4242", "4242"},
+           Case{"ab_test-key.v2~x", "ab_test-key.v2~x", "ab_test-key.v2~x"},
+           Case{"ns:key@1", "ns:key@1", "ns:key@1"},
+           Case{"a+b", "a+b", "a%2Bb"},
+           Case{"a=b&c", "a=b&c", "a%3Db%26c"},
+           Case{"a/b?c", "a%2Fb%3Fc", "a/b?c"},
+           Case{"../admin", "..%2Fadmin", "../admin"},
+           Case{"x#frag", "x%23frag", "x%23frag"},
+           Case{"100%", "100%25", "100%25"},
+           Case{"two words", "two%20words", "two%20words"},
+           Case{"line\r\nHost: evil", "line%0D%0AHost:%20evil", "line%0D%0AHost:%20evil"},
+           Case{"Gr\xC3\xBC\xC3\x9F" "e", "Gr%C3%BC%C3%9Fe", "Gr%C3%BC%C3%9Fe"},
+           Case{"", "", ""},
+       }) {
+    EXPECT_EQ(PercentEncodePathSegment(c.raw), c.segment) << c.raw;
+    EXPECT_EQ(PercentEncodeQueryValue(c.raw), c.queryValue) << c.raw;
+  }
+}
+
+}  // namespace
+}  // namespace sys

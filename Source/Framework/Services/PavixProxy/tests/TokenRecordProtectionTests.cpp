@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Engine/Testing/FileContents.h"
+#include "Engine/Testing/TemporaryFolder.h"
+#include "Source/Framework/Services/PavixProxy/TokenRecordProtection.h"
+
+namespace TovelGames::Framework::Services::PavixProxy {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Restores the process's file-creation mask at the end of the test.
+class ScopedUmask {
+ public:
+  explicit ScopedUmask(mode_t mask) : previous_(::umask(mask)) {}
+  ScopedUmask(const ScopedUmask&) = delete;
+  ScopedUmask& operator=(const ScopedUmask&) = delete;
+  ~ScopedUmask() { ::umask(previous_); }
+
+ private:
+  mode_t previous_;
+};
+
+// A file planted where a fixed temporary name would be written through, linked to one its planter
+// reads, and a permissive file-creation mask: the key must reach neither, and the key file is the
+// owner's alone.
+TEST(TokenRecordProtectionTest, KeyFileIsPrivateFromItsCreationAndNeverWrittenThroughAPlantedFile) {
+  const stavo::testing::TemporaryFolder folder;
+  const fs::path planted = folder / "readable";
+  stavo::testing::WriteFile(planted, "");
+  fs::permissions(planted, fs::perms::all);
+  fs::create_hard_link(planted, folder / "pavix_token.key.tmp");
+  const ScopedUmask permissive(0);
+
+  TokenRecordProtection protection(folder.Path());
+  const std::string stored = protection.Protect("record");
+
+  EXPECT_EQ(stavo::testing::ReadFile(planted), "");
+  EXPECT_EQ(fs::status(folder / "pavix_token.key").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(stavo::testing::ReadFile(folder / "pavix_token.key").size(), 65U);
+  EXPECT_EQ(TokenRecordProtection(folder.Path()).Unprotect(stored), "record");
+}
+
+}  // namespace
+}  // namespace TovelGames::Framework::Services::PavixProxy
