@@ -90,7 +90,7 @@ std::string AnalyticsBatch() {
 std::string UlmAssignments() {
   sys::Random random(37);
   Json data = Json::array();
-  for (int i = 0; data.dump().size() < 50 * 1024; ++i) {
+  for (std::size_t size = 0, i = 0; size < 50 * 1024; ++i) {
     Json assignment;
     assignment["experiment"] = "experiment_" + std::to_string(i) + "_" + Hex(random, 6);
     if (i % 17 == 16) {
@@ -104,6 +104,7 @@ std::string UlmAssignments() {
                                  {"color", "#" + Hex(random, 6)}};
       assignment["eventPayload"] = Hex(random, 48);
     }
+    size += assignment.dump().size() + 1;
     data.push_back(std::move(assignment));
   }
   return Envelope(std::move(data)).dump();
