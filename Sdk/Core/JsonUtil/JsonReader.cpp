@@ -132,6 +132,7 @@ JsonString JsonReader::ParseJsonString() {
   if (start >= size) Fail("Dummy input string");
   // A backslash escapes the character after it, whatever that is; the first other quote ends the string.
   std::int32_t at = start;
+  bool hasEscape = false;
   for (;;) {
     while (at < size && text[at] != u'"' && text[at] != u'\\') ++at;
     if (at >= size) {
@@ -139,10 +140,11 @@ JsonString JsonReader::ParseJsonString() {
       Fail("Unbalanced input string");
     }
     if (text[at] == u'"') break;
+    hasEscape = true;
     at += 2;
   }
   mPosition = at + 1;
-  return JsonString(mString, start, at - start);
+  return JsonString(mString, start, at - start, hasEscape);
 }
 
 bool JsonReader::ReadValueOrNull(JsonToken expected) {

@@ -82,18 +82,21 @@ TEST(JsonReader, StructuralErrorsNameTheTokens) {
 }
 
 TEST(JsonReader, AStringEndsAtTheFirstQuoteThatNoBackslashEscapes) {
-  JsonReader reader(R"(["a\\", "\"", "x\\\"y", "", "\u0041\\"])");
+  JsonReader reader(R"(["a\\", "\"", "x\\\"y", "", "\u0041\\", "plain"])");
   std::vector<std::string> texts;
   std::vector<std::int32_t> rawLengths;
+  std::vector<std::int32_t> lengths;
   ASSERT_TRUE(reader.ReadArrayStart());
   ASSERT_TRUE(reader.ReadArrayInitial());
   do {
     const JsonString text = *reader.ReadString();
     texts.push_back(text.ToString());
     rawLengths.push_back(text.EscapedLength());
+    lengths.push_back(text.Length());
   } while (reader.ReadArrayNext());
-  EXPECT_EQ(texts, (std::vector<std::string>{"a\\", "\"", "x\\\"y", "", "A\\"}));
-  EXPECT_EQ(rawLengths, (std::vector<std::int32_t>{3, 2, 6, 0, 8}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"a\\", "\"", "x\\\"y", "", "A\\", "plain"}));
+  EXPECT_EQ(rawLengths, (std::vector<std::int32_t>{3, 2, 6, 0, 8, 5}));
+  EXPECT_EQ(lengths, (std::vector<std::int32_t>{2, 1, 4, 0, 2, 5}));
 }
 
 // The token table is fixed at compile time; its white space is the class library's.
