@@ -43,12 +43,19 @@ constexpr PairTable MakePairTable(std::string_view alphabet) {
 constexpr PairTable kStandardPairs = MakePairTable(kStandardAlphabet);
 constexpr PairTable kUrlPairs = MakePairTable(kUrlAlphabet);
 
-std::string Encode(std::span<const std::uint8_t> bytes, std::string_view alphabet, bool padded) {
+std::size_t EncodedLength(std::size_t byteCount, bool padded) {
+  const std::size_t rest = byteCount % 3;
+  return byteCount / 3 * 4 + (rest == 0 ? 0 : padded ? 4 : rest + 1);
+}
+
+// Appends the encoding of `bytes` to `text`.
+void Encode(std::string& text, std::span<const std::uint8_t> bytes, std::string_view alphabet, bool padded) {
   const PairTable& pairs = alphabet == kStandardAlphabet ? kStandardPairs : kUrlPairs;
   const std::size_t whole = bytes.size() / 3;
   const std::size_t rest = bytes.size() % 3;
-  std::string text((whole + (rest != 0 ? 1 : 0)) * 4, '=');
-  char* out = text.data();
+  const std::size_t start = text.size();
+  text.resize(start + EncodedLength(bytes.size(), padded), '=');
+  char* out = text.data() + start;
   const std::uint8_t* in = bytes.data();
   for (std::size_t i = 0; i < whole; ++i, in += 3, out += 4) {
     const std::uint32_t group = (std::uint32_t{in[0]} << 16) | (std::uint32_t{in[1]} << 8) | in[2];
@@ -60,8 +67,12 @@ std::string Encode(std::span<const std::uint8_t> bytes, std::string_view alphabe
     out[0] = alphabet[group >> 18];
     out[1] = alphabet[(group >> 12) & 0x3F];
     if (rest == 2) out[2] = alphabet[(group >> 6) & 0x3F];
-    if (!padded) text.resize(text.size() - (3 - rest));
   }
+}
+
+std::string Encode(std::span<const std::uint8_t> bytes, std::string_view alphabet, bool padded) {
+  std::string text;
+  Encode(text, bytes, alphabet, padded);
   return text;
 }
 
@@ -88,10 +99,10 @@ constexpr ShiftedTables kStandardShifted = MakeShiftedTables(kStandardTable);
 constexpr ShiftedTables kUrlShifted = MakeShiftedTables(kUrlTable);
 
 // `text` without its padding; `tail` (0, 2 or 3) characters follow the last whole group.
-std::vector<std::uint8_t> Decode(std::string_view text, const ShiftedTables& tables) {
+void Decode(std::string_view text, const ShiftedTables& tables, std::vector<std::uint8_t>& bytes) {
   const std::size_t tail = text.size() % 4;
   if (tail == 1) ThrowInvalid("its length is not possible");
-  std::vector<std::uint8_t> bytes((text.size() / 4) * 3 + (tail == 0 ? 0 : tail - 1));
+  bytes.resize((text.size() / 4) * 3 + (tail == 0 ? 0 : tail - 1));
   std::uint8_t* out = bytes.data();
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
   std::uint32_t invalid = 0;
@@ -110,6 +121,11 @@ std::vector<std::uint8_t> Decode(std::string_view text, const ShiftedTables& tab
   }
   // Checked once at the end: a bad character anywhere spoils the whole text.
   if ((invalid & kInvalidBit) != 0) ThrowInvalid("it holds a character outside the alphabet");
+}
+
+std::vector<std::uint8_t> Decode(std::string_view text, const ShiftedTables& tables) {
+  std::vector<std::uint8_t> bytes;
+  Decode(text, tables, bytes);
   return bytes;
 }
 
@@ -131,9 +147,19 @@ std::string ToBase64(std::string_view bytes) {
   return ToBase64(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
+void AppendBase64(std::string& text, std::span<const std::uint8_t> bytes) {
+  Encode(text, bytes, kStandardAlphabet, true);
+}
+
 std::vector<std::uint8_t> FromBase64(std::string_view text) {
+  std::vector<std::uint8_t> bytes;
+  FromBase64(text, bytes);
+  return bytes;
+}
+
+void FromBase64(std::string_view text, std::vector<std::uint8_t>& bytes) {
   if (text.size() % 4 != 0) ThrowInvalid("its length is not a multiple of 4");
-  return Decode(WithoutPadding(text), kStandardShifted);
+  Decode(WithoutPadding(text), kStandardShifted, bytes);
 }
 
 std::string ToBase64Url(std::span<const std::uint8_t> bytes) { return Encode(bytes, kUrlAlphabet, false); }

@@ -14,7 +14,11 @@ namespace sys {
 std::string ToBase64(std::span<const std::uint8_t> bytes);
 // The bytes of a text, e.g. its UTF-8 form.
 std::string ToBase64(std::string_view bytes);
+// The standard form appended to `text`, so that a caller encoding many records reuses one buffer.
+void AppendBase64(std::string& text, std::span<const std::uint8_t> bytes);
 std::vector<std::uint8_t> FromBase64(std::string_view text);
+// The decoded bytes in place of `bytes`' contents (its storage reused); throws as FromBase64.
+void FromBase64(std::string_view text, std::vector<std::uint8_t>& bytes);
 
 // The URL-safe form without padding.
 std::string ToBase64Url(std::span<const std::uint8_t> bytes);

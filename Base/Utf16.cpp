@@ -70,19 +70,31 @@ void AppendUtf8(std::string& output, char32_t codePoint) {
 }
 
 std::u16string ToUtf16(std::string_view utf8) {
-  std::u16string units;
-  units.reserve(utf8.size());
+  std::u16string units(utf8.size(), u'\0');  // no byte gives more than one unit, except in pairs
+  char16_t* out = units.data();
   for (std::size_t at = 0; at < utf8.size();) {
+    // Most text is ASCII: widen it a word at a time.
+    std::uint64_t word = 0;
+    if (at + sizeof word <= utf8.size()) {
+      std::memcpy(&word, utf8.data() + at, sizeof word);
+      if ((word & 0x8080808080808080ULL) == 0) {
+        for (std::size_t i = 0; i < sizeof word; ++i) out[i] = static_cast<unsigned char>(utf8[at + i]);
+        out += sizeof word;
+        at += sizeof word;
+        continue;
+      }
+    }
     const Utf8CodePoint decoded = DecodeUtf8At(utf8, at);
     if (decoded.value >= 0x10000) {
       const char32_t offset = decoded.value - 0x10000;
-      units += static_cast<char16_t>(0xD800 + (offset >> 10));
-      units += static_cast<char16_t>(0xDC00 + (offset & 0x3FF));
+      *out++ = static_cast<char16_t>(0xD800 + (offset >> 10));
+      *out++ = static_cast<char16_t>(0xDC00 + (offset & 0x3FF));
     } else {
-      units += static_cast<char16_t>(decoded.value);
+      *out++ = static_cast<char16_t>(decoded.value);
     }
     at += decoded.byteCount;
   }
+  units.resize(static_cast<std::size_t>(out - units.data()));
   return units;
 }
 

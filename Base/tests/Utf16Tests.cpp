@@ -29,6 +29,30 @@ TEST(Utf16, LengthCountsCodeUnits) {
   for (const auto& c : cases) EXPECT_EQ(sys::Utf16Length(c.text), c.units) << c.text;
 }
 
+// Long ASCII runs are widened a word at a time; what follows them, and what breaks them at any offset,
+// still decodes one sequence at a time.
+TEST(Utf16, ConversionKeepsEveryCodeUnitAroundAsciiRuns) {
+  struct Case {
+    std::string utf8;
+    std::u16string utf16;
+  };
+  const Case cases[] = {
+      {"", u""},
+      {"eight ch", u"eight ch"},
+      {"more than eight characters", u"more than eight characters"},
+      {"1234567\xC3\xA9" "89abcdefgh", u"1234567\u00E9" "89abcdefgh"},
+      {"abcdefgh" + kEmoji + "ijklmnopq", u"abcdefgh\U0001F600ijklmnopq"},
+      {"abcdefg\xFF" "hijklmnop", u"abcdefg\uFFFD" "hijklmnop"},
+      {"abcdefghijklmno\xE2\x82", u"abcdefghijklmno\uFFFD"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(sys::ToUtf16(c.utf8), c.utf16) << c.utf8;
+    if (sys::IsValidUtf8(c.utf8)) {
+      EXPECT_EQ(sys::ToUtf8(c.utf16), c.utf8) << c.utf8;
+    }
+  }
+}
+
 TEST(Utf16, SubstringByCodeUnits) {
   const std::string text = "a" + kEmoji + "\xC3\xA9z";  // units: a, hi, lo, é, z
   EXPECT_EQ(sys::Utf16Substring(text, 0, 3), "a" + kEmoji);

@@ -77,13 +77,13 @@ bool JsonReader::ReadChar(char16_t& character) {
 }
 
 JsonToken JsonReader::SkipWhitespace(const char* endOfTextMessage) {
-  char16_t character = 0;
-  JsonToken token = JsonToken::Whitespace;
-  while (token == JsonToken::Whitespace) {
-    if (!ReadChar(character)) Fail(endOfTextMessage);
-    token = JsonLookupTables::TokenOf(character);
+  const char16_t* text = mString->data();
+  const std::int32_t size = Size();
+  while (mPosition < size) {
+    const JsonToken token = JsonLookupTables::TokenOf(text[mPosition++]);
+    if (token != JsonToken::Whitespace) return token;
   }
-  return token;
+  Fail(endOfTextMessage);
 }
 
 JsonToken JsonReader::Next() {
@@ -126,15 +126,25 @@ bool JsonReader::ParseBool() {
 }
 
 JsonString JsonReader::ParseJsonString() {
+  const char16_t* text = mString->data();
+  const std::int32_t size = Size();
   const std::int32_t start = mPosition;
-  char16_t character = 0;
-  if (!ReadChar(character)) Fail("Dummy input string");
-  bool escaped = false;
-  while (character != u'"' || escaped) {
-    escaped = character == u'\\' && !escaped;
-    if (!ReadChar(character)) Fail("Unbalanced input string");
+  if (start >= size) Fail("Dummy input string");
+  // A backslash escapes the character after it, whatever that is; the first other quote ends the string.
+  std::int32_t at = start;
+  bool hasEscape = false;
+  for (;;) {
+    while (at < size && text[at] != u'"' && text[at] != u'\\') ++at;
+    if (at >= size) {
+      mPosition = size;
+      Fail("Unbalanced input string");
+    }
+    if (text[at] == u'"') break;
+    hasEscape = true;
+    at += 2;
   }
-  return JsonString(mString, start, mPosition - 1 - start);
+  mPosition = at + 1;
+  return JsonString(mString, start, at - start, hasEscape);
 }
 
 bool JsonReader::ReadValueOrNull(JsonToken expected) {

@@ -31,8 +31,7 @@ JsonString::JsonString(std::shared_ptr<const std::u16string> baseString, std::in
 }
 
 std::u16string_view JsonString::Raw() const {
-  return std::u16string_view(*baseString_)
-      .substr(static_cast<std::size_t>(offset_), static_cast<std::size_t>(escapedLength_));
+  return std::u16string_view(baseString_->data() + offset_, static_cast<std::size_t>(escapedLength_));
 }
 
 bool JsonString::HasEscape() const { return Raw().find(u'\\') != std::u16string_view::npos; }
@@ -82,6 +81,7 @@ char16_t JsonString::ReadCharAt(std::int32_t& index) const {
 }
 
 std::int32_t JsonString::Length() const {
+  if (length_ < 0 && !HasEscape()) length_ = escapedLength_;
   if (length_ < 0) {
     std::int32_t count = 0;
     for (std::int32_t index = offset_, end = offset_ + escapedLength_; index < end; ++count) ReadCharAt(index);

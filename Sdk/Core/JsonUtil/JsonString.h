@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Base/Object.h"
 
@@ -47,6 +48,16 @@ class JsonString {
   friend bool operator==(const JsonString& a, std::string_view b) { return a.Equals(b); }
 
  private:
+  friend class JsonReader;
+  // A slice the reader has just scanned, inside its text by construction; without an escape its length
+  // is known at once.
+  JsonString(std::shared_ptr<const std::u16string> baseString, std::int32_t offset, std::int32_t escapedLength,
+             bool hasEscape)
+      : length_(hasEscape ? -1 : escapedLength),
+        baseString_(std::move(baseString)),
+        offset_(offset),
+        escapedLength_(escapedLength) {}
+
   // Bad escapes raise sys::ArgumentException.
   char16_t ReadCharAt(std::int32_t& index) const;
   std::int32_t ComputeHash() const;

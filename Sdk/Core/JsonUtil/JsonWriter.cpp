@@ -1,5 +1,7 @@
 #include "Sdk/Core/JsonUtil/JsonWriter.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 
 #include "Base/Exception.h"
@@ -14,6 +16,20 @@ void AppendUnicodeEscape(std::string& output, char32_t code) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   output += "\\u";
   for (int shift = 12; shift >= 0; shift -= 4) output += kHex[(code >> shift) & 0xF];
+}
+
+// The ASCII characters a JSON string holds as they are: not a control, DEL, a quote or a backslash.
+constexpr auto kStandsForItself = [] {
+  std::array<bool, 256> table{};
+  for (std::size_t c = 0x20; c < 0x7F; ++c) table[c] = c != '"' && c != '\\';
+  return table;
+}();
+
+template <class Integer>
+void WriteDigits(std::string& output, Integer value) {
+  std::array<char, 24> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  output.append(digits.data(), end);
 }
 
 template <class Floating>
@@ -57,8 +73,18 @@ void JsonWriter::WriteRawValue(std::string_view text) {
 
 void JsonWriter::WriteNull() { WriteRawValue("null"); }
 void JsonWriter::Write(bool value) { WriteRawValue(value ? "true" : "false"); }
-void JsonWriter::Write(std::int32_t value) { WriteRawValue(std::to_string(value)); }
-void JsonWriter::Write(std::int64_t value) { WriteRawValue(std::to_string(value)); }
+void JsonWriter::Write(std::int32_t value) {
+  BeforeValue();
+  WriteDigits(mWriter, value);
+  AfterValue();
+}
+
+void JsonWriter::Write(std::int64_t value) {
+  BeforeValue();
+  WriteDigits(mWriter, value);
+  AfterValue();
+}
+
 void JsonWriter::Write(float value) { WriteRawValue(FloatingText(value)); }
 void JsonWriter::Write(double value) { WriteRawValue(FloatingText(value)); }
 
@@ -70,18 +96,32 @@ void JsonWriter::Write(std::string_view text) {
 
 void JsonWriter::WriteStringEscaped(std::string_view text) {
   mWriter += '"';
+  // Characters that stand for themselves are copied a run at a time.
+  std::size_t runStart = 0;
+  const auto flushRun = [&](std::size_t end) { mWriter.append(text.data() + runStart, end - runStart); };
   for (std::size_t at = 0; at < text.size();) {
     const auto byte = static_cast<unsigned char>(text[at]);
+    if (kStandsForItself[byte]) {
+      ++at;
+      continue;
+    }
     if (byte >= 0x80) {
       const sys::Utf8CodePoint decoded = sys::DecodeUtf8At(text, at);
+      if (decoded.valid && decoded.value > 0x9F) {
+        at += decoded.byteCount;
+        continue;
+      }
+      flushRun(at);
       if (decoded.value <= 0x9F) {
         AppendUnicodeEscape(mWriter, decoded.value);  // the C1 controls
       } else {
-        sys::AppendUtf8(mWriter, decoded.value);  // the same bytes, or U+FFFD for ill-formed ones
+        sys::AppendUtf8(mWriter, decoded.value);  // U+FFFD for an ill-formed sequence
       }
       at += decoded.byteCount;
+      runStart = at;
       continue;
     }
+    flushRun(at);
     switch (byte) {
       case '\b': mWriter += "\\b"; break;
       case '\t': mWriter += "\\t"; break;
@@ -90,15 +130,11 @@ void JsonWriter::WriteStringEscaped(std::string_view text) {
       case '\r': mWriter += "\\r"; break;
       case '"': mWriter += "\\\""; break;
       case '\\': mWriter += "\\\\"; break;
-      default:
-        if (byte < 0x20 || byte == 0x7F) {
-          AppendUnicodeEscape(mWriter, byte);
-        } else {
-          mWriter += static_cast<char>(byte);
-        }
+      default: AppendUnicodeEscape(mWriter, byte);  // the other C0 controls and DEL
     }
-    ++at;
+    runStart = ++at;
   }
+  flushRun(text.size());
   mWriter += '"';
 }
 

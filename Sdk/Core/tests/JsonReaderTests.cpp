@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Base/Exception.h"
+#include "Base/WhiteSpace.h"
+#include "Sdk/Core/JsonUtil/JsonLookupTables.h"
 #include "Sdk/Core/JsonUtil/JsonReader.h"
 #include "Sdk/Core/JsonUtil/JsonReaderUtils.h"
 #include "Sdk/Core/JsonUtil/ParseException.h"
@@ -20,6 +22,7 @@ using Qalvi::Core::JsonUtil::ParseException;
 using Qalvi::Core::JsonUtil::TextLocation;
 using Qalvi::Core::Util::LooseListPtr;
 using Qalvi::Core::Util::LooseMapPtr;
+namespace JsonLookupTables = Qalvi::Core::JsonUtil::JsonLookupTables;
 namespace JsonReaderUtils = Qalvi::Core::JsonUtil::JsonReaderUtils;
 
 // The message of the ParseException that reading raises.
@@ -72,9 +75,35 @@ TEST(JsonReader, StructuralErrorsNameTheTokens) {
       {" tree", [](JsonReader& r) { r.ReadBool(); }, "Unexpected string when bool expected at '1'"},
       {"\"abc", [](JsonReader& r) { r.ReadString(); }, "Unbalanced input string"},
       {"\"ab\\\"", [](JsonReader& r) { r.ReadString(); }, "Unbalanced input string"},
+      {"\"ab\\", [](JsonReader& r) { r.ReadString(); }, "Unbalanced input string"},
       {"\"", [](JsonReader& r) { r.ReadString(); }, "Dummy input string"},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseErrorOf(c.json, c.read), c.message) << c.json;
+}
+
+TEST(JsonReader, AStringEndsAtTheFirstQuoteThatNoBackslashEscapes) {
+  JsonReader reader(R"(["a\\", "\"", "x\\\"y", "", "\u0041\\", "plain"])");
+  std::vector<std::string> texts;
+  std::vector<std::int32_t> rawLengths;
+  std::vector<std::int32_t> lengths;
+  ASSERT_TRUE(reader.ReadArrayStart());
+  ASSERT_TRUE(reader.ReadArrayInitial());
+  do {
+    const JsonString text = *reader.ReadString();
+    texts.push_back(text.ToString());
+    rawLengths.push_back(text.EscapedLength());
+    lengths.push_back(text.Length());
+  } while (reader.ReadArrayNext());
+  EXPECT_EQ(texts, (std::vector<std::string>{"a\\", "\"", "x\\\"y", "", "A\\", "plain"}));
+  EXPECT_EQ(rawLengths, (std::vector<std::int32_t>{3, 2, 6, 0, 8, 5}));
+  EXPECT_EQ(lengths, (std::vector<std::int32_t>{2, 1, 4, 0, 2, 5}));
+}
+
+// The token table is fixed at compile time; its white space is the class library's.
+TEST(JsonReader, WhiteSpaceBetweenTokensIsTheClassLibrarysWhiteSpace) {
+  for (char16_t c = 0; c < 256; ++c) {
+    EXPECT_EQ(JsonLookupTables::TokenOf(c) == JsonToken::Whitespace, sys::IsWhiteSpace(c)) << int{c};
+  }
 }
 
 TEST(JsonReader, NullStandsForEveryOptionalValue) {

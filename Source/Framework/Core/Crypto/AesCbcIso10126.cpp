@@ -38,6 +38,9 @@ Context NewContext(const EVP_CIPHER* cipher, std::span<const std::uint8_t> key, 
   return context;
 }
 
+// Enough filler for about 70 records of random length between draws from the generator.
+constexpr std::size_t kPaddingPoolSize = 512;
+
 // Runs the whole blocks of `data` through the context, in place, starting from `iv`.
 void Transform(EVP_CIPHER_CTX* context, const std::uint8_t* iv, std::vector<std::uint8_t>& data) {
   Check(EVP_CipherInit_ex(context, nullptr, nullptr, nullptr, iv, -1));
@@ -51,6 +54,8 @@ void Transform(EVP_CIPHER_CTX* context, const std::uint8_t* iv, std::vector<std:
 struct AesCbcIso10126::Engines {
   Context encryptor;
   Context decryptor;
+  std::array<std::uint8_t, kPaddingPoolSize> paddingPool{};
+  std::size_t paddingUsed = kPaddingPoolSize;  // the pool's bytes before this one are spent
 };
 
 AesCbcIso10126::AesCbcIso10126(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv) {
@@ -60,7 +65,9 @@ AesCbcIso10126::AesCbcIso10126(std::span<const std::uint8_t> key, std::span<cons
         "Specified initialization vector (IV) does not match the block size for this algorithm.");
   }
   std::copy(iv.begin(), iv.end(), iv_.begin());
-  engines_ = std::make_unique<Engines>(Engines{NewContext(cipher, key, true), NewContext(cipher, key, false)});
+  engines_ = std::make_unique<Engines>();
+  engines_->encryptor = NewContext(cipher, key, true);
+  engines_->decryptor = NewContext(cipher, key, false);
 }
 
 AesCbcIso10126::AesCbcIso10126(AesCbcIso10126&&) noexcept = default;
@@ -68,29 +75,48 @@ AesCbcIso10126& AesCbcIso10126::operator=(AesCbcIso10126&&) noexcept = default;
 AesCbcIso10126::~AesCbcIso10126() = default;
 
 std::vector<std::uint8_t> AesCbcIso10126::Encrypt(std::span<const std::uint8_t> plain) {
+  std::vector<std::uint8_t> cipher;
+  Encrypt(plain, cipher);
+  return cipher;
+}
+
+void AesCbcIso10126::Encrypt(std::span<const std::uint8_t> plain, std::vector<std::uint8_t>& cipher) {
   const std::size_t padLength = kBlockSize - plain.size() % kBlockSize;
-  std::vector<std::uint8_t> data(plain.size() + padLength);
-  std::copy(plain.begin(), plain.end(), data.begin());
-  if (padLength > 1 && RAND_bytes(data.data() + plain.size(), static_cast<int>(padLength - 1)) != 1) {
-    throw CryptographicException("No random bytes for the padding.");
-  }
-  data.back() = static_cast<std::uint8_t>(padLength);
-  Transform(engines_->encryptor.get(), iv_.data(), data);
-  return data;
+  cipher.resize(plain.size() + padLength);
+  std::copy(plain.begin(), plain.end(), cipher.begin());
+  FillPadding(cipher.data() + plain.size(), padLength - 1);
+  cipher.back() = static_cast<std::uint8_t>(padLength);
+  Transform(engines_->encryptor.get(), iv_.data(), cipher);
 }
 
 std::vector<std::uint8_t> AesCbcIso10126::Decrypt(std::span<const std::uint8_t> cipher) {
-  if (cipher.empty() || cipher.size() % kBlockSize != 0) {
+  std::vector<std::uint8_t> data(cipher.begin(), cipher.end());
+  DecryptInPlace(data);
+  return data;
+}
+
+void AesCbcIso10126::DecryptInPlace(std::vector<std::uint8_t>& data) {
+  if (data.empty() || data.size() % kBlockSize != 0) {
     throw CryptographicException("The input data is not a complete block.");
   }
-  std::vector<std::uint8_t> data(cipher.begin(), cipher.end());
   Transform(engines_->decryptor.get(), iv_.data(), data);
   const std::size_t padLength = data.back();
   if (padLength < 1 || padLength > kBlockSize) {
     throw CryptographicException("Padding is invalid and cannot be removed.");
   }
   data.resize(data.size() - padLength);
-  return data;
+}
+
+void AesCbcIso10126::FillPadding(std::uint8_t* padding, std::size_t length) {
+  Engines& engines = *engines_;
+  if (engines.paddingUsed + length > engines.paddingPool.size()) {
+    if (RAND_bytes(engines.paddingPool.data(), static_cast<int>(engines.paddingPool.size())) != 1) {
+      throw CryptographicException("No random bytes for the padding.");
+    }
+    engines.paddingUsed = 0;
+  }
+  std::copy_n(engines.paddingPool.begin() + static_cast<std::ptrdiff_t>(engines.paddingUsed), length, padding);
+  engines.paddingUsed += length;
 }
 
 }  // namespace TovelGames::Framework::Core::Crypto

@@ -10,7 +10,7 @@ EncryptedLocalReader::EncryptedLocalReader(Crypto::RijndaelConverter converter, 
     : LocalFileReader(std::move(fileName)), converter_(std::move(converter)) {}
 
 std::optional<std::string> EncryptedLocalReader::ReadLine() {
-  const std::optional<std::string> line = LocalFileReader::ReadLine();
+  const std::optional<std::string_view> line = ReadLineView();
   if (!line) return std::nullopt;
   return converter_.Decrypt(*line);
 }

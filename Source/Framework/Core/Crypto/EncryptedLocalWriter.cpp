@@ -9,6 +9,10 @@ EncryptedLocalWriter::EncryptedLocalWriter(std::string fileName, std::string_vie
 EncryptedLocalWriter::EncryptedLocalWriter(Crypto::RijndaelConverter converter, std::string fileName)
     : LocalFileWriter(std::move(fileName)), converter_(std::move(converter)) {}
 
-void EncryptedLocalWriter::WriteLine(std::string_view line) { LocalFileWriter::WriteLine(converter_.Encrypt(line)); }
+void EncryptedLocalWriter::WriteLine(std::string_view line) {
+  line_.clear();
+  converter_.AppendEncrypted(line, line_);
+  LocalFileWriter::WriteLine(line_);
+}
 
 }  // namespace TovelGames::Framework::Core::File

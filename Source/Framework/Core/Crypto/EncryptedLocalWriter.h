@@ -1,5 +1,6 @@
 #pragma once
-// Writes an encrypted line file: each line one record (see RecordCipher).
+// Writes an encrypted line file: each line one record (see RecordCipher), handed to the system as it is
+// written. One line buffer serves every record.
 
 #include <cstdint>
 #include <span>
@@ -24,6 +25,7 @@ class EncryptedLocalWriter : public LocalFileWriter {
   EncryptedLocalWriter(Crypto::RijndaelConverter converter, std::string fileName);
 
   Crypto::RijndaelConverter converter_;
+  std::string line_;
 };
 
 }  // namespace TovelGames::Framework::Core::File

@@ -1,11 +1,14 @@
 #pragma once
 // One record of an encrypted line file: the Base64 text of the AES-CBC (ISO 10126) cipher text of the
-// record's UTF-8 bytes. A blank record is the empty line and reads back as the empty text.
+// record's UTF-8 bytes. A blank record is the empty line and reads back as the empty text. One user at
+// a time: the working buffers are kept from record to record, so a stream of records allocates only
+// the texts it hands out.
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Source/Framework/Core/Crypto/AesCbcIso10126.h"
 
@@ -20,6 +23,8 @@ class RecordCipher {
   // Empty or white-space-only text gives the empty text. Text that is not UTF-8 throws
   // sys::ArgumentException.
   std::string Encrypt(std::string_view value);
+  // The same appended to `line`, so that a writer of many records reuses one line buffer.
+  void AppendEncrypted(std::string_view value, std::string& line);
   // Empty or white-space-only text gives the empty text. sys::FormatException when the text is not
   // Base64; CryptographicException when it does not decrypt to a record (whole blocks, padding, and
   // text that Encrypt can have produced: UTF-8 and not blank), which catches most wrong keys and
@@ -29,6 +34,7 @@ class RecordCipher {
 
  private:
   AesCbcIso10126 aes_;
+  std::vector<std::uint8_t> bytes_;
 };
 
 }  // namespace TovelGames::Framework::Core::Crypto

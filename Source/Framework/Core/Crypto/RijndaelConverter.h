@@ -18,6 +18,7 @@ class RijndaelConverter {
   RijndaelConverter(std::string_view key, std::span<const std::uint8_t> iv) : cipher_(key, iv) {}
 
   std::string Encrypt(std::string_view value) { return cipher_.Encrypt(value); }
+  void AppendEncrypted(std::string_view value, std::string& line) { cipher_.AppendEncrypted(value, line); }
   std::string Decrypt(std::string_view value) { return cipher_.Decrypt(value); }
 
   static std::vector<std::uint8_t> FromHexString(std::string_view hexString);

@@ -55,13 +55,19 @@ bool LineReader::ReadChunk() {
 }
 
 std::optional<std::string> LineReader::ReadLine() {
+  const std::optional<std::string_view> line = ReadLineView();
+  if (!line) return std::nullopt;
+  return std::string(*line);
+}
+
+std::optional<std::string_view> LineReader::ReadLineView() {
   std::size_t scanned = 0;  // bytes after begin_ known to hold no line end
   for (;;) {
     const std::size_t end = LineEndIn(buffer_, begin_ + scanned);
     // A "\r" at the end of the buffer may be the first half of "\r\n".
     const bool needsLookahead = end != std::string::npos && buffer_[end] == '\r' && end + 1 == buffer_.size();
     if (end != std::string::npos && (!needsLookahead || atEnd_)) {
-      std::string line = buffer_.substr(begin_, end - begin_);
+      const std::string_view line = std::string_view(buffer_).substr(begin_, end - begin_);
       const bool crlf = buffer_[end] == '\r' && end + 1 < buffer_.size() && buffer_[end + 1] == '\n';
       begin_ = end + (crlf ? 2 : 1);
       return line;
@@ -69,7 +75,7 @@ std::optional<std::string> LineReader::ReadLine() {
     scanned = (end != std::string::npos ? end : buffer_.size()) - begin_;
     if (!Fill() && !needsLookahead) {
       if (begin_ == buffer_.size()) return std::nullopt;
-      std::string line = buffer_.substr(begin_);
+      const std::string_view line = std::string_view(buffer_).substr(begin_);
       begin_ = buffer_.size();
       return line;
     }

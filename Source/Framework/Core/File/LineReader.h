@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Source/Framework/Core/File/FileHandle.h"
 
@@ -15,6 +16,8 @@ class LineReader {
 
   // The next line without its end, or none at the end of the file.
   std::optional<std::string> ReadLine();
+  // The same as a view into the reader's buffer, valid until the next read or Close.
+  std::optional<std::string_view> ReadLineView();
   // The rest of the file as it is stored, or none when nothing is left.
   std::optional<std::string> ReadToEnd();
   void Close();

@@ -33,6 +33,10 @@ LocalFileReader::~LocalFileReader() { Close(); }
 
 std::optional<std::string> LocalFileReader::ReadLine() { return reader_ ? reader_->ReadLine() : std::nullopt; }
 
+std::optional<std::string_view> LocalFileReader::ReadLineView() {
+  return reader_ ? reader_->ReadLineView() : std::nullopt;
+}
+
 std::optional<std::string> LocalFileReader::ReadToEnd() { return reader_ ? reader_->ReadToEnd() : std::nullopt; }
 
 sys::Task<std::optional<std::string>> LocalFileReader::ReadToEndAsync() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Base/Tasks/Task.h"
 #include "Source/Framework/Core/File/LineReader.h"
@@ -32,6 +33,8 @@ class LocalFileReader {
 
  protected:
   const std::string& FileName() const { return fileName_; }
+  // The next line as a view into the reader's buffer, valid until the next read; none as ReadLine.
+  std::optional<std::string_view> ReadLineView();
 
  private:
   std::string fileName_;
