@@ -57,6 +57,13 @@ DeploymentSettings DeploymentSettings::Parse(const std::string& json) {
   settings.pavixQApiBaseUrl = text("pavixQApiBaseUrl");
   settings.analyticsCollectorUrl = text("analyticsCollectorUrl");
   settings.analyticsCollectorSandboxUrl = text("analyticsCollectorSandboxUrl");
+  settings.qdkServiceUrl = text("qdkServiceUrl");
+  settings.qdkExternalServiceUrl = text("qdkExternalServiceUrl");
+  settings.abTestApiBaseUrl = text("abTestApiBaseUrl");
+  settings.kvStoreApiBaseUrl = text("kvStoreApiBaseUrl");
+  settings.kvStoreCdnUrl = text("kvStoreCdnUrl");
+  settings.instrumentsLocationApiBaseUrl = text("instrumentsLocationApiBaseUrl");
+  settings.instrumentsTimeApiBaseUrl = text("instrumentsTimeApiBaseUrl");
   // The page is opened in the player's browser: never over a plain connection.
   if (!settings.privacyPolicyLink.empty() && !settings.privacyPolicyLink.starts_with("https://")) {
     logger().Error("The deployment setting 'privacyPolicyLink' is not an https link.");

@@ -28,9 +28,17 @@ struct InstrumentsServiceConsts {
     static constexpr float HttpTimeout = 5.0F;
     static constexpr std::string_view ServerTimeUrl = "https://time.tovelgames.com";
   };
+
+  // A deployment's own hosts (texts), replacing LocationApi::ProductionUrl and TimeApi::ServerTimeUrl.
+  struct Context {
+    static constexpr std::string_view Name = "ctx/instrumentsservice";
+    static constexpr std::string_view KeyLocationApiBaseUrl = "LocationApiBaseUrl";
+    static constexpr std::string_view KeyTimeApiBaseUrl = "TimeApiBaseUrl";
+  };
 };
 
-// The service's deployment settings; Default() holds the built-in ones.
+// The service's deployment settings; Default() holds the built-in ones, with the production hosts the
+// deployment's context names.
 struct InstrumentsServiceSettings {
   // Never logged.
   std::string LocationSharedSecret;

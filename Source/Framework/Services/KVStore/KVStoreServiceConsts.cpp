@@ -1,21 +1,24 @@
 #include "Source/Framework/Services/KVStore/KVStoreServiceConsts.h"
 
+#include "Source/Framework/Core/Context/ConfiguredText.h"
+
 namespace TovelGames::Framework::Services::KVStore {
 
 KVStoreServiceSettings KVStoreServiceSettings::Default() {
   using Core::Infra::Environment;
   using Api = KVStoreServiceConsts::Api;
+  using Keys = KVStoreServiceConsts::Context;
   const std::string sandbox(Api::SandboxUrl);
   return KVStoreServiceSettings{std::string(Api::ProductionSharedSecret),
                                 std::string(Api::SharedSecret),
                                 {{Environment::Development, sandbox},
                                  {Environment::Test, sandbox},
                                  {Environment::Staging, sandbox},
-                                 {Environment::Production, std::string(Api::ProductionUrl)}},
+                                 {Environment::Production, Core::ConfiguredText(Keys::Name, Keys::KeyApiBaseUrl, Api::ProductionUrl)}},
                                 {{Environment::Development, sandbox},
                                  {Environment::Test, sandbox},
                                  {Environment::Staging, sandbox},
-                                 {Environment::Production, std::string(Api::CdnUrl)}}};
+                                 {Environment::Production, Core::ConfiguredText(Keys::Name, Keys::KeyCdnBaseUrl, Api::CdnUrl)}}};
 }
 
 }  // namespace TovelGames::Framework::Services::KVStore
