@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <typeinfo>
 
 #include "Base/Object.h"
@@ -101,7 +102,8 @@ void KillThisProcess() {
 }
 
 ApplicationStart::ApplicationStart(const std::filesystem::path& dataRoot, const sys::DateTime& now,
-                                   const std::filesystem::path& assetRoot) {
+                                   const std::filesystem::path& assetRoot)
+    : sunset_(Core::ServiceLocator::Instance()) {
   // The first scene's hooks read the clock while the host is being built.
   sys::WallClock::Override([ticks = now.Ticks()] { return ticks; });
   const std::string proxy = "http://127.0.0.1:" + std::to_string(proxy_.Port());
@@ -171,6 +173,16 @@ void ApplicationStart::TapConsentPanel(const std::string& buttonName) {
   dialogs.push_back("consent panel");
   host_->RunFrames(2);
   Tap(button);
+}
+
+bool ApplicationStart::AwaitInRealTime(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    host_->Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 bool ApplicationStart::AwaitMainMenu() {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "Engine/Scene/Ref.h"
 #include "Engine/Testing/LocalHttpServer.h"
 #include "Engine/UI/Button.h"
+#include "Source/Framework/Services/Compliance/Testing/SunsetActivationTesting.h"
 #include "Source/Framework/Services/Persistence/IPersistencyService.h"
 
 namespace Plovix::Shell::Testing {
@@ -82,6 +84,9 @@ class ApplicationStart {
   // The consent-management stand-in's own panel, answered with the button of that name.
   void TapConsentPanel(const std::string& buttonName);
 
+  // Runs frames, a millisecond apart, until `done` holds or `timeout` has passed: for what other threads
+  // do at their own pace (the analytics worker's uploads).
+  bool AwaitInRealTime(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(20));
   bool AwaitMainMenu();
   // Play, tapped where the main menu draws it, opens the game.
   void AwaitGameFromPlay();
@@ -102,6 +107,9 @@ class ApplicationStart {
   std::vector<std::string> dialogs;
 
  private:
+  // The sunset state as a fresh process computes it, from this start's persistence: the in-process tests
+  // that ran before the fork may have settled the process's own.
+  TovelGames::Framework::Services::Compliance::Testing::SunsetActivationTesting sunset_;
   stavo::ConsoleCapture console_;
   stavo::testing::LocalHttpServer proxy_;
   std::unique_ptr<stavo::HeadlessHost> host_;
