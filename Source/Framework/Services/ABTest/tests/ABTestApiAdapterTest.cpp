@@ -152,8 +152,11 @@ TEST_F(MockABTestApiAdapterTest, EveryCallFailsWithAnUnknownError) {
   EXPECT_EQ(failures, 3);
 }
 
-// A deployment points the production host at its own through the context.
-TEST(ABTestApiAdapterDataTest, TheDeploymentsContextReplacesTheProductionHost) {
+// A deployment points the production host at its own through the context; the environment is the
+// running engine's.
+class ABTestApiAdapterDataTest : public stavo::testing::EngineTest {};
+
+TEST_F(ABTestApiAdapterDataTest, TheDeploymentsContextReplacesTheProductionHost) {
   EXPECT_EQ(TovelABTestApiAdapter::DefaultAdapterData().ApiUrl(), "https://abtest.tovelgames.com/v2");
   auto& context = Core::Context::GetInstance();
   context.CreateContext("ctx/abservice");
