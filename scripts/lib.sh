@@ -28,7 +28,7 @@ plovix_install_packages() {
 # (scripts/test --sanitize) and the fuzz programs (scripts/fuzz).
 PLOVIX_SANITIZE_DIR="$PLOVIX_ROOT/build-sanitize"
 PLOVIX_SANITIZE_ARGS=(RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DPLOVIX_SANITIZER=address
-                      -DPLOVIX_BUILD_FUZZERS=ON -DPLOVIX_BUILD_BENCHMARKS=OFF)
+                      -DPLOVIX_BUILD_FUZZERS=ON -DPLOVIX_BUILD_BENCHMARKS=OFF -DPLOVIX_DEBUG_CONSOLE=ON)
 
 # plovix_build <build dir> <build type> [extra cmake arguments...] -- [targets...]
 plovix_build() {

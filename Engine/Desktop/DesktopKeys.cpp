@@ -32,6 +32,8 @@ KeyCode KeyCodeFromSdl(SDL_Keycode key) {
       return KeyCode::Home;
     case SDLK_END:
       return KeyCode::End;
+    case SDLK_F12:
+      return KeyCode::F12;
     default:
       return KeyCode::None;
   }

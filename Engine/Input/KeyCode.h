@@ -19,6 +19,7 @@ enum class KeyCode {
   LeftArrow = 276,
   Home = 278,
   End = 279,
+  F12 = 293,
 };
 
 inline constexpr int kKeyCodeLimit = 512;  // every KeyCode value is below this

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Engine/Rendering/Sprites.h"
-#include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/GridLayoutGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/LayoutGroup.h"
@@ -33,19 +32,6 @@ using Ui::At;
 using Ui::Fill;
 using stavo::Vector2;
 
-// A vertical scroll view filling `parent` below `top` units, clipped to itself; returns its content,
-// which grows downwards from the view's top.
-stavo::SceneObject& ScrollList(stavo::SceneObject& parent, float top, float bottom) {
-  stavo::SceneObject& view = Ui::Panel(parent, "View", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (bottom - top) / 2}, {-40, -top - bottom}});
-  view.AddComponent<stavo::RectMask2D>();
-  const auto scroll = view.AddComponent<stavo::ScrollRect>();
-  scroll->SetHorizontal(false);
-  stavo::SceneObject& content = Ui::Panel(view, "List", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 0}});
-  content.AddComponent<stavo::ContentSizeFitter>()->SetVerticalFit(stavo::ContentSizeFitter::FitMode::PreferredSize);
-  scroll->SetContent(content.GetComponent<stavo::RectTransform>());
-  return content;
-}
-
 stavo::Prefab LevelButtonTemplate() {
   return stavo::Prefab("LevelButton", [](stavo::SceneObject& root) {
     root.AddComponent<stavo::RectTransform>()->SetSizeDelta({160, 160});
@@ -67,7 +53,7 @@ void BuildLevels(stavo::SceneObject& menus, const stavo::Ref<Game::MainMenu>& ma
   levels->initiatingRect = main->LevelsButton->GetSceneObject().GetComponent<stavo::RectTransform>();
   stavo::SceneObject& content = GrowingPanel(levels->GetSceneObject(), "LEVELS", {1, 0}, 60 + UpwardExpandingMenu::ExtensionHeight);
   levels->content = content.GetComponent<stavo::RectTransform>();
-  stavo::SceneObject& buttons = ScrollList(content, 200, 40);
+  stavo::SceneObject& buttons = Ui::ScrollList(content, 200, 40);
   const auto grid = buttons.AddComponent<stavo::GridLayoutGroup>();
   grid->SetColumnCount(5);
   grid->SetCellSize({160, 160});
@@ -127,7 +113,7 @@ void BuildSettings(stavo::SceneObject& menus, const stavo::Ref<stavo::Button>& o
 
   const auto language = Screen<LanguageMenu>(menus, "Language");
   stavo::SceneObject& languagePanel = PopupPanel(language, "LANGUAGE", {860, 1380});
-  stavo::SceneObject& list = ScrollList(languagePanel, 220, 60);
+  stavo::SceneObject& list = Ui::ScrollList(languagePanel, 220, 60);
   const auto column = list.AddComponent<stavo::VerticalLayoutGroup>();
   column->SetChildControlWidth(false);
   column->SetChildControlHeight(false);

@@ -79,11 +79,13 @@ TEST_F(DesktopInputTest, EscapeIsTheBackKeyAndTypedTextReachesTheInputString) {
 
   PushKey(false, SDLK_ESCAPE);
   PushKey(true, SDLK_a);
-  for (const SDL_Keycode editing : {SDLK_DELETE, SDLK_HOME, SDLK_END}) PushKey(true, editing);
+  for (const SDL_Keycode editing : {SDLK_DELETE, SDLK_HOME, SDLK_END, SDLK_F12}) PushKey(true, editing);
   RunFrame();
   EXPECT_TRUE(Input().GetKeyUp(KeyCode::Escape));
   EXPECT_TRUE(Input().GetKeyDown(KeyCode::A));
-  for (const KeyCode editing : {KeyCode::Delete, KeyCode::Home, KeyCode::End}) EXPECT_TRUE(Input().GetKeyDown(editing));
+  for (const KeyCode editing : {KeyCode::Delete, KeyCode::Home, KeyCode::End, KeyCode::F12}) {
+    EXPECT_TRUE(Input().GetKeyDown(editing));
+  }
   EXPECT_EQ(Input().inputString(), "");
 }
 

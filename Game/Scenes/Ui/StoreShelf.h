@@ -16,7 +16,7 @@ namespace Plovix::Scenes::Ui {
 
 template <class Store>
 void StoreShelf(stavo::SceneObject& content, const stavo::Ref<Store>& store, float top) {
-  constexpr stavo::Vector2 Top{0.5f, 1};
+  static constexpr stavo::Vector2 Top{0.5f, 1};
   constexpr float Spacing = 260;
   const auto row = [&content](const char* name, float y, const char* picture, std::string caption,
                               stavo::Ref<Shell::ITextElement>* reward, stavo::Ref<Shell::ITextElement>& price) {

@@ -6,7 +6,10 @@
 #include "Engine/Scene/World.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RectMask2D.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/TextLabel.h"
 #include "Game/Shell/UI/ButtonAdapter.h"
 
@@ -123,6 +126,28 @@ stavo::Ref<stavo::Button> Button(stavo::SceneObject& parent, std::string name, c
   const auto button = MakeButton(object, look);
   if (!caption.empty()) Label(object, name + "Label", Fill(), std::move(caption), fontSize, look.caption);
   return button;
+}
+
+stavo::Ref<stavo::Toggle> Toggle(stavo::SceneObject& parent, std::string name, const Place& place, bool isOn) {
+  constexpr float kMarkInset = 14;
+  stavo::SceneObject& box = Panel(parent, name, place);
+  Skin(box, Secondary.sprite, Secondary.tint, true);
+  const auto mark = Image(box, name + "Check", Fill(kMarkInset), "check", Colors::Accent);
+  const auto toggle = box.AddComponent<stavo::Toggle>();
+  toggle->SetGraphic(mark->GetSceneObject().GetComponent<stavo::Image>());
+  toggle->SetIsOnWithoutNotify(isOn);
+  return toggle;
+}
+
+stavo::SceneObject& ScrollList(stavo::SceneObject& parent, float top, float bottom) {
+  stavo::SceneObject& view = Panel(parent, "View", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (bottom - top) / 2}, {-40, -top - bottom}});
+  view.AddComponent<stavo::RectMask2D>();
+  const auto scroll = view.AddComponent<stavo::ScrollRect>();
+  scroll->SetHorizontal(false);
+  stavo::SceneObject& content = Panel(view, "List", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 0}});
+  content.AddComponent<stavo::ContentSizeFitter>()->SetVerticalFit(stavo::ContentSizeFitter::FitMode::PreferredSize);
+  scroll->SetContent(content.GetComponent<stavo::RectTransform>());
+  return content;
 }
 
 stavo::Ref<stavo::Button> IconButton(stavo::SceneObject& parent, std::string name, const Place& place,

@@ -15,6 +15,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Toggle.h"
 #include "Engine/UI/TextLayout.h"
 #include "Game/Shell/UI/ImageAdapter.h"
 #include "Game/Shell/UI/TextLabelAdapter.h"
@@ -91,6 +92,12 @@ stavo::Ref<Shell::TextLabelAdapter> Label(stavo::SceneObject& parent, std::strin
 // A button drawn with `look`; with a caption its label, centred on it, is its first child.
 stavo::Ref<stavo::Button> Button(stavo::SceneObject& parent, std::string name, const Place& place,
                                  std::string caption = {}, float fontSize = 48, const ButtonLook& look = Secondary);
+// An on-off box with a check mark drawn while it is on; a tap flips it (the listeners hear it).
+stavo::Ref<stavo::Toggle> Toggle(stavo::SceneObject& parent, std::string name, const Place& place, bool isOn);
+// A vertical scroll view filling `parent` from `top` units below its top to `bottom` units above its
+// bottom and 20 units in from its sides, clipped to itself; returns its content, which grows downwards
+// from the view's top with its preferred height (a layout group on it sets that).
+stavo::SceneObject& ScrollList(stavo::SceneObject& parent, float top, float bottom);
 // A button showing the named glyph, `iconSize` units square, as its first child (the icon code swaps).
 stavo::Ref<stavo::Button> IconButton(stavo::SceneObject& parent, std::string name, const Place& place,
                                      std::string_view icon, float iconSize, const ButtonLook& look = Round);

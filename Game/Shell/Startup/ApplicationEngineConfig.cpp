@@ -4,6 +4,9 @@
 #include "Engine/UI/EventSystemTemplate.h"
 #include "Engine/UI/UsercentricsScreen.h"
 #include "Game/Shell/Startup/GameScenes.h"
+#ifdef PLOVIX_DEBUG_CONSOLE
+#include "Game/Scenes/DebugConsole/DebugConsole.h"
+#endif
 
 namespace Plovix::Shell {
 
@@ -14,6 +17,10 @@ void ConfigureApplication(stavo::EngineConfig& config) {
       {stavo::LoadHookKind::AfterAssembliesLoaded, "EventSystemTemplate.Register", &stavo::EventSystemTemplate::Register});
   config.loadHooks.push_back(
       {stavo::LoadHookKind::AfterAssembliesLoaded, "UsercentricsScreen.Install", &stavo::UsercentricsScreen::Install});
+#ifdef PLOVIX_DEBUG_CONSOLE
+  // Created once the first scene is awake, so the scenes after it find the console already there.
+  config.loadHooks.push_back({stavo::LoadHookKind::AfterSceneLoad, "DebugConsole.Create", [] { Scenes::DebugConsole::Create(); }});
+#endif
 }
 
 }  // namespace Plovix::Shell

@@ -59,7 +59,7 @@ class AppsFlyerSceneComponentTest : public stavo::testing::EngineTest {
   AttributionAdapter adapter_;
   std::vector<std::shared_ptr<const Analytics::AnalyticsImplementationEvent>> published_;
   AppsFlyerSceneComponent* component_ = nullptr;
-  TovelGames::Framework::Core::Testing::LogCapture log_{{&Logger::Factory::Create<AppsFlyerSceneComponent>()}};
+  TovelGames::Framework::Core::Testing::LogCapture log_{&Logger::Factory::Create<AppsFlyerSceneComponent>()};
 };
 
 TEST_F(AppsFlyerSceneComponentTest, TheStartCallbackRunsOnceBeforeTheFirstFrame) {

@@ -3,6 +3,7 @@
 // without walking them, and at most one intermediate list is made. The pointer forms accept a missing
 // sequence.
 
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <ranges>
@@ -170,8 +171,8 @@ bool SequenceEqual(const First& seq1, const Second& seq2) {
 
 // A sequence of exactly one element.
 template <class T>
-auto Yield(T value) {
-  return std::views::single(std::move(value));
+std::array<T, 1> Yield(T value) {
+  return {std::move(value)};
 }
 
 }  // namespace Qalvi::Core::Util::CollectionsUtil

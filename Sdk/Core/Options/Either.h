@@ -25,13 +25,11 @@ class Either {
   static Either Left(TLeft value) { return Either(std::move(value), TRight{}, true); }
   static Either Right(TRight value) { return Either(TLeft{}, std::move(value), false); }
 
-  // Implicit, as either alternative converts: to the side the value belongs to unambiguously.
+  // Implicit, as either alternative converts: to the side the value belongs to unambiguously. One
+  // constructor, since two that differ only in their constraints clash where both sides are one type.
   template <class Value>
-  requires SideOf<Value, TLeft, TRight> Either(Value&& left)
-      : Either(TLeft(std::forward<Value>(left)), TRight{}, true) {}
-  template <class Value>
-  requires SideOf<Value, TRight, TLeft> Either(Value&& right)
-      : Either(TLeft{}, TRight(std::forward<Value>(right)), false) {}
+  requires(SideOf<Value, TLeft, TRight> || SideOf<Value, TRight, TLeft>) Either(Value&& value)
+      : Either(OnItsSide(std::forward<Value>(value))) {}
 
   // Calls only the function of the held side.
   template <class OnLeft, class OnRight>
@@ -59,6 +57,15 @@ class Either {
 
  private:
   Either(TLeft left, TRight right, bool isLeft) : left_(std::move(left)), right_(std::move(right)), isLeft_(isLeft) {}
+
+  template <class Value>
+  static Either OnItsSide(Value&& value) {
+    if constexpr (SideOf<Value, TLeft, TRight>) {
+      return Either(TLeft(std::forward<Value>(value)), TRight{}, true);
+    } else {
+      return Either(TLeft{}, TRight(std::forward<Value>(value)), false);
+    }
+  }
 
   TLeft left_;
   TRight right_;

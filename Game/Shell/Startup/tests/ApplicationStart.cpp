@@ -39,6 +39,12 @@ namespace {
 namespace Core = TovelGames::Framework::Core;
 namespace Compliance = TovelGames::Framework::Services::Compliance;
 
+// The shipped build has no debug console; debug builds create it with the first scene.
+#ifdef PLOVIX_DEBUG_CONSOLE
+constexpr bool kBuiltWithDebugConsole = true;
+#else
+constexpr bool kBuiltWithDebugConsole = false;
+#endif
 // The error lines a start logs by design when a back end does not answer.
 const std::vector<std::string> kExpectedErrors = {"ULM Assignments fetch has failed or is not successful", "Qid Response Error"};
 // Before the sunset the advertising service starts too, and the ad decision engine is not built.
@@ -216,6 +222,7 @@ std::shared_ptr<TovelGames::Framework::Services::Persistence::IPersistencyServic
 void ApplicationStart::ExpectStartedCompletely(Requests requests) {
   EXPECT_TRUE(AwaitMainMenu());
   EXPECT_TRUE(stavo::EventSystem::IsHandlingInput()) << "the main menu takes taps through the same event system";
+  EXPECT_EQ(static_cast<bool>(host_->GetEngine().Find("DebugConsole")), kBuiltWithDebugConsole);
   EXPECT_TRUE(Core::App::TVApp::Initialized());
   EXPECT_TRUE(Core::ServiceLocator::Instance().IsServiceStarted(&typeid(TovelGames::Framework::Services::Store::IStore)));
   if (requests != Requests::RefusedLocally) {

@@ -101,7 +101,7 @@ class GameServicesTest : public stavo::testing::EngineTest {
   std::shared_ptr<Svc::Persistence::PersistencyService> persistence_ = Svc::Persistence::Testing::NewPreferencesPersistence();
   std::shared_ptr<NiceMock<Svc::Analytics::Testing::MockAnalyticsService>> analytics_ =
       std::make_shared<NiceMock<Svc::Analytics::Testing::MockAnalyticsService>>();
-  Core::Testing::LogCapture log_{{&Core::Logging::Logger::Factory::Create<Shell::Config>()}};
+  Core::Testing::LogCapture log_{&Core::Logging::Logger::Factory::Create<Shell::Config>()};
 };
 
 TEST_F(GameServicesTest, TheGameLevelBatchStartsEveryServiceOfTheGame) {

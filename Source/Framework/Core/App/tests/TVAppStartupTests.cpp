@@ -34,7 +34,7 @@ class TVAppStartupTest : public TVAppTest {
     return static_cast<std::size_t>(found - lines.begin());
   }
 
-  Core::Testing::LogCapture log_{{&Logging::Logger::Factory::Create<TVApp>()}};
+  Core::Testing::LogCapture log_{&Logging::Logger::Factory::Create<TVApp>()};
   TVAppStartup startup_{Services()};
 };
 

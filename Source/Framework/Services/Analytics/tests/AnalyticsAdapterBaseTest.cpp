@@ -38,7 +38,7 @@ class AnalyticsAdapterBaseTest : public ::testing::Test {
   ~AnalyticsAdapterBaseTest() override { Core::Context::Destroy(); }
 
   ReadingAdapter adapter_;
-  Core::Testing::LogCapture log_{{&adapter_.logger()}};
+  Core::Testing::LogCapture log_{&adapter_.logger()};
 };
 
 struct TextReadCase {

@@ -2,29 +2,22 @@
 
 #include <string>
 
-#include "Engine/Host/Engine.h"
-#include "Engine/Scene/Transform.h"
 #include "Engine/Templates/TemplateResources.h"
-#include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
-#include "Engine/UI/TextLabel.h"
 #include "Source/Framework/Services/Compliance/Dialogs/Views/AgeSelectButton.h"
+#include "Source/Framework/Services/Compliance/Dialogs/Views/DialogViewLayout.h"
 
 namespace TovelGames::Framework::Services::Compliance {
 
 namespace {
 
+// A secondary button that turns primary while its band is the selected one.
 void Build(stavo::SceneObject& top) {
   top.AddComponent<stavo::RectTransform>()->SetSizeDelta({400, 80});
-  top.AddComponent<stavo::Button>();
-  top.AddComponent<AgeSelectButton>();
-  stavo::SceneObject& caption = *stavo::Engine::Current().CreateObject("Text");
-  caption.GetTransform().SetParent(&top.GetTransform(), false);
-  auto rect = caption.AddComponent<stavo::RectTransform>();
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({1, 1});
-  rect->SetSizeDelta({0, 0});
-  caption.AddComponent<stavo::TextLabel>();
+  DialogViewLayout::MakeButton(top, false);
+  auto band = top.AddComponent<AgeSelectButton>();
+  band->onSelected().Subscribe([&top] { DialogViewLayout::SetButtonLook(top, true); });
+  band->onDeselected().Subscribe([&top] { DialogViewLayout::SetButtonLook(top, false); });
 }
 
 }  // namespace

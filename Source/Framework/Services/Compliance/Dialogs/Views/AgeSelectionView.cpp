@@ -17,6 +17,15 @@
 
 namespace TovelGames::Framework::Services::Compliance {
 
+namespace {
+
+// The band buttons are narrower than the view and kept apart.
+constexpr float kBandButtonInset = 90;
+constexpr float kBandButtonGap = 28;
+constexpr float kFadedAlpha = 0.45f;
+
+}  // namespace
+
 // In the file of the only screen that loads the band button template.
 STAVO_LOAD_HOOK(stavo::LoadHookKind::AfterAssembliesLoaded, "AgeGateAgeButtonTemplate.Register",
                 &AgeGateAgeButtonTemplate::Register);
@@ -24,12 +33,15 @@ STAVO_LOAD_HOOK(stavo::LoadHookKind::AfterAssembliesLoaded, "AgeGateAgeButtonTem
 stavo::Ref<AgeSelectionView> AgeSelectionView::Build(stavo::SceneObject& viewObject) {
   using Layout = DialogViewLayout;
   auto view = viewObject.AddComponent<AgeSelectionView>();
-  view->ageCollectionTitle = Layout::AddLabel(viewObject, "AgeCollectionTitle", {0.85f, 0.95f});
-  view->ageCollectionBody = Layout::AddLabel(viewObject, "AgeCollectionBody", {0.75f, 0.85f});
-  view->ageCollectionButtonContainer = Layout::AddElement(viewObject, "AgeCollectionButtonContainer", {0.4f, 0.75f});
-  view->ageCollectionInfo = Layout::AddLabel(viewObject, "AgeCollectionInfo", {0.3f, 0.4f});
-  view->ageCollectionPrivacyPolicy = Layout::AddLabel(viewObject, "AgeCollectionPrivacyPolicy", {0.2f, 0.3f}, true);
-  view->ageCollectionButtonContinue = Layout::AddButton(viewObject, "AgeCollectionButtonContinue", {0.05f, 0.15f});
+  view->logoImage = Layout::AddImage(viewObject, "Logo", {0.86f, 1}, view->logo);
+  view->ageCollectionTitle = Layout::AddTitle(viewObject, "AgeCollectionTitle", {0.78f, 0.86f});
+  view->ageCollectionBody = Layout::AddLabel(viewObject, "AgeCollectionBody", {0.68f, 0.78f});
+  stavo::SceneObject& container = Layout::AddElement(viewObject, "AgeCollectionButtonContainer", {0.36f, 0.67f});
+  container.GetComponent<stavo::RectTransform>()->SetSizeDelta({-2 * kBandButtonInset, 0});
+  view->ageCollectionButtonContainer = container;
+  view->ageCollectionInfo = Layout::AddLabel(viewObject, "AgeCollectionInfo", {0.24f, 0.35f});
+  view->ageCollectionPrivacyPolicy = Layout::AddLabel(viewObject, "AgeCollectionPrivacyPolicy", {0.13f, 0.23f}, true);
+  view->ageCollectionButtonContinue = Layout::AddButton(viewObject, "AgeCollectionButtonContinue", {0, 0.1f});
   // A button inside the view takes clicks only while the view is shown.
   view->ageCollectionButtonContinue->AddClickListener([raw = view.Get()] { raw->Continue(); });
   return view;
@@ -37,6 +49,7 @@ stavo::Ref<AgeSelectionView> AgeSelectionView::Build(stavo::SceneObject& viewObj
 
 void AgeSelectionView::Awake() {
   if (const auto root = GetSceneObject().GetComponentInParent<DialogRootViewController>(true)) logo = root->LogoAgeGate();
+  if (auto* image = logoImage.Get()) image->SetSprite(logo);
 }
 
 void AgeSelectionView::SetAgeOptions(std::vector<std::string> options, const std::optional<std::string>& selectedOption) {
@@ -72,7 +85,7 @@ void AgeSelectionView::BuildButtons() {
     if (const auto rect = object.GetComponent<stavo::RectTransform>()) {
       rect->SetAnchorMin({0, 1 - height * static_cast<float>(i + 1)});
       rect->SetAnchorMax({1, 1 - height * static_cast<float>(i)});
-      rect->SetSizeDelta({0, 0});
+      rect->SetSizeDelta({0, -kBandButtonGap});
     }
     if (const auto caption = DialogViewLayout::ChildText(object)) caption->SetText(bands[i]);
     const auto button = object.GetComponent<AgeSelectButton>();
@@ -115,7 +128,7 @@ void AgeSelectionView::Continue() {
   const std::string* selected = _selectedOptionIndex ? BandAt(*_selectedOptionIndex) : nullptr;
   if (selected == nullptr) {
     if (Log()) Log()->Warn("Cannot continue due to age is not selected.");
-    if (auto* button = ageCollectionButtonContinue.Get()) button->SetInteractable(false);
+    SetContinueInteractable(false);
     return;
   }
   const std::string band = *selected;
@@ -124,7 +137,17 @@ void AgeSelectionView::Continue() {
 }
 
 void AgeSelectionView::UpdateContinueInteractable() {
-  if (auto* button = ageCollectionButtonContinue.Get()) button->SetInteractable(_selectedOptionIndex.has_value());
+  SetContinueInteractable(_selectedOptionIndex.has_value());
+}
+
+// A continue button that takes no taps is drawn faded.
+void AgeSelectionView::SetContinueInteractable(bool interactable) {
+  auto* button = ageCollectionButtonContinue.Get();
+  if (button == nullptr) return;
+  button->SetInteractable(interactable);
+  if (const auto image = button->GetSceneObject().GetComponent<stavo::Image>()) {
+    image->SetColor({1, 1, 1, interactable ? 1.0f : kFadedAlpha});
+  }
 }
 
 void AgeSelectionView::Localize(ILocalization& localization) {

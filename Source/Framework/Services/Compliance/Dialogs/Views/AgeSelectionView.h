@@ -9,6 +9,7 @@
 #include "Base/Event.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/TextLabel.h"
 #include "Source/Framework/Services/Compliance/Dialogs/Views/AgeSelectButton.h"
 #include "Source/Framework/Services/Compliance/Dialogs/Views/ViewAbstract.h"
@@ -38,6 +39,7 @@ class AgeSelectionView final : public ViewAbstract {
   stavo::Ref<stavo::SceneObject> ageCollectionButtonContainer;
   stavo::Ref<stavo::Button> ageCollectionButtonContinue;
   DialogRootViewController::Image logo;
+  stavo::Ref<stavo::Image> logoImage;
 
  protected:
   void Awake() override;
@@ -54,6 +56,7 @@ class AgeSelectionView final : public ViewAbstract {
   void SelectButton(const stavo::Ref<AgeSelectButton>& button);
   void Continue();
   void UpdateContinueInteractable();
+  void SetContinueInteractable(bool interactable);
 
   BandEvent _onOptionSelected;
   BandEvent _onResult;

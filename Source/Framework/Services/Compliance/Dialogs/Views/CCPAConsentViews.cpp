@@ -13,6 +13,9 @@ namespace {
 using Layout = DialogViewLayout;
 using Keys = LocalizationKeys;
 
+// Short texts: the panel is shorter than the screen's.
+constexpr float kViewHeight = 1150;
+
 void SetCaption(const stavo::Ref<stavo::Button>& button, ILocalization& localization, std::string_view key) {
   if (auto* alive = button.Get()) {
     if (auto caption = Layout::ChildText(alive->GetSceneObject())) caption->SetText(localization.GetDefault(key));
@@ -21,15 +24,23 @@ void SetCaption(const stavo::Ref<stavo::Button>& button, ILocalization& localiza
 
 }  // namespace
 
+// The leave button without a caption of its own is the close control in the top right corner; with one
+// it is a secondary button under the main one.
 void CCPAConsentViewBase::BuildElements(stavo::SceneObject& viewObject, std::string_view toggleName,
                                         std::string_view leaveName) {
-  ccpaConsentTitle = Layout::AddLabel(viewObject, "CcpaConsentTitle", {0.8f, 0.9f});
+  Layout::SetViewHeight(viewObject, kViewHeight);
+  ccpaConsentTitle = Layout::AddTitle(viewObject, "CcpaConsentTitle", {0.81f, 0.92f});
   // The body grows down from the top of its band.
-  stavo::SceneObject& bodyArea = Layout::AddElement(viewObject, "CcpaConsentBodyArea", {0.3f, 0.8f});
+  stavo::SceneObject& bodyArea = Layout::AddElement(viewObject, "CcpaConsentBodyArea", {0.28f, 0.79f});
   ccpaConsentBody = Layout::AddLabel(bodyArea, "CcpaConsentBody", {0, 1}, true);
   Layout::FitHeightFromTop(*ccpaConsentBody);
-  _toggleButton = Layout::AddButton(viewObject, std::string(toggleName), {0.15f, 0.25f});
-  _leaveButton = Layout::AddButton(viewObject, std::string(leaveName), {0.9f, 1});
+  if (TextsFor(_isConsentSelected).leaveCaption) {
+    _toggleButton = Layout::AddButton(viewObject, std::string(toggleName), {0.13f, 0.24f});
+    _leaveButton = Layout::AddButton(viewObject, std::string(leaveName), {0, 0.11f}, false);
+  } else {
+    _toggleButton = Layout::AddButton(viewObject, std::string(toggleName), {0, 0.11f});
+    _leaveButton = Layout::AddCloseButton(viewObject, std::string(leaveName));
+  }
 }
 
 void CCPAConsentViewBase::OnEnable() {

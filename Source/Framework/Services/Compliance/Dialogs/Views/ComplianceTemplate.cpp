@@ -54,9 +54,11 @@ void AddBackdrop(stavo::SceneObject& canvas) {
   backdrop->SetColor({0.05f, 0.07f, 0.12f, 0.72f});
 }
 
-void AddPanel(stavo::SceneObject& canvas) {
-  stavo::SceneObject& panel = FullScreenChild(canvas, "Panel");
-  Inset(panel, kPanelInset);
+// The panel is the view's first child, drawn under the view's elements and reaching kViewInset past the
+// view's edges: a screen that sizes its view to its content (the privacy settings) takes its panel along.
+void AddPanel(stavo::SceneObject& view) {
+  stavo::SceneObject& panel = FullScreenChild(view, "Panel");
+  Inset(panel, {-kViewInset.x, -kViewInset.y});
   auto image = panel.AddComponent<stavo::Image>();
   image->SetSprite(stavo::Sprites::Load("popup"));
   image->SetType(stavo::ImageType::Sliced);
@@ -85,9 +87,10 @@ void Build(stavo::SceneObject& top) {
     canvas.AddComponent<stavo::Canvas>();
     ScaleWithTheScreen(canvas);
     AddBackdrop(canvas);
-    AddPanel(canvas);
     stavo::SceneObject& view = FullScreenChild(canvas, "DialogView" + suffix);
     Inset(view, kPanelInset + kViewInset);
+    // The busy spinner stands alone over the dimmed screen.
+    if (static_cast<DialogViewSlot>(index) != DialogViewSlot::LoadingDialog) AddPanel(view);
     view.SetActive(false);
     canvas.SetActive(false);
     root->BindView(static_cast<DialogViewSlot>(index), view);

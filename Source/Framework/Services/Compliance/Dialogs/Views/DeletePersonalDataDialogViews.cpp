@@ -10,13 +10,22 @@ namespace TovelGames::Framework::Services::Compliance {
 using Layout = DialogViewLayout;
 using Texts = ViewTexts;
 
+namespace {
+
+// The questions are short: their panel is shorter than the screen's.
+constexpr float kQuestionHeight = 1150;
+
+}  // namespace
+
 void DeletePersonalDataQuestionViewAbstract::AddQuestionElements(stavo::SceneObject& viewObject) {
-  closeButton = Layout::AddButton(viewObject, "CloseButton", {0.9f, 1.0f});
-  title = Layout::AddLabel(viewObject, "Title", {0.75f, 0.85f});
-  body = Layout::AddLabel(viewObject, "Body", {0.5f, 0.75f});
-  confirmationBody = Layout::AddLabel(viewObject, "ConfirmationBody", {0.35f, 0.5f});
-  yesButton = Layout::AddButton(viewObject, "YesButton", {0.2f, 0.3f});
-  cancelButton = Layout::AddButton(viewObject, "CancelButton", {0.05f, 0.15f});
+  Layout::SetViewHeight(viewObject, kQuestionHeight);
+  closeButton = Layout::AddCloseButton(viewObject, "CloseButton");
+  title = Layout::AddTitle(viewObject, "Title", {0.8f, 0.92f});
+  body = Layout::AddLabel(viewObject, "Body", {0.5f, 0.78f});
+  confirmationBody = Layout::AddLabel(viewObject, "ConfirmationBody", {0.28f, 0.48f});
+  confirmationBody->SetBold(true);
+  yesButton = Layout::AddButton(viewObject, "YesButton", {0.13f, 0.24f});
+  cancelButton = Layout::AddButton(viewObject, "CancelButton", {0, 0.11f}, false);
 }
 
 void DeletePersonalDataQuestionViewAbstract::OnEnable() {
@@ -57,9 +66,10 @@ DeletePersonalDataQuestionViewAbstract::TextKeys DeletePersonalDataConfirmationD
 stavo::Ref<DeletePersonalDataSuccessDialogView> DeletePersonalDataSuccessDialogView::Build(
     stavo::SceneObject& viewObject) {
   auto view = viewObject.AddComponent<DeletePersonalDataSuccessDialogView>();
-  view->title = Layout::AddLabel(viewObject, "Title", {0.7f, 0.85f});
-  view->body = Layout::AddLabel(viewObject, "Body", {0.35f, 0.7f});
-  view->okButton = Layout::AddButton(viewObject, "OkButton", {0.15f, 0.3f});
+  const Layout::Message message = Layout::AddMessage(viewObject);
+  view->title = message.title;
+  view->body = message.body;
+  view->okButton = message.okButton;
   return view;
 }
 

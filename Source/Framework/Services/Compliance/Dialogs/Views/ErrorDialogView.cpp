@@ -10,9 +10,10 @@ namespace TovelGames::Framework::Services::Compliance {
 stavo::Ref<ErrorDialogView> ErrorDialogView::Build(stavo::SceneObject& viewObject) {
   using Layout = DialogViewLayout;
   auto view = viewObject.AddComponent<ErrorDialogView>();
-  view->errorTitle = Layout::AddLabel(viewObject, "ErrorTitle", {0.7f, 0.85f});
-  view->errorBody = Layout::AddLabel(viewObject, "ErrorBody", {0.35f, 0.7f});
-  view->okButton = Layout::AddButton(viewObject, "OkButton", {0.15f, 0.3f});
+  const Layout::Message message = Layout::AddMessage(viewObject);
+  view->errorTitle = message.title;
+  view->errorBody = message.body;
+  view->okButton = message.okButton;
   return view;
 }
 

@@ -19,45 +19,38 @@ void SetCaption(const stavo::Ref<stavo::Button>& button, ILocalization& localiza
   }
 }
 
-stavo::Ref<SwitchButton> AddSwitch(stavo::SceneObject& parent) {
-  stavo::SceneObject& element = Layout::AddElement(parent, "ConsentChangeStatusButton", {0.1f, 0.2f});
-  element.AddComponent<stavo::Button>();
-  auto toggle = element.AddComponent<SwitchButton>();
-  toggle->backgroundOff = Layout::AddElement(element, "BackgroundOff", {0, 1});
-  toggle->backgroundOn = Layout::AddElement(element, "BackgroundOn", {0, 1});
-  toggle->backgroundOn->SetActive(false);
-  stavo::SceneObject& handle = Layout::AddElement(element, "Handle", {0, 1});
-  toggle->handle = handle.GetComponent<stavo::RectTransform>();
-  toggle->handle->SetAnchoredPosition({SwitchButton::HandleOffX, 0});
-  return toggle;
-}
-
 }  // namespace
 
+// Top to bottom: the logo, the title, the scrolling body, and one of the two footers; the settings
+// footer has the status word with the switch beside it above its button.
 stavo::Ref<GDPRDialogView> GDPRDialogView::Build(stavo::SceneObject& viewObject) {
   auto view = viewObject.AddComponent<GDPRDialogView>();
-  view->consentTitle = Layout::AddLabel(viewObject, "ConsentTitle", {0.8f, 0.9f});
-  view->consentScrollView = Layout::AddScrollView(viewObject, "ConsentScrollView", {0.3f, 0.8f});
+  view->logoImage = Layout::AddImage(viewObject, "Logo", {0.86f, 1}, nullptr);
+  view->consentTitle = Layout::AddTitle(viewObject, "ConsentTitle", {0.77f, 0.85f});
+  view->consentScrollView = Layout::AddScrollView(viewObject, "ConsentScrollView", {0.24f, 0.76f});
   view->consentBody = Layout::AddLabel(view->consentScrollView->viewport()->GetSceneObject(), "ConsentBody", {0, 1}, true);
   view->consentScrollView->SetContent(view->consentBody->GetSceneObject().GetComponent<stavo::RectTransform>());
-  stavo::SceneObject& statusTitle = Layout::AddElement(viewObject, "ConsentStatusTitle", {0.2f, 0.3f});
-  Layout::AddLabel(statusTitle, "ConsentStatusTitleText", {0, 1});
-  view->consentStatusTitle = statusTitle;
 
-  stavo::SceneObject& footerAllowDeny = Layout::AddElement(viewObject, "FooterAllowDeny", {0, 0.1f});
-  view->acceptButton = Layout::AddButton(footerAllowDeny, "AcceptButton", {0.5f, 1});
-  view->denyButton = Layout::AddButton(footerAllowDeny, "DenyButton", {0, 0.5f});
+  stavo::SceneObject& footerAllowDeny = Layout::AddElement(viewObject, "FooterAllowDeny", {0, 0.22f});
+  view->acceptButton = Layout::AddButton(footerAllowDeny, "AcceptButton", {0.55f, 1});
+  view->denyButton = Layout::AddButton(footerAllowDeny, "DenyButton", {0, 0.45f}, false);
   view->footerAllowDeny = footerAllowDeny;
 
-  stavo::SceneObject& footerOk = Layout::AddElement(viewObject, "FooterOk", {0, 0.1f});
-  view->okButton = Layout::AddButton(footerOk, "OkButton", {0, 1});
-  view->consentChangeStatusButton = AddSwitch(footerOk);
+  stavo::SceneObject& footerOk = Layout::AddElement(viewObject, "FooterOk", {0, 0.22f});
+  stavo::SceneObject& statusTitle = Layout::AddElement(footerOk, "ConsentStatusTitle", {0.55f, 1});
+  auto word = Layout::AddLabel(statusTitle, "ConsentStatusTitleText", {0, 1});
+  word->SetBold(true);
+  word->SetVerticalAlignment(stavo::VerticalTextAlignment::Middle);
+  view->consentStatusTitle = statusTitle;
+  view->consentChangeStatusButton = Layout::AddSwitch(footerOk, "ConsentChangeStatusButton", {0.55f, 1});
+  view->okButton = Layout::AddButton(footerOk, "OkButton", {0, 0.45f});
   view->footerOk = footerOk;
   return view;
 }
 
 void GDPRDialogView::OnEnable() {
   if (DialogRootViewController* root = RootViewController()) logo = root->Logo();
+  if (auto* image = logoImage.Get()) image->SetSprite(logo);
   if (auto* body = consentBody.Get()) Layout::FitHeightFromTop(*body);
   if (auto* button = acceptButton.Get()) button->AddClickListener([this] { ApplyStatus(ConsentStatus::Accept); });
   if (auto* button = denyButton.Get()) button->AddClickListener([this] { ApplyStatus(ConsentStatus::Deny); });

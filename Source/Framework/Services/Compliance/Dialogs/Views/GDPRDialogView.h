@@ -7,6 +7,7 @@
 #include "Base/Event.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/TextLabel.h"
 #include "Source/Framework/Services/Compliance/Adapters/ConsentStatus.h"
@@ -42,6 +43,7 @@ class GDPRDialogView final : public ViewAbstract {
   stavo::Ref<SwitchButton> consentChangeStatusButton;
   stavo::Ref<stavo::SceneObject> consentStatusTitle;
   DialogRootViewController::Image logo;
+  stavo::Ref<stavo::Image> logoImage;
 
  protected:
   void OnEnable() override;

@@ -22,18 +22,21 @@ std::string TwoDigits(std::int64_t value) {
 stavo::Ref<HardAgeGateDialogView> HardAgeGateDialogView::Build(stavo::SceneObject& viewObject) {
   using Layout = DialogViewLayout;
   auto view = viewObject.AddComponent<HardAgeGateDialogView>();
-  view->hardAgeTitle = Layout::AddLabel(viewObject, "HardAgeTitle", {0.88f, 0.96f});
-  view->hardAgeBody = Layout::AddLabel(viewObject, "HardAgeBody", {0.76f, 0.88f});
-  view->hardAgeUpdateAgeInfo = Layout::AddLabel(viewObject, "HardAgeUpdateAgeInfo", {0.64f, 0.76f});
-  view->hardAgeUpdateAgeButton = Layout::AddButton(viewObject, "HardAgeUpdateAgeButton", {0.54f, 0.64f});
-  stavo::SceneObject& counter = Layout::AddElement(viewObject, "HardAgeCounter", {0.54f, 0.64f});
-  Layout::AddLabel(counter, "HardAgeCounterText", {0, 1});
+  view->logoImage = Layout::AddImage(viewObject, "Logo", {0.87f, 1}, view->logo);
+  view->hardAgeTitle = Layout::AddTitle(viewObject, "HardAgeTitle", {0.79f, 0.87f});
+  view->hardAgeBody = Layout::AddLabel(viewObject, "HardAgeBody", {0.66f, 0.79f});
+  view->hardAgeUpdateAgeInfo = Layout::AddLabel(viewObject, "HardAgeUpdateAgeInfo", {0.57f, 0.66f});
+  // The update-age button and the countdown take turns in one band.
+  view->hardAgeUpdateAgeButton = Layout::AddButton(viewObject, "HardAgeUpdateAgeButton", {0.47f, 0.56f});
+  stavo::SceneObject& counter = Layout::AddElement(viewObject, "HardAgeCounter", {0.47f, 0.56f});
+  auto countdown = Layout::AddLabel(counter, "HardAgeCounterText", {0, 1});
+  Layout::StyleAsTitle(*countdown);
   view->hardAgeCounter = counter;
-  view->hardAgeDeleteAccountAndInfo = Layout::AddLabel(viewObject, "HardAgeDeleteAccountAndInfo", {0.4f, 0.54f}, true);
+  view->hardAgeDeleteAccountAndInfo = Layout::AddLabel(viewObject, "HardAgeDeleteAccountAndInfo", {0.3f, 0.46f}, true);
   view->hardAgeCustomerSupportAndInfo =
-      Layout::AddLabel(viewObject, "HardAgeCustomerSupportAndInfo", {0.28f, 0.4f}, true);
-  view->hardAgePrivacyPolicy = Layout::AddLabel(viewObject, "HardAgePrivacyPolicy", {0.18f, 0.28f}, true);
-  view->hardAgeTermOfService = Layout::AddLabel(viewObject, "HardAgeTermOfService", {0.08f, 0.18f}, true);
+      Layout::AddLabel(viewObject, "HardAgeCustomerSupportAndInfo", {0.17f, 0.3f}, true);
+  view->hardAgePrivacyPolicy = Layout::AddLabel(viewObject, "HardAgePrivacyPolicy", {0.08f, 0.16f}, true);
+  view->hardAgeTermOfService = Layout::AddLabel(viewObject, "HardAgeTermOfService", {0, 0.08f}, true);
   // A button inside the view takes clicks only while the view is shown.
   view->hardAgeUpdateAgeButton->AddClickListener([raw = view.Get()] { raw->_onUpdate.Raise(); });
   view->ResetVisibility();
@@ -44,6 +47,7 @@ void HardAgeGateDialogView::Awake() {
   const auto root = GetSceneObject().GetComponentInParent<DialogRootViewController>(true);
   if (!root) return;
   logo = root->LogoAgeGate();
+  if (auto* image = logoImage.Get()) image->SetSprite(logo);
   if (auto* support = hardAgeCustomerSupportAndInfo.Get(); support && root->IsPrototype()) {
     support->GetSceneObject().SetActive(false);
   }

@@ -9,6 +9,7 @@
 #include "Base/Event.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/TextLabel.h"
 #include "Source/Framework/Services/Compliance/Dialogs/Views/ViewAbstract.h"
 
@@ -40,6 +41,7 @@ class HardAgeGateDialogView final : public ViewAbstract {
   stavo::Ref<stavo::TextLabel> hardAgePrivacyPolicy;
   stavo::Ref<stavo::TextLabel> hardAgeTermOfService;
   DialogRootViewController::Image logo;
+  stavo::Ref<stavo::Image> logoImage;
 
  protected:
   void Awake() override;

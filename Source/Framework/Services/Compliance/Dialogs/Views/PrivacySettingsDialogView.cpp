@@ -1,6 +1,8 @@
 #include "Source/Framework/Services/Compliance/Dialogs/Views/PrivacySettingsDialogView.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/RectTransform.h"
@@ -13,10 +15,28 @@ namespace TovelGames::Framework::Services::Compliance {
 
 namespace {
 
+// Anchored positions from the view's centre: the two consent buttons at the top of the column of route
+// buttons, the others below them a step apart. The column keeps the view's right side free for the
+// close control.
 constexpr stavo::Vector2 UpperConsentButtonPosition{-69.5f, 328.0f};
 constexpr stavo::Vector2 LowerConsentButtonPosition{-69.5f, 220.0f};
+constexpr float RouteButtonStep = 108.0f;
+constexpr stavo::Vector2 RouteButtonSize{701.0f, 100.0f};
 constexpr float HeightWithoutConsentButtons = 560.0f;
 constexpr float HeightPerConsentButton = 100.0f;
+// The logo sits in the bottom right corner, under the close control.
+constexpr float LogoSize = 120.0f;
+
+stavo::Ref<stavo::Button> AddRouteButton(stavo::SceneObject& viewObject, std::string name, int step) {
+  stavo::SceneObject& element = DialogViewLayout::AddElement(viewObject, std::move(name), {0.5f, 0.5f});
+  auto rect = element.GetComponent<stavo::RectTransform>();
+  rect->SetAnchorMin({0.5f, 0.5f});
+  rect->SetAnchorMax({0.5f, 0.5f});
+  rect->SetSizeDelta(RouteButtonSize);
+  rect->SetAnchoredPosition(
+      {LowerConsentButtonPosition.x, LowerConsentButtonPosition.y - RouteButtonStep * static_cast<float>(step)});
+  return DialogViewLayout::MakeButton(element, false);
+}
 
 void Place(const stavo::Ref<stavo::Button>& button, bool visible, stavo::Vector2 position) {
   stavo::Button* alive = button.Get();
@@ -31,13 +51,23 @@ void Place(const stavo::Ref<stavo::Button>& button, bool visible, stavo::Vector2
 stavo::Ref<PrivacySettingsDialogView> PrivacySettingsDialogView::Build(stavo::SceneObject& viewObject) {
   using Layout = DialogViewLayout;
   auto view = viewObject.AddComponent<PrivacySettingsDialogView>();
-  view->closeButton = Layout::AddButton(viewObject, "CloseButton", {0.9f, 1.0f});
-  view->changeCCPAConsentButton = Layout::AddButton(viewObject, "ChangeCCPAConsentButton", {0.75f, 0.85f});
-  view->changeGDPRConsentStatusButton = Layout::AddButton(viewObject, "ChangeGDPRConsentStatusButton", {0.6f, 0.7f});
-  view->termsOfServiceButton = Layout::AddButton(viewObject, "TermsOfServiceButton", {0.45f, 0.55f});
-  view->privacySettingsButton = Layout::AddButton(viewObject, "PrivacySettingsButton", {0.3f, 0.4f});
-  view->deleteMyDataButton = Layout::AddButton(viewObject, "DeleteMyDataButton", {0.15f, 0.25f});
-  view->showMyDataButton = Layout::AddButton(viewObject, "ShowMyDataButton", {0.0f, 0.1f});
+  Layout::SetViewHeight(viewObject, HeightWithoutConsentButtons);
+  view->closeButton = Layout::AddCloseButton(viewObject, "CloseButton");
+  view->changeCCPAConsentButton = AddRouteButton(viewObject, "ChangeCCPAConsentButton", -1);
+  view->changeGDPRConsentStatusButton = AddRouteButton(viewObject, "ChangeGDPRConsentStatusButton", 0);
+  view->termsOfServiceButton = AddRouteButton(viewObject, "TermsOfServiceButton", 1);
+  view->privacySettingsButton = AddRouteButton(viewObject, "PrivacySettingsButton", 2);
+  view->deleteMyDataButton = AddRouteButton(viewObject, "DeleteMyDataButton", 3);
+  view->showMyDataButton = AddRouteButton(viewObject, "ShowMyDataButton", 4);
+  stavo::SceneObject& logo = Layout::AddElement(viewObject, "Logo", {0, 0});
+  auto logoRect = logo.GetComponent<stavo::RectTransform>();
+  logoRect->SetAnchorMin({1, 0});
+  logoRect->SetAnchorMax({1, 0});
+  logoRect->SetPivot({1, 0});
+  logoRect->SetSizeDelta({LogoSize, LogoSize});
+  view->logoImage = logo.AddComponent<stavo::Image>();
+  view->logoImage->SetPreserveAspect(true);
+  view->logoImage->SetRaycastTarget(false);
   view->ReLayout();
   return view;
 }
@@ -86,6 +116,7 @@ void PrivacySettingsDialogView::ReLayout() {
 void PrivacySettingsDialogView::Localize(ILocalization& localization) {
   ViewAbstract::Localize(localization);
   if (DialogRootViewController* root = RootViewController()) logo = root->Logo();
+  if (auto* image = logoImage.Get()) image->SetSprite(logo);
   using Keys = LocalizationKeys;
   ViewTexts::SetCaption(termsOfServiceButton, localization, Keys::PrivacySettings_TermsOfService);
   ViewTexts::SetCaption(privacySettingsButton, localization, Keys::PrivacySettings_PrivacySettings);

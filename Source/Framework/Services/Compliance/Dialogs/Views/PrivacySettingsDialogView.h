@@ -8,6 +8,7 @@
 #include "Base/Event.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Source/Framework/Services/Compliance/Dialogs/DialogRouteNames.h"
 #include "Source/Framework/Services/Compliance/Dialogs/Views/ViewAbstract.h"
 
@@ -33,6 +34,7 @@ class PrivacySettingsDialogView final : public ViewAbstract {
   stavo::Ref<stavo::Button> showMyDataButton;
   stavo::Ref<stavo::Button> closeButton;
   DialogRootViewController::Image logo;
+  stavo::Ref<stavo::Image> logoImage;
 
  protected:
   void OnEnable() override;

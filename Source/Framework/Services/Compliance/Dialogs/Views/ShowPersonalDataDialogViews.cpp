@@ -13,15 +13,27 @@ namespace TovelGames::Framework::Services::Compliance {
 using Layout = DialogViewLayout;
 using Key = LocalizationKeys;
 
+namespace {
+
+constexpr stavo::Color kErrorColor{0.85f, 0.2f, 0.2f, 1};
+// The input screens' panel is shorter than the screen's.
+constexpr float kInputHeight = 1300;
+
+}  // namespace
+
 void ShowPersonalDataInputViewAbstract::AddInputElements(stavo::SceneObject& viewObject) {
-  closeButton = Layout::AddButton(viewObject, "CloseButton", {0.9f, 1.0f});
-  title = Layout::AddLabel(viewObject, "Title", {0.8f, 0.9f});
+  Layout::SetViewHeight(viewObject, kInputHeight);
+  closeButton = Layout::AddCloseButton(viewObject, "CloseButton");
+  title = Layout::AddTitle(viewObject, "Title", {0.81f, 0.92f});
   body = Layout::AddLabel(viewObject, "Body", {0.6f, 0.8f});
-  fieldTitle = Layout::AddLabel(viewObject, "FieldTitle", {0.5f, 0.6f});
-  inputField = Layout::AddInputField(viewObject, "InputField", {0.4f, 0.5f});
-  errorMessage = Layout::AddLabel(viewObject, "ErrorMessage", {0.3f, 0.4f});
-  secondaryButton = Layout::AddButton(viewObject, "SecondaryButton", {0.15f, 0.25f});
-  submitButton = Layout::AddButton(viewObject, "SubmitButton", {0.02f, 0.12f});
+  fieldTitle = Layout::AddLabel(viewObject, "FieldTitle", {0.52f, 0.59f});
+  fieldTitle->SetBold(true);
+  fieldTitle->SetVerticalAlignment(stavo::VerticalTextAlignment::Bottom);
+  inputField = Layout::AddInputField(viewObject, "InputField", {0.43f, 0.51f});
+  errorMessage = Layout::AddLabel(viewObject, "ErrorMessage", {0.3f, 0.42f});
+  errorMessage->SetColor(kErrorColor);
+  secondaryButton = Layout::AddButton(viewObject, "SecondaryButton", {0.13f, 0.24f}, false);
+  submitButton = Layout::AddButton(viewObject, "SubmitButton", {0, 0.11f});
 }
 
 std::string ShowPersonalDataInputViewAbstract::InputText() const {
@@ -109,9 +121,10 @@ void ShowPersonalDataConfirmationDialogView::OnSubmit() {
 
 stavo::Ref<ShowPersonalDataSuccessDialogView> ShowPersonalDataSuccessDialogView::Build(stavo::SceneObject& viewObject) {
   auto view = viewObject.AddComponent<ShowPersonalDataSuccessDialogView>();
-  view->successTitle = Layout::AddLabel(viewObject, "SuccessTitle", {0.7f, 0.85f});
-  view->successBody = Layout::AddLabel(viewObject, "SuccessBody", {0.35f, 0.7f});
-  view->okButton = Layout::AddButton(viewObject, "OkButton", {0.15f, 0.3f});
+  const Layout::Message message = Layout::AddMessage(viewObject);
+  view->successTitle = message.title;
+  view->successBody = message.body;
+  view->okButton = message.okButton;
   return view;
 }
 

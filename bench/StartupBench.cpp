@@ -1,0 +1,222 @@
+// From the start of a process to the first drawn frame of the main menu, on a start that shows no dialog:
+// the second start of an install whose terms are accepted, without a sunset (its compliance settings hold
+// no phase-2 date). Beside it, the floor: a bare process that only reads the same asset files and the
+// install's saved files. Each start is a child forked from the untouched benchmark process (the framework
+// starts once per process); the time runs from the fork to the moment the child has drawn the frame or
+// read the files, which it hands back through a pipe. Every request the start-up would send goes to a
+// local proxy on 127.0.0.1 that refuses it.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Base/Object.h"
+#include "Engine/Host/EngineConfig.h"
+#include "Engine/Host/HeadlessHost.h"
+#include "Engine/Host/LoadHooks.h"
+#include "Engine/Host/Screen.h"
+#include "Engine/Rendering/PixelSurface.h"
+#include "Engine/Rendering/SceneRenderer.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/Testing/TemporaryFolder.h"
+#include "Engine/Testing/TestEngineConfig.h"
+#include "Game/Core/Controller/Game.h"
+#include "Game/Shell/Startup/ApplicationEngineConfig.h"
+#include "Source/Framework/Core/Context/Context.h"
+#include "Source/Framework/Services/Compliance/ComplianceServiceConsts.h"
+#include "Source/Framework/Services/Compliance/Dialogs/Views/TOSDialogView.h"
+
+namespace {
+
+namespace Compliance = TovelGames::Framework::Services::Compliance;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFrameGuard = 1200;
+
+struct ChildRun {
+  // From the fork to the time point the child answered; negative when it answered none.
+  double seconds = -1;
+  // The child's processor time, user and system, over its whole life.
+  double processorSeconds = 0;
+};
+
+double SecondsOf(const timeval& time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6; }
+
+// Runs `body` in a child process, which answers the time point it reached (none when it did not get
+// there) through a pipe.
+ChildRun RunInChild(const std::function<std::optional<Clock::time_point>()>& body) {
+  int channel[2];
+  if (pipe(channel) != 0) return {};
+  std::fflush(nullptr);
+  const Clock::time_point forked = Clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    close(channel[0]);
+    const std::optional<Clock::time_point> reached = body();
+    const Clock::rep at = reached ? reached->time_since_epoch().count() : 0;
+    const bool sent = reached && write(channel[1], &at, sizeof at) == static_cast<ssize_t>(sizeof at);
+    _exit(sent ? 0 : 1);
+  }
+  close(channel[1]);
+  Clock::rep at = 0;
+  const bool answered = child > 0 && read(channel[0], &at, sizeof at) == static_cast<ssize_t>(sizeof at);
+  close(channel[0]);
+  int status = 0;
+  rusage usage{};
+  if (child > 0) wait4(child, &status, 0, &usage);
+  if (!answered || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  return {std::chrono::duration<double>(Clock::time_point(Clock::duration(at)) - forked).count(),
+          SecondsOf(usage.ru_utime) + SecondsOf(usage.ru_stime)};
+}
+
+std::optional<Clock::time_point> NowIf(bool reached) {
+  if (!reached) return std::nullopt;
+  return Clock::now();
+}
+
+// One start of the application in the calling (child) process, configured as App/main configures it,
+// over the data folder, with requests sent to the refusing proxy and no sunset.
+class ApplicationStart {
+ public:
+  ApplicationStart(const std::filesystem::path& dataRoot, int proxyPort) {
+    const std::string proxy = "http://127.0.0.1:" + std::to_string(proxyPort);
+    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) setenv(name, proxy.c_str(), 1);
+    unsetenv("no_proxy");
+    unsetenv("NO_PROXY");
+    // A value set before the start-up's settings is kept by them: an empty one is no date.
+    auto& context = TovelGames::Framework::Core::Context::GetInstance();
+    context.CreateContext(Compliance::ComplianceServiceConsts::Context::Name);
+    context.PutData(Compliance::ComplianceServiceConsts::Context::Name,
+                    Compliance::ComplianceServiceConsts::Context::KeySunsetNoticePhase2StartDate, sys::Object());
+    stavo::EngineConfig config = stavo::testing::TestConfig(dataRoot);
+    config.loadHooks = stavo::RegisteredLoadHooks();
+    Plovix::Shell::ConfigureApplication(config);
+    host_ = std::make_unique<stavo::HeadlessHost>(std::move(config));
+  }
+
+  // The first start: accepts the terms of service on their dialog.
+  bool AcceptTerms() {
+    Compliance::TOSDialogView* terms = nullptr;
+    host_->RunUntil(
+        [&] {
+          for (const auto& view : host_->GetEngine().FindObjectsOfType<Compliance::TOSDialogView>()) {
+            if (view->IsVisible()) terms = view.Get();
+          }
+          return terms != nullptr;
+        },
+        kFrameGuard);
+    return terms != nullptr && terms->acceptButton->Click();
+  }
+
+  // Runs frames until the main menu is the scene, then draws the frame the window would show.
+  bool DrawMainMenu() {
+    if (!host_->RunUntil([] { return stavo::SceneManager::ActiveSceneName() == Plovix::Game::Game::MainMenuScene; },
+                         kFrameGuard)) {
+      return false;
+    }
+    stavo::PixelSurface screen(stavo::Screen::width(), stavo::Screen::height());
+    stavo::RenderScreen(screen);
+    return true;
+  }
+
+ private:
+  std::unique_ptr<stavo::HeadlessHost> host_;
+};
+
+// Every byte of the files below the folder, in one read each.
+std::size_t ReadEveryFile(const std::filesystem::path& folder) {
+  std::size_t bytes = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream file(entry.path(), std::ios::binary);
+    const std::string contents((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    bytes += contents.size();
+  }
+  return bytes;
+}
+
+// An install that has started once: its terms accepted, its saved files written.
+class StartedInstall {
+ public:
+  StartedInstall() {
+    started_ = RunInChild([this] {
+                 ApplicationStart start(folder_.Path(), proxy_.Port());
+                 return NowIf(start.AcceptTerms() && start.DrawMainMenu());
+               }).seconds >= 0;
+  }
+  bool Started() const { return started_; }
+  const std::filesystem::path& Data() const { return folder_.Path(); }
+  int ProxyPort() const { return proxy_.Port(); }
+
+ private:
+  stavo::testing::TemporaryFolder folder_;
+  stavo::testing::LocalHttpServer proxy_;
+  bool started_ = false;
+};
+
+// The time to the answer is the iteration's; the children's processor time is reported beside it, in
+// milliseconds per start, to tell work from waiting.
+void Report(benchmark::State& state, const ChildRun& run, double& processorSeconds) {
+  if (run.seconds < 0) {
+    state.SkipWithError("the child process did not get there");
+    return;
+  }
+  state.SetIterationTime(run.seconds);
+  processorSeconds += run.processorSeconds;
+}
+
+void ReportProcessorTime(benchmark::State& state, double processorSeconds) {
+  state.counters["child_cpu_ms"] = benchmark::Counter(processorSeconds * 1e3 / static_cast<double>(state.iterations()));
+}
+
+void SecondStartToTheFirstDrawnMainMenuFrame(benchmark::State& state) {
+  const StartedInstall install;
+  if (!install.Started()) {
+    state.SkipWithError("the first start did not reach the main menu");
+    return;
+  }
+  double processorSeconds = 0;
+  for (auto _ : state) {
+    // The time point is taken before the start is torn down.
+    Report(state,
+           RunInChild([&install] {
+             ApplicationStart start(install.Data(), install.ProxyPort());
+             return NowIf(start.DrawMainMenu());
+           }),
+           processorSeconds);
+  }
+  ReportProcessorTime(state, processorSeconds);
+}
+BENCHMARK(SecondStartToTheFirstDrawnMainMenuFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BareProcessReadingTheSameFiles(benchmark::State& state) {
+  const StartedInstall install;
+  if (!install.Started()) {
+    state.SkipWithError("the first start did not reach the main menu");
+    return;
+  }
+  const std::filesystem::path assets = stavo::DefaultAssetRoot();
+  double processorSeconds = 0;
+  for (auto _ : state) {
+    Report(state, RunInChild([&] { return NowIf(ReadEveryFile(assets) + ReadEveryFile(install.Data()) > 0); }),
+           processorSeconds);
+  }
+  ReportProcessorTime(state, processorSeconds);
+}
+BENCHMARK(BareProcessReadingTheSameFiles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
