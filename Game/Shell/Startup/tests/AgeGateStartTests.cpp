@@ -39,8 +39,7 @@ const sys::DateTime kBeforeTheSunset(2025, 1, 15, 9, 0, 0, 0, sys::DateTimeKind:
 constexpr std::int64_t kBeforeTheSunsetEpochSeconds = 1736931600;
 constexpr std::int64_t kCoolDownSeconds = 86400;
 
-const std::map<std::string, std::string> kUkPlayer = {
-    {"isUK", "true"}};
+const std::map<std::string, std::string> kUkPlayer = {{"isUK", "true"}};
 
 // Picks the band and confirms it, as a player taps them.
 void ChooseAgeBand(ApplicationStart& start, Compliance::AgeSelectionView& selection, const std::string& band) {
@@ -113,8 +112,7 @@ TEST_F(AgeGateStartTest, AUkPlayerChoosingThirteenToSeventeenIsHeldAtTheHardGate
     EXPECT_EQ(persistence->GetString(ComplianceServiceConsts::PersistencyAgeGateAge, std::nullopt), "18-34");
     EXPECT_EQ(persistence->GetLong(ComplianceServiceConsts::PersistencyAgeGateEntryUtcDate, 0),
               kBeforeTheSunsetEpochSeconds + kCoolDownSeconds);
-    EXPECT_TRUE(start.Host().RunUntil(
-        [&] { return persistence->GetBool(ComplianceServiceConsts::PersistencyAgeGateSynced, false); }, Testing::kFrameGuard));
+    EXPECT_TRUE(start.AwaitInRealTime([&] { return persistence->GetBool(ComplianceServiceConsts::PersistencyAgeGateSynced, false); }));
     EXPECT_GE(backEnds.RequestsTo("/v2/age-gate-data"), 1u);
     EXPECT_TRUE(start.AwaitInRealTime(
         [&] {

@@ -87,9 +87,8 @@ TEST_P(ConsentStartTest, AGdprPlayersFirstStartAsksForTheTermsThenTheConsentThen
                                                        "phase-1 notice"}));
 
     const auto persistence = ApplicationStart::Persistence();
-    EXPECT_TRUE(start.Host().RunUntil(
-        [&] { return persistence->GetBool(ComplianceServiceConsts::PersistencyGDPRConsentStatusSynced, false); },
-        Testing::kFrameGuard));
+    EXPECT_TRUE(start.AwaitInRealTime(
+        [&] { return persistence->GetBool(ComplianceServiceConsts::PersistencyGDPRConsentStatusSynced, false); }));
     EXPECT_EQ(persistence->GetInt(ComplianceServiceConsts::PersistencyGDPRConsentStatus, 0), 1);  // Accept
     EXPECT_EQ(persistence->GetInt(ComplianceServiceConsts::PersistencyGDPRConsentStatusDetail, 0), 1);  // AcceptedAll
     EXPECT_FALSE(persistence->GetBool(ComplianceServiceConsts::PersistencyGDPRConsentStatusChanged, true));

@@ -50,10 +50,8 @@ struct KillPoint {
 
 void PrintTo(const KillPoint& point, std::ostream* out) { *out << point.name; }
 
-const std::map<std::string, std::string> kGdprPlayer = {
-    {"isGdprUser", "true"}, {"isEEA", "true"}};
-const std::map<std::string, std::string> kUkPlayer = {
-    {"isUK", "true"}};
+const std::map<std::string, std::string> kGdprPlayer = {{"isGdprUser", "true"}, {"isEEA", "true"}};
+const std::map<std::string, std::string> kUkPlayer = {{"isUK", "true"}};
 
 void AcceptTheTerms(ApplicationStart& start) {
   auto* terms = start.AwaitDialog<Compliance::TOSDialogView>("terms");
@@ -63,7 +61,7 @@ void AcceptTheTerms(ApplicationStart& start) {
 
 // Runs frames until the back end has received a request at `path`.
 void AwaitRequest(ApplicationStart& start, LocalBackEnds& backEnds, const std::string& path) {
-  ASSERT_TRUE(start.Host().RunUntil([&] { return backEnds.RequestsTo(path) > 0; }, Testing::kFrameGuard)) << path;
+  ASSERT_TRUE(start.AwaitInRealTime([&] { return backEnds.RequestsTo(path) > 0; })) << path;
 }
 
 bool Stored(std::string_view key) { return ApplicationStart::Persistence()->GetBool(key, false); }
@@ -86,8 +84,7 @@ const KillPoint kKillPoints[] = {
        // Asked again, or taken as answered and reported again: never taken as reported.
        if (auto* terms = start.AwaitDialog<Compliance::TOSDialogView>("terms", 120)) start.Tap(terms->acceptButton);
        AwaitRequest(start, backEnds, "/v2/accept");
-       EXPECT_TRUE(start.Host().RunUntil([] { return Stored(ComplianceServiceConsts::PersistencyTermsOfServicesStatusSynced); },
-                                         Testing::kFrameGuard));
+       EXPECT_TRUE(start.AwaitInRealTime([] { return Stored(ComplianceServiceConsts::PersistencyTermsOfServicesStatusSynced); }));
      }},
     {"ConsentAnsweredItsSyncInFlight", kGdprPlayer,
      [](ApplicationStart& start, LocalBackEnds& backEnds) {
@@ -102,8 +99,7 @@ const KillPoint kKillPoints[] = {
      [](ApplicationStart& start, LocalBackEnds& backEnds) {
        if (auto* consent = start.AwaitDialog<Compliance::GDPRDialogView>("consent", 240)) start.Tap(consent->acceptButton);
        AwaitRequest(start, backEnds, "/v2/consent/accept");
-       EXPECT_TRUE(start.Host().RunUntil([] { return Stored(ComplianceServiceConsts::PersistencyGDPRConsentStatusSynced); },
-                                         Testing::kFrameGuard));
+       EXPECT_TRUE(start.AwaitInRealTime([] { return Stored(ComplianceServiceConsts::PersistencyGDPRConsentStatusSynced); }));
        EXPECT_EQ(ApplicationStart::Persistence()->GetInt(ComplianceServiceConsts::PersistencyGDPRConsentStatus, 0), 1);
      }},
     {"AfterTheHardAgeGate", kUkPlayer,
