@@ -160,6 +160,11 @@ void LocalHttpServer::Answer(const std::string& path, HttpAnswer answer) {
   answers_[path] = std::move(answer);
 }
 
+void LocalHttpServer::Respond(const std::string& path, Responder responder) {
+  const std::lock_guard lock(mutex_);
+  responders_[path] = std::move(responder);
+}
+
 std::vector<ReceivedRequest> LocalHttpServer::Requests() const {
   const std::lock_guard lock(mutex_);
   return requests_;
@@ -209,7 +214,7 @@ void LocalHttpServer::Serve(int connection) {
   if (!ReadUntil(connection, stopPipe_[0], buffer, bodyComplete)) return;
   request->body = buffer.substr(bodyStart, length);
 
-  const HttpAnswer answer = AnswerFor(request->target);
+  const HttpAnswer answer = AnswerFor(*request);
   {
     const std::lock_guard lock(mutex_);
     requests_.push_back(*std::move(request));
@@ -219,8 +224,14 @@ void LocalHttpServer::Serve(int connection) {
   shutdown(connection, SHUT_WR);
 }
 
-HttpAnswer LocalHttpServer::AnswerFor(const std::string& target) const {
-  const std::string path = target.substr(0, target.find('?'));
+HttpAnswer LocalHttpServer::AnswerFor(const ReceivedRequest& request) const {
+  const std::string path = request.target.substr(0, request.target.find('?'));
+  Responder responder;
+  {
+    const std::lock_guard lock(mutex_);
+    if (const auto made = responders_.find(path); made != responders_.end()) responder = made->second;
+  }
+  if (responder) return responder(request);
   const std::lock_guard lock(mutex_);
   const auto found = answers_.find(path);
   if (found != answers_.end()) return found->second;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -51,13 +52,17 @@ class LocalHttpServer {
 
   // The answer to every request whose path (the target without its query) is `path`.
   void Answer(const std::string& path, HttpAnswer answer);
+  // An answer made from each request at `path`, for a back end whose answer echoes what it was sent.
+  // Runs on the server's threads; it replaces a fixed answer at the same path.
+  using Responder = std::function<HttpAnswer(const ReceivedRequest&)>;
+  void Respond(const std::string& path, Responder responder);
 
   std::vector<ReceivedRequest> Requests() const;
 
  private:
   void AcceptLoop();
   void Serve(int connection);
-  HttpAnswer AnswerFor(const std::string& target) const;
+  HttpAnswer AnswerFor(const ReceivedRequest& request) const;
   // False when the server stopped during the wait.
   bool WaitUnlessStopped(std::chrono::milliseconds delay);
 
@@ -70,6 +75,7 @@ class LocalHttpServer {
   std::condition_variable stopped_;
   bool stopping_ = false;
   std::map<std::string, HttpAnswer> answers_;
+  std::map<std::string, Responder> responders_;
   std::vector<ReceivedRequest> requests_;
   std::vector<std::thread> connections_;
   std::thread acceptor_;

@@ -20,6 +20,9 @@
 #include "Source/Framework/Services/CoreCompliance/CoreComplianceContext.h"
 #include "Source/Framework/Services/CrashReporter/Adapters/Bugsnag/CrashReporterBugsnagAdapterOptions.h"
 #include "Source/Framework/Services/CrashReporter/CrashReporterServiceConsts.h"
+#include "Source/Framework/Services/Instruments/InstrumentsServiceConsts.h"
+#include "Source/Framework/Services/KVStore/KVStoreServiceConsts.h"
+#include "Source/Framework/Services/QdkImpl/QdkServiceConsts.h"
 
 namespace Plovix::Shell {
 
@@ -34,6 +37,9 @@ void ContextInitializer::Initialize() {
   using ComplianceKeys = Svc::Compliance::ComplianceServiceConsts::Context;
   using CrashReporterKeys = Svc::CrashReporter::CrashReporterServiceConsts::Context;
   using PavixKeys = Svc::Common::TPavixCommonConsts::Context;
+  using QdkKeys = Svc::QdkImpl::QdkServiceConsts;
+  using KVStoreKeys = Svc::KVStore::KVStoreServiceConsts::Context;
+  using InstrumentsKeys = Svc::Instruments::InstrumentsServiceConsts::Context;
 
   auto crashReporterOptions = std::make_shared<Svc::CrashReporter::Adapters::Bugsnag::CrashReporterBugsnagAdapterOptions>();
   crashReporterOptions->ApiKey = settings_.crashReporterApiKey;
@@ -46,6 +52,7 @@ void ContextInitializer::Initialize() {
       .EndContext()
       .BeginContext(ABTestKeys::Context)
       .PutData(ABTestKeys::TestImplementationPolicy, Svc::ABTest::TestImplPolicy::Weak)
+      .PutData(ABTestKeys::ApiBaseUrl, settings_.abTestApiBaseUrl)
       .EndContext()
       .BeginContext(AnalyticsKeys::Name)
       .PutData(AnalyticsKeys::KeyBufferType, Svc::Analytics::SDK::Enums::BufferType::AsyncThreadSqlite)
@@ -81,7 +88,17 @@ void ContextInitializer::Initialize() {
       .BeginContext(PavixKeys::Name)
       .PutData(PavixKeys::KeyQalviAppId, settings_.qalviAppId)
       .PutData(PavixKeys::KeyTApiBaseUrl, settings_.pavixTApiBaseUrl)
-      .PutData(PavixKeys::KeyQApiBaseUrl, settings_.pavixQApiBaseUrl);
+      .PutData(PavixKeys::KeyQApiBaseUrl, settings_.pavixQApiBaseUrl)
+      .PutData(QdkKeys::KeyServiceUrl, settings_.qdkServiceUrl)
+      .PutData(QdkKeys::KeyExternalServiceUrl, settings_.qdkExternalServiceUrl)
+      .EndContext()
+      .BeginContext(KVStoreKeys::Name)
+      .PutData(KVStoreKeys::KeyApiBaseUrl, settings_.kvStoreApiBaseUrl)
+      .PutData(KVStoreKeys::KeyCdnBaseUrl, settings_.kvStoreCdnUrl)
+      .EndContext()
+      .BeginContext(InstrumentsKeys::Name)
+      .PutData(InstrumentsKeys::KeyLocationApiBaseUrl, settings_.instrumentsLocationApiBaseUrl)
+      .PutData(InstrumentsKeys::KeyTimeApiBaseUrl, settings_.instrumentsTimeApiBaseUrl);
 
   Core::ContextDataBuilder secrets = Core::ContextBuilder::Create().BeginContext(Core::DeploymentSecrets::ContextName);
   for (const auto& [name, value] : settings_.frameworkSecrets) secrets.PutData(name, sys::Object(value));

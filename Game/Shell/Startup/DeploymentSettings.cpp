@@ -86,6 +86,13 @@ DeploymentSettings DeploymentSettings::Parse(const std::string& json) {
     const std::string key(name);
     settings.frameworkSecrets.emplace_back(key, text(key.c_str()));
   }
+  settings.qdkServiceUrl = text("qdkServiceUrl");
+  settings.qdkExternalServiceUrl = text("qdkExternalServiceUrl");
+  settings.abTestApiBaseUrl = text("abTestApiBaseUrl");
+  settings.kvStoreApiBaseUrl = text("kvStoreApiBaseUrl");
+  settings.kvStoreCdnUrl = text("kvStoreCdnUrl");
+  settings.instrumentsLocationApiBaseUrl = text("instrumentsLocationApiBaseUrl");
+  settings.instrumentsTimeApiBaseUrl = text("instrumentsTimeApiBaseUrl");
   // The page is opened in the player's browser: never over a plain connection.
   if (!settings.privacyPolicyLink.empty() && !settings.privacyPolicyLink.starts_with("https://")) {
     logger().Error("The deployment setting 'privacyPolicyLink' is not an https link.");

@@ -22,12 +22,21 @@ struct DeploymentSettings {
   std::string complianceHashSecret;
   std::string privacyPolicyLink;
   // The back ends' base URLs: the compliance back end (with its "/v2"), the token proxy and the gateway
-  // (purchase screening goes through them), and the analytics collectors.
+  // (purchase screening goes through them), the analytics collectors, the parent company's service
+  // gateway and session host (ULM answers through them; each ends with "/"), the AB-test back end (with
+  // its "/v2"), the key-value store and its CDN, and the location and server-time instruments.
   std::string complianceApiBaseUrl;
   std::string pavixTApiBaseUrl;
   std::string pavixQApiBaseUrl;
   std::string analyticsCollectorUrl;
   std::string analyticsCollectorSandboxUrl;
+  std::string qdkServiceUrl;
+  std::string qdkExternalServiceUrl;
+  std::string abTestApiBaseUrl;
+  std::string kvStoreApiBaseUrl;
+  std::string kvStoreCdnUrl;
+  std::string instrumentsLocationApiBaseUrl;
+  std::string instrumentsTimeApiBaseUrl;
   // The framework's deployment secrets (stored files' keys, IVs and salts, back-end shared secrets),
   // by their names in the asset, which are also their names in the framework's "ctx/deployment"
   // context. Never logged.

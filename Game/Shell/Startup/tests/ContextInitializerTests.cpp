@@ -51,6 +51,13 @@ class ContextInitializerTest : public ::testing::Test {
     settings.pavixQApiBaseUrl = "http://127.0.0.1:3";
     settings.analyticsCollectorUrl = "http://127.0.0.1:4/";
     settings.analyticsCollectorSandboxUrl = "http://127.0.0.1:5/";
+    settings.qdkServiceUrl = "http://127.0.0.1:6/";
+    settings.qdkExternalServiceUrl = "http://127.0.0.1:7/";
+    settings.abTestApiBaseUrl = "http://127.0.0.1:8/v2";
+    settings.kvStoreApiBaseUrl = "http://127.0.0.1:9";
+    settings.kvStoreCdnUrl = "http://127.0.0.1:10";
+    settings.instrumentsLocationApiBaseUrl = "http://127.0.0.1:11";
+    settings.instrumentsTimeApiBaseUrl = "http://127.0.0.1:12";
     return settings;
   }
 };
@@ -77,6 +84,13 @@ TEST_F(ContextInitializerTest, TheServicesFindTheirSettingsWithTheTypesTheyRead)
   EXPECT_EQ(Read<std::string>("ctx/pavix", "QApiBaseUrl"), "http://127.0.0.1:3");
   EXPECT_EQ(Read<std::string>("AnalyticsService", "AnalyticsUrlProd"), "http://127.0.0.1:4/");
   EXPECT_EQ(Read<std::string>("AnalyticsService", "AnalyticsUrlSandbox"), "http://127.0.0.1:5/");
+  EXPECT_EQ(Read<std::string>("ctx/pavix", "QdkServiceUrl"), "http://127.0.0.1:6/");
+  EXPECT_EQ(Read<std::string>("ctx/pavix", "QdkExternalServiceUrl"), "http://127.0.0.1:7/");
+  EXPECT_EQ(Read<std::string>("ctx/abservice", "abserviceapibaseurl"), "http://127.0.0.1:8/v2");
+  EXPECT_EQ(Read<std::string>("ctx/kvstoreservice", "KVStoreApiBaseUrl"), "http://127.0.0.1:9");
+  EXPECT_EQ(Read<std::string>("ctx/kvstoreservice", "KVStoreCdnBaseUrl"), "http://127.0.0.1:10");
+  EXPECT_EQ(Read<std::string>("ctx/instrumentsservice", "LocationApiBaseUrl"), "http://127.0.0.1:11");
+  EXPECT_EQ(Read<std::string>("ctx/instrumentsservice", "TimeApiBaseUrl"), "http://127.0.0.1:12");
 
   const auto fetcher = Svc::Advertising::AdsContext::Fetcher::Create(Core::Context::GetInstance());
   const auto slots = fetcher.GetAdSlots();

@@ -29,10 +29,18 @@ struct InstrumentsServiceConsts {
     static constexpr float HttpTimeout = 5.0F;
     static constexpr std::string_view ServerTimeUrl = "https://time.tovelgames.com";
   };
+
+  // A deployment's own hosts (texts), replacing LocationApi::ProductionUrl and TimeApi::ServerTimeUrl.
+  struct Context {
+    static constexpr std::string_view Name = "ctx/instrumentsservice";
+    static constexpr std::string_view KeyLocationApiBaseUrl = "LocationApiBaseUrl";
+    static constexpr std::string_view KeyTimeApiBaseUrl = "TimeApiBaseUrl";
+  };
 };
 
-// The service's deployment settings; Default() holds the built-in origins and the deployed location
-// secret (a missing one is logged and left empty, and the location calls then refuse to start).
+// The service's deployment settings; Default() holds the built-in origins, with the production hosts the
+// deployment's context names, and the deployed location secret (a missing one is logged and left empty,
+// and the location calls then refuse to start).
 struct InstrumentsServiceSettings {
   // Never logged.
   std::string LocationSharedSecret;

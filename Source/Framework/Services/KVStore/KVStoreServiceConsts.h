@@ -27,14 +27,22 @@ struct KVStoreServiceConsts {
     static constexpr std::string_view CdnUrl = "https://kvstore-cdn.tovelgames.com";
   };
 
+  // A deployment's own production hosts (texts), replacing ProductionUrl and CdnUrl.
+  struct Context {
+    static constexpr std::string_view Name = "ctx/kvstoreservice";
+    static constexpr std::string_view KeyApiBaseUrl = "KVStoreApiBaseUrl";
+    static constexpr std::string_view KeyCdnBaseUrl = "KVStoreCdnBaseUrl";
+  };
+
   struct ErrorCode {
     static constexpr std::int32_t NamespaceOrKeyNotFound = 10000001;
     static constexpr std::int32_t ValueNotFound = 10000002;
   };
 };
 
-// The service's deployment settings; Default() holds the built-in origins and the deployed secrets (a
-// missing one is logged and left empty, and the client then refuses to start). Secrets are never logged.
+// The service's deployment settings; Default() holds the built-in origins, with the production hosts the
+// deployment's context names, and the deployed secrets (a missing one is logged and left empty, and the
+// client then refuses to start). Secrets are never logged.
 struct KVStoreServiceSettings {
   std::string ProductionSharedSecret;
   // Every environment other than Production.

@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "Source/Framework/Core/Attachment/CoroutineController.h"
+#include "Source/Framework/Core/Context/ConfiguredText.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Network/Http/StavoWebRequestHttpAdapter.h"
 #include "Source/Framework/Services/ABTest/Api/ABTestPaths.h"
+#include "Source/Framework/Services/ABTest/Legacy/ABTestServiceContextDef.h"
 
 namespace TovelGames::Framework::Services::ABTest {
 namespace {
@@ -25,9 +27,11 @@ TovelABTestApiAdapter::TovelABTestApiAdapter(Core::Network::RestAdapterData adap
                              std::make_shared<Core::CoroutineController>(), ConfiguredTimeout())) {}
 
 Core::Network::RestAdapterData TovelABTestApiAdapter::DefaultAdapterData() {
+  auto urls = ABTestServiceConsts::Api::UrlMappings();
+  urls[Core::Infra::Environment::Production] = Core::ConfiguredText(
+      ABTestServiceSettingsKeys::Context, ABTestServiceSettingsKeys::ApiBaseUrl, ABTestServiceConsts::Api::ProductionUrl);
   return Core::Network::RestAdapterData(std::string(ABTestServiceConsts::ServiceModuleName),
-                                        std::string(ABTestServiceConsts::SdkVersion), "",
-                                        ABTestServiceConsts::Api::UrlMappings(), false);
+                                        std::string(ABTestServiceConsts::SdkVersion), "", std::move(urls), false);
 }
 
 void TovelABTestApiAdapter::Register(const RegisterRequest& request, SuccessHandler<RegisterResponse> successHandler,

@@ -17,6 +17,8 @@ struct ABTestServiceSettingsKeys {
   static constexpr const char* TestImplementationPolicy = "testimplementationpolicy";
   static constexpr const char* TestImplementations = "testimplementations";
   static constexpr const char* TimeoutValue = "abservicetimeoutvalue";
+  // A deployment's own production host (text, with its "/v2"), replacing the built-in one.
+  static constexpr const char* ApiBaseUrl = "abserviceapibaseurl";
 };
 
 // How "testimplementations" is stored in the context.

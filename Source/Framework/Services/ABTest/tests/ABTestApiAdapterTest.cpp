@@ -8,6 +8,7 @@
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
+#include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Infra/ApplicationInfo.h"
 #include "Source/Framework/Core/Network/SignedRest/RestErrorResponse.h"
 #include "Source/Framework/Services/ABTest/Api/ABTestServiceConsts.h"
@@ -160,6 +161,19 @@ TEST_F(MockABTestApiAdapterTest, EveryCallFailsWithAnUnknownError) {
   mock.GetTestStatus(GetTestStatusRequest("u", std::nullopt), [&](auto) { ++successes; }, fail);
   EXPECT_EQ(successes, 0);
   EXPECT_EQ(failures, 3);
+}
+
+// A deployment points the production host at its own through the context; the environment is the
+// running engine's.
+class ABTestApiAdapterDataTest : public stavo::testing::EngineTest {};
+
+TEST_F(ABTestApiAdapterDataTest, TheDeploymentsContextReplacesTheProductionHost) {
+  EXPECT_EQ(TovelABTestApiAdapter::DefaultAdapterData().ApiUrl(), "https://abtest.tovelgames.com/v2");
+  auto& context = Core::Context::GetInstance();
+  context.CreateContext("ctx/abservice");
+  context.PutData("ctx/abservice", "abserviceapibaseurl", sys::Object(std::string("http://127.0.0.1:1/v2")));
+  EXPECT_EQ(TovelABTestApiAdapter::DefaultAdapterData().ApiUrl(), "http://127.0.0.1:1/v2");
+  Core::Context::Destroy();
 }
 
 }  // namespace

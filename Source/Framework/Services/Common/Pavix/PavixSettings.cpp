@@ -1,6 +1,7 @@
 #include "Source/Framework/Services/Common/Pavix/PavixSettings.h"
 
 #include "Base/WhiteSpace.h"
+#include "Source/Framework/Core/Context/ConfiguredText.h"
 #include "Source/Framework/Services/Common/Pavix/TPavixCommonConsts.h"
 
 namespace TovelGames::Framework::Services::Common {
@@ -18,9 +19,7 @@ std::optional<std::string> TPavixParamManager::GetQAppId(const Core::Context& co
 }
 
 std::string PavixHost(std::string_view key, std::string_view builtIn) {
-  std::string host;
-  if (Core::Context::GetInstance().TryGet(Consts::Name, key, host) && !host.empty()) return host;
-  return std::string(builtIn);
+  return Core::ConfiguredText(Consts::Name, key, builtIn);
 }
 
 }  // namespace TovelGames::Framework::Services::Common

@@ -9,6 +9,7 @@
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
+#include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Infra/ApplicationInfo.h"
 #include "Source/Framework/Core/Infra/DefaultApplicationInfo.h"
 #include "Source/Framework/Core/Infra/Testing/EnvironmentApplicationInfo.h"
@@ -164,6 +165,22 @@ TEST_F(InstrumentsServiceTest, MissingCallbacksAreRefused) {
   EXPECT_THROW(service->GetPublicIp(nullptr, [] {}), sys::ArgumentNullException);
   EXPECT_THROW(service->GetServerTimestamp([](std::int64_t) {}, nullptr), sys::ArgumentNullException);
   EXPECT_TRUE(server.Requests().empty());
+}
+
+// A deployment points the production origins at its own hosts through the context; the sandbox stays.
+TEST(InstrumentsServiceSettingsTest, TheDeploymentsContextReplacesTheProductionAndServerTimeOrigins) {
+  auto& context = Core::Context::GetInstance();
+  context.CreateContext("ctx/instrumentsservice");
+  context.PutData("ctx/instrumentsservice", "LocationApiBaseUrl", sys::Object(std::string("http://127.0.0.1:1")));
+  context.PutData("ctx/instrumentsservice", "TimeApiBaseUrl", sys::Object(std::string("http://127.0.0.1:2")));
+  const InstrumentsServiceSettings configured = InstrumentsServiceSettings::Default();
+  Core::Context::Destroy();
+  EXPECT_EQ(configured.LocationUrlMappings.at(Environment::Production), "http://127.0.0.1:1");
+  EXPECT_EQ(configured.LocationUrlMappings.at(Environment::Staging), "http://127.0.0.1:1");
+  EXPECT_EQ(configured.LocationUrlMappings.at(Environment::Test), "https://instruments-sandbox.tovelgames.com");
+  EXPECT_EQ(configured.TimeUrlMappings.at(Environment::Development), "http://127.0.0.1:2");
+  EXPECT_EQ(InstrumentsServiceSettings::Default().LocationUrlMappings.at(Environment::Production),
+            "https://instruments.tovelgames.com");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "Engine/Testing/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Core/Caching/Cache.h"
+#include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Errors/TVException.h"
 #include "Source/Framework/Core/Infra/ApplicationInfo.h"
 #include "Source/Framework/Core/Infra/DefaultApplicationInfo.h"
@@ -256,6 +257,20 @@ TEST_F(KVStoreServiceTest, TheSecretsAreTheDeployedOnesAndWithoutThemTheClientDo
     EXPECT_FALSE(Core::ServiceLocator::Instance().IsServiceStarted(&typeid(IKVStoreService)))
         << static_cast<int>(environment);
   }
+}
+
+// A deployment points the production API and CDN at its own hosts through the context; the sandbox stays.
+TEST(KVStoreServiceSettingsTest, TheDeploymentsContextReplacesTheProductionHosts) {
+  auto& context = Core::Context::GetInstance();
+  context.CreateContext("ctx/kvstoreservice");
+  context.PutData("ctx/kvstoreservice", "KVStoreApiBaseUrl", sys::Object(std::string("http://127.0.0.1:1")));
+  context.PutData("ctx/kvstoreservice", "KVStoreCdnBaseUrl", sys::Object(std::string("http://127.0.0.1:2")));
+  const KVStoreServiceSettings configured = KVStoreServiceSettings::Default();
+  Core::Context::Destroy();
+  EXPECT_EQ(configured.UrlMappings.at(Environment::Production), "http://127.0.0.1:1");
+  EXPECT_EQ(configured.CdnUrlMappings.at(Environment::Production), "http://127.0.0.1:2");
+  EXPECT_EQ(configured.UrlMappings.at(Environment::Staging), "https://kvstore-sandbox.tovelgames.com");
+  EXPECT_EQ(KVStoreServiceSettings::Default().UrlMappings.at(Environment::Production), "https://kvstore.tovelgames.com");
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// The back ends a start before the sunset talks to, answering on one local server as the real ones
+// would: the token proxy, the parent company's session host and service gateway (ULM assigns the
+// player's compliance configurations), the compliance back end and the analytics collector. Made in
+// the child process that starts the application (the server's threads do not outlive a fork).
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Engine/Testing/LocalHttpServer.h"
+
+namespace Plovix::Shell::Testing {
+
+class LocalBackEnds {
+ public:
+  // `uaVariables`: the variables of the user-acquisition configuration ULM assigns the player
+  // ("isGdprUser", "isUK", "enableCMPConsent", ...), each a text as ULM sends them; every one not
+  // given is "false".
+  explicit LocalBackEnds(const std::map<std::string, std::string>& uaVariables);
+
+  // A copy of the shipped assets in `folder` whose deployment settings send every back end here.
+  std::filesystem::path AssetsIn(const std::filesystem::path& folder) const;
+  // The compliance back end answers `endpoint` (below its "/v2") only after `delay`, so that a request
+  // stays in flight.
+  void DelayCompliance(const std::string& endpoint, std::chrono::milliseconds delay);
+
+  // The requests received at `path` (without its query).
+  std::size_t RequestsTo(const std::string& path) const;
+  // The compliance funnel events the collector received, in order, each as the event's name and its
+  // funnel parameters: "gdpr_funnel type step", "consent_funnel screen step [status] [access_type]",
+  // "uk_aadc_funnel screen type [age_input]".
+  std::vector<std::string> FunnelEvents() const;
+  // The collector received each of these funnel events (as often as they are listed). Events are
+  // uploaded one request each and concurrently, so the order they arrive in is not the order they
+  // were tracked in.
+  bool ReceivedFunnelEvents(const std::vector<std::string>& wanted) const;
+
+ private:
+  stavo::testing::LocalHttpServer server_;
+};
+
+}  // namespace Plovix::Shell::Testing
