@@ -4,6 +4,7 @@
 #include "Engine/UI/EventSystemTemplate.h"
 #include "Engine/UI/UsercentricsScreen.h"
 #include "Game/Shell/Startup/GameScenes.h"
+#include "Game/Shell/Store/StandInShelf.h"
 #ifdef PLOVIX_DEBUG_CONSOLE
 #include "Game/Scenes/DebugConsole/DebugConsole.h"
 #endif
@@ -17,6 +18,8 @@ void ConfigureApplication(stavo::EngineConfig& config) {
       {stavo::LoadHookKind::AfterAssembliesLoaded, "EventSystemTemplate.Register", &stavo::EventSystemTemplate::Register});
   config.loadHooks.push_back(
       {stavo::LoadHookKind::AfterAssembliesLoaded, "UsercentricsScreen.Install", &stavo::UsercentricsScreen::Install});
+  config.loadHooks.push_back(
+      {stavo::LoadHookKind::AfterAssembliesLoaded, "StandInShelf.ShelveCatalogue", &ShelveCatalogueOnStandIn});
 #ifdef PLOVIX_DEBUG_CONSOLE
   // Created once the first scene is awake, so the scenes after it find the console already there.
   config.loadHooks.push_back({stavo::LoadHookKind::AfterSceneLoad, "DebugConsole.Create", [] { Scenes::DebugConsole::Create(); }});

@@ -19,6 +19,7 @@
 #include "Game/Shell/Localization/ILocalization.h"
 #include "Game/Shell/Providers/PlovixServiceProvider.h"
 #include "Game/Shell/Store/IAPStoreServiceProvider.h"
+#include "Game/Shell/Store/StandInShelf.h"
 #include "Game/Shell/Store/StoreConfig.h"
 #include "Game/Shell/Store/StoreManager.h"
 #include "Source/Framework/Core/Audio/Testing/SilentAudio.h"
@@ -130,11 +131,7 @@ class ScriptedStore final : public Store::IStore {
 // The purchasing stand-in emptied, with the catalogue's products on its shelf at their default prices.
 inline void ShelveCatalogue() {
   stavo::Purchasing::PurchasingStandIn::Instance().Reset();
-  const StoreConfig catalogue;
-  for (const Store::Product& product : catalogue.defaultProducts()) {
-    stavo::Purchasing::PurchasingStandIn::Instance().Shelve(product.id,
-                                                            {"$" + product.priceText, product.id, "", "USD", product.defaultPrice});
-  }
+  ShelveCatalogueOnStandIn();
 }
 
 // The services of a store screen loaded into the container, with the scene's store manager bound;

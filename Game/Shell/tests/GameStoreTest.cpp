@@ -10,6 +10,7 @@
 #include "Engine/Purchasing/StavoPurchasing.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Game/Shell/Providers/PlovixServiceProvider.h"
+#include "Game/Shell/Store/StandInShelf.h"
 #include "Game/Shell/Store/IAPStoreServiceProvider.h"
 #include "Game/Shell/Store/StoreConfig.h"
 #include "Game/Shell/Store/StoreManager.h"
@@ -57,11 +58,7 @@ class GameStoreTest : public Testing::ShellServicesTest {
   GameStoreTest() {
     stavo::StavoServices::Instance().Reset();
     PurchasingStandIn::Instance().Reset();
-    const StoreConfig catalogue;
-    for (const Store::Product& product : catalogue.defaultProducts()) {
-      const std::string price = "$" + product.priceText;
-      PurchasingStandIn::Instance().Shelve(product.id, {price, product.id, "", "USD", product.defaultPrice});
-    }
+    ShelveCatalogueOnStandIn();
     Boot(stavo::SystemLanguage::English);
     LoadSettings();
   }

@@ -14,7 +14,6 @@
 #include "Engine/Analytics/EngineAnalytics.h"
 #include "Engine/Host/LoadHooks.h"
 #include "Engine/Host/Screen.h"
-#include "Engine/Purchasing/StavoPurchasing.h"
 #include "Engine/Rendering/SceneRenderer.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Transform.h"
@@ -25,7 +24,6 @@
 #include "Game/Core/Controller/Game.h"
 #include "Game/Core/Menus/MainMenu.h"
 #include "Game/Shell/Startup/ApplicationEngineConfig.h"
-#include "Game/Shell/Store/StoreConfig.h"
 #include "Source/Framework/Core/App/TVApp.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
@@ -49,16 +47,6 @@ constexpr bool kBuiltWithDebugConsole = false;
 const std::vector<std::string> kExpectedErrors = {"ULM Assignments fetch has failed or is not successful", "Qid Response Error"};
 // Before the sunset the advertising service starts too, and the ad decision engine is not built.
 const std::string kNoAdEngineError = "QADEManager is not available";
-
-// The platform's store sells the game's products, as the real one does; the stand-in sells what it is
-// given.
-void StockTheStore() {
-  using stavo::Purchasing::PurchasingStandIn;
-  const StoreConfig catalogue;
-  for (const auto& product : catalogue.defaultProducts()) {
-    PurchasingStandIn::Instance().Shelve(product.id, {"$" + product.priceText, product.id, "", "USD", product.defaultPrice});
-  }
-}
 
 int WaitFor(pid_t child) {
   int status = 0;
@@ -117,7 +105,6 @@ ApplicationStart::ApplicationStart(const std::filesystem::path& dataRoot, const 
   // A case's own back ends listen on the loopback address; everything else meets the proxy.
   setenv("no_proxy", "127.0.0.1", 1);
   unsetenv("NO_PROXY");
-  StockTheStore();
   stavo::EngineConfig config = stavo::testing::TestConfig(dataRoot);
   if (!assetRoot.empty()) config.assetRoot = assetRoot;
   config.loadHooks = stavo::RegisteredLoadHooks();
