@@ -192,9 +192,9 @@ TEST_F(SqliteDatabaseTest, AKeptStatementRunsWithTheValuesOfEachCall) {
   SqliteDatabase database(schema_);
   ASSERT_EQ(database.ReplaceRowInTable("user", UserRow(1, std::string("a"))), 1);
   ASSERT_EQ(database.ReplaceRowInTable("user", UserRow(2, SqliteValue{})), 1);
-  Row unnamedCount = UserRow(3, std::string("c"));
-  unnamedCount[2].value = SqliteValue{};
-  EXPECT_EQ(database.ReplaceRowInTable("user", unnamedCount), -1) << "play_count is NOT NULL";
+  Row nullCount = UserRow(3, std::string("c"));
+  nullCount[2].value = SqliteValue{};
+  EXPECT_EQ(database.ReplaceRowInTable("user", nullCount), -1) << "play_count is NOT NULL";
   ASSERT_EQ(database.ReplaceRowInTable("user", UserRow(4, std::string("d"), 9)), 1);
 
   const auto result = database.Query("SELECT * FROM user ORDER BY id;");
