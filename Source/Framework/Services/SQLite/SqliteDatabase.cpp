@@ -73,6 +73,8 @@ void SqliteDatabase::OpenConnection() {
     throw SqliteException(result, opened ? sqlite3_errmsg(opened) : sqlite3_errstr(result));
   }
   UseWriteAheadLog(*connection, connectionString_);
+  // The kept statements belong to the connection they were prepared on, which goes now.
+  statements_.Clear();
   connection_ = std::move(connection);
   stavo::Console::Log("[SQLITE] opened connection to database: " + connectionString_);
 }

@@ -212,6 +212,18 @@ TEST_F(SqliteDatabaseTest, AKeptStatementRunsWithTheValuesOfEachCall) {
   EXPECT_EQ(byEmail("d"), 1u);
 }
 
+TEST_F(SqliteDatabaseTest, AConnectionOpenedAgainRunsTheKeptTextsOnItself) {
+  SqliteDatabase database(schema_);
+  ASSERT_EQ(database.ReplaceRowInTable("user", UserRow(1, std::string("a"))), 1);
+  database.OpenConnection();
+  EXPECT_EQ(database.ReplaceRowInTable("user", UserRow(2, std::string("b"))), 1);
+  EXPECT_NE(sqlite3_next_stmt(database.Connection(), nullptr), nullptr) << "the insert is kept on the new connection";
+  EXPECT_EQ(database.DeleteRowInTable("user", {"id", SqliteFieldType::Int, 1}), 1);
+  database.CloseConnectionImmediately();
+  database.OpenConnection();
+  EXPECT_EQ(Ids(database), (std::vector<std::int64_t>{2}));
+}
+
 TEST_F(SqliteDatabaseTest, ReplaceRowWritesOneRowPerKey) {
   SqliteDatabase database(schema_);
   EXPECT_EQ(database.ReplaceRowInTable("user", UserRow(1, std::string("a"))), 1);
