@@ -32,6 +32,7 @@
 #include "Source/Framework/Core/Audio/Testing/SilentAudio.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
+#include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
 
 namespace {
 
@@ -71,7 +72,12 @@ class SinglePieces final : public IPieceGenerator {
 class BoardBenchScene {
  public:
   explicit BoardBenchScene(std::int32_t size) : host_(stavo::testing::TestConfig(folder_.Path())) {
-    Core::ServiceLocator::Instance().LoadServices(Core::ServiceBatch().Add<Core::Audio::IAudio>(audio_));
+    // The board saves its state through the persistence service when an action run ends.
+    Core::ServiceLocator::Instance().LoadServices(
+        Core::ServiceBatch()
+            .Add<Core::Audio::IAudio>(audio_)
+            .Add<TovelGames::Framework::Services::Persistence::IPersistencyService>(
+                TovelGames::Framework::Services::Persistence::Testing::NewPreferencesPersistence()));
     Plovix::Shell::PlovixServiceProvider::Bind<MessageBus>(bus_);
     Plovix::Shell::PlovixServiceProvider::Bind<IBlockAnimationManager>(std::make_shared<BlockAnimationManager>());
     Plovix::Shell::PlovixServiceProvider::StartServices();

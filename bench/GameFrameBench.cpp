@@ -22,6 +22,10 @@
 #include "Game/Core/MessageBus/MessageBus.h"
 #include "Game/Core/Pieces/Piece.h"
 #include "Game/Core/Pieces/PieceTemplates.h"
+#include "Game/Shell/Providers/ServiceProvider.h"
+#include "Source/Framework/Core/Services/ServiceBatch.h"
+#include "Source/Framework/Core/Services/ServiceLocator.h"
+#include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
 
 namespace {
 
@@ -50,6 +54,20 @@ void FillBoard(stavo::Engine& engine, GridSystem::Grid& grid, const BlockData& b
   }
 }
 
+// The player's settings, which the tutorial of a block placed on the grid reads, registered while the
+// engine runs.
+class PlayerSettings {
+ public:
+  PlayerSettings() {
+    TovelGames::Framework::Core::ServiceLocator::Instance().LoadServices(
+        TovelGames::Framework::Core::ServiceBatch().Add<TovelGames::Framework::Services::Persistence::IPersistencyService>(
+            TovelGames::Framework::Services::Persistence::Testing::NewPreferencesPersistence()));
+  }
+  ~PlayerSettings() { Plovix::Shell::ServiceProvider::Destroy(); }
+  PlayerSettings(const PlayerSettings&) = delete;
+  PlayerSettings& operator=(const PlayerSettings&) = delete;
+};
+
 // Where the finger is in frame `frame`: a slow loop over the board.
 TouchPoint FingerAt(std::int64_t frame) {
   const double angle = static_cast<double>(frame) * 0.05;
@@ -60,6 +78,7 @@ void GameFrameWithFullBoardAndDraggedPiece(benchmark::State& state) {
   const stavo::testing::TemporaryFolder folder;
   {
     stavo::HeadlessHost host(stavo::testing::TestConfig(folder.Path()));
+    const PlayerSettings settings;
     stavo::Engine& engine = host.GetEngine();
     stavo::Ref<stavo::SceneObject> cameraObject = engine.CreateObject("Main Camera");
     cameraObject->GetTransform().SetPosition({0, 0, -10});

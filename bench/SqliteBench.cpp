@@ -1,6 +1,7 @@
-// 10,000 key-value rows written through the SQLite key-value adapter (one implicit transaction per
-// write, as the persistence service makes them) beside a bare prepared statement reused in one
-// transaction; "ratio" is adapter time over bare time.
+// 10,000 key-value rows written through the SQLite key-value adapter (each write its own committed
+// transaction, as the persistence service makes them) beside two bare loops over one prepared statement
+// on a connection with the same journal settings: one commit per write, and all writes in one
+// transaction. "commit_ratio" and "transaction_ratio" are adapter time over each bare loop's time.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -29,8 +30,10 @@ void WriteThroughAdapter(SqlitePrefsAdapter& adapter) {
   for (int i = 0; i < kRows; ++i) adapter.SetInt("key_" + std::to_string(i), i, false);
 }
 
-void WriteBareLoop(sqlite3& connection) {
-  sqlite3_exec(&connection, "BEGIN;", nullptr, nullptr, nullptr);
+enum class Commits { EachWrite, OneTransaction };
+
+void WriteBareLoop(sqlite3& connection, Commits commits) {
+  if (commits == Commits::OneTransaction) sqlite3_exec(&connection, "BEGIN;", nullptr, nullptr, nullptr);
   sqlite3_stmt* statement = nullptr;
   sqlite3_prepare_v2(&connection,
                      "INSERT OR REPLACE INTO KeyValuePair (key, type, intValue, updatedAt, revision) "
@@ -44,14 +47,15 @@ void WriteBareLoop(sqlite3& connection) {
     sqlite3_reset(statement);
   }
   sqlite3_finalize(statement);
-  sqlite3_exec(&connection, "COMMIT;", nullptr, nullptr, nullptr);
+  if (commits == Commits::OneTransaction) sqlite3_exec(&connection, "COMMIT;", nullptr, nullptr, nullptr);
 }
 
-void SqliteAdapterVersusBareLoop(benchmark::State& state) {
+void SqliteAdapterVersusBareLoops(benchmark::State& state) {
   const stavo::testing::TemporaryFolder folder;
   stavo::HeadlessHost host(stavo::testing::TestConfig(folder.Path()));
   SqlitePrefsAdapter adapter("");
-  // The same table in a second file, so the two runs do not share pages.
+  // The same table in a second file, opened by the same layer (so with the same journal settings), so
+  // that the runs do not share pages.
   SQLite::SqliteSchema bareSchema(SQLite::SqliteDatabaseInfo::FromPath((folder.Path() / "bare.db").string()));
   SQLite::SqliteTable table("KeyValuePair", "key", SQLite::SqliteFieldType::String);
   table.AddField("type", SQLite::SqliteFieldType::Int, false);
@@ -62,22 +66,29 @@ void SqliteAdapterVersusBareLoop(benchmark::State& state) {
   SQLite::SqliteDatabase bare(bareSchema);
 
   double adapterSeconds = 0;
-  double bareSeconds = 0;
+  double commitSeconds = 0;
+  double transactionSeconds = 0;
   for (auto _ : state) {
     adapter.DeleteAll();
     bare.Query("DELETE FROM KeyValuePair;");
     const auto adapterStart = std::chrono::steady_clock::now();
     WriteThroughAdapter(adapter);
     adapterSeconds += SecondsSince(adapterStart);
-    const auto bareStart = std::chrono::steady_clock::now();
-    WriteBareLoop(*bare.Connection());
-    bareSeconds += SecondsSince(bareStart);
+    const auto commitStart = std::chrono::steady_clock::now();
+    WriteBareLoop(*bare.Connection(), Commits::EachWrite);
+    commitSeconds += SecondsSince(commitStart);
+    bare.Query("DELETE FROM KeyValuePair;");
+    const auto transactionStart = std::chrono::steady_clock::now();
+    WriteBareLoop(*bare.Connection(), Commits::OneTransaction);
+    transactionSeconds += SecondsSince(transactionStart);
   }
   const auto iterations = static_cast<double>(state.iterations());
   state.counters["adapter_ms"] = adapterSeconds * 1000 / iterations;
-  state.counters["bare_ms"] = bareSeconds * 1000 / iterations;
-  state.counters["ratio"] = bareSeconds > 0 ? adapterSeconds / bareSeconds : 0;
+  state.counters["bare_commit_ms"] = commitSeconds * 1000 / iterations;
+  state.counters["bare_transaction_ms"] = transactionSeconds * 1000 / iterations;
+  state.counters["commit_ratio"] = commitSeconds > 0 ? adapterSeconds / commitSeconds : 0;
+  state.counters["transaction_ratio"] = transactionSeconds > 0 ? adapterSeconds / transactionSeconds : 0;
 }
-BENCHMARK(SqliteAdapterVersusBareLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SqliteAdapterVersusBareLoops)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

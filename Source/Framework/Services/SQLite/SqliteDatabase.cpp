@@ -37,6 +37,18 @@ std::string InsertOrReplaceText(std::string_view tableName, const std::vector<Sq
   return sys::Format("INSERT OR REPLACE INTO {0} (", tableName) + names + ") VALUES (" + placeholders + ");";
 }
 
+// A commit appends to the log without waiting for the disk, which is what makes one commit per write
+// cheap; the log reaches the disk at each checkpoint. A file that cannot keep a log (a read-only or
+// in-memory one) stays in its own mode.
+void UseWriteAheadLog(sqlite3& connection, const std::string& connectionString) {
+  SqliteStatement journal(connection, "PRAGMA journal_mode=WAL;");
+  const std::string mode = journal.Step() ? ToText(journal.ColumnValue(0)) : "";
+  if (mode != "wal") {
+    stavo::Console::LogWarning("[SQLITE] database keeps journal mode '" + mode + "': " + connectionString);
+  }
+  SqliteStatement(connection, "PRAGMA synchronous=NORMAL;").Execute();
+}
+
 }  // namespace
 
 void SqliteDatabase::ConnectionCloser::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
@@ -60,6 +72,9 @@ void SqliteDatabase::OpenConnection() {
   if (result != SQLITE_OK) {
     throw SqliteException(result, opened ? sqlite3_errmsg(opened) : sqlite3_errstr(result));
   }
+  UseWriteAheadLog(*connection, connectionString_);
+  // The kept statements belong to the connection they were prepared on, which goes now.
+  statements_.Clear();
   connection_ = std::move(connection);
   stavo::Console::Log("[SQLITE] opened connection to database: " + connectionString_);
 }
@@ -77,15 +92,27 @@ bool SqliteDatabase::TryCloseConnection() {
   return true;
 }
 
-void SqliteDatabase::CloseConnectionImmediately() { connection_.reset(); }
+void SqliteDatabase::CloseConnectionImmediately() {
+  statements_.Clear();
+  connection_.reset();
+}
 
 std::optional<SqliteQueryResult> SqliteDatabase::Query(std::string_view query) { return Query(query, {}); }
 
 std::optional<SqliteQueryResult> SqliteDatabase::Query(std::string_view query,
                                                        const std::vector<SqliteField>& parameters) {
   if (!IsConnectionOpen()) return std::nullopt;
-  SqliteStatement statement(*connection_, query);
-  for (const SqliteField& parameter : parameters) statement.Bind(parameter.name, parameter.value);
+  // A text without parameters may carry its values, so it is not kept.
+  if (parameters.empty()) {
+    SqliteStatement statement(*connection_, query);
+    return CollectRows(statement);
+  }
+  const SqliteStatementCache::Lease statement = statements_.Acquire(*connection_, query);
+  for (const SqliteField& parameter : parameters) statement->Bind(parameter.name, parameter.value);
+  return CollectRows(*statement);
+}
+
+SqliteQueryResult SqliteDatabase::CollectRows(SqliteStatement& statement) {
   SqliteQueryResult result;
   while (statement.Step()) {
     SqliteQueryResultRow row;
@@ -127,9 +154,9 @@ std::int32_t SqliteDatabase::ReplaceRowInTable(std::string_view tableName, const
   }
   const std::string command = InsertOrReplaceText(tableName, row);
   try {
-    SqliteStatement statement(*connection_, command);
-    for (const SqliteField& field : row) statement.Bind(field.name, field.value);
-    const int changed = statement.Execute();
+    const SqliteStatementCache::Lease statement = statements_.Acquire(*connection_, command);
+    for (const SqliteField& field : row) statement->Bind(field.name, field.value);
+    const int changed = statement->Execute();
     if (changed == 1) return 1;
     LogError(sys::Format("[SQLITE] Tried to update a row in table {0} but got unexpected result={1}", tableName,
                          changed));
@@ -160,7 +187,7 @@ std::int32_t SqliteDatabase::ReplaceRowsInTable(std::string_view tableName,
     }
   }
   try {
-    SqliteStatement(*connection_, "BEGIN TRANSACTION;").Execute();
+    statements_.Acquire(*connection_, "BEGIN TRANSACTION;")->Execute();
   } catch (const std::exception& e) {
     stavo::Console::LogException(std::current_exception());
     LogError("SQLITE] INSERT OR REPLACE multiple rows failed with exception: " + std::string(e.what()));
@@ -175,7 +202,7 @@ std::int32_t SqliteDatabase::ReplaceRowsInTable(std::string_view tableName,
       }
     }
     if (allWritten) {
-      SqliteStatement(*connection_, "COMMIT;").Execute();
+      statements_.Acquire(*connection_, "COMMIT;")->Execute();
       return static_cast<std::int32_t>(rows.size());
     }
   } catch (const std::exception& e) {
@@ -189,7 +216,7 @@ std::int32_t SqliteDatabase::ReplaceRowsInTable(std::string_view tableName,
 void SqliteDatabase::RollBack() {
   LogError("[SQLITE] Transaction failed -- rolling back");
   try {
-    SqliteStatement(*connection_, "ROLLBACK;").Execute();
+    statements_.Acquire(*connection_, "ROLLBACK;")->Execute();
   } catch (const std::exception& e) {
     stavo::Console::LogException(std::current_exception());
     LogError("[SQLITE] Rollback failed with exception: " + std::string(e.what()));
@@ -218,9 +245,9 @@ std::int32_t SqliteDatabase::DeleteRowInTable(std::string_view tableName, const 
   }
   const std::string command = sys::Format("DELETE FROM {0} WHERE {1} = @{2};", tableName, index.name, index.name);
   try {
-    SqliteStatement statement(*connection_, command);
-    statement.Bind(index.name, index.value);
-    const int changed = statement.Execute();
+    const SqliteStatementCache::Lease statement = statements_.Acquire(*connection_, command);
+    statement->Bind(index.name, index.value);
+    const int changed = statement->Execute();
     if (changed == 0 || changed == 1) return changed;
     LogError(sys::Format("[SQLITE] Tried to DELETE a row in table {0} but got unexpected result={1}", tableName,
                          changed));

@@ -1,7 +1,10 @@
 #pragma once
 // One SQLite database file opened for a schema. Construction and queries let the engine's errors
 // (SqliteException) reach the caller; writes and deletes report failures as -1 with an "[SQLITE]"
-// line. One thread at a time.
+// line. The file keeps a write-ahead log with normal synchronisation: a write is committed when its
+// call returns and survives a killed process, though a power cut may take the last commits back. The
+// statements of writes, deletes and parameterised queries are prepared once per connection and kept
+// until it closes. One thread at a time.
 
 #include <cstdint>
 #include <memory>
@@ -13,6 +16,7 @@
 #include "Source/Framework/Services/SQLite/ISqliteCommandBuilder.h"
 #include "Source/Framework/Services/SQLite/SqliteQueryResult.h"
 #include "Source/Framework/Services/SQLite/SqliteSchema.h"
+#include "Source/Framework/Services/SQLite/SqliteStatementCache.h"
 
 struct sqlite3;
 
@@ -44,7 +48,7 @@ class SqliteDatabase {
 
   // None while no connection is held.
   std::optional<SqliteQueryResult> Query(std::string_view query);
-  // The same with values bound to the placeholders "@" + each field's name.
+  // The same with values bound to the placeholders "@" + each field's name; the text is kept prepared.
   std::optional<SqliteQueryResult> Query(std::string_view query, const std::vector<SqliteField>& parameters);
   std::optional<SqliteQueryResult> Query(const ISqliteCommandBuilder& builder);
   std::optional<SqliteQueryResult> QueryTable(const ISqliteCommandBuilder& builder);
@@ -65,10 +69,13 @@ class SqliteDatabase {
   std::optional<std::string> ValidateSchemaPrimaryKey(std::string_view tableName, const SqliteField& index) const;
   std::optional<std::string> FindTableProblem(std::string_view tableName) const;
   void RollBack();
+  static SqliteQueryResult CollectRows(SqliteStatement& statement);
 
   std::string connectionString_;
   std::string dbPath_;
   std::unique_ptr<sqlite3, ConnectionCloser> connection_;
+  // After the connection, so that its statements are finalized first.
+  SqliteStatementCache statements_;
   SqliteSchema schema_;
 };
 

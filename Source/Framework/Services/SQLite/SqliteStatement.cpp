@@ -56,6 +56,13 @@ int SqliteStatement::Execute() {
   return statement_ ? sqlite3_changes(&connection_) : 0;
 }
 
+void SqliteStatement::Reset() {
+  if (statement_ == nullptr) return;
+  // The error a failed step left is the step's, already thrown; reset only repeats it.
+  sqlite3_reset(statement_);
+  sqlite3_clear_bindings(statement_);
+}
+
 int SqliteStatement::ColumnCount() const { return sqlite3_column_count(statement_); }
 
 std::string SqliteStatement::ColumnName(int column) const {

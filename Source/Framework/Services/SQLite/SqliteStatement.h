@@ -1,5 +1,6 @@
 #pragma once
-// One prepared statement, finalized when it goes out of scope. Engine errors throw SqliteException.
+// One prepared statement, finalized when it goes out of scope; Reset makes it ready to run again with
+// new values, so a caller may prepare a text once and keep it. Engine errors throw SqliteException.
 
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ class SqliteStatement {
   bool Step();
   // Runs to the end and gives the number of rows changed.
   int Execute();
+  // Back to before the first step, every placeholder unbound; ends the read a step may have begun.
+  void Reset();
 
   int ColumnCount() const;
   std::string ColumnName(int column) const;

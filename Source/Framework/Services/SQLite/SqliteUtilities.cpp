@@ -14,6 +14,8 @@ namespace {
 
 void DeleteFileAt(const std::string& path) {
   std::error_code error;
+  // The log a killed process left would otherwise be replayed into the next file made at the path.
+  for (const char* companion : {"-wal", "-shm"}) std::filesystem::remove(path + companion, error);
   if (!std::filesystem::exists(path, error)) {
     stavo::Console::Log("[SQLITE] database file does not exist: " + path);
     return;

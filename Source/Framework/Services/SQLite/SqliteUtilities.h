@@ -10,7 +10,8 @@ namespace TovelGames::Framework::Services::SQLite::SqliteUtilities {
 std::string GetPathToDatabaseFile(std::string_view dbName);
 std::string GetConnectionString(const SqliteDatabaseInfo& info);
 std::string GetSqliteVersion();
-// Does not close a connection open on the file; the caller does.
+// With the file go its write-ahead log and shared-memory index. Does not close a connection open on
+// the file; the caller does.
 void DeleteDatabaseFile(std::string_view dbName);
 void DeleteDatabaseFile(const SqliteDatabaseInfo& info);
 

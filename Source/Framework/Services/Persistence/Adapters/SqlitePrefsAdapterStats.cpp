@@ -21,6 +21,8 @@ SqliteValue Comparable(const SqliteValue& value, SqlitePrefsDataType dataType) {
 }  // namespace
 
 void DataCollection::Dump(const Core::Logging::Logger& logger) const {
+  // Every write dumps its record: the texts are made only when the line is kept.
+  if (!logger.IsLoggable(Core::Logging::LogLevel::Debug)) return;
   logger.Debug(
       "[DataStatsCollector] Dump: { \n\tKey = {0}, \n\tValue = {1}, \n\tValueType = {2}, \n\tDataType = {3}, "
       "\n\tSqliteFieldName = {4}, \n\tSqliteFieldType = {5}, \n\tFilteredValue = {6}, \n\tFilteredValueType = {7}, "
@@ -35,7 +37,9 @@ DataStatsCollector::DataStatsCollector(const Core::Logging::Logger& adapterLogge
 void DataStatsCollector::SetValue(std::string_view key, const SqliteValue& valueToSet, SqlitePrefsDataType dataType) {
   const auto [found, made] = storage_.try_emplace(std::string(key));
   DataCollection& record = found->second;
-  logger_.Debug((made ? "Setting value for Key (FIRST TIME): " : "Setting value for Key: ") + std::string(key));
+  if (logger_.IsLoggable(Core::Logging::LogLevel::Debug)) {
+    logger_.Debug((made ? "Setting value for Key (FIRST TIME): " : "Setting value for Key: ") + std::string(key));
+  }
   SqliteValue filtered = valueToSet;
   try {
     filtered = SqlitePrefsKinds::GetSqliteBoxedValue(valueToSet, dataType);

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "Source/Framework/Services/SQLite/SqliteDatabase.h"
 #include "Source/Framework/Services/SQLite/SqliteException.h"
@@ -166,6 +169,61 @@ TEST_F(SqliteDatabaseTest, ClosedConnectionRefusesEverythingAndReopens) {
   EXPECT_TRUE(database.TryCloseConnection());
 }
 
+TEST_F(SqliteDatabaseTest, AFileOfTheRollbackJournalOpensWithItsRowsAndKeepsAWriteAheadLogFromThenOn) {
+  sqlite3* old = nullptr;
+  ASSERT_EQ(sqlite3_open(schema_.info.dbPath.c_str(), &old), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(old,
+                         "PRAGMA journal_mode=DELETE; CREATE TABLE 'user' ('id' INTEGER PRIMARY KEY, 'email' TEXT "
+                         "NULL, 'play_count' INTEGER NOT NULL); INSERT INTO user VALUES (4, 'old', 0);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(old);
+
+  SqliteDatabase database(schema_);
+
+  EXPECT_EQ(Ids(database), (std::vector<std::int64_t>{4}));
+  EXPECT_EQ(ToText(database.Query("PRAGMA journal_mode;")->rows.at(0).fields.at(0).second), "wal");
+  EXPECT_EQ(ToText(database.Query("PRAGMA synchronous;")->rows.at(0).fields.at(0).second), "1") << "NORMAL";
+}
+
+// The insert text is prepared once and kept: each call binds its own values, also after a call whose
+// step failed.
+TEST_F(SqliteDatabaseTest, AKeptStatementRunsWithTheValuesOfEachCall) {
+  SqliteDatabase database(schema_);
+  ASSERT_EQ(database.ReplaceRowInTable("user", UserRow(1, std::string("a"))), 1);
+  ASSERT_EQ(database.ReplaceRowInTable("user", UserRow(2, SqliteValue{})), 1);
+  Row nullCount = UserRow(3, std::string("c"));
+  nullCount[2].value = SqliteValue{};
+  EXPECT_EQ(database.ReplaceRowInTable("user", nullCount), -1) << "play_count is NOT NULL";
+  ASSERT_EQ(database.ReplaceRowInTable("user", UserRow(4, std::string("d"), 9)), 1);
+
+  const auto result = database.Query("SELECT * FROM user ORDER BY id;");
+  ASSERT_EQ(result->rows.size(), 3u);
+  EXPECT_EQ(*result->rows[0].Find("email"), SqliteValue(std::string("a")));
+  EXPECT_EQ(*result->rows[1].Find("email"), SqliteValue{});
+  EXPECT_EQ(*result->rows[2].Find("id"), SqliteValue(std::int64_t{4}));
+  EXPECT_EQ(*result->rows[2].Find("play_count"), SqliteValue(std::int64_t{9}));
+  const auto byEmail = [&](const std::string& email) {
+    return database.Query("SELECT id FROM user WHERE email = @email;", {{"email", SqliteFieldType::String, email}})
+        ->rows.size();
+  };
+  EXPECT_EQ(byEmail("a"), 1u);
+  EXPECT_EQ(byEmail("z"), 0u);
+  EXPECT_EQ(byEmail("d"), 1u);
+}
+
+TEST_F(SqliteDatabaseTest, AConnectionOpenedAgainRunsTheKeptTextsOnItself) {
+  SqliteDatabase database(schema_);
+  ASSERT_EQ(database.ReplaceRowInTable("user", UserRow(1, std::string("a"))), 1);
+  database.OpenConnection();
+  EXPECT_EQ(database.ReplaceRowInTable("user", UserRow(2, std::string("b"))), 1);
+  EXPECT_NE(sqlite3_next_stmt(database.Connection(), nullptr), nullptr) << "the insert is kept on the new connection";
+  EXPECT_EQ(database.DeleteRowInTable("user", {"id", SqliteFieldType::Int, 1}), 1);
+  database.CloseConnectionImmediately();
+  database.OpenConnection();
+  EXPECT_EQ(Ids(database), (std::vector<std::int64_t>{2}));
+}
+
 TEST_F(SqliteDatabaseTest, ReplaceRowWritesOneRowPerKey) {
   SqliteDatabase database(schema_);
   EXPECT_EQ(database.ReplaceRowInTable("user", UserRow(1, std::string("a"))), 1);
@@ -271,9 +329,13 @@ TEST_F(SqliteDatabaseTest, DeleteDatabaseFileLogsWhatItDid) {
   const auto info = Info("gone");
   SqliteUtilities::DeleteDatabaseFile(info);
   { SqliteDatabase database(SqliteSchema(info, Testing::UserTable())); }
+  // What a killed process leaves beside the file.
+  for (const char* companion : {"-wal", "-shm"}) std::ofstream(info.dbPath + companion) << "left over";
   SqliteUtilities::DeleteDatabaseFile(info);
 
   EXPECT_FALSE(std::filesystem::exists(info.dbPath));
+  EXPECT_FALSE(std::filesystem::exists(info.dbPath + "-wal"));
+  EXPECT_FALSE(std::filesystem::exists(info.dbPath + "-shm"));
   EXPECT_THAT(LinesOf(stavo::LogType::Log).front(), "[SQLITE] database file does not exist: " + info.dbPath);
   EXPECT_THAT(LinesOf(stavo::LogType::Warning), ElementsAre("[SQLITE] deleted database file: " + info.dbPath));
 }

@@ -76,7 +76,7 @@ bool TBufferStorageSqlite::Initialize() {
     return true;
   } catch (const std::exception& e) {
     LogError("Sqlite connection has been failed with an exception: " + MessageOf(e), std::current_exception());
-    _sqliteConnection->Close();
+    CloseConnection();
     return false;
   }
 }
@@ -89,13 +89,21 @@ void TBufferStorageSqlite::OpenAndPrepareSchema() {
   UpgradeDatabase();
 }
 
-void TBufferStorageSqlite::RecreateDamagedDatabase() {
+void TBufferStorageSqlite::CloseConnection() {
+  _keptCommands.clear();
   _sqliteConnection->Close();
+}
+
+void TBufferStorageSqlite::RecreateDamagedDatabase() {
+  CloseConnection();
   _inTransaction = false;
   _meta.ClearCache();
   const std::filesystem::path path = _sqliteConnection->DataSource();
   MoveAside(path, ".corrupt");
-  MoveAside(path.string() + "-journal", ".corrupt");
+  // Its journal or log goes with it, so that the new file does not replay them.
+  for (const char* companion : {"-journal", "-wal", "-shm"}) {
+    MoveAside(path.string() + companion, ".corrupt");
+  }
 }
 
 void TBufferStorageSqlite::CreateSchemaIfNotExists() {
@@ -312,8 +320,28 @@ std::shared_ptr<Data::SqliteCommand> TBufferStorageSqlite::BuildQuery(std::strin
   return command;
 }
 
+std::shared_ptr<Data::SqliteCommand> TBufferStorageSqlite::BuildKeptQuery(std::string_view sql,
+                                                                          const ParameterInjection& parameterInjection) {
+  const auto kept = _keptCommands.find(sql);
+  // Held by a reader or a batch besides the map, the command is in use: the caller gets its own.
+  if (kept == _keptCommands.end() || kept->second.use_count() > 1) {
+    auto command = BuildQuery(sql, parameterInjection);
+    if (command && kept == _keptCommands.end()) _keptCommands.emplace(std::string(sql), command);
+    return command;
+  }
+  kept->second->Parameters().Clear();
+  try {
+    if (parameterInjection) parameterInjection(kept->second->Parameters());
+  } catch (const std::exception& e) {
+    LogError("Sqlite query building has failed with an exception: " + MessageOf(e) + ", SQL: '" + std::string(sql) +
+             "'");
+    return nullptr;
+  }
+  return kept->second;
+}
+
 int TBufferStorageSqlite::QueryWrite(std::string_view sql, const ParameterInjection& parameterInjection) {
-  const auto command = BuildQuery(sql, parameterInjection);
+  const auto command = BuildKeptQuery(sql, parameterInjection);
   if (!command) return 0;
   try {
     return command->ExecuteNonQuery();
@@ -326,7 +354,7 @@ int TBufferStorageSqlite::QueryWrite(std::string_view sql, const ParameterInject
 
 std::unique_ptr<Data::SqliteDataReader> TBufferStorageSqlite::QueryRead(std::string_view sql,
                                                                         const ParameterInjection& parameterInjection) {
-  const auto command = BuildQuery(sql, parameterInjection);
+  const auto command = BuildKeptQuery(sql, parameterInjection);
   if (!command) return nullptr;
   try {
     return command->ExecuteReader();
@@ -340,7 +368,7 @@ std::unique_ptr<Data::SqliteDataReader> TBufferStorageSqlite::QueryRead(std::str
 void TBufferStorageSqlite::Dispose() {
   if (!_sqliteConnection) return;
   try {
-    _sqliteConnection->Close();
+    CloseConnection();
   } catch (const std::exception& e) {
     LogError("Database connection closing has been failed with an exception: " + MessageOf(e));
   }

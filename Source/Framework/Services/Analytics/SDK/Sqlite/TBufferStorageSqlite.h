@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -80,9 +81,13 @@ class TBufferStorageSqlite {
 
   // None when the command could not be made (logged).
   std::shared_ptr<Data::SqliteCommand> BuildQuery(std::string_view sql, const ParameterInjection& parameterInjection = {});
-  // The rows affected; 0 on failure (logged).
+  // The same for a text the storage runs again and again: prepared once and kept until the connection
+  // closes, handed out again, its parameters cleared, once no one holds it.
+  std::shared_ptr<Data::SqliteCommand> BuildKeptQuery(std::string_view sql,
+                                                      const ParameterInjection& parameterInjection = {});
+  // The rows affected; 0 on failure (logged). The text is kept prepared.
   int QueryWrite(std::string_view sql, const ParameterInjection& parameterInjection = {});
-  // None on failure (logged).
+  // None on failure (logged). The text is kept prepared.
   std::unique_ptr<Data::SqliteDataReader> QueryRead(std::string_view sql,
                                                     const ParameterInjection& parameterInjection = {});
 
@@ -98,6 +103,8 @@ class TBufferStorageSqlite {
 
  private:
   void OpenAndPrepareSchema();
+  // Finalizes the kept commands first, which the file is released after.
+  void CloseConnection();
   void RecreateDamagedDatabase();
   void CreateSchemaIfNotExists();
   void UpgradeDatabase();
@@ -105,6 +112,7 @@ class TBufferStorageSqlite {
   static std::int64_t Now();
 
   std::shared_ptr<Data::SqliteConnection> _sqliteConnection;
+  std::map<std::string, std::shared_ptr<Data::SqliteCommand>, std::less<>> _keptCommands;
   bool _inTransaction = false;
   Core::Crypto::RijndaelConverter _cryptoProvider;
   std::string _legacyBufferFilePath;

@@ -7,7 +7,7 @@ namespace TovelGames::Framework::Services::Analytics::SDK::Batch {
 
 BatchInsert::BatchInsert(TBufferStorageSqlite& bufferStorage, std::string_view sql)
     : BatchSqlProcessor(bufferStorage, sql) {
-  _sqliteCommand = _bufferStorage.BuildQuery(_sql);
+  _sqliteCommand = _bufferStorage.BuildKeptQuery(_sql);
 }
 
 void BatchInsert::Set(std::string_view field, Data::SqlValue value) {

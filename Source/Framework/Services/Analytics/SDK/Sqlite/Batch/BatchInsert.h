@@ -1,5 +1,5 @@
 #pragma once
-// One prepared INSERT executed once per armed row: setting the parameters arms it, executing disarms
+// One INSERT, kept prepared by the storage, executed once per armed row: setting the parameters arms it, executing disarms
 // it, so a row is never inserted twice. Failures answer -1 without a log; the caller decides.
 
 #include <cstdint>

@@ -66,7 +66,7 @@ std::shared_ptr<Data::SqliteCommand> BatchQuery::PrepareCommand(std::string& fin
   parameterCount = parameters.Count();
   auto command = _bufferStorage.BuildQuery(finalSql);
   if (!command) return nullptr;
-  for (const auto& [name, value] : parameters.Entries()) command->Parameters().Set(name, value);
+  command->Parameters() = std::move(parameters);
   return command;
 }
 

@@ -23,6 +23,7 @@ class SqlParameterCollection {
       entries_.emplace_back(std::string(name), std::move(value));
     }
   }
+  void Clear() { entries_.clear(); }
   std::size_t Count() const { return entries_.size(); }
   const std::vector<Entry>& Entries() const { return entries_; }
 

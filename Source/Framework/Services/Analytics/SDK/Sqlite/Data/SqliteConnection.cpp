@@ -45,8 +45,10 @@ void SqliteConnection::Open() {
   }
   sqlite3_extended_result_codes(raw, 0);
   handle_ = std::move(handle);
-  // Another connection to the file (a second process, a tool) makes writes wait instead of fail.
-  Execute("PRAGMA busy_timeout=2000; PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;");
+  // Another connection to the file (a second process, a tool) makes writes wait instead of fail. A
+  // commit appends to the write-ahead log without waiting for the disk; the log reaches it at each
+  // checkpoint.
+  Execute("PRAGMA busy_timeout=2000; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
 }
 
 void SqliteConnection::Close() { handle_.reset(); }

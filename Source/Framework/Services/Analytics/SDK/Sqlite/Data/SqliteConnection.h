@@ -1,7 +1,8 @@
 #pragma once
 // One connection to a database file, described as "URI=file:" followed by the path; opening creates a
-// missing file. Rollback journal with full synchronisation, so a committed transaction survives a crash
-// and an interrupted one is rolled back at the next open. One thread.
+// missing file. Write-ahead log with normal synchronisation: a committed transaction survives a killed
+// process and an interrupted one is dropped at the next open, but a power cut may take the last commits
+// back. One thread.
 
 #include <memory>
 #include <string>
