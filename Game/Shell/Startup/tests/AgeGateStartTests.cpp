@@ -32,10 +32,10 @@ namespace {
 namespace Compliance = TovelGames::Framework::Services::Compliance;
 using Compliance::ComplianceServiceConsts;
 using Testing::ApplicationStart;
+using Testing::kBeforeTheSunset;
 using Testing::InFreshProcess;
 using Testing::LocalBackEnds;
 
-const sys::DateTime kBeforeTheSunset(2025, 1, 15, 9, 0, 0, 0, sys::DateTimeKind::Utc);
 constexpr std::int64_t kBeforeTheSunsetEpochSeconds = 1736931600;
 constexpr std::int64_t kCoolDownSeconds = 86400;
 

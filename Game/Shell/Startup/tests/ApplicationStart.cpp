@@ -62,29 +62,34 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
-void InFreshProcess(const std::function<void()>& body) {
+namespace {
+
+// The wait status of a child that ran `body` and then, unless `body` ended it, exited with `exitCode`
+// (or 1 after a failed assertion).
+int StatusOfChildRunning(const std::function<void()>& body, int exitCode) {
   std::fflush(nullptr);
   const pid_t child = fork();
-  ASSERT_GE(child, 0);
+  if (child < 0) {
+    ADD_FAILURE() << "fork failed";
+    return -1;
+  }
   if (child == 0) {
     body();
     std::fflush(nullptr);
-    _exit(::testing::Test::HasFailure() ? 1 : 0);
+    _exit(::testing::Test::HasFailure() ? 1 : exitCode);
   }
-  const int status = WaitFor(child);
+  return WaitFor(child);
+}
+
+}  // namespace
+
+void InFreshProcess(const std::function<void()>& body) {
+  const int status = StatusOfChildRunning(body, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the start in the child process failed";
 }
 
 void InProcessKilledByItsBody(const std::function<void()>& body) {
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    body();
-    std::fflush(nullptr);
-    _exit(1);
-  }
-  const int status = WaitFor(child);
+  const int status = StatusOfChildRunning(body, 1);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the start in the child process failed before it was killed";
 }
 

@@ -31,6 +31,9 @@ namespace Plovix::Shell::Testing {
 // chain of requests, and is reached only when a case fails.
 constexpr int kFrameGuard = 20000;
 
+// A day before the sunset's first phase, when the game still asks for every answer.
+inline const sys::DateTime kBeforeTheSunset(2025, 1, 15, 9, 0, 0, 0, sys::DateTimeKind::Utc);
+
 // Lines for a failure message, one an indented line.
 std::string Joined(const std::vector<std::string>& lines);
 

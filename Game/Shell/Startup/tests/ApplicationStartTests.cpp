@@ -21,11 +21,11 @@ namespace {
 namespace Compliance = TovelGames::Framework::Services::Compliance;
 using Compliance::ComplianceServiceConsts;
 using Testing::ApplicationStart;
+using Testing::kBeforeTheSunset;
 using Testing::InFreshProcess;
 
 // Today as the shipped settings see it: past the sunset's phase-2 date.
 const sys::DateTime kToday(2026, 12, 27, 9, 0, 0, 0, sys::DateTimeKind::Utc);
-const sys::DateTime kBeforeTheSunset(2025, 1, 15, 9, 0, 0, 0, sys::DateTimeKind::Utc);
 
 class ApplicationStartTest : public ::testing::Test {
  protected:

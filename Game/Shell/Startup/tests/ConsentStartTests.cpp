@@ -27,10 +27,10 @@ namespace {
 namespace Compliance = TovelGames::Framework::Services::Compliance;
 using Compliance::ComplianceServiceConsts;
 using Testing::ApplicationStart;
+using Testing::kBeforeTheSunset;
 using Testing::InFreshProcess;
 using Testing::LocalBackEnds;
 
-const sys::DateTime kBeforeTheSunset(2025, 1, 15, 9, 0, 0, 0, sys::DateTimeKind::Utc);
 
 // Both paths report the same funnel: the terms shown and accepted, the consent notice shown at start,
 // accepted, and closed with everything accepted.

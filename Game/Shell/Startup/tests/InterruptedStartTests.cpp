@@ -29,11 +29,11 @@ namespace {
 namespace Compliance = TovelGames::Framework::Services::Compliance;
 using Compliance::ComplianceServiceConsts;
 using Testing::ApplicationStart;
+using Testing::kBeforeTheSunset;
 using Testing::InFreshProcess;
 using Testing::InProcessKilledByItsBody;
 using Testing::LocalBackEnds;
 
-const sys::DateTime kBeforeTheSunset(2025, 1, 15, 9, 0, 0, 0, sys::DateTimeKind::Utc);
 // Longer than any start: the request is still in flight when the process is killed.
 constexpr std::chrono::milliseconds kHeldAnswer{60'000};
 
