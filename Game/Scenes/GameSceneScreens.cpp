@@ -10,7 +10,8 @@
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Rendering/Sprites.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/EventSystemTemplate.h"
+#include "Engine/UI/RectMask2D.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextLabel.h"
 #include "Engine/UI/Image.h"
@@ -192,6 +193,8 @@ void AddGameOverParts(const ScreenBuilder& builder, GameSceneScreens& screens, c
 
   stavo::SceneObject& panelObject = Ui::Panel(
       object, "SharePanel", At(kTop, {0, -1250}, {SharePanel::ShareImageWidth, SharePanel::ShareImageHeight}));
+  // The view shows one page: the others wait beside it, clipped.
+  panelObject.AddComponent<stavo::RectMask2D>();
   const auto scroll = panelObject.AddComponent<PagedScrollRect>();
   stavo::SceneObject& content = Ui::Panel(panelObject, "Content", {{0, 0}, {0, 1}, {0, 0.5f}, {}, {0, 0}});
   scroll->SetContent(content.GetComponent<stavo::RectTransform>());
@@ -277,14 +280,6 @@ void AddPopups(const ScreenBuilder& builder, GameSceneScreens& screens) {
   OnClick(message->cancelButton, stavo::Ref<Popup>(message), &Popup::OnClose);
 }
 
-stavo::Ref<Shell::MenuSystem::IPurchaseInformationController> RunPurchaseInformationController(stavo::Engine& engine) {
-  using Shell::MenuSystem::PurchaseInformationController;
-  if (!PurchaseInformationController::IsInstanceExists()) {
-    engine.CreateObject("PurchaseInformationController")->AddComponent<PurchaseInformationController>();
-  }
-  return PurchaseInformationController::Instance();
-}
-
 // The in-game offer opens the starter-pack popup once per install, over the head-up display.
 void AddStarterPack(stavo::Engine& engine, const ScreenBuilder& builder, GameSceneScreens& screens) {
   stavo::SceneObject* panel = nullptr;
@@ -323,7 +318,7 @@ GameSceneScreens BuildGameSceneScreens(stavo::Engine& engine, const stavo::Ref<G
                                        const stavo::Ref<Game::TrashCan>& trashCan,
                                        const stavo::Ref<stavo::SceneObject>& board) {
   RegisterGameSceneTemplates();
-  engine.CreateObject("EventSystem")->AddComponent<stavo::EventSystem>();
+  stavo::EventSystemTemplate::EnsureCurrent(engine.GetWorld());
   GameSceneScreens screens;
   stavo::SceneObject& canvas = Ui::Canvas(*engine.CreateObject("GameCanvas"));
   screens.canvas = canvas;
@@ -344,7 +339,7 @@ GameSceneScreens BuildGameSceneScreens(stavo::Engine& engine, const stavo::Ref<G
   loading.AddComponent<Shell::MenuSystem::LoadingCircle>();
 
   screens.manager = builder.root().AddComponent<Shell::MenuSystem::MenuManager>(
-      Shell::MenuSystem::MenuManager::Settings{screens.hud, RunPurchaseInformationController(engine)});
+      Shell::MenuSystem::MenuManager::Settings{screens.hud, Shell::MenuSystem::PurchaseInformationController::InstanceOrCreate()});
   AddStarterPack(engine, builder, screens);
   return screens;
 }

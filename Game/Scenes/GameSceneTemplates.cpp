@@ -88,8 +88,11 @@ std::vector<Shell::MenuSystem::ShareImageInfo> GameShareInfos() {
 stavo::Prefab SharePageTemplate() {
   return stavo::Prefab("SharePage", [](stavo::SceneObject& root) {
     using Shell::MenuSystem::ShareContent;
-    root.AddComponent<stavo::RectTransform>()->SetSizeDelta(
-        {static_cast<float>(SharePanel::ShareImageWidth), static_cast<float>(SharePanel::ShareImageHeight)});
+    // Anchored at the content's left edge: the panel places page i at i + 1/2 page widths from there.
+    stavo::RectTransform& rect = *root.AddComponent<stavo::RectTransform>().Get();
+    rect.SetAnchorMin({0, 0.5f});
+    rect.SetAnchorMax({0, 0.5f});
+    rect.SetSizeDelta({static_cast<float>(SharePanel::ShareImageWidth), static_cast<float>(SharePanel::ShareImageHeight)});
     const auto page = root.AddComponent<ShareContent>();
     page->shareImage = Ui::Image(root, "Picture", Ui::Fill(), "White")->GetSceneObject().GetComponent<stavo::Image>();
     const auto share = Ui::IconButton(root, "Share", At({1, 0}, {-70, 70}, {110, 110}), "share", 66,
