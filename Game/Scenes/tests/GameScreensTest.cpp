@@ -97,6 +97,37 @@ TEST_F(GameScreensTest, TheBackKeyPausesFromTheHudOnlyAndNeverUnderAPopup) {
   EXPECT_EQ(stavo::Time::timeScale(), 1);
 }
 
+// The pause screen dims the board and the tray without covering them: what is drawn there is what was
+// drawn before, darker.
+TEST_F(GameScreensTest, ThePauseScreenDimsTheBoardWithoutCoveringIt) {
+  const auto Shown = [this](const std::vector<stavo::Vector3>& places) {
+    stavo::PixelSurface screen(stavo::Screen::width(), stavo::Screen::height());
+    stavo::RenderScreen(screen);
+    std::vector<stavo::Rgba8> pixels;
+    for (const stavo::Vector3& place : places) {
+      const Pixel at = PixelOf(place, screen.height());
+      pixels.push_back(screen.at(at.x, at.y));
+    }
+    return pixels;
+  };
+  const std::vector<stavo::Vector3> places{grid->GetGridBlockAtGridPosition({0, 0})->GetTransform().Position(),
+                                           grid->GetGridBlockAtGridPosition({2, 2})->GetTransform().Position(),
+                                           grid->GetGridBlockAtGridPosition({4, 4})->GetTransform().Position(),
+                                           Tray().GetTransform().Position()};
+  const std::vector<stavo::Rgba8> playing = Shown(places);
+  hud->OnPause();
+  Settle();
+  const std::vector<stavo::Rgba8> paused = Shown(places);
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    SCOPED_TRACE(i);
+    for (const auto& [dimmed, lit] : {std::pair{paused[i].r, playing[i].r}, std::pair{paused[i].g, playing[i].g},
+                                      std::pair{paused[i].b, playing[i].b}}) {
+      EXPECT_LT(dimmed, lit) << "darker";
+      EXPECT_GT(dimmed, lit / 5) << "yet still the same picture";
+    }
+  }
+}
+
 TEST_F(GameScreensTest, TheLevelBarTakesHalfASecondForASmallChangeAndASecondAtMost) {
   const auto levels = Levels();
   const float start = MarkerX();
