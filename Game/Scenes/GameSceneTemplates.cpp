@@ -60,6 +60,7 @@ stavo::Prefab Overlay(const char* name, const char* caption, bool withLevel) {
     stavo::RectTransform& area = *root.AddComponent<stavo::RectTransform>().Get();
     area.SetAnchorMin({0, 0});
     area.SetAnchorMax({1, 1});
+    area.SetSizeDelta({0, 0});
     stavo::SceneObject& texts = Ui::Panel(root, "Texts", {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}});
     AddText(texts, "Caption", At({0.5f, 1}, {0, -60}, {400, 60}), caption, 44);
     AddText(texts, "Score", At({0.5f, 0.5f}, {0, 40}, {400, 130}), SharePanel::ScorePlaceholder, 110);
