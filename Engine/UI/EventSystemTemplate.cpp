@@ -4,7 +4,6 @@
 
 #include "Engine/Host/Engine.h"
 #include "Engine/Templates/TemplateResources.h"
-#include "Engine/UI/EventSystem.h"
 #include "Engine/UI/PointerClicks.h"
 
 namespace stavo {
@@ -19,5 +18,12 @@ Prefab EventSystemTemplate::Make() {
 }
 
 void EventSystemTemplate::Register() { TemplateResources::Register(Make()); }
+
+Ref<EventSystem> EventSystemTemplate::EnsureCurrent(World& world) {
+  if (!EventSystem::current()) Make().Instantiate(world, {}, {});
+  Ref<EventSystem> current = EventSystem::current();
+  if (EventSystem* events = current.Get()) events->SetEnabled(true);
+  return current;
+}
 
 }  // namespace stavo

@@ -10,7 +10,8 @@
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Rendering/Sprites.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/EventSystemTemplate.h"
+#include "Engine/UI/RectMask2D.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextLabel.h"
 #include "Engine/UI/Image.h"
@@ -73,15 +74,21 @@ class ScreenBuilder {
   template <class Screen, class... Args>
   std::pair<stavo::Ref<Screen>, stavo::SceneObject*> NewPopup(const std::string& name, const Ui::Text& title,
                                                               Vector2 size, Args&&... args) const {
+    return NewPopupAt<Screen>(name, title, At(kCentre, {0, PanelRestingHeight}, size), std::forward<Args>(args)...);
+  }
+  // The same with its panel at `place`.
+  template <class Screen, class... Args>
+  std::pair<stavo::Ref<Screen>, stavo::SceneObject*> NewPopupAt(const std::string& name, const Ui::Text& title,
+                                                                const Ui::Place& place, Args&&... args) const {
     stavo::SceneObject& object = NewScreen(name);
     Ui::Skin(Ui::Panel(object, "Veil", Fill()), "White", kVeil);
     const stavo::Ref<Screen> popup = object.AddComponent<Screen>(std::forward<Args>(args)...);
     Popup& base = *popup;
     base.inputManager = input_;
-    stavo::SceneObject& panel = Ui::Panel(object, "Panel", At(kCentre, {0, PanelRestingHeight}, size));
+    stavo::SceneObject& panel = Ui::Panel(object, "Panel", place);
     Ui::Skin(panel, "popup");
     base.innerPanel = panel.GetComponent<stavo::RectTransform>();
-    if (!title.empty()) Ui::Label(panel, "Title", At(kTop, {0, -100}, {size.x - 220, 100}), title, 64);
+    if (!title.empty()) Ui::Label(panel, "Title", At(kTop, {0, -100}, {place.size.x - 220, 100}), title, 64);
     OnClick(Ui::IconButton(panel, "Close", At({1, 1}, {-80, -80}, {100, 100}), "close", 60, kControlLook),
             stavo::Ref<Popup>(popup), &Popup::OnClose);
     return {popup, &panel};
@@ -134,18 +141,21 @@ void AddHudParts(Shell::MenuSystem::InGameMenu& hud) {
   hud.ScoreProgress = Ui::Label(marker, "Progress", At(kCentre, {0, -70}, {180, 50}), "%0", 36, Ui::Colors::OnColor);
 }
 
+// The pause screen dims the game without hiding the board: its panel takes the place of the head-up
+// display's rows above the board, and play waits below the tray.
 void AddPauseParts(const ScreenBuilder& builder, GameSceneScreens& screens) {
   using Shell::MenuSystem::PauseMenu;
-  const auto [pause, panel] = builder.NewPopup<PauseMenu>("Pause", Key::PAUSED, {820, 900}, MenuType::Pause, true);
+  const auto [pause, panel] =
+      builder.NewPopupAt<PauseMenu>("Pause", Key::PAUSED, At(kTop, {0, -300}, {820, 500}), MenuType::Pause, true);
   screens.pause = pause;
   pause->soundSprites = {stavo::Sprites::Load("sound-on"), stavo::Sprites::Load("sound-off")};
-  pause->soundButton = Ui::IconButton(*panel, "Sound", At(kCentre, {-260, 90}, {170, 170}), "sound-on", 128, kControlLook);
+  pause->soundButton = Ui::IconButton(*panel, "Sound", At(kBottom, {-260, 150}, {170, 170}), "sound-on", 128, kControlLook);
   OnClick(pause->soundButton, pause, &PauseMenu::OnSoundToggle);
-  OnClick(Ui::IconButton(*panel, "Restart", At(kCentre, {0, 90}, {170, 170}), "restart", 102, kControlLook), pause,
+  OnClick(Ui::IconButton(*panel, "Restart", At(kBottom, {0, 150}, {170, 170}), "restart", 102, kControlLook), pause,
           &PauseMenu::OnRestart);
-  OnClick(Ui::IconButton(*panel, "Home", At(kCentre, {260, 90}, {170, 170}), "home", 102, kControlLook), pause,
+  OnClick(Ui::IconButton(*panel, "Home", At(kBottom, {260, 150}, {170, 170}), "home", 102, kControlLook), pause,
           &PauseMenu::OnHome);
-  const auto play = Ui::Button(*panel, "Play", At(kBottom, {0, 190}, {520, 190}), Key::PLAY, 80, Ui::Primary);
+  const auto play = Ui::Button(pause->GetSceneObject(), "Play", At(kBottom, {0, 190}, {520, 190}), Key::PLAY, 80, Ui::Primary);
   OnClick(play, pause, &PauseMenu::OnPlay);
 }
 
@@ -193,6 +203,8 @@ void AddGameOverParts(const ScreenBuilder& builder, GameSceneScreens& screens, c
 
   stavo::SceneObject& panelObject = Ui::Panel(
       object, "SharePanel", At(kTop, {0, -1250}, {SharePanel::ShareImageWidth, SharePanel::ShareImageHeight}));
+  // The view shows one page: the others wait beside it, clipped.
+  panelObject.AddComponent<stavo::RectMask2D>();
   const auto scroll = panelObject.AddComponent<PagedScrollRect>();
   stavo::SceneObject& content = Ui::Panel(panelObject, "Content", {{0, 0}, {0, 1}, {0, 0.5f}, {}, {0, 0}});
   scroll->SetContent(content.GetComponent<stavo::RectTransform>());
@@ -278,14 +290,6 @@ void AddPopups(const ScreenBuilder& builder, GameSceneScreens& screens) {
   OnClick(message->cancelButton, stavo::Ref<Popup>(message), &Popup::OnClose);
 }
 
-stavo::Ref<Shell::MenuSystem::IPurchaseInformationController> RunPurchaseInformationController(stavo::Engine& engine) {
-  using Shell::MenuSystem::PurchaseInformationController;
-  if (!PurchaseInformationController::IsInstanceExists()) {
-    engine.CreateObject("PurchaseInformationController")->AddComponent<PurchaseInformationController>();
-  }
-  return PurchaseInformationController::Instance();
-}
-
 // The in-game offer opens the starter-pack popup once per install, over the head-up display.
 void AddStarterPack(stavo::Engine& engine, const ScreenBuilder& builder, GameSceneScreens& screens) {
   stavo::SceneObject* panel = nullptr;
@@ -324,7 +328,7 @@ GameSceneScreens BuildGameSceneScreens(stavo::Engine& engine, const stavo::Ref<G
                                        const stavo::Ref<Game::TrashCan>& trashCan,
                                        const stavo::Ref<stavo::SceneObject>& board) {
   RegisterGameSceneTemplates();
-  engine.CreateObject("EventSystem")->AddComponent<stavo::EventSystem>();
+  stavo::EventSystemTemplate::EnsureCurrent(engine.GetWorld());
   GameSceneScreens screens;
   stavo::SceneObject& canvas = Ui::Canvas(*engine.CreateObject("GameCanvas"));
   screens.canvas = canvas;
@@ -345,7 +349,7 @@ GameSceneScreens BuildGameSceneScreens(stavo::Engine& engine, const stavo::Ref<G
   loading.AddComponent<Shell::MenuSystem::LoadingCircle>();
 
   screens.manager = builder.root().AddComponent<Shell::MenuSystem::MenuManager>(
-      Shell::MenuSystem::MenuManager::Settings{screens.hud, RunPurchaseInformationController(engine)});
+      Shell::MenuSystem::MenuManager::Settings{screens.hud, Shell::MenuSystem::PurchaseInformationController::InstanceOrCreate()});
   AddStarterPack(engine, builder, screens);
   return screens;
 }

@@ -25,6 +25,9 @@ using Ui::At;
 constexpr const char* ScoreOverlay = "ShareScoreOverlay";
 constexpr const char* MergeOverlay = "ShareMergeOverlay";
 constexpr const char* LevelOverlay = "ShareLevelOverlay";
+// The board of the score's picture sits in the middle of its left half: a quarter of the picture's width
+// left of the centre, in the units of the renderer's camera (its half height shows 6.9 of them).
+constexpr stavo::Vector3 ScoreBoardOffset{-0.25f * SharePanel::ShareImageWidth / SharePanel::ShareImageHeight * 2 * 6.9f, 0, 0};
 
 stavo::SceneObject& NewChild(stavo::SceneObject& parent, const std::string& name) {
   stavo::SceneObject& child = *stavo::Engine::Current().CreateObject(name);
@@ -53,7 +56,11 @@ stavo::Prefab Burst(std::string_view name, const char* sprite) {
 // left); `withLevel` adds the level panel.
 stavo::Prefab Overlay(const char* name, Shell::LocalizationKeys caption, bool withLevel) {
   return stavo::Prefab(name, [caption, withLevel](stavo::SceneObject& root) {
-    root.AddComponent<stavo::RectTransform>();
+    // Stretched over the picture: the renderer fits the overlay to the picture's edges.
+    stavo::RectTransform& area = *root.AddComponent<stavo::RectTransform>().Get();
+    area.SetAnchorMin({0, 0});
+    area.SetAnchorMax({1, 1});
+    area.SetSizeDelta({0, 0});
     stavo::SceneObject& texts = Ui::Panel(root, "Texts", {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}});
     AddText(texts, "Caption", At({0.5f, 1}, {0, -60}, {400, 60}), caption, 44);
     AddText(texts, "Score", At({0.5f, 0.5f}, {0, 40}, {400, 130}), SharePanel::ScorePlaceholder, 110);
@@ -81,15 +88,18 @@ void RegisterGameSceneTemplates() {
 }
 
 std::vector<Shell::MenuSystem::ShareImageInfo> GameShareInfos() {
-  return {{ScoreOverlay, "score", {0, 0, 0}, true}, {MergeOverlay, "merge", {0, 0, 0}, false},
+  return {{ScoreOverlay, "score", ScoreBoardOffset, true}, {MergeOverlay, "merge", {0, 0, 0}, false},
           {LevelOverlay, "level", {0, 0, 0}, false}};
 }
 
 stavo::Prefab SharePageTemplate() {
   return stavo::Prefab("SharePage", [](stavo::SceneObject& root) {
     using Shell::MenuSystem::ShareContent;
-    root.AddComponent<stavo::RectTransform>()->SetSizeDelta(
-        {static_cast<float>(SharePanel::ShareImageWidth), static_cast<float>(SharePanel::ShareImageHeight)});
+    // Anchored at the content's left edge: the panel places page i at i + 1/2 page widths from there.
+    stavo::RectTransform& rect = *root.AddComponent<stavo::RectTransform>().Get();
+    rect.SetAnchorMin({0, 0.5f});
+    rect.SetAnchorMax({0, 0.5f});
+    rect.SetSizeDelta({static_cast<float>(SharePanel::ShareImageWidth), static_cast<float>(SharePanel::ShareImageHeight)});
     const auto page = root.AddComponent<ShareContent>();
     page->shareImage = Ui::Image(root, "Picture", Ui::Fill(), "White")->GetSceneObject().GetComponent<stavo::Image>();
     const auto share = Ui::IconButton(root, "Share", At({1, 0}, {-70, 70}, {110, 110}), "share", 66,

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "Engine/UI/EventSystem.h"
 #include "Engine/UI/EventSystemTemplate.h"
 #include "Game/Core/Menus/MainMenu.h"
 #include "Game/Scenes/MainMenuScreenParts.h"
@@ -133,11 +132,9 @@ stavo::Ref<Shell::MenuSystem::MenuManager> BuildMainMenuScene(stavo::Engine& eng
   using namespace MainMenuParts;
   using Shell::MenuSystem::MenuManager;
   using Shell::MenuSystem::PurchaseInformationController;
-  if (!stavo::EventSystem::current()) stavo::EventSystemTemplate::Make().Instantiate(engine.GetWorld(), {}, {});
+  stavo::EventSystemTemplate::EnsureCurrent(engine.GetWorld());
   if (!Shell::RetentionBehaviour::isInitialized()) engine.CreateObject("RetentionBehaviour")->AddComponent<Shell::RetentionBehaviour>();
-  if (!PurchaseInformationController::IsInstanceExists()) {
-    engine.CreateObject("PurchaseInformationController")->AddComponent<PurchaseInformationController>();
-  }
+  const stavo::Ref<PurchaseInformationController> purchaseInformation = PurchaseInformationController::InstanceOrCreate();
 
   stavo::SceneObject& canvas = Ui::Canvas(*engine.CreateObject("MainMenuCanvas"));
   Ui::Image(canvas, "Background", Ui::Fill(), "background");
@@ -161,7 +158,7 @@ stavo::Ref<Shell::MenuSystem::MenuManager> BuildMainMenuScene(stavo::Engine& eng
   engine.CreateObject("AudioManager")->AddComponent<Shell::AudioManager>(
       std::vector<stavo::Ref<stavo::Canvas>>{canvas.GetComponent<stavo::Canvas>()});
 
-  const auto manager = menus.AddComponent<MenuManager>(MenuManager::Settings{main, PurchaseInformationController::Instance()});
+  const auto manager = menus.AddComponent<MenuManager>(MenuManager::Settings{main, purchaseInformation});
   menus.GetComponent<Shell::RewardedVideoHandler>()->menuManager = manager;
   return manager;
 }

@@ -29,4 +29,11 @@ void PushMouseMotion(int x, int y) {
   Push(event);
 }
 
+void PushWindowClose() {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_CLOSE;
+  Push(event);
+}
+
 }  // namespace stavo::testing

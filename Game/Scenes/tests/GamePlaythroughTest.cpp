@@ -43,19 +43,6 @@ using TovelGames::Framework::Services::Finance::Reason;
 constexpr std::uint64_t PlaySeed = 20261226;
 constexpr std::int32_t BoardSize = 5;  // as the mode records have it
 
-// The blocks of a board picture: rows top to bottom, a kind's digit per block, "." for an empty cell.
-std::vector<Data::BlockData> BlocksOf(const std::vector<std::string>& picture) {
-  std::vector<Data::BlockData> blocks;
-  for (std::size_t y = 0; y < picture.size(); ++y) {
-    for (std::size_t x = 0; x < picture[y].size(); ++x) {
-      if (picture[y][x] == '.') continue;
-      blocks.push_back({{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)},
-                        static_cast<BlockType>(picture[y][x] - '0')});
-    }
-  }
-  return blocks;
-}
-
 // A board full of a checker of two kinds, but for the cells given in `rest` (a "." leaves a cell empty).
 std::vector<std::string> CheckerOf(char even, char odd, const std::vector<std::pair<IntVector2, char>>& rest) {
   std::vector<std::string> picture(BoardSize, std::string(BoardSize, ' '));
@@ -64,30 +51,6 @@ std::vector<std::string> CheckerOf(char even, char odd, const std::vector<std::p
   }
   for (const auto& [cell, kind] : rest) picture[cell.y][cell.x] = kind;
   return picture;
-}
-
-struct SavedBoard {
-  std::vector<std::string> picture;
-  // The piece to play: the only one of the three-piece tray.
-  std::vector<BlockType> piece;
-  // The one after it, in the modes that show it.
-  std::vector<BlockType> next;
-  BlockType maxUnlocked = BlockType::TWO;
-  Data::ScoreData score;
-};
-
-Data::GameData SavedGameOf(Mode mode, const SavedBoard& saved) {
-  const Data::PieceData piece{saved.piece, 0};
-  const auto maxUnlocked = static_cast<std::int32_t>(saved.maxUnlocked);
-  Data::GameData game;
-  if (mode == Mode::ThreePiece) {
-    game.multiPieceBoard = Data::MultiPieceBoardData{maxUnlocked, BlocksOf(saved.picture), {piece, std::nullopt, std::nullopt}};
-  } else {
-    game.board = Data::BoardData{maxUnlocked, BlocksOf(saved.picture), piece, Data::PieceData{saved.next, 0}};
-  }
-  game.score = saved.score;
-  game.analytics = Data::AnalyticsData{};
-  return game;
 }
 
 // The weights every generator of a game takes when it starts; the kinds above TWO keep the assets' weights.

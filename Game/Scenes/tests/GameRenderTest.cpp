@@ -69,17 +69,21 @@ TEST_F(GameRenderTest, TheShareImageOfTheResultShowsTheBoardsBlocksAndTheScore) 
   Host().RunFrames(90);
   Draw("gameover");
 
+  // The board in the left half, the texts spread over the right half.
   bool blockColour = false;
+  bool blockOnTheRight = false;
   bool textOnTheRight = false;
   for (int y = 0; y < texture->height(); y += 2) {
     for (int x = 0; x < texture->width(); x += 2) {
       const stavo::Color pixel = texture->GetPixel(x, y);
-      if (Near(pixel, block->colour, 0.06f)) blockColour = true;
-      if (x > texture->width() / 2 && pixel.r > 0.9f && pixel.g > 0.9f && pixel.b > 0.9f) textOnTheRight = true;
+      const bool white = pixel.r > 0.9f && pixel.g > 0.9f && pixel.b > 0.9f;
+      if (Near(pixel, block->colour, 0.06f)) (x < texture->width() / 2 ? blockColour : blockOnTheRight) = true;
+      if (white && x > texture->width() * 6 / 10) textOnTheRight = true;
     }
   }
-  EXPECT_TRUE(blockColour) << "the board's block is in the picture";
-  EXPECT_TRUE(textOnTheRight) << "the score is written over the black background";
+  EXPECT_TRUE(blockColour) << "the board's block is in the left half of the picture";
+  EXPECT_FALSE(blockOnTheRight);
+  EXPECT_TRUE(textOnTheRight) << "the score is written over the black background of the right half";
 }
 
 }  // namespace

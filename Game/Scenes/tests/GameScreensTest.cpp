@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,12 +16,19 @@
 #include "Engine/Core/Console.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/KeyCode.h"
+#include "Engine/Host/Screen.h"
+#include "Engine/Rendering/ColorBytes.h"
+#include "Engine/Rendering/PixelSurface.h"
+#include "Engine/Rendering/SceneRenderer.h"
 #include "Engine/Rendering/Texture2D.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Share/ShareSheet.h"
+#include "Engine/UI/ScreenRect.h"
 #include "Engine/UI/TextLabel.h"
 #include "Game/Core/Levels/LevelManager.h"
+#include "Game/Core/Menus/PauseMenu.h"
 #include "Game/Core/Menus/ShareMergePanel.h"
+#include "Game/Scenes/tests/FrameColours.h"
 #include "Game/Scenes/tests/GameTestScene.h"
 
 namespace Plovix::Game::GameTesting {
@@ -52,6 +60,20 @@ class GameScreensTest : public GameTestScene {
     Settle();
     ASSERT_EQ(ActiveScreen(), MenuType::GameOver);
   }
+  std::size_t ShownPages() const {
+    const auto& pages = gameOver->sharePanel->shareContents();
+    return static_cast<std::size_t>(std::count_if(pages.begin(), pages.end(), [](const auto& page) {
+      return page->GetSceneObject().ActiveSelf();
+    }));
+  }
+  // A finger drawn across the screen by `dx` pixels, lifted, and the view given time to settle.
+  void Swipe(stavo::Vector2 from, float dx) {
+    TouchScript swipe;
+    swipe.Down(0, TouchPoint::Screen(from.x, from.y)).Frame().Glide(0, TouchPoint::Screen(from.x + dx, from.y), 12);
+    swipe.Hold(1).Frame().Up(0).Hold(1);
+    swipe.Play(Host());
+    Host().RunFrames(60);
+  }
   std::size_t Tracked(const std::string& name) const {
     return static_cast<std::size_t>(std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.name == name; }));
   }
@@ -73,6 +95,37 @@ TEST_F(GameScreensTest, TheBackKeyPausesFromTheHudOnlyAndNeverUnderAPopup) {
   Settle();
   EXPECT_EQ(ActiveScreen(), MenuType::InGame);
   EXPECT_EQ(stavo::Time::timeScale(), 1);
+}
+
+// The pause screen dims the board and the tray without covering them: what is drawn there is what was
+// drawn before, darker.
+TEST_F(GameScreensTest, ThePauseScreenDimsTheBoardWithoutCoveringIt) {
+  const auto Shown = [this](const std::vector<stavo::Vector3>& places) {
+    stavo::PixelSurface screen(stavo::Screen::width(), stavo::Screen::height());
+    stavo::RenderScreen(screen);
+    std::vector<stavo::Rgba8> pixels;
+    for (const stavo::Vector3& place : places) {
+      const Pixel at = PixelOf(place, screen.height());
+      pixels.push_back(screen.at(at.x, at.y));
+    }
+    return pixels;
+  };
+  const std::vector<stavo::Vector3> places{grid->GetGridBlockAtGridPosition({0, 0})->GetTransform().Position(),
+                                           grid->GetGridBlockAtGridPosition({2, 2})->GetTransform().Position(),
+                                           grid->GetGridBlockAtGridPosition({4, 4})->GetTransform().Position(),
+                                           Tray().GetTransform().Position()};
+  const std::vector<stavo::Rgba8> playing = Shown(places);
+  hud->OnPause();
+  Settle();
+  const std::vector<stavo::Rgba8> paused = Shown(places);
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    SCOPED_TRACE(i);
+    for (const auto& [dimmed, lit] : {std::pair{paused[i].r, playing[i].r}, std::pair{paused[i].g, playing[i].g},
+                                      std::pair{paused[i].b, playing[i].b}}) {
+      EXPECT_LT(dimmed, lit) << "darker";
+      EXPECT_GT(dimmed, lit / 5) << "yet still the same picture";
+    }
+  }
 }
 
 TEST_F(GameScreensTest, TheLevelBarTakesHalfASecondForASmallChangeAndASecondAtMost) {
@@ -175,6 +228,7 @@ TEST_F(GameScreensTest, SharesWriteTheImageAndAShareThatCannotBeWrittenFailsAlon
   stavo::ConsoleCapture console;
   EXPECT_TRUE(gameOver->ShareImage(page, texture));
   EXPECT_TRUE(stavo::ShareSheetStandIn::Instance().requests().empty()) << "no share sheet for a missing image";
+  EXPECT_THAT(console.Texts(), Contains(HasSubstr("The share image could not be written")));
   for (const auto& blocker : blockers) std::filesystem::remove_all(blocker);
 
   gameOver->ShareImage(page, texture);
@@ -189,6 +243,90 @@ TEST_F(GameScreensTest, SharesWriteTheImageAndAShareThatCannotBeWrittenFailsAlon
   EXPECT_EQ(Tracked("social"), 2u);
   std::vector<std::string> texts = console.Texts();
   EXPECT_THAT(texts, Contains(HasSubstr("Share result: Shared, selected app: stand-in")));
+}
+
+// Each way out of the pause menu waits behind the information of a deferred purchase, and goes on once
+// the player has closed it and the purchase is committed.
+TEST_F(GameScreensTest, ThePauseMenusWaysOutWaitBehindTheInformationOfADeferredPurchase) {
+  using Shell::MenuSystem::PauseMenu;
+  struct WayOut {
+    const char* name;
+    void (PauseMenu::*press)();
+    std::function<bool(const stavo::Ref<Game>& before)> wentOn;
+  };
+  const WayOut ways[] = {
+      {"resume", &PauseMenu::OnPlay,
+       [this](const stavo::Ref<Game>&) { return ActiveScreen() == MenuType::InGame && stavo::Time::timeScale() == 1; }},
+      {"restart", &PauseMenu::OnRestart,
+       [this](const stavo::Ref<Game>& before) {
+         return !before && game && stavo::SceneManager::ActiveSceneName() == Game::GameScene;
+       }},
+      {"home", &PauseMenu::OnHome,
+       [](const stavo::Ref<Game>&) { return stavo::SceneManager::ActiveSceneName() == Game::MainMenuScene; }},
+  };
+  for (const WayOut& way : ways) {
+    SCOPED_TRACE(way.name);
+    purchases->unhandled = 1;
+    hud->OnPause();
+    Settle();
+    ASSERT_EQ(ActiveScreen(), MenuType::Pause);
+    const stavo::Ref<Game> before = game;
+
+    (scene.screens.pause.Get()->*way.press)();
+    Settle();
+    Host().RunFrames(30);
+    EXPECT_EQ(ActiveScreen(), MenuType::PurchaseInformation);
+    EXPECT_FALSE(way.wentOn(before)) << "nothing happens behind the information";
+    EXPECT_EQ(purchases->unhandled, 1);
+
+    scene.screens.purchaseInformation->OnClose();
+    Host().RunFrames(40);
+    EXPECT_EQ(purchases->unhandled, 0) << "committed once the player has read it";
+    EXPECT_TRUE(way.wentOn(before));
+    if (stavo::SceneManager::ActiveSceneName() == Game::GameScene) Settle();
+  }
+}
+
+// The game-over screen shows the share images on the pages of their view, the first one at once. A
+// drag toward the later pages by at least a twentieth of the range turns one page on, a shorter one
+// stays on its page, and a drag back lands on the page showing at the view's left edge.
+TEST_F(GameScreensTest, TheSharePagesShowTheirImagesAndADragEndsOnAPage) {
+  EndTheGame();
+  Host().RunUntil([this] { return ShownPages() == gameOver->shareInfos.size(); }, 120);
+  ASSERT_EQ(ShownPages(), 3u) << "one page per share entry";
+  Shell::MenuSystem::PagedScrollRect& scroll = *gameOver->sharePanel->scrollRect;
+  const stavo::ScreenRect view = stavo::ScreenRectOf(*scroll.GetSceneObject().GetComponent<stavo::RectTransform>());
+  const Shell::MenuSystem::ShareContent& first = *gameOver->sharePanel->shareContents().front();
+  const stavo::ScreenRect picture = stavo::ScreenRectOf(*first.shareImage->GetSceneObject().GetComponent<stavo::RectTransform>());
+  EXPECT_NEAR(picture.min.x, view.min.x, 1);
+  EXPECT_NEAR(picture.max.x, view.max.x, 1);
+
+  stavo::PixelSurface screen(stavo::Screen::width(), stavo::Screen::height());
+  stavo::RenderScreen(screen);
+  const stavo::Vector2 centre = (view.min + view.max) * 0.5f;
+  const stavo::Rgba8 shown = screen.at(static_cast<int>(centre.x), screen.height() - 1 - static_cast<int>(centre.y));
+  const stavo::Rgba8 image = stavo::ToRgba8(first.texture()->GetPixel(first.texture()->width() / 2, first.texture()->height() / 2));
+  EXPECT_NEAR(shown.r, image.r, 8);
+  EXPECT_NEAR(shown.g, image.g, 8);
+  EXPECT_NEAR(shown.b, image.b, 8);
+  const int row = screen.height() - 1 - static_cast<int>(centre.y);
+  const stavo::Rgba8 left = screen.at(static_cast<int>(view.min.x) - 4, row);
+  const stavo::Rgba8 right = screen.at(static_cast<int>(view.max.x) + 4, row);
+  EXPECT_TRUE(Near(ColourOf(right), ColourOf(left), 0.02f)) << "the next page is clipped to the view: the backdrop on both sides";
+
+  const float range = 4 * view.size().x;
+  struct Drag {
+    const char* what;
+    float share;  // of the range, toward the later pages when negative (the content moves left)
+    std::int32_t page;
+  };
+  for (const Drag& drag : {Drag{"a twentieth and more turns one page on", -0.08f, 1},
+                           Drag{"a shorter one stays", -0.03f, 1},
+                           Drag{"back lands on the page at the left edge", 0.1f, 0}}) {
+    Swipe(centre, drag.share * range);
+    EXPECT_EQ(scroll.pageIndex(), drag.page) << drag.what;
+    EXPECT_FLOAT_EQ(scroll.horizontalNormalizedPosition(), static_cast<float>(drag.page) * 0.25f) << drag.what;
+  }
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "Game/Core/Controller/GameState.h"
 #include "Game/Core/Controller/InitializeGameModeEditor.h"
 #include "Game/Core/Controller/PlovixConfig.h"
+#include "Game/Core/Data/GameData.h"
 #include "Game/Core/Generation/PieceGenerator.h"
 #include "Game/Core/GridSystem/Grid.h"
 #include "Game/Core/InputSystem/InputManager.h"
@@ -172,6 +173,44 @@ struct TrackedEvent {
     return "<missing>";
   }
 };
+
+// The blocks of a board picture: rows top to bottom, a kind's digit per block, "." for an empty cell.
+inline std::vector<Data::BlockData> BlocksOf(const std::vector<std::string>& picture) {
+  std::vector<Data::BlockData> blocks;
+  for (std::size_t y = 0; y < picture.size(); ++y) {
+    for (std::size_t x = 0; x < picture[y].size(); ++x) {
+      if (picture[y][x] == '.') continue;
+      blocks.push_back({{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)},
+                        static_cast<BlockType>(picture[y][x] - '0')});
+    }
+  }
+  return blocks;
+}
+
+// A game to resume, as a test writes it.
+struct SavedBoard {
+  std::vector<std::string> picture;
+  // The piece to play: the only one of the three-piece tray.
+  std::vector<BlockType> piece;
+  // The one after it, in the modes that show it.
+  std::vector<BlockType> next;
+  BlockType maxUnlocked = BlockType::TWO;
+  Data::ScoreData score;
+};
+
+inline Data::GameData SavedGameOf(Configuration::Mode mode, const SavedBoard& saved) {
+  const Data::PieceData piece{saved.piece, 0};
+  const auto maxUnlocked = static_cast<std::int32_t>(saved.maxUnlocked);
+  Data::GameData game;
+  if (mode == Configuration::Mode::ThreePiece) {
+    game.multiPieceBoard = Data::MultiPieceBoardData{maxUnlocked, BlocksOf(saved.picture), {piece, std::nullopt, std::nullopt}};
+  } else {
+    game.board = Data::BoardData{maxUnlocked, BlocksOf(saved.picture), piece, Data::PieceData{saved.next, 0}};
+  }
+  game.score = saved.score;
+  game.analytics = Data::AnalyticsData{};
+  return game;
+}
 
 class GameTestScene : public stavo::testing::EngineTest {
  protected:

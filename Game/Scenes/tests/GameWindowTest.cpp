@@ -11,6 +11,7 @@
 
 #include "Engine/Desktop/Testing/MouseEvents.h"
 #include "Engine/Host/Screen.h"
+#include "Game/Core/Save/SaveManager.h"
 #include "Engine/Desktop/Testing/OffscreenDisplay.h"
 #include "Game/Scenes/tests/FrameColours.h"
 #include "Game/Scenes/tests/GameTestScene.h"
@@ -20,6 +21,7 @@ namespace {
 
 using stavo::testing::PushMouseButton;
 using stavo::testing::PushMouseMotion;
+using stavo::testing::PushWindowClose;
 
 class WindowTest : public GameTestScene {
  protected:
@@ -45,8 +47,13 @@ class WindowTest : public GameTestScene {
   }
 
   // Drags the piece with the mouse until its first block lies over the cell, and lets go, as DragTo does
-  // with touches.
+  // with touches; then lets the board settle.
   void MouseDrag(const stavo::Ref<IPiece>& piece, IntVector2 cell) {
+    MouseDrop(piece, cell);
+    RunFrames(120);
+  }
+  // The same up to the release.
+  void MouseDrop(const stavo::Ref<IPiece>& piece, IntVector2 cell) {
     const stavo::Vector3 start = piece->transform().Position();
     const stavo::Vector3 below = grid->GetGridBlockAtGridPosition(cell)->GetTransform().Position() -
                                  stavo::Vector3{0, FloatHeight, 0};
@@ -60,7 +67,6 @@ class WindowTest : public GameTestScene {
     RunFrames(2);
     const Pixel up = WindowPixelOf(finger);
     PushMouseButton(false, up.x, up.y);
-    RunFrames(120);
   }
 
   // Drags the first tray piece onto the first cells it fits.
@@ -80,6 +86,18 @@ class GameWindowTest : public WindowTest {
  protected:
   GameWindowTest() {
     PlayedBefore();
+    OpenGame();
+  }
+};
+
+// A player's saved game whose next drop at (3, 2) starts a chain of three merges.
+class ChainWindowTest : public WindowTest {
+ protected:
+  static inline const SavedBoard Chain{{"...2.", "...2.", ".11..", "...3.", "...3."}, {BlockType::ONE}, {BlockType::ONE},
+                                       BlockType::THREE, {}};
+  ChainWindowTest() {
+    PlayedBefore();
+    SaveManager::SaveGame(SavedGameOf(Mode::Normal, Chain));
     OpenGame();
   }
 };
@@ -177,10 +195,53 @@ TEST_F(FirstGameWindowTest, TheMasksClearRectanglesAreCentredOnTheTargetCellsAnd
 
   ExpectCentredClear("the tray", Tray().GetTransform().Position(), true);
   // The first piece lies flat, so its target cells are neighbours in a row: the clear run along the row
-  // spans them all.
-  ExpectCentredClear("the first target cell", grid->GetGridBlockAtGridPosition(*cell)->GetTransform().Position(), false);
+  // spans them all, centred between the first and the last.
+  std::vector<IntVector2> targets;
+  const stavo::Vector3 firstBlock = pieces.front()->blocks().front()->transform().Position();
+  const auto Step = [](float difference) { return difference > 0.1f ? 1 : difference < -0.1f ? -1 : 0; };
+  for (const auto& block : pieces.front()->blocks()) {
+    const stavo::Vector3 at = block->transform().Position();
+    targets.push_back({cell->x + Step(at.x - firstBlock.x), cell->y + Step(firstBlock.y - at.y)});
+  }
+  const auto CentreOf = [&](IntVector2 target) { return grid->GetGridBlockAtGridPosition(target)->GetTransform().Position(); };
+  ExpectCentredClear("the first target cell", CentreOf(targets.front()), false);
+  const Pixel first = PixelOf(CentreOf(targets.front()), masked.height());
+  const Pixel last = PixelOf(CentreOf(targets.back()), masked.height());
+  const Reach row = ReachAlong(first, 1, 0);
+  EXPECT_NEAR((first.x - row.before + first.x + row.after) / 2, (first.x + last.x) / 2, 2) << "the clear row is centred on the targets";
+  // Every other cell of the board stays dimmed at its centre.
+  for (std::int32_t y = 0; y < GridSize; ++y) {
+    for (std::int32_t x = 0; x < GridSize; ++x) {
+      if (std::find(targets.begin(), targets.end(), IntVector2{x, y}) != targets.end()) continue;
+      const Pixel centre = PixelOf(CentreOf({x, y}), masked.height());
+      EXPECT_FALSE(Clear(centre.x, centre.y)) << "cell " << x << ", " << y << " is no target";
+    }
+  }
   const Pixel corner = PixelOf({-2, 6, 0}, masked.height());
   EXPECT_FALSE(Clear(corner.x, corner.y)) << "the screen away from the step is dimmed";
+}
+
+// The window closed while the chain a drop started runs: the game written before the drop is resumed
+// at the next start, whole, with the piece still to play.
+TEST_F(ChainWindowTest, TheWindowClosedMidChainResumesTheSavedGameAtTheNextStart) {
+  ASSERT_EQ(Picture(), Chain.picture);
+  const std::vector<stavo::Ref<IPiece>> pieces = Playable();
+  ASSERT_EQ(pieces.size(), 1u);
+  MouseDrop(pieces.front(), {3, 2});
+  for (int frame = 0; frame < 300 && Score().merges() == 0; ++frame) RunFrames(1);
+  ASSERT_GE(Score().merges(), 1) << "the chain has begun";
+  ASSERT_LT(Score().merges(), 3) << "and not ended";
+
+  PushWindowClose();
+  EXPECT_LT(window_->Run(30), 30) << "closing the window ends the run";
+  EndProcess();
+  StartProcess();
+  LoadGame(Mode::Normal);
+
+  EXPECT_EQ(stavo::SceneManager::ActiveSceneName(), Game::GameScene);
+  EXPECT_EQ(Picture(), Chain.picture);
+  EXPECT_EQ(TrayKinds(), std::vector<std::string>{"1"});
+  EXPECT_EQ(Score().rawScore(), 0);
 }
 
 }  // namespace

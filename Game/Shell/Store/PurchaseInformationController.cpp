@@ -18,6 +18,11 @@ stavo::Ref<PurchaseInformationController> gInstance;
 
 stavo::Ref<PurchaseInformationController> PurchaseInformationController::Instance() { return gInstance; }
 
+stavo::Ref<PurchaseInformationController> PurchaseInformationController::InstanceOrCreate() {
+  if (gInstance) return gInstance;
+  return stavo::Engine::Current().CreateObject("PurchaseInformationController")->AddComponent<PurchaseInformationController>();
+}
+
 void PurchaseInformationController::Awake() {
   if (gInstance && gInstance.Get() != this) {
     stavo::Engine::Current().Destroy(GetSceneObject());

@@ -15,6 +15,10 @@ class PurchaseInformationController final : public stavo::Component, public IPur
  public:
   static stavo::Ref<PurchaseInformationController> Instance();
   static bool IsInstanceExists() { return static_cast<bool>(Instance()); }
+  // The run's controller, made now on an object of its own when there is none. A new one registers
+  // itself only when it wakes, which a scene being built puts off: the scene's screen stack takes the
+  // one returned here, never Instance() of the same moment.
+  static stavo::Ref<PurchaseInformationController> InstanceOrCreate();
 
   void SetMenuManager(stavo::Ref<IMenuManager> menuManager) override { _menuManager = std::move(menuManager); }
   bool OneTimeRun() const override { return _oneTimeRun; }

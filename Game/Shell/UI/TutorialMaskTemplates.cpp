@@ -6,6 +6,7 @@
 #include "Engine/Host/Engine.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Sprites.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
@@ -16,6 +17,8 @@ namespace {
 
 // The render camera stands in front of its canvas, as the main camera does in front of the board.
 constexpr float kCameraDistance = -10;
+// The tutorials size a cell's rectangle larger than the cell; the sprite's clear margins take it back.
+constexpr std::string_view SquareSprite = "tutorial-mask";
 
 stavo::RectTransform& Stretched(stavo::SceneObject& object) {
   stavo::RectTransform& rect = *object.AddComponent<stavo::RectTransform>().Get();
@@ -31,6 +34,7 @@ stavo::Prefab MaskSquare() {
   return stavo::Prefab("MaskSquare", [](stavo::SceneObject& root) {
     root.AddComponent<stavo::RectTransform>();
     stavo::Image& image = *root.AddComponent<stavo::Image>().Get();
+    image.SetSprite(stavo::Sprites::Load(SquareSprite));
     image.SetColor(stavo::Color::White());
     image.SetRaycastTarget(false);
   });

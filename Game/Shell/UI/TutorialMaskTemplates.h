@@ -1,7 +1,8 @@
 #pragma once
 // The tutorial mask as a scene carries it: the darkening layer with its "UI/Mask" material, the
 // template of its off-screen renderer (a camera with a canvas of its own, far from the game's view)
-// and the template of one square (an opaque white UI rectangle). Scene builders call
+// and the template of one square (the "tutorial-mask" sprite: an opaque core on clear margins, so that a
+// rectangle sized as the tutorials size a board cell uncovers that cell alone). Scene builders call
 // AddTutorialMaskLayer once; the tutorials reach the result through IUIMask. Main thread.
 
 #include <string_view>

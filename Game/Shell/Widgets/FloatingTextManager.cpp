@@ -64,6 +64,10 @@ stavo::Ref<stavo::TextLabel> FloatingTextManager::CreateFloatingText(const std::
   label->SetFont(options.fontToUse ? options.fontToUse : defaults.font ? defaults.font : BuiltInFont());
   label->SetFontSize(static_cast<float>(options.fontSize.value_or(defaults.fontSize)));
   label->SetColor(options.fontColor.value_or(defaults.color));
+  // One line, centred on its point and as wide as it needs: the default rectangle is narrower than a word.
+  label->SetWrapping(false);
+  label->SetHorizontalAlignment(stavo::HorizontalTextAlignment::Center);
+  label->SetVerticalAlignment(stavo::VerticalTextAlignment::Middle);
   label->SetText(textToShow.empty() ? std::string(MissingText) : textToShow);
 
   const float timeOnScreen = options.timeOnScreen;

@@ -75,7 +75,8 @@ TEST_F(UIMaskTest, TheSquaresStayClearAndTheRestTakesTheFillColour) {
   EXPECT_TRUE(Shown());
   EXPECT_EQ(Alpha(), 1);
   EXPECT_EQ(ScreenAt(50, 50), kGround);
-  EXPECT_EQ(ScreenAt(35, 65), kGround);
+  EXPECT_EQ(ScreenAt(45, 55), kGround);
+  EXPECT_EQ(ScreenAt(35, 65), kDark) << "the square's clear margin leaves its rim dark";
   EXPECT_EQ(ScreenAt(150, 70), kGround);
   EXPECT_EQ(ScreenAt(100, 50), kDark);
   EXPECT_EQ(ScreenAt(25, 50), kDark);
