@@ -1,8 +1,10 @@
 // The HTTP adapters' header handling over fuzzed header lines: the response's lines gathered as curl
-// hands them over, and each header then set on a request as an adapter passes it on. Gathering keeps
-// the last response's status line, each name once whatever its letter case, names and values without
-// surrounding blanks; a request takes exactly the headers whose name is a token and whose value holds
-// no control character, refusing the others with an argument error, and gives back what it took.
+// hands them over, and the headers then passed on to a request, one by one and as an adapter builds
+// its engine request from a call. Gathering keeps the last response's status line, each name once
+// whatever its letter case, names and values without surrounding blanks; a request takes exactly the
+// headers whose name is a token and whose value holds no control character, refusing the others with
+// an argument error, and gives back what it took; an adapter builds a request exactly when every
+// header is of that kind.
 
 #include <algorithm>
 #include <cstddef>
@@ -15,6 +17,8 @@
 #include "Engine/Network/HeaderNames.h"
 #include "Engine/Network/ResponseHeaderLines.h"
 #include "Engine/Network/WebRequest.h"
+#include "Source/Framework/Core/Network/Http/RequestData.h"
+#include "Source/Framework/Core/Network/Http/StavoWebRequestHttpAdapter.h"
 #include "fuzz/Support/FuzzSupport.h"
 
 namespace {
@@ -49,10 +53,14 @@ void CheckGathered(const stavo::ResponseHeaderLines& response) {
   }
 }
 
+bool Valid(const std::string& name, const std::string& value) {
+  return stavo::IsHttpToken(name) && stavo::IsHeaderValue(value);
+}
+
 void CheckPassedOn(const stavo::ResponseHeaderLines& response) {
   stavo::WebRequest request("http://127.0.0.1:9/", "GET");
   for (const auto& [name, value] : response.Headers()) {
-    const bool valid = stavo::IsHttpToken(name) && stavo::IsHeaderValue(value);
+    const bool valid = Valid(name, value);
     try {
       request.SetRequestHeader(name, value);
     } catch (const sys::ArgumentException&) {
@@ -64,11 +72,26 @@ void CheckPassedOn(const stavo::ResponseHeaderLines& response) {
   }
 }
 
+void CheckAdapterRequest(const stavo::ResponseHeaderLines& response) {
+  bool allValid = true;
+  for (const auto& [name, value] : response.Headers()) allValid = allValid && Valid(name, value);
+  TovelGames::Framework::Core::Network::RequestData call;
+  call.Url = "http://127.0.0.1:9/";
+  call.Headers = response.Headers();
+  try {
+    const auto built = TovelGames::Framework::Core::Network::StavoWebRequestHttpAdapter::CreateStavoWebRequest(call);
+    Require(allValid && built != nullptr, "an adapter builds a request only from valid headers");
+  } catch (const sys::ArgumentException&) {
+    Require(!allValid, "an adapter builds a request from any valid headers");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const stavo::ResponseHeaderLines response = Gathered(std::string_view(reinterpret_cast<const char*>(data), size));
   CheckGathered(response);
   CheckPassedOn(response);
+  CheckAdapterRequest(response);
   return 0;
 }
