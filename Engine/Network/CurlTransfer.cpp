@@ -23,13 +23,6 @@ bool HasControlCharacter(std::string_view text) {
   });
 }
 
-std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
-
 struct ConnectionFailure {
   WebRequestResult result;
   const char* text;
@@ -169,7 +162,7 @@ void CurlTransfer::Complete(CURLcode code) {
     downloadProgress_ = 1;
     if (status >= 400) {
       // The status line as received ("HTTP/1.1 404 Not Found") is the engine's text for it.
-      const std::string text = statusLine_.empty() ? sys::Format("HTTP/1.1 {0}", status) : statusLine_;
+      const std::string text = response_.StatusLine().empty() ? sys::Format("HTTP/1.1 {0}", status) : response_.StatusLine();
       Finish(WebRequestResult::ProtocolError, text, WebRequestError::GenericHttpError);
     } else {
       Finish(WebRequestResult::Success, std::nullopt, WebRequestError::OK);
@@ -190,21 +183,7 @@ void CurlTransfer::Finish(WebRequestResult result, std::optional<std::string> er
 }
 
 std::size_t CurlTransfer::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
-  auto& transfer = *static_cast<CurlTransfer*>(self);
-  const std::string_view line = Trim(std::string_view(data, size * count));
-  if (line.starts_with("HTTP/")) {
-    // Each response (a redirect's, then the final one) starts its headers afresh.
-    transfer.statusLine_ = std::string(line);
-    transfer.responseHeaders_.Clear();
-  } else if (const auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
-    std::string name(Trim(line.substr(0, colon)));
-    std::string value(Trim(line.substr(colon + 1)));
-    if (std::string* existing = transfer.responseHeaders_.Find(name)) {
-      *existing += ", " + value;
-    } else {
-      transfer.responseHeaders_.Add(std::move(name), std::move(value));
-    }
-  }
+  static_cast<CurlTransfer*>(self)->response_.Add(std::string_view(data, size * count));
   return size * count;
 }
 

@@ -9,6 +9,7 @@
 
 #include <curl/curl.h>
 
+#include "Engine/Network/ResponseHeaderLines.h"
 #include "Engine/Network/WebRequestHandlers.h"
 #include "Engine/Network/WebRequestResult.h"
 #include "Engine/Routines/AsyncOperation.h"
@@ -46,8 +47,8 @@ class CurlTransfer {
   const std::optional<std::string>& Error() const { return error_; }
   WebRequestError ErrorCode() const { return errorCode_; }
   std::int64_t ResponseCode() const { return responseCode_; }
-  const std::string& StatusLine() const { return statusLine_; }
-  const WebHeaders& ResponseHeaders() const { return responseHeaders_; }
+  const std::string& StatusLine() const { return response_.StatusLine(); }
+  const WebHeaders& ResponseHeaders() const { return response_.Headers(); }
   float UploadProgress() const { return uploadProgress_; }
   float DownloadProgress() const { return downloadProgress_; }
 
@@ -74,8 +75,7 @@ class CurlTransfer {
   std::optional<CURLcode> setupFailure_;
   char errorBuffer_[CURL_ERROR_SIZE] = {};
 
-  std::string statusLine_;
-  WebHeaders responseHeaders_;
+  ResponseHeaderLines response_;
   WebRequestResult result_ = WebRequestResult::InProgress;
   std::optional<std::string> error_;
   WebRequestError errorCode_ = WebRequestError::OK;

@@ -1,9 +1,16 @@
 #pragma once
 // Reading a message's members the way the back ends' JSON is read: a missing member or a null leaves
-// the field as it was; a member of the wrong kind is an error (nlohmann's type_error).
+// the field as it was; a member of the wrong kind is an error (nlohmann's type_error), and so is a
+// number that an integer field cannot hold (sys::FormatException), which a plain conversion would wrap
+// or, for a number written with a fraction or an exponent, leave undefined.
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -12,11 +19,33 @@ namespace TovelGames::Framework::Core::Network {
 // sys::FormatException unless the JSON is an object: a message is never read from an array or a scalar.
 void RequireJsonObject(const nlohmann::ordered_json& json);
 
+[[noreturn]] void ThrowNumberOutOfRange(std::string_view name);
+
+// The member's value as a T, an integer T only from a number within its range.
+template <class T>
+T MemberValue(const nlohmann::ordered_json& value, std::string_view name) {
+  if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+    bool fits = true;
+    if (value.is_number_float()) {
+      const double number = value.get<double>();
+      // Both bounds are powers of two, so exact as doubles; NaN fails both comparisons.
+      fits = number >= static_cast<double>(std::numeric_limits<T>::min()) &&
+             number < std::ldexp(1.0, std::numeric_limits<T>::digits);
+    } else if (value.is_number_unsigned()) {
+      fits = std::in_range<T>(value.get<std::uint64_t>());
+    } else if (value.is_number_integer()) {
+      fits = std::in_range<T>(value.get<std::int64_t>());
+    }
+    if (!fits) ThrowNumberOutOfRange(name);
+  }
+  return value.template get<T>();
+}
+
 template <class T>
 void ReadMemberIfPresent(const nlohmann::ordered_json& json, std::string_view name, T& field) {
   const auto found = json.find(name);
   if (found == json.end() || found->is_null()) return;
-  found->get_to(field);
+  field = MemberValue<T>(*found, name);
 }
 
 // A null member makes the field absent.
@@ -28,7 +57,7 @@ void ReadMemberIfPresent(const nlohmann::ordered_json& json, std::string_view na
     field.reset();
     return;
   }
-  field = found->template get<T>();
+  field = MemberValue<T>(*found, name);
 }
 
 // The member when the field holds a value, null when it is absent.
