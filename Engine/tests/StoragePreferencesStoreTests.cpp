@@ -14,6 +14,7 @@
 #include "Engine/Storage/PreferencesStore.h"
 #include "Engine/Testing/FileContents.h"
 #include "Engine/Testing/KilledWriter.h"
+#include "Engine/Testing/NoFreeDescriptors.h"
 #include "Engine/Testing/TemporaryFolder.h"
 
 namespace stavo {
@@ -302,15 +303,18 @@ TEST_F(PreferencesStoreTest, SavingIntoAFolderThatCannotExistThrowsAndKeepsTheCh
   EXPECT_EQ(store.GetInt("k"), 1);
 }
 
-TEST_F(PreferencesStoreTest, SavingIntoAReadOnlyFolderThrows) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+TEST_F(PreferencesStoreTest, ASaveThatCannotCreateItsTemporaryFileThrowsAndKeepsTheSavedStore) {
   PreferencesStore store(File());
   store.SetInt("k", 1);
   store.Save();
-  std::filesystem::permissions(folder_.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
 
   store.SetInt("k", 2);
-  EXPECT_THROW(store.Save(), PreferencesException);
+  {
+    const testing::NoFreeDescriptors noFile;
+    EXPECT_THROW(store.Save(), PreferencesException);
+  }
+  EXPECT_TRUE(store.IsDirty());
+  EXPECT_EQ(store.GetInt("k"), 2);
   EXPECT_EQ(Reopened()->GetInt("k"), 1);
 }
 

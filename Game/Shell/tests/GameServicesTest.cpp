@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "Game/Shell/Achievements/PlovixAchievements.h"
 #include "Game/Shell/Challenge/ChallengeProvider.h"
 #include "Game/Shell/GameServices/GooglePlayServicesProvider.h"
+#include "Source/Framework/Core/GameServices/Achievements.h"
+#include "Source/Framework/Core/GameServices/IGameService.h"
+#include "Source/Framework/Core/GameServices/RankContainer.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Services/Analytics/Testing/MockAnalyticsService.h"
@@ -149,6 +153,48 @@ TEST_F(GameServicesTest, AchievementProgressStartsFromTheRemotePercentagesAfterT
   EXPECT_FALSE((*achievements_->achievements())[26].isCompleted());
   achievements_->AddProgress(AchievementType::SCORE, 5000);  // not incremental
   EXPECT_EQ(platform.ReportedProgress().size(), before + 2);
+}
+
+TEST_F(GameServicesTest, ThroughItsInterfaceTheGamesServiceAnswersOnlyASignedInPlayerWithThePlatformsData) {
+  auto& platform = PlayGamesPlatform::Instance();
+  Start();  // not signed in
+  const std::shared_ptr<Core::IGameService> games = games_;
+  int authentications = 0;
+  games->OnAuthenticate().Subscribe([&] { ++authentications; });
+  int ranks = 0;
+  games->OnRankAcquired().Subscribe([&](const Core::RankContainer&) { ++ranks; });
+  std::optional<std::vector<Core::ReportedAchievement>> reported;
+  std::optional<std::vector<Core::AchievementDescription>> described;
+
+  games->PostScore(500);
+  games->LoadReportedAchievements([&](const auto& all) { reported = all; });
+  games->LoadAllAchievements([&](const auto& all) { described = all; });
+  EXPECT_THAT(platform.ReportedScores(), IsEmpty());
+  ASSERT_TRUE(reported && described) << "a signed-out player is answered at once";
+  EXPECT_THAT(*reported, IsEmpty());
+  EXPECT_THAT(*described, IsEmpty());
+
+  platform.SetSignInAnswer(true);
+  platform.SetAchievements({{Id(3), 50, false}, {Id(1), 100, true}});
+  games->Authenticate();
+  EXPECT_EQ(authentications, 1);
+  EXPECT_TRUE(games->isAuthenticated());
+  const std::size_t scoresBefore = platform.ReportedScores().size();
+  games->PostScore(700);
+  ASSERT_EQ(platform.ReportedScores().size(), scoresBefore + 1);
+  EXPECT_EQ(platform.ReportedScores().back().id, PlovixAchievements::LeaderboardId());
+  EXPECT_EQ(platform.ReportedScores().back().value, 700);
+  reported.reset();
+  games->LoadReportedAchievements([&](const auto& all) { reported = all; });
+  ASSERT_TRUE(reported);
+  ASSERT_EQ(reported->size(), 2u);
+  EXPECT_EQ((*reported)[0].id, Id(3));
+  EXPECT_DOUBLE_EQ((*reported)[0].percentCompleted, 50);
+  EXPECT_FALSE((*reported)[0].completed);
+  EXPECT_TRUE((*reported)[1].completed);
+  EXPECT_EQ(ranks, 0) << "nothing in this game queries a rank";
+  EXPECT_THROW(games->TotalRanks(), sys::NotImplementedException);
+  EXPECT_THROW(games->SyncPlayerData(), sys::NotImplementedException);
 }
 
 TEST(ChallengeProviderTest, KeepsOnlyAHigherScoreAndTellsItsListeners) {

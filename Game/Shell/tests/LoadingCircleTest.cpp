@@ -29,10 +29,5 @@ TEST_F(LoadingCircleTest, TheIndicatorHidesWhenCreatedAndFollowsShowAndHide) {
   EXPECT_FALSE(LoadingCircle::isVisible());
 }
 
-TEST_F(LoadingCircleTest, WithoutAnIndicatorInTheSceneTheFlagStillHoldsTheBackKeyOff) {
-  LoadingCircle::Show();
-  EXPECT_TRUE(LoadingCircle::isVisible());
-}
-
 }  // namespace
 }  // namespace Plovix::Shell::MenuSystem

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Engine/Host/Valstash.h"
+#include "Engine/Input/KeyCode.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Core/Console.h"
@@ -22,7 +23,12 @@
 #include "Game/Shell/Ads/AdManager.h"
 #include "Game/Shell/Achievements/IAchievementProvider.h"
 #include "Game/Shell/Ads/IRewardedVideoManager.h"
+#include "Game/Shell/Challenge/IChallenge.h"
 #include "Game/Shell/NetConfig/NetConfigManager.h"
+#include "Game/Shell/Localization/ILocalization.h"
+#include "Game/Shell/Menus/LoadingCircle.h"
+#include "Game/Shell/Menus/MenuManager.h"
+#include "Game/Shell/Menus/MenuType.h"
 #include "Game/Shell/Notifications/INotificationProvider.h"
 #include "Game/Shell/PauseFixer/PauseFixer.h"
 #include "Game/Shell/Providers/PlovixServiceProvider.h"
@@ -34,6 +40,7 @@
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/File/tests/LogCapture.h"
 #include "Source/Framework/Core/GameServices/IGameService.h"
+#include "Source/Framework/Core/Infra/Language.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
@@ -41,10 +48,16 @@
 #include "Source/Framework/Services/Advertising/Testing/AdvertisingTestServices.h"
 #include "Source/Framework/Services/Analytics/Testing/MockAnalyticsService.h"
 #include "Source/Framework/Services/Compliance/Testing/SunsetActivationTesting.h"
+#include "Source/Framework/Services/Finance/IFinance.h"
+#include "Source/Framework/Services/GameConfig/IGameConfig.h"
+#include "Source/Framework/Services/HiScore/IHighScore.h"
 #include "Source/Framework/Services/CoreCompliance/Testing/MockCoreComplianceService.h"
 #include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
+#include "Source/Framework/Services/Notifications/INotificationService.h"
 #include "Source/Framework/Services/Social/Facebook/IFacebookService.h"
+#include "Source/Framework/Services/Store/IPurchaseHandlerService.h"
 #include "Source/Framework/Services/Store/IStore.h"
+#include "Source/Framework/Services/Store/IStoreService.h"
 #include "Source/Framework/Services/User/Testing/FixedUserService.h"
 
 namespace Plovix::Shell {
@@ -105,14 +118,28 @@ class GameServicesTest : public stavo::testing::EngineTest {
 };
 
 TEST_F(GameServicesTest, TheGameLevelBatchStartsEveryServiceOfTheGame) {
+  // A service whose start throws is only logged by the locator: its error line fails the test with its reason.
+  Core::Testing::LogCapture locatorLog{&Core::Logging::Logger::Factory::Create<Core::ServiceLocator>()};
+
   Shell::Config::InitTVAppCallback();
 
+  for (const std::string& error : locatorLog.Errors()) {
+    if (error.starts_with("Unable to initialize service")) ADD_FAILURE() << error;
+  }
   EXPECT_TRUE(Loaded<Svc::Social::Facebook::IFacebookService>());
   EXPECT_TRUE((Loaded<Svc::Settings::ISettings<Svc::Settings::SettingsType>>()));
+  EXPECT_TRUE(Loaded<IChallenge>());
   EXPECT_TRUE(Loaded<Core::Audio::IAudio>());
+  EXPECT_TRUE((Loaded<Svc::Localization::ILocalization<Core::Infra::Language>>()));
+  EXPECT_TRUE(Loaded<Svc::HiScore::IHighScore>());
   EXPECT_TRUE(Loaded<Svc::Advertising::IAdvertisingService>());
-  EXPECT_TRUE(Loaded<IAdManager>());
+  EXPECT_TRUE(Loaded<Svc::GameConfig::IGameConfig>());
+  EXPECT_TRUE(Loaded<Svc::Finance::IFinance>());
+  EXPECT_TRUE(Loaded<Svc::Store::IStoreService>());
+  EXPECT_TRUE(Loaded<Svc::Store::IPurchaseHandlerService>());
   EXPECT_TRUE(Loaded<Svc::Store::IStore>());
+  EXPECT_TRUE(Loaded<IAdManager>());
+  EXPECT_TRUE(Loaded<Svc::Notifications::INotificationService>());
   EXPECT_TRUE(Loaded<INotificationProvider>());
   EXPECT_TRUE(Loaded<Core::IGameService>());
   EXPECT_TRUE(Loaded<IAchievementProvider>());
@@ -155,6 +182,36 @@ TEST_F(GameServicesTest, TheMainMenuBindsItsManagersAndPersistentObjectsOnceAcro
   }
   EXPECT_EQ(GetEngine().FindObjectsOfType<Game::SaveManager>().size(), 1U);
   EXPECT_EQ(GetEngine().FindObjectsOfType<PauseFixer>().size(), 1U);
+}
+
+TEST_F(GameServicesTest, WithoutAnIndicatorInTheSceneTheBusyFlagStillHoldsTheMainMenusBackKeyOff) {
+  Shell::Config::InitTVAppCallback();
+  stavo::SceneManager::LoadScene(Game::Game::MainMenuScene);
+  Host().RunFrames(2);
+  const stavo::Ref<stavo::SceneObject> indicator = GetEngine().Find("LoadingCanvas");
+  ASSERT_TRUE(indicator);
+  GetEngine().DestroyImmediate(*indicator);
+  const auto menus = GetEngine().FindObjectOfType<MenuSystem::MenuManager>();
+  ASSERT_TRUE(menus);
+  const auto Settled = [&] {
+    return Host().RunUntil([&] { return !menus->isPresenting() && !menus->activeMenu()->isAnimating(); }, 120);
+  };
+  ASSERT_TRUE(Settled());
+  menus->PresentMenu(MenuSystem::MenuType::Settings);
+  ASSERT_TRUE(Settled());
+  const auto PressBack = [this] {
+    Host().Input().QueueKeyPress(stavo::KeyCode::Escape);
+    Host().RunFrames(2);
+  };
+
+  MenuSystem::LoadingCircle::Show();
+  PressBack();
+  MenuSystem::LoadingCircle::Hide();
+  EXPECT_EQ(menus->activeMenu()->type(), MenuSystem::MenuType::Settings) << "ignored while the busy flag is up";
+
+  PressBack();
+  EXPECT_TRUE(Settled());
+  EXPECT_EQ(menus->activeMenu()->type(), MenuSystem::MenuType::Main);
 }
 
 // The game scene the start-up registers, over the game-level services the start-up loads.

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Engine/Testing/EngineTest.h"
@@ -15,12 +19,22 @@
 #include "Sdk/Core/Net/BasicWebResponse.h"
 #include "Sdk/Core/Tasks/Stavo/StavoTaskUtil.h"
 #include "Sdk/Core/Threading/ImmediateThreadDispatcher.h"
+#include "Sdk/Core/Threading/ManualThreadDispatcher.h"
 #include "Sdk/Core/Time/TimeUtil.h"
 
 namespace Qalvi::Core::Net {
 namespace {
 
 using Util::TimeUtil;
+
+// Whether `task` ends within `guard` of wall-clock time, for work a timer thread finishes.
+bool EndsWithin(const sys::Task<>& task, std::chrono::milliseconds guard = std::chrono::seconds(10)) {
+  const auto deadline = std::chrono::steady_clock::now() + guard;
+  while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return task.IsCompleted();
+}
 
 // On a headless engine: the logger writes to the engine console.
 class NetStatusTest : public stavo::testing::EngineTest {
@@ -132,6 +146,38 @@ TEST_F(NetStatusTest, DisposalGoesOfflineAndStopsFollowingTheClient) {
   EXPECT_FALSE(status_->WaitUntilOnline().Result());
 }
 
+TEST_F(NetStatusTest, RunWhenOnlineRunsOnceOnlineOrTellsTheActionTheTimeRanOut) {
+  std::mutex lock;
+  std::vector<bool> told;
+  const auto Record = [&](bool online) {
+    const std::lock_guard guard(lock);
+    told.push_back(online);
+  };
+  const auto Told = [&] {
+    const std::lock_guard guard(lock);
+    return told;
+  };
+
+  const sys::Task<> expired = status_->RunWhenOnline(Record, sys::TimeSpan::FromMilliseconds(30));
+  ASSERT_TRUE(EndsWithin(expired));
+  EXPECT_TRUE(expired.IsCanceled());
+  EXPECT_EQ(Told(), std::vector<bool>{false});
+
+  const sys::Task<> withTime = status_->RunWhenOnline(Record, sys::TimeSpan::FromSeconds(30));
+  const sys::Task<> withoutTime = status_->RunWhenOnline(Record, sys::TimeSpan::FromSeconds(-1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(Told().size(), 1u) << "a negative time-out waits without end";
+  status_->SetIsOnline(true);
+  ASSERT_TRUE(EndsWithin(withTime));
+  ASSERT_TRUE(EndsWithin(withoutTime));
+  EXPECT_TRUE(withTime.IsCompletedSuccessfully());
+  EXPECT_EQ(Told(), (std::vector<bool>{false, true, true}));
+
+  const sys::Task<> alreadyOnline = status_->RunWhenOnline(Record, sys::TimeSpan::FromMilliseconds(30));
+  ASSERT_TRUE(EndsWithin(alreadyOnline));
+  EXPECT_EQ(Told(), (std::vector<bool>{false, true, true, true}));
+}
+
 class NetStatusProbeTest : public stavo::testing::EngineTest {
  protected:
   ~NetStatusProbeTest() override { Tasks::StavoTaskUtil::Cleanup(); }
@@ -160,6 +206,41 @@ TEST_F(NetStatusProbeTest, TheProbeReportsTheHostReachableUnlessForcedToFail) {
   EXPECT_EQ(probed, (std::vector<std::string>{"https://PROBE.EXAMPLE/", "https://PROBE.EXAMPLE/"}));
   ASSERT_EQ(server_.Requests().size(), 2u);
   EXPECT_EQ(server_.Requests()[0].method, "GET");
+  status->Dispose();
+}
+
+TEST_F(NetStatusProbeTest, ThePeriodicProbeFollowsTheHostUntilStopped) {
+  server_.Answer("/", stavo::testing::HttpAnswer{200, {}, "up"});
+  auto client = std::make_shared<StavoWebClient>(NetSettings::Builder().Build(), nullptr);
+  client->SetRewriteHook([&](WebRequestBase& request) { request.SetUrl(server_.Url("/")); });
+  // The probe's pause ends on a timer thread; the next probe is sent from this one, as the engine sends.
+  const auto dispatcher = std::make_shared<Threading::ManualThreadDispatcher>(true);
+  const auto status = std::make_shared<NetStatus>(
+      client, dispatcher,
+      std::make_shared<const NetSettings>(
+          NetSettings::Builder().PeriodicCheckDelayTimeSpan(sys::TimeSpan::FromMilliseconds(20)).Build()));
+  const auto StepUntil = [&](const std::function<bool()>& done) {
+    return stavo::testing::StepUntil(Host(), [&] {
+      dispatcher->ProcessQueue();
+      return done();
+    });
+  };
+
+  status->StartPeriodicCheck();
+  status->StartPeriodicCheck();  // a second start runs no second loop
+  ASSERT_TRUE(StepUntil([&] { return server_.Requests().size() >= 3; }));
+  EXPECT_TRUE(status->IsOnline());
+
+  server_.Answer("/", stavo::testing::HttpAnswer{500, {}, "down"});
+  ASSERT_TRUE(StepUntil([&] { return !status->IsOnline(); }));
+  server_.Answer("/", stavo::testing::HttpAnswer{200, {}, "up"});
+  ASSERT_TRUE(StepUntil([&] { return status->IsOnline(); }));
+
+  status->StopPeriodicCheck();
+  const std::size_t probes = server_.Requests().size();
+  const auto quietUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+  StepUntil([&] { return std::chrono::steady_clock::now() >= quietUntil; });
+  EXPECT_LE(server_.Requests().size(), probes + 1) << "at most the probe under way when stopped";
   status->Dispose();
 }
 

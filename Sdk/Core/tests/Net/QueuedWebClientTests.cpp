@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Engine/Testing/EngineTest.h"
@@ -100,6 +104,43 @@ TEST_F(QueuedWebClientTest, OfflineWithoutAWaitPurgesAndDelayedItemsRunInOrder) 
   EXPECT_EQ(task.Result().ErrorInfo()->Message(),
             "Purging all web requests: No Internet connection, failing immediately.");
   EXPECT_FALSE(wrapped_->made[0]->HasSent());
+}
+
+// Whether `done` holds within `guard` of wall-clock time, for work the queue's timer thread finishes.
+bool HoldsWithin(const std::function<bool()>& done, std::chrono::milliseconds guard = std::chrono::seconds(10)) {
+  const auto deadline = std::chrono::steady_clock::now() + guard;
+  while (!done() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return done();
+}
+
+TEST_F(QueuedWebClientTest, OfflineTheQueueWaitsForTheNetworkThenPurgesWhatItHolds) {
+  EXPECT_EQ(NetSettings::Builder().Build().WebQueueWaitForInternetTimeoutTimeSpan(), sys::TimeSpan::FromSeconds(5));
+  // The default wait, shortened: the timer is the process's clock.
+  const auto queue = Queue(sys::TimeSpan::FromMilliseconds(40));
+  std::atomic<int> purgedItems = 0;
+  queue->QueueDelayedRequest([&](bool failure) { purgedItems += failure ? 1 : 0; });
+  const auto request = queue->CreateRequest(WebMethod::Get, "http://127.0.0.1/", std::nullopt);
+  const auto task = request->Send();
+  EXPECT_FALSE(task.IsCompleted()) << "held while the queue waits";
+  EXPECT_EQ(purgedItems, 0);
+
+  ASSERT_TRUE(HoldsWithin([&] { return task.IsCompleted(); }));
+  EXPECT_EQ(purgedItems, 1);
+  EXPECT_TRUE(task.Result().ErrorInfo()->Message().starts_with("Purging all web requests: No Internet connection after "))
+      << task.Result().ErrorInfo()->Message();
+  EXPECT_FALSE(wrapped_->made[0]->HasSent());
+
+  // A network that comes back within the wait gets the queue sent instead.
+  const auto patient = Queue(sys::TimeSpan::FromSeconds(30));
+  const auto later = patient->CreateRequest(WebMethod::Get, "http://127.0.0.1/later", std::nullopt);
+  const auto laterTask = later->Send();
+  status_->SetIsOnline(true);
+  ASSERT_TRUE(HoldsWithin([&] { return wrapped_->made[1]->HasSent(); }));
+  wrapped_->made[1]->SetSuccess(std::make_shared<BasicWebResponse>(200, "ok", std::nullopt, std::nullopt));
+  ASSERT_TRUE(laterTask.IsCompleted());
+  EXPECT_TRUE(laterTask.Result().IsSuccessful());
+  later->Dispose();
+  request->Dispose();
 }
 
 }  // namespace

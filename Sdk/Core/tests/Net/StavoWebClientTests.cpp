@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,10 @@ struct FakeScript {
   std::vector<FakeAttempt> attempts;
   std::vector<int> timeouts;
   std::size_t sent = 0;
+  // Every attempt's answer headers; a stalled attempt never ends on its own.
+  StringMap headers;
+  bool stalls = false;
+  float downloadProgress = 0;
 };
 
 class FakeProxy final : public IStavoWebRequestProxy {
@@ -39,19 +45,19 @@ class FakeProxy final : public IStavoWebRequestProxy {
   void SetDownloadHandler(std::unique_ptr<stavo::DownloadHandlerBuffer> handler) override { download_ = std::move(handler); }
   const stavo::DownloadHandlerBuffer* downloadHandler() const override { return download_.get(); }
   float uploadProgress() const override { return 0; }
-  float downloadProgress() const override { return 0; }
+  float downloadProgress() const override { return script_->downloadProgress; }
   std::int64_t responseCode() const override { return 0; }
   std::optional<std::string> error() const override { return error_; }
   stavo::WebRequestError requestError() override { return stavo::WebRequestError::Unknown; }
   bool isDone() const override { return done_; }
   void Dispose() override {}
-  StringMap GetResponseHeaders() const override { return {}; }
+  StringMap GetResponseHeaders() const override { return script_->headers; }
   void Send() override {
     const FakeAttempt& attempt = script_->attempts.at(std::min(script_->sent++, script_->attempts.size() - 1));
     script_->timeouts.push_back(timeout_);
     script_->host->AdvanceWallClock(sys::TimeSpan::FromSeconds(attempt.seconds));
     error_ = attempt.error;
-    done_ = true;
+    done_ = !script_->stalls;
   }
   void SetRequestHeader(const std::string&, const std::string&) override {}
   std::int32_t timeout() const override { return timeout_; }
@@ -220,6 +226,58 @@ TEST_F(StavoWebClientTest, LowLevelFailuresAreRetriedWithinTheTotalTimeout) {
             "Gave up retrying after low-level network error: -1005, The network connection was lost.");
   EXPECT_TRUE(result.IsRetryable());
   EXPECT_EQ(errors, 1);
+}
+
+TEST_F(StavoWebClientTest, ARequestWhoseProgressStallsForTheProgressTimeOutFailsRetryablyWithoutARetry) {
+  auto script = std::make_shared<FakeScript>();
+  script->host = &Host();
+  script->attempts = {{"", 0}};
+  script->stalls = true;
+  const auto client = std::make_shared<StavoWebClient>(
+      NetSettings::Builder().DefaultProgressTimeoutTimeSpan(sys::TimeSpan::FromSeconds(5)).Build(), nullptr);
+  client->CreateStavoWebRequestProxy = [script] { return std::make_unique<FakeProxy>(script); };
+  const auto request = client->CreateRequest(WebMethod::Get, "http://127.0.0.1:1/", std::nullopt);
+  const sys::Task<WebResult> sending = request->Send();
+
+  for (const float progress : {0.0f, 0.2f, 0.2f}) {
+    script->downloadProgress = progress;
+    Host().Step(3);
+  }
+  EXPECT_FALSE(sending.IsCompleted()) << "progress 3 seconds ago keeps the request alive";
+  Host().Step(3);
+
+  const WebResult result = Finish(sending);
+  ASSERT_FALSE(result.IsSuccessful());
+  EXPECT_EQ(result.ErrorInfo()->Error().ErrorType(), WebError::ProgressTimeout);
+  EXPECT_EQ(result.ErrorInfo()->Message(), "Request made no progress for 5 seconds and timed out.");
+  EXPECT_TRUE(result.IsRetryable());
+  EXPECT_EQ(script->sent, 1u);
+}
+
+TEST_F(StavoWebClientTest, AnAnswerWithoutAStatusCodeTakesItFromTheStatusHeaderOrTheErrorText) {
+  struct Case {
+    std::optional<std::string> statusHeader;
+    std::string error;
+    std::int32_t status;
+    bool retryable;
+  };
+  const Case cases[] = {{"HTTP/1.1 503 Service Unavailable", "Generic error", 503, true},
+                        {"404", "Generic error", 404, false},
+                        {std::nullopt, "500: Internal Server Error", 500, false}};
+  for (const Case& one : cases) {
+    auto script = std::make_shared<FakeScript>();
+    script->host = &Host();
+    script->attempts = {{one.error, 0}};
+    if (one.statusHeader) script->headers.Add("STATUS", *one.statusHeader);
+    client_->CreateStavoWebRequestProxy = [script] { return std::make_unique<FakeProxy>(script); };
+    const WebResult result = Finish(client_->CreateRequest(WebMethod::Get, "http://127.0.0.1:1/", std::nullopt)->Send());
+
+    ASSERT_FALSE(result.IsSuccessful()) << one.status;
+    EXPECT_EQ(result.ErrorInfo()->Error().ErrorType(), WebError::Status) << one.status;
+    EXPECT_EQ(result.Response()->Status(), one.status);
+    EXPECT_EQ(result.IsRetryable(), one.retryable) << one.status;
+    EXPECT_EQ(script->sent, 1u) << one.status;
+  }
 }
 
 TEST_F(StavoWebClientTest, TheTextFormRedactsTheAuthorization) {

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "Base/Exception.h"
 #include "Engine/Testing/FileContents.h"
+#include "Engine/Testing/NoFreeDescriptors.h"
 #include "Engine/Testing/TemporaryFolder.h"
 #include "Source/Framework/Core/File/LocalFileReader.h"
 #include "Source/Framework/Core/File/LocalFileWriter.h"
@@ -73,17 +76,19 @@ TEST_F(LocalFileTest, AWriterThatCannotCreateItsFileRaises) {
 }
 
 TEST_F(LocalFileTest, AReaderThatCannotOpenItsFileLogsAndStaysWithoutAFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-  WriteFile(folder_ / "locked", "x");
-  std::filesystem::permissions(folder_ / "locked", std::filesystem::perms::none);
+  WriteFile(folder_ / "present", "x");
   LogCapture log;
 
-  LocalFileReader reader(PathOf("locked"));
+  std::optional<LocalFileReader> reader;
+  {
+    const stavo::testing::NoFreeDescriptors noFile;
+    reader.emplace(PathOf("present"));
+  }
 
-  EXPECT_FALSE(reader.IsAvailable());
-  EXPECT_EQ(reader.ReadLine(), std::nullopt);
+  EXPECT_FALSE(reader->IsAvailable());
+  EXPECT_EQ(reader->ReadLine(), std::nullopt);
   ASSERT_FALSE(log.Errors().empty());
-  EXPECT_EQ(log.Errors()[0], "An exception occured during stream opening: " + PathOf("locked"));
+  EXPECT_EQ(log.Errors()[0], "An exception occured during stream opening: " + PathOf("present"));
 }
 
 }  // namespace

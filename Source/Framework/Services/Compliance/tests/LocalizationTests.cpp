@@ -90,9 +90,10 @@ TEST_F(LocalizationTest, FollowsTheSystemLanguageOnceEvenWhenInitialisedTwiceAnd
 
 TEST_F(LocalizationTest, NoLanguageEventReachesALocalizationThatIsGone) {
   Started();
+  ASSERT_EQ(platform->languageChanged.Count(), 1u);
   localization.reset();
+  EXPECT_EQ(platform->languageChanged.Count(), 0u) << "the gone localization still listens";
   platform->languageChanged.Raise(LanguageResolveData{LocalizationNames::DE, true});
-  SUCCEED();
 }
 
 TEST_F(LocalizationTest, SwitchingToTheCurrentLanguageStillRelocalisesTheVisibleViews) {

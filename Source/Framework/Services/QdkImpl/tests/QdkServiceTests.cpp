@@ -18,6 +18,7 @@
 #include "Source/Framework/Core/Network/Testing/NewRestAdapter.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
+#include "Source/Framework/Services/Common/Pavix/TPavixCommonConsts.h"
 #include "Source/Framework/Services/Common/Testing/BackEndTestContext.h"
 #include "Source/Framework/Services/PavixProxy/PavixProxyService.h"
 #include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
@@ -146,6 +147,22 @@ TEST_F(QdkServiceTest, ReportedExpiryLogsOutAtOnceAndLogsInAgainByItself) {
   ASSERT_TRUE(stavo::testing::StepUntil(Host(), [&] { return assignments.IsCompleted(); }));
   EXPECT_FALSE(service->IsLoggedIn());
   ASSERT_TRUE(stavo::testing::StepUntil(Host(), [&] { return service->IsLoggedIn(); }));
+  EXPECT_EQ(RequestsTo("/external/session"), 2U);
+}
+
+TEST_F(QdkServiceTest, AnExpiredCachedQJwtLogsOutAndTheNextLogInFetchesAFreshOne) {
+  Host().SetWallClock(sys::DateTime::UtcNow());
+  const auto service = Load();
+  ASSERT_TRUE(Finish(service->Login()));
+
+  Host().AdvanceWallClock(sys::TimeSpan::FromSeconds(Common::TPavixCommonConsts::QApi::JwtTokenExpireInSeconds - 60));
+  EXPECT_TRUE(service->IsLoggedIn());
+  Host().AdvanceWallClock(sys::TimeSpan::FromSeconds(61));
+  EXPECT_FALSE(service->IsLoggedIn()) << "the session stays, but its QJWT has expired";
+
+  EXPECT_TRUE(Finish(service->Login()));
+  EXPECT_TRUE(service->IsLoggedIn());
+  EXPECT_EQ(RequestsTo("/get-integration-auth-token"), 2U);
   EXPECT_EQ(RequestsTo("/external/session"), 2U);
 }
 
