@@ -289,6 +289,9 @@ struct QuadMapping {
     float high = static_cast<float>(box.x1 - box.x0);
     Limit(u0, uPerX, low, high);
     Limit(v0, vPerX, low, high);
+    // A row the quad misses can leave its lower limit far beyond the box (an axis turned by a hair
+    // gives enormous limits), which no pixel index can hold.
+    if (!(low < high)) return {0, 0, u0, v0, 0, 0, 0, 0};
     const int first = static_cast<int>(std::ceil(low));
     const int end = static_cast<int>(std::ceil(high));
     const float texelXPerU = window.x1 - window.x0;

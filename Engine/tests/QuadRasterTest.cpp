@@ -94,5 +94,23 @@ TEST(QuadRasterTest, UnturnedQuadsDrawTheSamePixelsAsThePerPixelLoop) {
   }
 }
 
+// A turn too small to see leaves enormous limits on the rows just past the quad's edge; those rows
+// must stay empty rather than run from the lowest pixel index.
+TEST(QuadRasterTest, AQuadTurnedByAHairDrawsAsTheUnturnedOne) {
+  const PixelSurface picture = Picture();
+  QuadPaint paint;
+  paint.source = &picture;
+  paint.window = {0, 20, 24, 0};
+  const PixelRect clip{0, 0, 64, 48};
+  PixelSurface hair = Background();
+  DrawQuad(hair, clip, {{40.67f, 6.67f}, {-30.33f, 1e-15f}, {1e-15f, 26.67f}}, paint);
+  const QuadSector fullCircle{0, 360, false};
+  paint.sector = &fullCircle;
+  PixelSurface unturned = Background();
+  DrawQuad(unturned, clip, {{40.67f, 6.67f}, {-30.33f, 0}, {0, 26.67f}}, paint);
+  EXPECT_EQ(DifferingPixels(hair, unturned), 0);
+  EXPECT_GT(DifferingPixels(hair, Background()), 0);
+}
+
 }  // namespace
 }  // namespace stavo
