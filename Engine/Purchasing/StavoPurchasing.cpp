@@ -1,12 +1,47 @@
 #include "Engine/Purchasing/StavoPurchasing.h"
 
 #include <algorithm>
+#include <exception>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/LaterTurn.h"
+#include "Engine/Storage/DurableFile.h"
 
 namespace stavo::Purchasing {
+
+namespace {
+
+std::filesystem::path OpenPurchasesFile() {
+  return std::filesystem::path(Application::persistentDataPath()) / "stand-in-purchases.json";
+}
+
+struct SavedOrders {
+  int lastOrder = 0;
+  std::vector<PurchasingStandIn::OpenPurchase> open;
+};
+
+// An unreadable file reads as a store that charged nothing: the stand-in never stops a start.
+SavedOrders ReadSavedOrders() {
+  SavedOrders saved;
+  try {
+    const std::optional<std::string> text = ReadFileIfExists(OpenPurchasesFile());
+    if (!text) return saved;
+    const nlohmann::json json = nlohmann::json::parse(*text);
+    saved.lastOrder = json.at("lastOrder").get<int>();
+    for (const nlohmann::json& open : json.at("open")) {
+      saved.open.push_back({open.at("productId").get<std::string>(), open.at("orderId").get<std::string>(),
+                            open.at("number").get<int>()});
+    }
+  } catch (const std::exception&) {
+    return SavedOrders();
+  }
+  return saved;
+}
+
+}  // namespace
 
 const Product* ProductCollection::WithID(const std::string& id) const {
   const auto found = std::find_if(products_.begin(), products_.end(), [&](const Product& p) { return p.definition.id == id; });
@@ -31,7 +66,7 @@ class PurchasingStandIn::Session final : public IStoreController,
 
   const ProductCollection& products() const override { return products_; }
   void InitiatePurchase(const std::string& productId) override;
-  void ConfirmPendingPurchase(const Product& product) override { store_.confirmed_.push_back(product.definition.id); }
+  void ConfirmPendingPurchase(const Product& product) override { store_.Confirm(product.definition.id); }
   IGooglePlayStoreExtensions& GooglePlayStoreExtensions() override { return *this; }
   void RestoreTransactions(std::function<void(bool, const std::string&)> callback) override {
     const auto answer = store_.restoreAnswer_;
@@ -43,9 +78,10 @@ class PurchasingStandIn::Session final : public IStoreController,
   // Initialised when no failure is given.
   void Answer(std::optional<InitializationFailureReason> failure);
   void Deliver(const std::string& productId);
+  void Redeliver(const OpenPurchase& open);
 
  private:
-  Product Purchased(const Product& product);
+  Product Purchased(const Product& product, const OpenPurchase& open) const;
 
   PurchasingStandIn& store_;
   std::weak_ptr<IDetailedStoreListener> listener_;
@@ -63,13 +99,12 @@ void PurchasingStandIn::Session::Answer(std::optional<InitializationFailureReaso
   }
 }
 
-Product PurchasingStandIn::Session::Purchased(const Product& product) {
-  const int number = ++store_.receipts_;
-  const std::string orderId = "GPA.0000-" + std::to_string(number);
-  const nlohmann::json purchaseData = {{"orderId", orderId}, {"purchaseToken", "token-" + std::to_string(number)},
+Product PurchasingStandIn::Session::Purchased(const Product& product, const OpenPurchase& open) const {
+  const nlohmann::json purchaseData = {{"orderId", open.orderId},
+                                       {"purchaseToken", "token-" + std::to_string(open.number)},
                                        {"productId", product.definition.storeSpecificId}};
   const nlohmann::json payload = {{"json", purchaseData.dump()}, {"signature", "stand-in-signature"}};
-  const nlohmann::json receipt = {{"Store", kGooglePlay}, {"TransactionID", orderId}, {"Payload", payload.dump()}};
+  const nlohmann::json receipt = {{"Store", kGooglePlay}, {"TransactionID", open.orderId}, {"Payload", payload.dump()}};
   Product purchased = product;
   purchased.hasReceipt = true;
   purchased.receipt = receipt.dump();
@@ -104,7 +139,14 @@ void PurchasingStandIn::Session::Deliver(const std::string& productId) {
   const Product* product = products_.WithID(productId);
   auto listener = listener_.lock();
   if (product == nullptr || !listener) return;
-  listener->ProcessPurchase(Purchased(*product));
+  listener->ProcessPurchase(Purchased(*product, store_.Charge(productId)));
+}
+
+void PurchasingStandIn::Session::Redeliver(const OpenPurchase& open) {
+  const Product* product = products_.WithID(open.productId);
+  auto listener = listener_.lock();
+  if (product == nullptr || !listener) return;
+  listener->ProcessPurchase(Purchased(*product, open));
 }
 
 PurchasingStandIn& PurchasingStandIn::Instance() {
@@ -122,6 +164,7 @@ std::optional<SubscriptionInfo> StavoPurchasing::ReadSubscriptionInfo(const Prod
 
 void PurchasingStandIn::Start(std::weak_ptr<IDetailedStoreListener> listener, const ConfigurationBuilder& builder) {
   ++initializations_;
+  LoadOpenPurchases();
   std::vector<Product> products;
   for (const ConfiguredProduct& configured : builder.Products()) {
     const auto google = configured.storeIds.find(kGooglePlay);
@@ -135,8 +178,49 @@ void PurchasingStandIn::Start(std::weak_ptr<IDetailedStoreListener> listener, co
   std::optional<InitializationFailureReason> failure = initFailure_;
   if (!failure && session->products().all().empty()) failure = InitializationFailureReason::NoProductsAvailable;
   if (!failure) session_ = session;
-  stavo::RunOnLaterTurn([session, failure] { session->Answer(failure); });
+  // The purchases charged and never confirmed come again once the store is up, as a real one does.
+  stavo::RunOnLaterTurn([session, failure, open = failure ? std::vector<OpenPurchase>() : open_] {
+    session->Answer(failure);
+    for (const OpenPurchase& purchase : open) session->Redeliver(purchase);
+  });
 }
+
+PurchasingStandIn::OpenPurchase PurchasingStandIn::Charge(const std::string& productId) {
+  const int number = ++receipts_;
+  OpenPurchase open{productId, "GPA.0000-" + std::to_string(number), number};
+  open_.push_back(open);
+  SaveOpenPurchases();
+  return open;
+}
+
+void PurchasingStandIn::Confirm(const std::string& productId) {
+  confirmed_.push_back(productId);
+  const auto found = std::find_if(open_.begin(), open_.end(), [&](const OpenPurchase& o) { return o.productId == productId; });
+  if (found == open_.end()) return;
+  confirmedOrders_.push_back(found->orderId);
+  open_.erase(found);
+  SaveOpenPurchases();
+}
+
+void PurchasingStandIn::LoadOpenPurchases() {
+  SavedOrders saved = ReadSavedOrders();
+  receipts_ = std::max(receipts_, saved.lastOrder);
+  open_ = std::move(saved.open);
+}
+
+void PurchasingStandIn::SaveOpenPurchases() const {
+  nlohmann::json open = nlohmann::json::array();
+  for (const OpenPurchase& purchase : open_) {
+    open.push_back({{"productId", purchase.productId}, {"orderId", purchase.orderId}, {"number", purchase.number}});
+  }
+  ReplaceFileAtomically(OpenPurchasesFile(), nlohmann::json{{"lastOrder", receipts_}, {"open", open}}.dump());
+}
+
+std::vector<PurchasingStandIn::OpenPurchase> PurchasingStandIn::UnconfirmedPurchases() const {
+  return ReadSavedOrders().open;
+}
+
+int PurchasingStandIn::OrdersCharged() const { return ReadSavedOrders().lastOrder; }
 
 void PurchasingStandIn::Shelve(const std::string& storeSpecificId, ProductMetadata metadata, bool availableToPurchase) {
   shelf_.push_back({storeSpecificId, std::move(metadata), availableToPurchase});

@@ -2,7 +2,10 @@
 // The engine's in-app purchasing facility. Linux has no store: this stand-in plays one. It knows the
 // products a test (or the desktop build) puts on its shelf, answers a start and every purchase on a
 // later main-thread turn as scripted, keeps purchases open until they are confirmed, and gives each
-// completed purchase a Google Play style receipt. Main thread only.
+// completed purchase a Google Play style receipt. Like a real store it remembers across a restart what
+// it charged and never heard confirmed ("stand-in-purchases.json" in the data folder, replaced whole at
+// each change) and delivers those purchases again, under their own order ids, once it is started
+// again. Main thread only.
 
 #include <memory>
 #include <optional>
@@ -42,6 +45,18 @@ class PurchasingStandIn final {
   // Started purchases, and those confirmed by the listener, by product id in order.
   const std::vector<std::string>& StartedPurchases() const { return started_; }
   const std::vector<std::string>& ConfirmedPurchases() const { return confirmed_; }
+  // The order ids of the confirmations, in order: a purchase confirmed twice is there twice.
+  const std::vector<std::string>& ConfirmedOrders() const { return confirmedOrders_; }
+  // A purchase charged and not yet confirmed.
+  struct OpenPurchase {
+    std::string productId;
+    std::string orderId;
+    int number = 0;
+  };
+  // What the data folder holds: the purchases charged and never confirmed, oldest first.
+  std::vector<OpenPurchase> UnconfirmedPurchases() const;
+  // How many purchases the data folder's store ever charged.
+  int OrdersCharged() const;
   int Initializations() const { return initializations_; }
 
   // The subscription reader: none for a product without subscription facts.
@@ -54,6 +69,11 @@ class PurchasingStandIn final {
 
   PurchasingStandIn() = default;
   void Start(std::weak_ptr<IDetailedStoreListener> listener, const ConfigurationBuilder& builder);
+  // A new purchase of the product, saved as charged before the listener hears of it.
+  OpenPurchase Charge(const std::string& productId);
+  void Confirm(const std::string& productId);
+  void LoadOpenPurchases();
+  void SaveOpenPurchases() const;
 
   struct ShelfItem {
     std::string storeSpecificId;
@@ -68,8 +88,11 @@ class PurchasingStandIn final {
   std::vector<SubscriptionInfo> subscriptions_;
   std::vector<std::string> started_;
   std::vector<std::string> confirmed_;
+  std::vector<std::string> confirmedOrders_;
   std::vector<std::string> held_;
+  std::vector<OpenPurchase> open_;
   int initializations_ = 0;
+  // The number of the last order ever charged in this data folder.
   int receipts_ = 0;
   std::shared_ptr<Session> session_;
 };

@@ -46,6 +46,7 @@ class MockFinance : public AbstractService, public Finance::IFinance {
   MOCK_METHOD(std::int32_t, GetCost, (Item item), (override));
   MOCK_METHOD(std::int32_t, GetBalance, (), (override));
   MOCK_METHOD(void, Reward, (Finance::Reason reason, std::int32_t amount), (override));
+  MOCK_METHOD(void, RewardPurchase, (std::int32_t amount, const std::string& transactionId), (override));
   MOCK_METHOD(void, SyncTransactions, (const std::vector<Finance::Transaction>& newTransactions, bool cleanSync),
               (override));
   MOCK_METHOD(std::vector<Finance::Transaction>, GetTransactions, (), (override));

@@ -87,6 +87,7 @@ class Coins final : public Core::AbstractService, public Svc::Finance::IFinance 
     balance += amount;
     for (const auto& listener : listeners) listener(balance);
   }
+  void RewardPurchase(std::int32_t amount, const std::string&) override { Reward(Svc::Finance::Reason::PURCHASE, amount); }
   void SyncTransactions(const std::vector<Svc::Finance::Transaction>&, bool) override {}
   std::vector<Svc::Finance::Transaction> GetTransactions() override { return {}; }
   void AddBalanceUpdateListener(const Svc::Finance::BalanceUpdateListener& listener) override {

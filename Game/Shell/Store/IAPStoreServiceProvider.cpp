@@ -174,19 +174,29 @@ std::optional<IAPStoreServiceProvider::PurchaseCallbackWrapper> IAPStoreServiceP
 
 void IAPStoreServiceProvider::OnPurchaseComplete(const StoreProduct& storeProduct) {
   const std::string& id = storeProduct.ProductId();
+  // A transaction the platform delivers again (the game stopped before the platform heard of the
+  // confirmation) was granted: the store service confirms it once more and nothing else happens, not
+  // even to a purchase of the same product under way.
+  if (_purchaseHandler->WasGranted(storeProduct.TransactionId)) {
+    _logger.Debug("Purchase " + storeProduct.TransactionId + " of " + id + " was granted already");
+    return;
+  }
   _logger.Debug("Purchase successful for " + id);
   _isPurchasingProduct = false;
   const std::optional<Product> product = config->GetProductWithID(id);
   const std::optional<PurchaseCallbackWrapper> callbacks = TakeCallbacks(id);
   // Granted (and saved) before the screen's confirm step removes the purchase record, so that a purchase
   // is never without both; the platform purchase is confirmed whatever the game answers.
-  if (product) Grant(*product);
+  if (product) {
+    Grant(*product, storeProduct.TransactionId);
+    _purchaseHandler->MarkGranted(storeProduct.TransactionId);
+  }
   if (callbacks && callbacks->OnConfirm && product && !callbacks->OnConfirm(*product)) {
     _logger.Fatal("Purchase not approved by the game logic: " + id + ".");
   }
 }
 
-void IAPStoreServiceProvider::Grant(const Product& product) {
+void IAPStoreServiceProvider::Grant(const Product& product, const std::string& transactionId) {
   switch (product.type) {
     case ProductTypes::CoinDoubler:
       stavo::Console::Log("On purchase double coin");
@@ -204,7 +214,9 @@ void IAPStoreServiceProvider::Grant(const Product& product) {
     case ProductTypes::LargeCoins:
     case ProductTypes::ExtraLargeCoins:
       stavo::Console::Log("On Coin {rewardPopup}");
-      ServiceProvider::GetFinance()->Reward(Reason::PURCHASE, product.reward);
+      // The ledger refuses the transaction once held: a kill after the credit and before it was marked
+      // granted still credits once.
+      ServiceProvider::GetFinance()->RewardPurchase(product.reward, transactionId);
       break;
     default:
       break;

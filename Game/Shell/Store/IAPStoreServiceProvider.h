@@ -1,7 +1,8 @@
 #pragma once
 // The game's store: starts the store service with the catalogue's products, keeps one set of the
 // game's callbacks per purchase under way, maps store failures onto StoreError and grants every
-// completed purchase, with or without a screen waiting for it. Main thread only.
+// completed purchase, with or without a screen waiting for it, once per platform transaction. Main
+// thread only.
 
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "Source/Framework/Core/Logging/Logger.h"
 #include "Source/Framework/Core/Services/ServiceDependency.h"
+#include "Source/Framework/Services/Store/IPurchaseHandlerService.h"
 #include "Source/Framework/Services/Store/IStore.h"
 #include "Source/Framework/Services/Store/IStoreService.h"
 
@@ -30,7 +32,9 @@ class IAPStoreServiceProvider final : public TovelGames::Framework::Services::St
   // Asks the store service to start with the catalogue, then starts it again (its handlers attach).
   void Start() override;
   void Destroy() override;
-  std::vector<TovelGames::Framework::Core::ServiceDependencySlot*> DependencySlots() override { return {&_storeService}; }
+  std::vector<TovelGames::Framework::Core::ServiceDependencySlot*> DependencySlots() override {
+    return {&_storeService, &_purchaseHandler};
+  }
 
   bool isFetchingProducts() const override { return _isFetchingProducts; }
   bool isPurchasingProduct() const override { return _isPurchasingProduct; }
@@ -54,7 +58,7 @@ class IAPStoreServiceProvider final : public TovelGames::Framework::Services::St
   void InitializeStore();
   void RunFetchCallbacks(bool result);
   std::optional<PurchaseCallbackWrapper> TakeCallbacks(const std::string& productId);
-  void Grant(const Product& product);
+  void Grant(const Product& product, const std::string& transactionId);
 
   void OnStoreInitialized(const std::vector<StoreProduct>& storeProducts);
   void OnStoreInitializeFailed(TovelGames::Framework::Services::Store::StoreInitializationFailureReason reason);
@@ -67,6 +71,8 @@ class IAPStoreServiceProvider final : public TovelGames::Framework::Services::St
   bool _isPurchasingProduct = false;
   bool _isRestoringPurchases = false;
   TovelGames::Framework::Core::ServiceDependency<TovelGames::Framework::Services::Store::IStoreService> _storeService;
+  TovelGames::Framework::Core::ServiceDependency<TovelGames::Framework::Services::Store::IPurchaseHandlerService>
+      _purchaseHandler;
   std::vector<PurchaseCallbackWrapper> _purchaseCallbackList;
   std::vector<RestoreCallback> _restoreCallback;
   std::vector<FetchCallback> _fetchProductsCallback;

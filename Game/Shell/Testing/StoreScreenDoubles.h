@@ -86,6 +86,8 @@ class CountedPurchases : public TovelGames::Framework::Core::AbstractService, pu
     committed.push_back(productId);
     return true;
   }
+  bool WasGranted(const std::string&) const override { return false; }
+  void MarkGranted(const std::string&) override {}
   int unhandled = 0;
   std::vector<std::string> committed;
 };

@@ -45,6 +45,7 @@ class RecordingFinance : public TovelGames::Framework::Core::AbstractService, pu
   void Reward(Finance::Reason reason, std::int32_t amount) override {
     if (reason == Finance::Reason::PURCHASE) balance += amount;
   }
+  void RewardPurchase(std::int32_t amount, const std::string&) override { balance += amount; }
   void SyncTransactions(const std::vector<Finance::Transaction>&, bool) override {}
   std::vector<Finance::Transaction> GetTransactions() override { return {}; }
   void AddBalanceUpdateListener(const Finance::BalanceUpdateListener&) override {}

@@ -40,6 +40,7 @@ class MockFinance : public TovelGames::Framework::Core::AbstractService, public 
   MOCK_METHOD(std::int32_t, GetCost, (Plovix::Game::Item), (override));
   MOCK_METHOD(std::int32_t, GetBalance, (), (override));
   MOCK_METHOD(void, Reward, (Finance::Reason reason, std::int32_t amount), (override));
+  MOCK_METHOD(void, RewardPurchase, (std::int32_t amount, const std::string& transactionId), (override));
   MOCK_METHOD(void, SyncTransactions, (const std::vector<Finance::Transaction>&, bool), (override));
   MOCK_METHOD(std::vector<Finance::Transaction>, GetTransactions, (), (override));
   MOCK_METHOD(void, AddBalanceUpdateListener, (const Finance::BalanceUpdateListener&), (override));

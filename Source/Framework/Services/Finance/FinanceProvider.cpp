@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Base/Invariant.h"
+#include "Source/Framework/Core/Crypto/CryptoExtensions.h"
 #include "Source/Framework/Core/Extensions/EnumUtils.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Services/Analytics/IAnalyticsService.h"
@@ -63,6 +64,17 @@ void FinanceProvider::Purchase(Plovix::Game::Item item, std::int32_t customPrice
 void FinanceProvider::Reward(Reason reason, std::int32_t amount) {
   TrackEconomy("source", LowerName(reason), amount);
   updateBalance(reason, amount);
+}
+
+void FinanceProvider::RewardPurchase(std::int32_t amount, const std::string& transactionId) {
+  Transaction trx(Reason::PURCHASE, amount);
+  // The ledger's ids are 32 hexadecimal digits; the digest of the platform's id is one.
+  if (!transactionId.empty()) trx.transactionId = Core::Crypto::CryptoExtensions::ToMD5(transactionId);
+  if (!trx.IsValid() || !trx.IsAppendable(ledger_.GetTransactions())) return;
+  TrackEconomy("source", LowerName(Reason::PURCHASE), amount);
+  ledger_.addTransaction(trx);
+  balance_ = ledger_.GetBalance();
+  updateListeners();
 }
 
 void FinanceProvider::SyncTransactions(const std::vector<Transaction>& newTransactions, bool cleanSync) {

@@ -32,6 +32,7 @@ class FinanceProvider final : public Core::AbstractService, public IFinance {
   std::int32_t GetCost(Plovix::Game::Item item) override { return costOf_(item); }
   std::int32_t GetBalance() override { return balance_; }
   void Reward(Reason reason, std::int32_t amount) override;
+  void RewardPurchase(std::int32_t amount, const std::string& transactionId) override;
   void SyncTransactions(const std::vector<Transaction>& newTransactions, bool cleanSync) override;
   std::vector<Transaction> GetTransactions() override { return ledger_.GetTransactions(); }
   void AddBalanceUpdateListener(const BalanceUpdateListener& callback) override;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "Game/Core/Configuration/Item.h"
@@ -32,6 +33,10 @@ class IFinance : public virtual Core::IService {
   virtual std::int32_t GetBalance() = 0;
   // Credits the amount and reports it to analytics as the event "economy".
   virtual void Reward(Reason reason, std::int32_t amount) = 0;
+  // Credits a platform purchase as Reward with the reason PURCHASE does, once per platform transaction:
+  // the ledger holds the transaction under an id of its own and refuses it when the platform delivers
+  // it again. An empty transaction id is credited every time.
+  virtual void RewardPurchase(std::int32_t amount, const std::string& transactionId) = 0;
   virtual void SyncTransactions(const std::vector<Transaction>& newTransactions, bool cleanSync) = 0;
   virtual std::vector<Transaction> GetTransactions() = 0;
   // Calls the listener at once with the balance, then after every change.

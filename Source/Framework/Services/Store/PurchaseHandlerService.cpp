@@ -1,6 +1,7 @@
 #include "Source/Framework/Services/Store/PurchaseHandlerService.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 
 #include "Base/Exception.h"
@@ -29,6 +30,7 @@ void PurchaseHandlerService::Awake() {
     }
   });
   Load();
+  LoadGrantedTransactions();
 }
 
 void PurchaseHandlerService::Load() {
@@ -53,8 +55,28 @@ void PurchaseHandlerService::Load() {
   }
 }
 
+void PurchaseHandlerService::LoadGrantedTransactions() {
+  _grantedTransactionIds.clear();
+  try {
+    if (!_persistencyService->HasKey(GrantedTransactionsPersistencyKey)) return;
+    const std::optional<std::string> text = _persistencyService->GetString(GrantedTransactionsPersistencyKey, std::nullopt);
+    if (!text || text->empty()) return;
+    if (auto read = Core::Json::JsonExtensions::Deserialize<std::vector<std::string>>(*text)) {
+      _grantedTransactionIds = std::move(*read);
+    }
+  } catch (const std::exception& error) {
+    _logger.Error("The granted transactions cannot be read: {0}", std::string(error.what()), std::current_exception());
+  }
+}
+
+// The record and the granted ids go to disk in one flush: a purchase is never committed without its
+// transaction being known as granted.
 void PurchaseHandlerService::Save() {
   try {
+    if (!_grantedTransactionIds.empty()) {
+      _persistencyService->SetString(GrantedTransactionsPersistencyKey,
+                                     Core::Json::JsonExtensions::Serialize(_grantedTransactionIds), false);
+    }
     if (_unhandledPurchaseItems.IsUnhandled()) {
       _logger.Debug("SavePurchaseInfoToLocalDb: saving all unhandled data.");
       _persistencyService->SetString(PurchaseHandlerPersistencyKey,
@@ -64,6 +86,8 @@ void PurchaseHandlerService::Save() {
     }
     _logger.Debug("SavePurchaseInfoToLocalDb: no data left. So clearing all data.");
     if (_persistencyService->HasKey(PurchaseHandlerPersistencyKey)) _persistencyService->Remove(PurchaseHandlerPersistencyKey);
+    // A removal left in memory would bring the committed record back at the next start.
+    _persistencyService->PersistData();
     _unhandledPurchaseItems.purchaseInfoList.reset();
   } catch (const std::exception& error) {
     _logger.Error("SavePurchaseInfoToLocalDb: There is an exception while setting data: {0}", std::string(error.what()),
@@ -72,9 +96,20 @@ void PurchaseHandlerService::Save() {
 }
 
 void PurchaseHandlerService::OnPurchaseCompleted(const StoreProduct& product) {
+  if (WasGranted(product.TransactionId)) {
+    _logger.Debug("OnPurchaseCompleted: transaction {0} was granted already.", product.TransactionId);
+    return;
+  }
   _logger.Debug("OnPurchaseCompleted: new purchase completed received: {0}", product.ProductId());
   if (!_unhandledPurchaseItems.purchaseInfoList) _unhandledPurchaseItems.purchaseInfoList.emplace();
-  _unhandledPurchaseItems.purchaseInfoList->emplace_back(product);
+  auto& list = *_unhandledPurchaseItems.purchaseInfoList;
+  // Delivered again before the game committed it: it is the purchase recorded already.
+  if (!product.TransactionId.empty() && std::any_of(list.begin(), list.end(), [&](const PurchaseInfo& info) {
+        return info.TransactionId == product.TransactionId;
+      })) {
+    return;
+  }
+  list.emplace_back(product);
   Save();
 }
 
@@ -97,6 +132,21 @@ bool PurchaseHandlerService::Commit(const std::string& productId) {
   list.erase(found);
   Save();
   return true;
+}
+
+bool PurchaseHandlerService::WasGranted(const std::string& transactionId) const {
+  return !transactionId.empty() &&
+         std::find(_grantedTransactionIds.begin(), _grantedTransactionIds.end(), transactionId) != _grantedTransactionIds.end();
+}
+
+void PurchaseHandlerService::MarkGranted(const std::string& transactionId) {
+  if (transactionId.empty() || WasGranted(transactionId)) return;
+  _grantedTransactionIds.push_back(transactionId);
+  if (_grantedTransactionIds.size() > GrantedTransactionsKept) {
+    _grantedTransactionIds.erase(_grantedTransactionIds.begin(),
+                                 _grantedTransactionIds.end() - static_cast<std::ptrdiff_t>(GrantedTransactionsKept));
+  }
+  Save();
 }
 
 std::optional<std::vector<StoreProduct>> PurchaseHandlerService::GetStoreItemList() const {

@@ -50,7 +50,7 @@ void TRXFacade::BalanceUpdate(Reason reason, std::int32_t amount) { addTransacti
 void TRXFacade::addTransaction(const Transaction& trx) {
   if (!trx.IsValid()) return;
   std::vector<Transaction> ledger = GetTransactions();
-  if (!ReasonExtensions::IsAvailable(trx.reason, ledger)) return;
+  if (!trx.IsAppendable(ledger)) return;
   ledger.push_back(trx);
   writeTransactions(ledger);
 }

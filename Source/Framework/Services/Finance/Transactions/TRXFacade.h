@@ -21,6 +21,7 @@ class TRXFacade {
   std::int32_t GetBalance();
   // Appends a new transaction when it is valid and its reason is available.
   void BalanceUpdate(Reason reason, std::int32_t amount);
+  // Appends the transaction when it is valid and appendable (its id and unique reason not held yet).
   void addTransaction(const Transaction& trx);
   // Appends, in order, the transactions the ledger does not hold yet.
   void SyncTransactions(const std::vector<Transaction>& newTransactions);

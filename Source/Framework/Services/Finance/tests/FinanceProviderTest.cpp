@@ -132,6 +132,28 @@ TEST_F(FinanceProviderTest, EveryChangeIsToldEvenWhenTheLedgerRefusesIt) {
   EXPECT_EQ(finance_->GetTransactions().size(), 1u);
 }
 
+TEST_F(FinanceProviderTest, APlatformPurchaseIsCreditedOncePerTransactionAcrossARestart) {
+  finance_->RewardPurchase(1800, "GPA.0000-1");
+  finance_->RewardPurchase(1800, "GPA.0000-1");
+  finance_->RewardPurchase(4000, "GPA.0000-2");
+  // Without a transaction id nothing can tell a delivery again from a new purchase.
+  finance_->RewardPurchase(10, "");
+  finance_->RewardPurchase(10, "");
+  EXPECT_EQ(finance_->GetBalance(), 1800 + 4000 + 20);
+  EXPECT_THAT(events_, ElementsAre(Economy("source", "purchase", "1800"), Economy("source", "purchase", "4000"),
+                                   Economy("source", "purchase", "10"), Economy("source", "purchase", "10")));
+
+  // The ledger read again at the next start still refuses it.
+  ServiceLocator::Instance().Destroy();
+  com::tovelgames::wendlow::finance::transactions::CoinLedgerSettings ledger =
+      com::tovelgames::wendlow::finance::transactions::CoinLedgerSettings::Default();
+  ledger.folder = folder_.Path().string();
+  auto restarted = std::make_shared<FinanceProvider>([](Item) { return 0; }, ledger);
+  restarted->RewardPurchase(1800, "GPA.0000-1");
+  EXPECT_EQ(restarted->GetTransactions().size(), 4u);
+  EXPECT_EQ(restarted->GetTransactions().at(0).reason, Reason::PURCHASE);
+}
+
 TEST_F(FinanceProviderTest, AListenerAddedTwiceHearsTwiceUntilOneRemoval) {
   finance_->AddBalanceUpdateListener(listener_);
   finance_->Reward(Reason::LEVEL_UP, 250);

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Engine/Storage/DurableFile.h"
+#include "Engine/Testing/FileContents.h"
 #include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
 #include "Source/Framework/Services/Store/PurchaseHandlerService.h"
 #include "Source/Framework/Services/Store/tests/StoreTestSupport.h"
@@ -39,6 +42,17 @@ class PurchaseHandlerServiceTest : public Testing::StoreTest {
         Host(), [&] { return PurchasingStandIn::Instance().ConfirmedPurchases().size() > before; }));
   }
   std::optional<std::string> Stored() { return persistence->GetString("PurchaseHandlerPersistencyKey", std::nullopt); }
+  // The process stops and starts again on the same data folder: only what reached the disk is there.
+  std::shared_ptr<PurchaseHandlerService> Restart() {
+    Core::ServiceLocator::Instance().Destroy();
+    Core::Context::Destroy();
+    StartHost(Config());
+    SetUp();
+    persistence = Persistence::Testing::NewPreferencesPersistence();
+    return Load();
+  }
+  std::string PreferencesOnDisk() const { return Persistence::Testing::PreferencesOnDisk(folder_.Path()); }
+  std::filesystem::path PlatformPurchases() const { return folder_.Path() / "persistent" / "stand-in-purchases.json"; }
 
   std::shared_ptr<Persistence::PersistencyService> persistence = Persistence::Testing::NewPreferencesPersistence();
   std::shared_ptr<StoreService> store;
@@ -75,6 +89,72 @@ TEST_F(PurchaseHandlerServiceTest, CompletedPurchasesAreKeptAcrossARestartUntilC
   EXPECT_FALSE(handler->HasUnhandledPurchaseItem());
   EXPECT_FALSE(persistence->HasKey("PurchaseHandlerPersistencyKey"));
   EXPECT_FALSE(handler->Commit("pack_m"));
+}
+
+TEST_F(PurchaseHandlerServiceTest, ATransactionGrantedBeforeThePlatformHeardOfItIsConfirmedAgainButNotRecordedAgain) {
+  auto handler = Load();
+  // The platform's state while the game grants, as a process killed before the confirmation leaves it.
+  std::optional<std::string> platformBeforeConfirmation;
+  store->AddPurchaseCompleteHandler([&](const StoreProduct& product) {
+    handler->MarkGranted(product.TransactionId);
+    EXPECT_TRUE(handler->Commit(product));
+    platformBeforeConfirmation = stavo::ReadFileIfExists(PlatformPurchases());
+  });
+  Buy("pack_m");
+  // Granted and committed in the flush that removed the record.
+  EXPECT_THAT(PreferencesOnDisk(), ::testing::HasSubstr(R"(PurchaseHandlerGrantedTransactions)"));
+  EXPECT_THAT(PreferencesOnDisk(), ::testing::Not(::testing::HasSubstr("PurchaseHandlerPersistencyKey")));
+  ASSERT_TRUE(platformBeforeConfirmation);
+  stavo::ReplaceFileAtomically(PlatformPurchases(), *platformBeforeConfirmation);
+
+  handler = Restart();
+  ASSERT_TRUE(stavo::testing::StepUntil(Host(), [&] { return !PurchasingStandIn::Instance().ConfirmedOrders().empty(); }));
+  EXPECT_EQ(PurchasingStandIn::Instance().ConfirmedOrders(), std::vector<std::string>{"GPA.0000-1"});
+  EXPECT_TRUE(PurchasingStandIn::Instance().UnconfirmedPurchases().empty());
+  EXPECT_TRUE(handler->WasGranted("GPA.0000-1"));
+  EXPECT_FALSE(handler->HasUnhandledPurchaseItem());
+
+  // A new purchase has an order of its own and is recorded.
+  Buy("pack_m");
+  EXPECT_EQ(PurchasingStandIn::Instance().ConfirmedOrders(), (std::vector<std::string>{"GPA.0000-1", "GPA.0000-2"}));
+  ASSERT_TRUE(handler->GetPurchaseItemList());
+  EXPECT_EQ(handler->GetPurchaseItemList()->at(0).TransactionId, "GPA.0000-2");
+}
+
+TEST_F(PurchaseHandlerServiceTest, APurchaseNeverConfirmedComesAgainAtTheNextStartUnderItsOrderAndIsRecorded) {
+  auto handler = Load();
+  std::optional<std::string> platformBeforeConfirmation;
+  store->AddPurchaseCompleteHandler(
+      [&](const StoreProduct&) { platformBeforeConfirmation = stavo::ReadFileIfExists(PlatformPurchases()); });
+  Buy("pack_m");
+  ASSERT_TRUE(platformBeforeConfirmation);
+  stavo::ReplaceFileAtomically(PlatformPurchases(), *platformBeforeConfirmation);
+
+  handler = Restart();
+  ASSERT_TRUE(stavo::testing::StepUntil(Host(), [&] { return !PurchasingStandIn::Instance().ConfirmedOrders().empty(); }));
+  EXPECT_EQ(PurchasingStandIn::Instance().ConfirmedOrders(), std::vector<std::string>{"GPA.0000-1"});
+  // The record the first start saved is the record of the delivery: one purchase, one record.
+  ASSERT_TRUE(handler->GetPurchaseItemList());
+  ASSERT_EQ(handler->GetPurchaseItemList()->size(), 1U);
+  EXPECT_EQ(handler->GetPurchaseItemList()->at(0).TransactionId, "GPA.0000-1");
+  EXPECT_FALSE(handler->WasGranted("GPA.0000-1"));
+}
+
+TEST_F(PurchaseHandlerServiceTest, OnlyTheMostRecentGrantedTransactionsAreKept) {
+  auto handler = Load(false);
+  EXPECT_FALSE(handler->WasGranted(""));
+  handler->MarkGranted("");
+  EXPECT_FALSE(persistence->HasKey("PurchaseHandlerGrantedTransactions"));
+  for (int number = 0; number <= 100; ++number) handler->MarkGranted("order-" + std::to_string(number));
+  handler->MarkGranted("order-100");
+
+  handler = Restart();
+  EXPECT_FALSE(handler->WasGranted("order-0"));
+  EXPECT_TRUE(handler->WasGranted("order-1"));
+  EXPECT_TRUE(handler->WasGranted("order-100"));
+  handler->MarkGranted("order-101");
+  EXPECT_FALSE(handler->WasGranted("order-1"));
+  EXPECT_TRUE(handler->WasGranted("order-2"));
 }
 
 TEST_F(PurchaseHandlerServiceTest, StoredRecordsThatHoldNothingUsableStartEmpty) {
