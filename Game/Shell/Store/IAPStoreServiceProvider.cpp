@@ -208,7 +208,7 @@ void IAPStoreServiceProvider::Grant(const Product& product, const std::string& t
       break;
     case ProductTypes::StarterPack:
       stavo::Console::Log("On purchase starter pack");
-      CurrentStoreManager()->OnBuyStarterPack(StarterPackCoins);
+      CurrentStoreManager()->OnBuyStarterPack(StarterPackCoins, transactionId);
       break;
     case ProductTypes::MediumCoins:
     case ProductTypes::LargeCoins:

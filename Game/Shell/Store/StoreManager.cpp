@@ -37,13 +37,13 @@ void StoreManager::OnBuyRemoveAds() {
   onStoreUpdate_.Raise(*this);
 }
 
-void StoreManager::OnBuyStarterPack(int coinReward) {
+void StoreManager::OnBuyStarterPack(int coinReward, const std::string& transactionId) {
   if (hasStarterPack_) return;
   if (!hasCoinDoubler_) {
     hasCoinDoubler_ = true;
     StoreFlag(COIN_DOUBLER_KEY);
   }
-  ServiceProvider::GetFinance()->Reward(Reason::PURCHASE, coinReward);
+  ServiceProvider::GetFinance()->RewardPurchase(coinReward, transactionId);
   hasStarterPack_ = true;
   StoreFlag(STARTER_PACK_KEY);
   onStoreUpdate_.Raise(*this);

@@ -2,6 +2,8 @@
 // The one-time products the player owns (coin doubler, no ads, starter pack), kept across runs and
 // granted when a purchase completes. A flag once set is never cleared. Main thread only.
 
+#include <string>
+
 #include "Base/Event.h"
 #include "Game/Shell/Store/IStoreManager.h"
 
@@ -28,8 +30,9 @@ class StoreManager final : public IStoreManager {
   void OnBuyCoinDoubler();
   // Also switches the ads setting off.
   void OnBuyRemoveAds();
-  // Includes the coin doubler.
-  void OnBuyStarterPack(int coinReward);
+  // Includes the coin doubler. The coins go to the ledger under the platform's transaction, which it
+  // credits once however often the platform delivers it.
+  void OnBuyStarterPack(int coinReward, const std::string& transactionId);
   void OnBuyCoins(int coins);
 
   sys::Event<StoreManager& /*sender*/>& OnStoreUpdate() { return onStoreUpdate_; }
