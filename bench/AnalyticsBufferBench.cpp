@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Engine/Testing/TemporaryFolder.h"
+#include "Source/Framework/Core/Context/Testing/ScopedDeploymentSecrets.h"
 #include "Source/Framework/Services/Analytics/SDK/Event.h"
 #include "Source/Framework/Services/Analytics/SDK/Libraries/AnalyticsCipher.h"
 #include "Source/Framework/Services/Analytics/SDK/Sqlite/Data/SqliteConnection.h"
@@ -101,6 +102,9 @@ std::size_t BareReadBack(sqlite3& connection, SDK::TBufferStorageSqlite& codec) 
 
 void AnalyticsBufferVersusBareLoops(benchmark::State& state) {
   const stavo::testing::TemporaryFolder folder;
+  // The deployed key and IV come from the deployment settings at start-up; the benchmark brings its own.
+  const TovelGames::Framework::Core::Testing::ScopedDeploymentSecrets secrets(
+      {{"analyticsFileKey", "00112233445566778899aabbccddeeff"}, {"analyticsFileIv", "0f0e0d0c0b0a09080706050403020100"}});
   const auto& cipher = SDK::Libraries::AnalyticsCipher::Default();
   SDK::TBufferStorageSqlite storage((folder.Path() / "buffer.db").string(), cipher.HexKey, cipher.IV);
   if (!storage.Initialize()) {

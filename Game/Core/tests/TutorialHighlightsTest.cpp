@@ -49,13 +49,14 @@ class TutorialHighlightsTest : public stavo::testing::EngineTest {
 TEST_F(TutorialHighlightsTest, TheRealMaskDarkensAllButTheHighlightedCellAndGoesAwayAtTheEnd) {
   const stavo::Ref<Shell::IUIMask> mask = Shell::TutorialMaskTemplates::AddTutorialMaskLayer(canvas->GetTransform());
   TutorialHighlights::InitializeMask(mask);
-  // A board cell at the world origin: 100 reference pixels are 13.5 of this screen's 100.
+  // A board cell at the world origin: 100 reference pixels are 13.5 of this screen's 100, of which the
+  // mask square's soft rim leaves the middle 6.3 clear, about the 5.6 of a cell here with its spacing.
   TutorialHighlights::SetHighlights(mask, {}, {{{0, 0, 0}, TutorialHighlights::BoardCellSize}});
   Host().RunFrames(40);
 
   EXPECT_EQ(ScreenAt(kWidth / 2, kHeight / 2), kGround);
-  EXPECT_EQ(ScreenAt(kWidth / 2 + 5, kHeight / 2 - 5), kGround);
-  EXPECT_EQ(ScreenAt(kWidth / 2 + 10, kHeight / 2), kDark);
+  EXPECT_EQ(ScreenAt(kWidth / 2 + 2, kHeight / 2 - 2), kGround);
+  EXPECT_EQ(ScreenAt(kWidth / 2 + 6, kHeight / 2), kDark);
   EXPECT_EQ(ScreenAt(5, 5), kDark);
 
   TutorialHighlights::HideMask(mask);

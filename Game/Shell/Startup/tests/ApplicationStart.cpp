@@ -155,7 +155,7 @@ void ApplicationStart::Tap(const stavo::Ref<stavo::Button>& button) {
 
 void ApplicationStart::TapConsentPanel(const std::string& buttonName) {
   stavo::Ref<stavo::Button> button;
-  host_->RunUntil(
+  AwaitInRealTime(
       [&] {
         const auto panel = host_->GetEngine().Find("UsercentricsScreen");
         if (!panel) return false;
@@ -165,8 +165,7 @@ void ApplicationStart::TapConsentPanel(const std::string& buttonName) {
           if (object.Name() == buttonName && parent != nullptr && &parent->GetSceneObject() == panel.Get()) button = candidate;
         }
         return static_cast<bool>(button);
-      },
-      kFrameGuard);
+      });
   ASSERT_TRUE(button) << "the consent panel with " << buttonName << " did not show";
   dialogs.push_back("consent panel");
   host_->RunFrames(2);
@@ -184,7 +183,7 @@ bool ApplicationStart::AwaitInRealTime(const std::function<bool()>& done, std::c
 }
 
 bool ApplicationStart::AwaitMainMenu() {
-  return host_->RunUntil([] { return stavo::SceneManager::ActiveSceneName() == Game::Game::MainMenuScene; }, kFrameGuard);
+  return AwaitInRealTime([] { return stavo::SceneManager::ActiveSceneName() == Game::Game::MainMenuScene; });
 }
 
 void ApplicationStart::AwaitGameFromPlay() {
@@ -194,7 +193,7 @@ void ApplicationStart::AwaitGameFromPlay() {
   ASSERT_TRUE(play);
   host_->RunFrames(30);
   Tap(play);
-  EXPECT_TRUE(host_->RunUntil([] { return stavo::SceneManager::ActiveSceneName() == "Game"; }, kFrameGuard));
+  EXPECT_TRUE(AwaitInRealTime([] { return stavo::SceneManager::ActiveSceneName() == "Game"; }));
 }
 
 bool ApplicationStart::ShowsNoDialog(int frames) {

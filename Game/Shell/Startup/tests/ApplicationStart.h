@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,6 @@
 #include "Source/Framework/Services/Persistence/IPersistencyService.h"
 
 namespace Plovix::Shell::Testing {
-
-// Frames run back to back, thousands a second: a guard this long lets the local back ends answer a
-// chain of requests, and is reached only when a case fails.
-constexpr int kFrameGuard = 20000;
 
 // A day before the sunset's first phase, when the game still asks for every answer.
 inline const sys::DateTime kBeforeTheSunset(2025, 1, 15, 9, 0, 0, 0, sys::DateTimeKind::Utc);
@@ -62,18 +59,22 @@ class ApplicationStart {
 
   stavo::HeadlessHost& Host() { return *host_; }
 
-  // Waits for the dialog whose view is TView to be on screen and notes it under `name`.
+  // Waits for the dialog whose view is TView to be on screen and notes it under `name`: over `frames`
+  // frames, or by default for as long as a loaded machine may take to answer the requests before it.
   template <class TView>
-  TView* AwaitDialog(const std::string& name, int frames = kFrameGuard) {
+  TView* AwaitDialog(const std::string& name, std::optional<int> frames = std::nullopt) {
     TView* shown = nullptr;
-    host_->RunUntil(
-        [&] {
-          for (const auto& view : host_->GetEngine().FindObjectsOfType<TView>()) {
-            if (view->IsVisible()) shown = view.Get();
-          }
-          return shown != nullptr;
-        },
-        frames);
+    const auto found = [&] {
+      for (const auto& view : host_->GetEngine().FindObjectsOfType<TView>()) {
+        if (view->IsVisible()) shown = view.Get();
+      }
+      return shown != nullptr;
+    };
+    if (frames) {
+      host_->RunUntil(found, *frames);
+    } else {
+      AwaitInRealTime(found);
+    }
     if (shown != nullptr) dialogs.push_back(name);
     return shown;
   }
