@@ -9,6 +9,19 @@ namespace stavo::testing {
 
 class NoFreeDescriptors {
  public:
+  // False in the sanitizer build (address and undefined behaviour together): the undefined-behaviour
+  // checks of dynamic types open files of their own, fail with every descriptor taken, and report
+  // sound objects as foreign ones.
+  static constexpr bool Usable() {
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#elif defined(__has_feature)
+    return !__has_feature(address_sanitizer);
+#else
+    return true;
+#endif
+  }
+
   NoFreeDescriptors();
   NoFreeDescriptors(const NoFreeDescriptors&) = delete;
   NoFreeDescriptors& operator=(const NoFreeDescriptors&) = delete;

@@ -304,6 +304,7 @@ TEST_F(PreferencesStoreTest, SavingIntoAFolderThatCannotExistThrowsAndKeepsTheCh
 }
 
 TEST_F(PreferencesStoreTest, ASaveThatCannotCreateItsTemporaryFileThrowsAndKeepsTheSavedStore) {
+  if (!testing::NoFreeDescriptors::Usable()) GTEST_SKIP() << "every descriptor taken trips the sanitizer's own checks";
   PreferencesStore store(File());
   store.SetInt("k", 1);
   store.Save();

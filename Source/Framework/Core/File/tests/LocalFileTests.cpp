@@ -76,6 +76,7 @@ TEST_F(LocalFileTest, AWriterThatCannotCreateItsFileRaises) {
 }
 
 TEST_F(LocalFileTest, AReaderThatCannotOpenItsFileLogsAndStaysWithoutAFile) {
+  if (!stavo::testing::NoFreeDescriptors::Usable()) GTEST_SKIP() << "every descriptor taken trips the sanitizer's own checks";
   WriteFile(folder_ / "present", "x");
   LogCapture log;
 
