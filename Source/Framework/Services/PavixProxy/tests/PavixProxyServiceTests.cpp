@@ -123,7 +123,9 @@ TEST_F(PavixProxyServiceTest, FirstRunFetchesBothTokensStoresThemProtectedAndARe
   for (const char* key : {"TJWT_TOKEN_KEY_generic", "QJWT_TOKEN_KEY_generic"}) {
     const auto stored = persistence->GetString(key, std::nullopt);
     ASSERT_TRUE(stored) << key;
-    EXPECT_EQ(stored->find("t1"), std::string::npos);
+    // The cipher text is hex and Base64, which a short token may turn up in by chance: the plain
+    // record would show the token quoted.
+    EXPECT_EQ(stored->find("\"t1\""), std::string::npos);
     EXPECT_EQ(stored->find("tokenString"), std::string::npos);
   }
 
