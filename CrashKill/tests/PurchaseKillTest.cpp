@@ -15,6 +15,7 @@
 #include "Engine/Testing/TemporaryFolder.h"
 #include "Engine/Testing/TestEngineConfig.h"
 #include "Game/Shell/Store/IAPStoreServiceProvider.h"
+#include "Game/Shell/Store/StandInShelf.h"
 #include "Game/Shell/Store/StoreConfig.h"
 #include "Source/Framework/Core/Context/Testing/ScopedDeploymentSecrets.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
@@ -56,10 +57,7 @@ class ApplicationStart {
       : host_(std::make_unique<stavo::HeadlessHost>(stavo::testing::TestConfig(engineRoot))) {
     stavo::StavoServices::Instance().Reset();
     PurchasingStandIn::Instance().Reset();
-    const Shell::StoreConfig catalogue;
-    for (const Services::Store::Product& product : catalogue.defaultProducts()) {
-      PurchasingStandIn::Instance().Shelve(product.id, {"$" + product.priceText, product.id, "", "USD", product.defaultPrice});
-    }
+    Shell::ShelveCatalogueOnStandIn();
     auto finance = std::make_shared<Services::Finance::FinanceProvider>(
         [](Game::Item) { return 0; }, com::tovelgames::wendlow::finance::transactions::CoinLedgerSettings::Default());
     Core::ServiceLocator::Instance().LoadServices(

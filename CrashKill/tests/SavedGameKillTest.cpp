@@ -5,16 +5,12 @@
 #include <memory>
 #include <optional>
 
+#include "CrashKill/tests/ShellStart.h"
 #include "Engine/Core/Console.h"
-#include "Engine/Host/HeadlessHost.h"
 #include "Engine/Testing/KillRounds.h"
 #include "Engine/Testing/TemporaryFolder.h"
-#include "Engine/Testing/TestEngineConfig.h"
 #include "Game/Core/Data/GameData.h"
 #include "Game/Core/Save/SaveManager.h"
-#include "Game/Shell/Providers/ServiceProvider.h"
-#include "Source/Framework/Core/Services/ServiceBatch.h"
-#include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
 
 namespace Plovix::CrashKill {
@@ -40,25 +36,11 @@ GameData GameOf(std::int32_t version) {
   return game;
 }
 
-// One start of the application on the engine folder: the engine, and the persistence service over
-// its preferences as the application registers it.
-class ApplicationStart {
- public:
-  explicit ApplicationStart(const std::filesystem::path& engineRoot)
-      : host_(std::make_unique<stavo::HeadlessHost>(stavo::testing::TestConfig(engineRoot))) {
-    TovelGames::Framework::Core::ServiceLocator::Instance().LoadServices(
-        TovelGames::Framework::Core::ServiceBatch()
-            .Add<TovelGames::Framework::Services::Persistence::IPersistencyService>(
-                TovelGames::Framework::Services::Persistence::Testing::NewPreferencesPersistence()));
-  }
-  ~ApplicationStart() {
-    Shell::ServiceProvider::Destroy();
-    host_.reset();
-  }
-
- private:
-  std::unique_ptr<stavo::HeadlessHost> host_;
-};
+// The services a start registers for this store, as the application registers them.
+TovelGames::Framework::Core::ServiceBatch StoreServices() {
+  return TovelGames::Framework::Core::ServiceBatch().Add<TovelGames::Framework::Services::Persistence::IPersistencyService>(
+      TovelGames::Framework::Services::Persistence::Testing::NewPreferencesPersistence());
+}
 
 TEST(SavedGameKillTest, AKilledSaveOnSpawnLeavesTheOldOrTheNewGameAndTheNextStartResumesIt) {
   stavo::testing::TemporaryFolder folder;
@@ -67,7 +49,7 @@ TEST(SavedGameKillTest, AKilledSaveOnSpawnLeavesTheOldOrTheNewGameAndTheNextStar
   const auto result = stavo::testing::RunKillRounds(
       "saved game on spawn", stavo::testing::KillSchedule::FromEnvironment(30, std::chrono::microseconds(3000)),
       [&](const std::function<void()>& wrote) {
-        ApplicationStart start(engineRoot);
+        const ShellStart start(engineRoot, StoreServices);
         const std::optional<GameData> saved = SaveManager::GetSavedGameState();
         for (std::int32_t version = saved ? saved->score->rawScore + 1 : 1;; ++version) {
           SaveManager::SaveGame(GameOf(version));
@@ -76,7 +58,7 @@ TEST(SavedGameKillTest, AKilledSaveOnSpawnLeavesTheOldOrTheNewGameAndTheNextStar
       },
       [&]() -> ::testing::AssertionResult {
         stavo::ConsoleCapture console;
-        ApplicationStart start(engineRoot);
+        const ShellStart start(engineRoot, StoreServices);
         const std::optional<GameData> saved = SaveManager::GetSavedGameState();
         if (!console.Texts().empty()) return ::testing::AssertionFailure() << console.Texts().front();
         if (!saved) return ::testing::AssertionFailure() << "no saved game to resume";

@@ -9,16 +9,13 @@
 #include <sstream>
 #include <string>
 
+#include "CrashKill/tests/ShellStart.h"
 #include "Engine/Core/Console.h"
-#include "Engine/Host/HeadlessHost.h"
 #include "Engine/Testing/KillRounds.h"
 #include "Engine/Testing/TemporaryFolder.h"
-#include "Engine/Testing/TestEngineConfig.h"
 #include "Game/Shell/Providers/ServiceProvider.h"
 #include "Game/Shell/Settings/SettingsProvider.h"
 #include "Source/Framework/Core/Infra/Language.h"
-#include "Source/Framework/Core/Services/ServiceBatch.h"
-#include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
 
 namespace Plovix::CrashKill {
@@ -34,26 +31,13 @@ constexpr std::array kLanguages{Language::DE, Language::EN, Language::ES, Langua
 bool SoundOf(std::int64_t toggle) { return toggle % 2 == 1; }
 Language LanguageOf(std::int64_t toggle) { return kLanguages[static_cast<std::size_t>(toggle) % kLanguages.size()]; }
 
-// One start of the application on the engine folder: the engine, and the persistence and settings
-// services as the application registers them.
-class ApplicationStart {
- public:
-  explicit ApplicationStart(const std::filesystem::path& engineRoot)
-      : host_(std::make_unique<stavo::HeadlessHost>(stavo::testing::TestConfig(engineRoot))) {
-    TovelGames::Framework::Core::ServiceLocator::Instance().LoadServices(
-        TovelGames::Framework::Core::ServiceBatch()
-            .Add<TovelGames::Framework::Services::Persistence::IPersistencyService>(
-                TovelGames::Framework::Services::Persistence::Testing::NewPreferencesPersistence())
-            .Add<TovelGames::Framework::Services::Settings::ISettings<SettingsType>>(std::make_shared<Shell::SettingsProvider>()));
-  }
-  ~ApplicationStart() {
-    Shell::ServiceProvider::Destroy();
-    host_.reset();
-  }
-
- private:
-  std::unique_ptr<stavo::HeadlessHost> host_;
-};
+// The services a start registers for this store, as the application registers them.
+TovelGames::Framework::Core::ServiceBatch StoreServices() {
+  return TovelGames::Framework::Core::ServiceBatch()
+      .Add<TovelGames::Framework::Services::Persistence::IPersistencyService>(
+          TovelGames::Framework::Services::Persistence::Testing::NewPreferencesPersistence())
+      .Add<TovelGames::Framework::Services::Settings::ISettings<SettingsType>>(std::make_shared<Shell::SettingsProvider>());
+}
 
 // The writer's log beside the engine folder, one line per step, each written whole before the next
 // step: "begin n" before toggle n, "done n" once the settings panel's toggle returned. A kill leaves the
@@ -79,7 +63,7 @@ TEST(SettingsKillTest, ASettingToggledBeforeTheKillIsThereAtTheNextStart) {
   const auto result = stavo::testing::RunKillRounds(
       "settings toggle", stavo::testing::KillSchedule::FromEnvironment(30, std::chrono::microseconds(3000)),
       [&](const std::function<void()>& wrote) {
-        ApplicationStart start(engineRoot);
+        const ShellStart start(engineRoot, StoreServices);
         const auto settings = Shell::ServiceProvider::GetSettings();
         std::ofstream log(logFile, std::ios::app);
         for (std::int64_t toggle = ToggleLog::Read(logFile).toggle + 1;; ++toggle) {
@@ -95,7 +79,7 @@ TEST(SettingsKillTest, ASettingToggledBeforeTheKillIsThereAtTheNextStart) {
       [&]() -> ::testing::AssertionResult {
         const ToggleLog last = ToggleLog::Read(logFile);
         stavo::ConsoleCapture console;
-        ApplicationStart start(engineRoot);
+        const ShellStart start(engineRoot, StoreServices);
         const auto settings = Shell::ServiceProvider::GetSettings();
         if (!console.Texts().empty()) return ::testing::AssertionFailure() << console.Texts().front();
         const bool sound = settings->GetSettingBool(SettingsType::SFX);
