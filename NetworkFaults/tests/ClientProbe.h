@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Testing/LocalHttpServer.h"
@@ -43,6 +44,8 @@ class ClientProbe {
   virtual std::string Path() const = 0;
   // An answer the call takes as a success.
   virtual HttpAnswer Sound() const = 0;
+  // Other paths the call reaches on its way, always answered soundly.
+  virtual std::vector<std::pair<std::string, HttpAnswer>> Companions() const { return {}; }
   // A sound answer with a signature that does not verify, for a client that checks one.
   virtual std::optional<HttpAnswer> BadlySigned() const { return std::nullopt; }
   // A sound answer naming another request, for a client whose answers name the request.
@@ -70,12 +73,17 @@ struct ProbeMaker {
   std::unique_ptr<ClientProbe> (*make)();
 };
 
-// Whether the server answered `fault` with a status of its own (500, 503, 429).
+// Whether the server answered `fault` with a status of its own (500, 503, 429), and which.
 bool IsErrorStatus(Fault fault);
+int StatusOf(Fault fault);
 
 // Defined next to each client's probe.
 std::unique_ptr<ClientProbe> MakeKeyValueStoreProbe();
 std::unique_ptr<ClientProbe> MakeInstrumentsProbe();
 std::unique_ptr<ClientProbe> MakeAbTestProbe();
+std::unique_ptr<ClientProbe> MakeTokenProxyProbe();
+std::unique_ptr<ClientProbe> MakeGatewayLocationProbe();
+std::unique_ptr<ClientProbe> MakeGatewayMessagingProbe();
+std::unique_ptr<ClientProbe> MakeQidProbe();
 
 }  // namespace stavo::testing::network_faults

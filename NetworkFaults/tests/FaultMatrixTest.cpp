@@ -10,6 +10,7 @@
 #include "Engine/Testing/ScopedVariable.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Engine/Testing/TestCertificateAuthority.h"
+#include "Engine/Testing/TestEngineConfig.h"
 #include "NetworkFaults/tests/ClientProbe.h"
 #include "Source/Framework/Core/Caching/Cache.h"
 #include "Source/Framework/Core/Infra/ApplicationInfo.h"
@@ -26,6 +27,10 @@ const std::vector<ProbeMaker>& Clients() {
       {"key-value store", &MakeKeyValueStoreProbe},
       {"instruments", &MakeInstrumentsProbe},
       {"AB-test", &MakeAbTestProbe},
+      {"token proxy", &MakeTokenProxyProbe},
+      {"gateway: location", &MakeGatewayLocationProbe},
+      {"gateway: e-mail messaging", &MakeGatewayMessagingProbe},
+      {"Qid", &MakeQidProbe},
   };
   return clients;
 }
@@ -57,6 +62,16 @@ bool IsErrorStatus(Fault fault) {
          fault == Fault::TooManyRequestsRetryAfter;
 }
 
+int StatusOf(Fault fault) {
+  switch (fault) {
+    case Fault::Status500: return 500;
+    case Fault::Status503: return 503;
+    case Fault::TooManyRequests:
+    case Fault::TooManyRequestsRetryAfter: return 429;
+    default: return 200;
+  }
+}
+
 namespace {
 
 bool IsTls(Fault fault) { return fault == Fault::TlsOtherAuthority || fault == Fault::TlsOtherHost; }
@@ -67,9 +82,9 @@ bool IsServed(Fault fault) { return fault != Fault::Refused && !IsTls(fault); }
 std::optional<HttpAnswer> FaultyAnswer(const ClientProbe& probe, Fault fault) {
   const HttpAnswer sound = probe.Sound();
   const HttpAnswer failing{0, {{"Content-Type", "application/json"}}, R"({"status":"error"})", {}};
-  const auto withStatus = [&failing](int status) {
+  const auto withStatus = [&failing](Fault status) {
     HttpAnswer answer = failing;
-    answer.status = status;
+    answer.status = StatusOf(status);
     return answer;
   };
   switch (fault) {
@@ -79,11 +94,11 @@ std::optional<HttpAnswer> FaultyAnswer(const ClientProbe& probe, Fault fault) {
       late.delay = std::chrono::seconds(probe.TimeOutSeconds() + 3);
       return late;
     }
-    case Fault::Status500: return withStatus(500);
-    case Fault::Status503: return withStatus(503);
-    case Fault::TooManyRequests: return withStatus(429);
+    case Fault::Status500:
+    case Fault::Status503:
+    case Fault::TooManyRequests: return withStatus(fault);
     case Fault::TooManyRequestsRetryAfter: {
-      HttpAnswer answer = withStatus(429);
+      HttpAnswer answer = withStatus(fault);
       answer.headers.emplace_back("Retry-After", "1");
       return answer;
     }
@@ -98,6 +113,14 @@ std::optional<HttpAnswer> FaultyAnswer(const ClientProbe& probe, Fault fault) {
     case Fault::OtherRequestId: return probe.ForAnotherRequest();
     default: return sound;
   }
+}
+
+std::size_t RequestsTo(const LocalHttpServer& server, const std::string& path) {
+  std::size_t count = 0;
+  for (const ReceivedRequest& request : server.Requests()) {
+    if (request.target.substr(0, request.target.find('?')) == path) ++count;
+  }
+  return count;
 }
 
 class FaultMatrixTest : public EngineTest {
@@ -119,6 +142,8 @@ class FaultMatrixTest : public EngineTest {
 
   // One client under one fault; then, where the server played the fault, the same client once it is sound.
   void Run(const ProbeMaker& maker, const FaultRow& row) {
+    // A fresh engine over fresh folders: nothing one row stored reaches the next.
+    StartHost(TestConfig(folder_ / ("row-" + std::to_string(++rows_))));
     const std::unique_ptr<ClientProbe> probe = maker.make();
     const std::optional<HttpAnswer> answer = FaultyAnswer(*probe, row.fault);
     if (!answer) return;
@@ -130,9 +155,11 @@ class FaultMatrixTest : public EngineTest {
     if (IsTls(row.fault)) {
       const TestCertificateAuthority& issuer = row.fault == Fault::TlsOtherAuthority ? stranger_ : trusted_;
       secure = std::make_unique<LocalHttpServer>(issuer.Issue(row.fault == Fault::TlsOtherHost ? "other.test" : "127.0.0.1"));
+      for (const auto& [path, companion] : probe->Companions()) secure->Answer(path, companion);
       secure->Answer(probe->Path(), probe->Sound());
       origin = secure->Url("");
     }
+    for (const auto& [path, companion] : probe->Companions()) server.Answer(path, companion);
     server.Answer(probe->Path(), *answer);
 
     probe->Start(origin);
@@ -144,7 +171,7 @@ class FaultMatrixTest : public EngineTest {
     if (secure) {
       EXPECT_TRUE(secure->Requests().empty());
     }
-    EXPECT_EQ(server.Requests().size(), IsServed(row.fault) ? probe->Attempts(row.fault) : 0U);
+    EXPECT_EQ(RequestsTo(server, probe->Path()), IsServed(row.fault) ? probe->Attempts(row.fault) : 0U);
     if (!IsServed(row.fault)) return;
 
     server.Answer(probe->Path(), probe->Sound());
@@ -155,6 +182,7 @@ class FaultMatrixTest : public EngineTest {
     probe->ExpectNothingLost(server.Requests());
   }
 
+  int rows_ = 0;
   TestCertificateAuthority trusted_{"Trusted Test Authority"};
   TestCertificateAuthority stranger_{"Unknown Test Authority"};
   ScopedVariable authorities_{"SSL_CERT_FILE", (folder_ / "authorities.pem").string()};
