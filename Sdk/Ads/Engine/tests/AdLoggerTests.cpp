@@ -136,6 +136,7 @@ TEST_F(AdLoggerTests, ShouldLogForLevelNeverLetsNoneThrough) {
 }
 
 TEST_F(AdLoggerTests, LinesMayBeWrittenFromAnyThreadWhileTheSessionChanges) {
+  AdLogger::SetSessionVariables(Level::Trace, Implementation::Native);
   std::vector<std::thread> writers;
   for (int thread = 0; thread < 4; ++thread) {
     writers.emplace_back([] {
