@@ -8,6 +8,7 @@
 #include "Engine/Core/Console.h"
 #include "Engine/Java/JavaRegistry.h"
 #include "Engine/Testing/EngineTest.h"
+#include "Sdk/Ads/Engine/AdLogger.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
 
 namespace Qalvi::QADE {
@@ -58,15 +59,15 @@ TEST_F(NativeInterfaceTest, BeforeInitializeNoStaticCallIsMadeWhileObjectsAreSti
 
 TEST_F(NativeInterfaceTest, AJavaExceptionOfAStaticCallIsOneWarningAndTheEmptyValueWhileOthersReachTheCaller) {
   NativeInterface::Initialize();
-  NativeInterface::StartStandInAdLoad();
   sdk_->Answer("isStarted", true);
+  AdLogger::SetImplementation("Native");
   const stavo::ConsoleCapture console;
 
   sdk_->ThrowOnNextCall("isStarted", "java.lang.IllegalStateException: not ready");
   EXPECT_FALSE(NativeInterface::StartedAdsRunner());
   EXPECT_TRUE(NativeInterface::StartedAdsRunner());
-  EXPECT_EQ(console.Texts(), (Texts{"NativeInterface Error occurred in CallStatic: stavo.AndroidJavaException: "
-                                    "java.lang.IllegalStateException: not ready"}));
+  EXPECT_EQ(console.Texts(), (Texts{"[Native] NativeInterface Error occurred in CallStatic: "
+                                    "stavo.AndroidJavaException: java.lang.IllegalStateException: not ready"}));
 
   const auto user = NativeInterface::CreateUserContext();
   sdk_->ThrowOnNextCall("setPlayerId", "java.lang.RuntimeException: instance");
@@ -76,6 +77,7 @@ TEST_F(NativeInterfaceTest, AJavaExceptionOfAStaticCallIsOneWarningAndTheEmptyVa
   sdk_->ThrowOnNextCall("com.qalvi.sdk.mobileads.config.UserContext", "java.lang.RuntimeException: construct");
   EXPECT_THROW(NativeInterface::CreateUserContext(), stavo::AndroidJavaException);
   EXPECT_EQ(console.Texts().size(), 1U);
+  AdLogger::SetImplementation("");
 }
 
 TEST_F(NativeInterfaceTest, EachOperationSendsItsArgumentsInTheirOrderAndKinds) {
