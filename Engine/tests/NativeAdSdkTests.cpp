@@ -9,8 +9,8 @@
 #include "Engine/Java/AndroidJavaClass.h"
 #include "Engine/Java/AndroidJavaObject.h"
 #include "Engine/Java/Catalogue/JavaCatalogue.h"
-#include "Engine/Java/JavaRegistry.h"
 #include "Engine/Testing/EngineTest.h"
+#include "Engine/Testing/InstalledNativeAdSdk.h"
 
 namespace stavo::testing {
 namespace {
@@ -38,10 +38,7 @@ const std::vector<std::string> kMessages = {
 
 class NativeAdSdkTest : public EngineTest {
  protected:
-  NativeAdSdkTest() : sdk_(NativeAdSdkStandIn::Install(JavaRegistry::Shared())) {
-    NewObject("QalviMobileAdsObject").AddComponent<SdkMessages>(journal_, kMessages);
-  }
-  ~NativeAdSdkTest() override { JavaRegistry::Shared().Reset(); }
+  NativeAdSdkTest() { NewObject("QalviMobileAdsObject").AddComponent<SdkMessages>(journal_, kMessages); }
 
   template <class R = void, class... A>
   R Static(std::string_view method, A&&... args) {
@@ -57,7 +54,7 @@ class NativeAdSdkTest : public EngineTest {
     return journal_;
   }
 
-  std::shared_ptr<NativeAdSdkStandIn> sdk_;
+  InstalledNativeAdSdk sdk_;
   AndroidJavaClass helper_{"com.qalvi.sdk.mobileads.stavo.StavoHelper"};
 };
 

@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Engine/AdSdk/NativeAdSdkStandIn.h"
 #include "Engine/Core/Console.h"
-#include "Engine/Java/JavaRegistry.h"
 #include "Engine/Testing/EngineTest.h"
+#include "Engine/Testing/InstalledNativeAdSdk.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
 
@@ -19,13 +18,8 @@ using Texts = std::vector<std::string>;
 
 class NativeInterfaceTest : public EngineTest {
  protected:
-  NativeInterfaceTest() : sdk_(stavo::NativeAdSdkStandIn::Install(stavo::JavaRegistry::Shared())) {
-    NativeInterface::Reset();
-  }
-  ~NativeInterfaceTest() override {
-    NativeInterface::Reset();
-    stavo::JavaRegistry::Shared().Reset();
-  }
+  NativeInterfaceTest() { NativeInterface::Reset(); }
+  ~NativeInterfaceTest() override { NativeInterface::Reset(); }
 
   // The calls `operation` makes.
   Texts CallsOf(const std::function<void()>& operation) {
@@ -34,7 +28,7 @@ class NativeInterfaceTest : public EngineTest {
     return sdk_->CallTexts();
   }
 
-  std::shared_ptr<stavo::NativeAdSdkStandIn> sdk_;
+  stavo::testing::InstalledNativeAdSdk sdk_;
 };
 
 TEST_F(NativeInterfaceTest, BeforeInitializeNoStaticCallIsMadeWhileObjectsAreStillBuilt) {
