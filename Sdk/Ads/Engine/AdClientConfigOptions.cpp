@@ -43,8 +43,9 @@ void AdClientConfigOptions::SetNetworksTestModeEnabled(bool enabled) {
 }
 
 std::string AdClientConfigOptions::ToString() const {
-  return std::string("developmentModeEnabled = ") + Flag(developmentModeEnabled_) + " standInAdLoadEnabled = " +
-         Flag(standInAdLoadEnabled_) + " continueLoadingI12Enabled = " + Flag(continueLoadingI12Enabled_) +
+  return std::string("developmentModeEnabled = ") + Flag(developmentModeEnabled_) +
+         " standInAdLoadEnabled = " + Flag(standInAdLoadEnabled_) +
+         " continueLoadingI12Enabled = " + Flag(continueLoadingI12Enabled_) +
          " automatedInAppPurchaseTrackingEnabled = " + Flag(automatedInAppPurchaseTrackingEnabled_) +
          " networksTestModeEnabled = " + Flag(networksTestModeEnabled_);
 }

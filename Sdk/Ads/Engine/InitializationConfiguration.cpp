@@ -44,8 +44,7 @@ std::shared_ptr<InitializationConfiguration> InitializationConfiguration::GetTes
       {"gam", std::string("{}")},
       {"mopub", std::string("{}")},
   }));
-  const std::string networkInit =
-      Json(MapOf({{"helium", MapOf({{"fyber", MapOf({{"enabled", false}})}})}}));
+  const std::string networkInit = Json(MapOf({{"helium", MapOf({{"fyber", MapOf({{"enabled", false}})}})}}));
   return std::make_shared<InitializationConfiguration>(
       std::string(PlaceholderTestName), Implementation::StavoQade,
       MapOf({

@@ -12,8 +12,7 @@ struct TrackContext {
   using Text = std::optional<std::string>;
 
   TrackContext() = default;
-  TrackContext(Text counter, Text kingdom, Text phylum, Text clazz, Text family, Text genus, Text value,
-               Text milestone)
+  TrackContext(Text counter, Text kingdom, Text phylum, Text clazz, Text family, Text genus, Text value, Text milestone)
       : Counter(Utils::EmptyStringToNull(std::move(counter))),
         Kingdom(Utils::EmptyStringToNull(std::move(kingdom))),
         Phylum(Utils::EmptyStringToNull(std::move(phylum))),

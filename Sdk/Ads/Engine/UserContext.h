@@ -96,7 +96,7 @@ class UserContext : public ILazyImplementable<UserContext> {
 
   // Replaces the social network's authorisation.
   virtual void UserAuthInfo(Text snId, Text snQid, Text snAuthToken);
-  struct UserAuthInfo GetUserAuthInfo() const { return userAuthInfo_; }
+  QADE::UserAuthInfo GetUserAuthInfo() const { return userAuthInfo_; }
 
   const TargetingParameterMap& TargetingParameters() const { return targetingParameters_; }
   // Refuses a key already present (sys::ArgumentException) and a parameter without key
@@ -120,7 +120,7 @@ class UserContext : public ILazyImplementable<UserContext> {
  private:
   ImplementationSwitch<UserContext> switch_;
   TargetingParameterMap targetingParameters_;
-  struct UserAuthInfo userAuthInfo_;
+  QADE::UserAuthInfo userAuthInfo_;
   Text appNetworkUserId_;
   Text playerId_;
   Text qLiveId_;

@@ -27,9 +27,9 @@ TEST_F(AdClientConfigOptionsTests, OptionsWrittenBeforeTheSwitchReachTheNewMirro
 
   options.SetImplementation(Implementation::Native);
   EXPECT_TRUE(options.IsNative());
-  EXPECT_THAT(mirrors.Take(), ElementsAre("new options", "setDevelopmentModeEnabled(true)",
-                                          "setStandInAdLoadEnabled(false)", "setContinueLoadingEnabled(true)",
-                                          "setNetworksTestModeEnabled(true)"));
+  EXPECT_THAT(mirrors.Take(),
+              ElementsAre("new options", "setDevelopmentModeEnabled(true)", "setStandInAdLoadEnabled(false)",
+                          "setContinueLoadingEnabled(true)", "setNetworksTestModeEnabled(true)"));
 
   options.SetStandInAdLoadEnabled(true);
   options.SetAutomatedInAppPurchaseTrackingEnabled(true);
@@ -65,11 +65,11 @@ TEST_F(AdClientConfigOptionsTests, EachSwitchBuildsItsOwnMirrorAndTheEngineSideI
   AdClientConfigOptions* const first = options.RawImplementation();
   options.SetImplementation(Implementation::Native);
   EXPECT_NE(options.RawImplementation(), first);
-  EXPECT_THAT(mirrors.Take(), ElementsAre("new options", "setDevelopmentModeEnabled(false)",
-                                          "setStandInAdLoadEnabled(false)", "setContinueLoadingEnabled(false)",
-                                          "setNetworksTestModeEnabled(true)", "new options",
-                                          "setDevelopmentModeEnabled(false)", "setStandInAdLoadEnabled(false)",
-                                          "setContinueLoadingEnabled(false)", "setNetworksTestModeEnabled(true)"));
+  EXPECT_THAT(mirrors.Take(),
+              ElementsAre("new options", "setDevelopmentModeEnabled(false)", "setStandInAdLoadEnabled(false)",
+                          "setContinueLoadingEnabled(false)", "setNetworksTestModeEnabled(true)", "new options",
+                          "setDevelopmentModeEnabled(false)", "setStandInAdLoadEnabled(false)",
+                          "setContinueLoadingEnabled(false)", "setNetworksTestModeEnabled(true)"));
 }
 
 TEST(AdClientConfigOptionsWithoutMirrors, ASwitchToNativeWithNoMirrorLeavesTheOptionsNotNative) {

@@ -44,7 +44,8 @@ TEST(InitializationConfigurationTests, ReadsAnswerOnlyAValueOfExactlyTheAskedTyp
   EXPECT_EQ(empty->ToString(), "name = Native type = Native Configurations = {}");
 }
 
-TEST(InitializationConfigurationTests, TheTestConfigurationCarriesTheSettingsCredentialsAndItsTextFormHidesTheSignature) {
+TEST(InitializationConfigurationTests,
+     TheTestConfigurationCarriesTheSettingsCredentialsAndItsTextFormHidesTheSignature) {
   InitializationConfiguration::SetTestMediatorCredentials({"0123456789abcdef01234567", kSignature});
   const auto test = InitializationConfiguration::GetTestStavoQadeConfiguration();
 
@@ -55,7 +56,8 @@ TEST(InitializationConfigurationTests, TheTestConfigurationCarriesTheSettingsCre
   EXPECT_EQ(Core::JsonUtil::PlainJson::Serialize(sys::Object(mediator), false),
             R"({"variant":"helium_android_testing","context":"{\"helium\":{\"app_id\":\"0123456789abcdef01234567\",)"
             R"(\"app_signature\":\")" +
-                std::string(kSignature) + R"(\"},\"gam\":\"{}\",\"mopub\":\"{}\"}","mediator":"helium","enabled":true})");
+                std::string(kSignature) +
+                R"(\"},\"gam\":\"{}\",\"mopub\":\"{}\"}","mediator":"helium","enabled":true})");
 
   const std::string text = test->ToString();
   EXPECT_THAT(text, HasSubstr("name = TestConfig type = StavoQade Configurations = {\"qade_mediator\":"));

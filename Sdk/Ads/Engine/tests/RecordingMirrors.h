@@ -65,7 +65,9 @@ class RecordingUser : public UserContext {
   void RemoveAllCustomTargetingParameters() override { log_->push_back("removeAllCustomTargetingParameters()"); }
 
  private:
-  void Record(const char* method, const Text& value) { log_->push_back(std::string(method) + "(" + TextOrNull(value) + ")"); }
+  void Record(const char* method, const Text& value) {
+    log_->push_back(std::string(method) + "(" + TextOrNull(value) + ")");
+  }
   std::shared_ptr<CallLog> log_;
 };
 
@@ -95,8 +97,8 @@ class RecordingUlm : public ULMContext {
 class RecordingMediator : public MediatorContext {
  public:
   RecordingMediator(std::shared_ptr<CallLog> log, const MediatorContext& context) {
-    log->push_back("new mediator(" + QADEConstants::MediatorTypeExtensions::ToNativeMediatorString(context.MediatorType()) +
-                   ")");
+    log->push_back("new mediator(" +
+                   QADEConstants::MediatorTypeExtensions::ToNativeMediatorString(context.MediatorType()) + ")");
   }
 };
 
@@ -130,9 +132,13 @@ class ScopedRecordingMirrors {
       return std::make_shared<RecordingOptions>(log, options);
     };
     if (options.userMirrors) {
-      mirrors.userContext = [log = log_](UserContext& context) { return std::make_shared<RecordingUser>(log, context); };
+      mirrors.userContext = [log = log_](UserContext& context) {
+        return std::make_shared<RecordingUser>(log, context);
+      };
     }
-    mirrors.ulmContext = [log = log_](const ULMContext& context) { return std::make_shared<RecordingUlm>(log, context); };
+    mirrors.ulmContext = [log = log_](const ULMContext& context) {
+      return std::make_shared<RecordingUlm>(log, context);
+    };
     mirrors.mediatorContext = [log = log_](const MediatorContext& context) {
       return std::make_shared<RecordingMediator>(log, context);
     };

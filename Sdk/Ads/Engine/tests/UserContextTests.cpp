@@ -116,9 +116,9 @@ TEST(UserContextTests, ANativeContextRepeatsEachChangeOnItsMirrorButNotTheReques
   user.RemoveAllCustomTargetingParameters();
   user.SetRewardEnabled(false);
   user.SetOptionalFeatures(std::vector<std::string>{"a"});
-  EXPECT_THAT(mirrors.Take(), ElementsAre("setQLiveToken(qt)", "setUserAuthInfo(sn,null,tok)",
-                                          "addCustomTargetingParameter(mode,x)", "removeCustomTargetingParameter(missing)",
-                                          "removeAllCustomTargetingParameters()"));
+  EXPECT_THAT(mirrors.Take(),
+              ElementsAre("setQLiveToken(qt)", "setUserAuthInfo(sn,null,tok)", "addCustomTargetingParameter(mode,x)",
+                          "removeCustomTargetingParameter(missing)", "removeAllCustomTargetingParameters()"));
   // The mirrored context answers what was written; the mirror keeps nothing of its own.
   EXPECT_EQ(user.QLiveToken(), "qt");
   EXPECT_EQ(user.RawImplementation()->QLiveToken(), std::nullopt);
