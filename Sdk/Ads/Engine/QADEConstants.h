@@ -32,4 +32,21 @@ constexpr std::string_view NameOf(QADEConstants::SDK sdk) {
   return {};
 }
 
+// The member's own name; empty for a number outside the enumeration.
+constexpr std::string_view NameOf(QADEConstants::MediatorType mediatorType) {
+  switch (mediatorType) {
+    case QADEConstants::MediatorType::unknown:
+      return "unknown";
+    case QADEConstants::MediatorType::gam:
+      return "gam";
+    case QADEConstants::MediatorType::chartboost:
+      return "chartboost";
+    case QADEConstants::MediatorType::admob:
+      return "admob";
+    case QADEConstants::MediatorType::applovin:
+      return "applovin";
+  }
+  return {};
+}
+
 }  // namespace Qalvi::QADE

@@ -7,6 +7,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
 #include "Sdk/Ads/Engine/AdsRunnerBase.h"
+#include "Sdk/Ads/Native/NativeBindings.h"
 
 namespace Qalvi::QADE {
 
@@ -53,7 +54,10 @@ void QADEManager::Awake() {
   if (stavo::Application::isPlaying()) stavo::Engine::Current().DontDestroyOnLoad(GetSceneObject());
 }
 
-void QADEManager::Initialize() { qadeContext_ = std::make_shared<QadeContext>(); }
+void QADEManager::Initialize() {
+  NativeBindings::Install();
+  qadeContext_ = std::make_shared<QadeContext>();
+}
 
 void QADEManager::SetEnvironment(QAPEnvironment environment) { environment_ = environment; }
 
