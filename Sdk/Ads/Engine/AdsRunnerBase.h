@@ -126,6 +126,13 @@ class AdsRunnerBase {
   // Sent only while the runner constructed last is the native one; nothing is stored.
   static void SetQadeAppLoadId(std::int64_t appLoadId);
 
+  // Keeps the impression's revenue details under the debug menu's key of its kind ("bannerRevenueData"
+  // or "fullScreenRevenueData"), replacing the last impression of that kind. What is missing or fails is
+  // logged and swallowed: the caller raises its impression event all the same.
+  static void PersistRevenueDetailsInValstash(const AdImpressionData* impression);
+  static constexpr std::string_view BannerRevenueKey = "bannerRevenueData";
+  static constexpr std::string_view FullScreenRevenueKey = "fullScreenRevenueData";
+
   // Replaces the native calls (none removes them).
   static void InstallNativeCalls(std::shared_ptr<NativeCalls> calls);
 
