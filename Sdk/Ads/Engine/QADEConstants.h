@@ -52,7 +52,7 @@ constexpr std::string_view NameOf(QADEConstants::SDK sdk) {
   return {};
 }
 
-// The member's name; empty for a number outside the enumeration.
+// The member's own name; empty for a number outside the enumeration.
 constexpr std::string_view NameOf(QADEConstants::MediatorType mediatorType) {
   switch (mediatorType) {
     case QADEConstants::MediatorType::unknown:

@@ -42,7 +42,8 @@ class QADEInternalServiceTests : public QADEInternalTest {
   }
 
   std::shared_ptr<NiceMock<MockGDPRAdapter>> gdpr = std::make_shared<NiceMock<MockGDPRAdapter>>();
-  std::shared_ptr<AdvertisingService> advertising = std::make_shared<AdvertisingService>();
+  std::shared_ptr<AdvertisingService> advertising = std::make_shared<AdvertisingService>(
+      [this](IAdvertisingService& owner) { return std::shared_ptr<IAdvertisingInternal>(MakeAdapter(owner)); });
 };
 
 TEST_F(QADEInternalServiceTests, TheServiceStartsTheEngineWithThePlayersQid) {

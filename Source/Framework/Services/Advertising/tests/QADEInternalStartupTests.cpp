@@ -66,8 +66,8 @@ TEST_F(QADEInternalStartupTests, InSunsetPhase2TheStartFailsAtOnceWithoutTouchin
   EXPECT_FALSE(Adapter().IsInitialized());
 }
 
-TEST_F(QADEInternalStartupTests, WithoutARegisteredFacadeTheStartFailsWithAClearError) {
-  Engine::QADEManager::Register(nullptr);
+TEST_F(QADEInternalStartupTests, WithoutAFacadeTheStartFailsWithAClearError) {
+  facade.reset();
   std::vector<bool> results;
   Adapter().OnSdkInitialized().Subscribe(
       [&](AdEventArgs::AdEventSender, const AdEventArgs::SdkInitializedEventArgs& args) {
