@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 
 #include "Base/Exception.h"
 #include "Engine/Core/Console.h"
 #include "Sdk/Ads/Engine/AdsRunnerBase.h"
+#include "Sdk/Ads/Engine/StavoQadeAdsRunner.h"
 #include "Sdk/Ads/Engine/StavoQadeConsentManagementApplier.h"
 #include "Sdk/Ads/Engine/tests/ConsentTestSupport.h"
 
@@ -221,6 +223,92 @@ TEST_F(ConsentManagerTests, TheEngineSideApplierKeepsTheAttributesAsAdRequestPar
             R"({"custom.cmpVendor":"usercentrics","custom.cmpEnable":true,"custom.cmpShouldReprompt":true,"custom.shouldCollectConsent":true})");
   JournalTheApplier();
   EXPECT_EQ(StavoQadeConsentManagementApplier::CmpAdEngineParameters(), nullptr);
+}
+
+TEST_F(ConsentManagerTests, ARestoredSessionAppliesItsConsentsAndAClearForgetsTheStoredPlayer) {
+  InitializeTheSdk(false);
+  Sdk().AnswerRestoresWith({false, Consents(false, true)});
+  bool restored = false;
+  Manager()->RestoreUserSession("controller-9", [&] { restored = true; }, nullptr);
+  EXPECT_TRUE(restored);
+  EXPECT_EQ(Sdk().ControllerId(), "controller-9");
+  EXPECT_EQ(journal_, (Journal{"apply {admob:false,tapjoy:true} gdpr=true", "collect=false", "attributes Usercentrics true true"}));
+  EXPECT_EQ(ConsentsText(Manager()->ConsentStatusAtInitialization().Consents), "{admob:false,tapjoy:true}");
+
+  Manager()->Storage().Flush("p1", sys::DateTime::FromUnixMilliseconds(1'000));
+  Sdk().FailClearsWith("busy");
+  Sdk().HoldClears();
+  int completions = 0;
+  std::optional<std::string> clearError;
+  const auto onCleared = [&](const std::optional<std::string>& error) {
+    ++completions;
+    clearError = error;
+  };
+  Manager()->ClearUserSession(onCleared, false);
+  EXPECT_EQ(completions, 0) << "held";
+  Sdk().ReleaseClears();
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(clearError, "busy");
+  EXPECT_EQ(Manager()->Storage().PlayerId(), "p1");
+
+  Sdk().Reset();
+  Sdk().AnswerInitializationWith({false, {}});
+  stavo::Usercentrics::Instance()->Initialize(nullptr, nullptr);
+  const auto original = Manager();
+  Manager()->ClearUserSession(onCleared, false);
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(clearError, std::nullopt);
+  EXPECT_EQ(Manager()->Storage().PlayerId(), std::nullopt);
+  EXPECT_EQ(Manager(), original) << "no hard reset";
+}
+
+TEST_F(ConsentManagerTests, TheSdkObjectIsMadeOncePerRunWhenTheSceneHasNone) {
+  GetEngine().Destroy(*GetEngine().Find("Usercentrics"));
+  Host().Step();
+  ConsentManager::CheckUsercentricsObject();
+  ASSERT_TRUE(stavo::Usercentrics::Instance());
+  EXPECT_EQ(stavo::Usercentrics::Instance()->GetSceneObject().Name(), "Usercentrics");
+
+  GetEngine().Destroy(*GetEngine().Find("Usercentrics"));
+  Host().Step();
+  ConsentManager::CheckUsercentricsObject();
+  EXPECT_FALSE(stavo::Usercentrics::Instance());
+}
+
+TEST_F(ConsentManagerTests, TheDefaultSettingsIdIsTheGamesUnlessBlankAndElseTheBuiltInOne) {
+  stavo::ConsoleCapture console;
+  EXPECT_EQ(ConsentManagementConfiguration::GetDefaultSettingsId(), "QadeCmpAds2025");
+  Manager()->SetDefaultSettingsId("GameSettings01");
+  Manager()->SetDefaultSettingsId(" ");
+  EXPECT_EQ(Manager()->DefaultSettingsId(), "GameSettings01");
+  EXPECT_EQ(console.Texts(),
+            std::vector<std::string>{"[] ConsentManager: The provided DefaultSettingsId is either null or whitespaces"});
+}
+
+TEST_F(ConsentManagerTests, TheEngineSideApplierHandsTheConsentsToTheMediator) {
+  class JournalMediator final : public IMediator {
+   public:
+    explicit JournalMediator(Journal& journal) : journal_(journal) {}
+    void SetGdprConsent(const std::map<std::string, bool>& consentStatuses, bool isSubjectToGdpr) override {
+      std::string text;
+      for (const auto& [network, consent] : consentStatuses) text += network + (consent ? "=1 " : "=0 ");
+      journal_.push_back("mediator " + text + (isSubjectToGdpr ? "gdpr" : "no gdpr"));
+    }
+    std::string ToString() const override { return "journal"; }
+
+   private:
+    Journal& journal_;
+  };
+  StavoQadeConsentManagementApplier applier;
+  applier.ApplyConsent(NetworkConsents{}, true);  // no mediator yet: nothing
+  StavoQadeAdsRunner::AdMediator = std::make_shared<JournalMediator>(journal_);
+  NetworkConsents consents;
+  consents.Add("tapjoy", false);
+  consents.Add("admob", true);
+  applier.ApplyConsent(consents, true);
+  StavoQadeAdsRunner::AdMediator = nullptr;
+
+  EXPECT_EQ(journal_, Journal{"mediator admob=1 tapjoy=0 gdpr"});
 }
 
 }  // namespace
