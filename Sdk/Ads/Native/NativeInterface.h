@@ -145,6 +145,12 @@ class NativeInterface : public NativeInterfaceNames {
                           const Core::Util::LooseMapPtr& attributes, bool shouldFlush);
 
  private:
+  // false, 0, none, Zero; nothing for void.
+  template <class T>
+  static T EmptyResult() {
+    if constexpr (!std::is_void_v<T>) return T{};
+  }
+
   struct State;
   static State& TheState();
   static const stavo::AndroidJavaClass* HelperClass();
@@ -168,19 +174,19 @@ T NativeInterface::CallStatic(std::string_view method, A&&... args) {
     }
     return NativeHandle(std::move(result));  // its "hashCode" is not the static call's: it is not caught
   } else {
-    if (helper == nullptr) return T{};
+    if (helper == nullptr) return EmptyResult<T>();
     try {
       return helper->CallStatic<T>(method, std::forward<A>(args)...);
     } catch (const stavo::AndroidJavaException& exception) {
       WarnCallStaticFailure(exception);
-      return T{};
+      return EmptyResult<T>();
     }
   }
 }
 
 template <class T, class... A>
 T NativeInterface::CallInstance(const NativeHandle& handle, std::string_view method, A&&... args) {
-  if (!handle.HasObject()) return T{};
+  if (!handle.HasObject()) return EmptyResult<T>();
   if constexpr (std::is_same_v<T, NativeHandle>) {
     return NativeHandle(handle.NativeObject()->Call<stavo::AndroidJavaObject>(method, std::forward<A>(args)...));
   } else {
