@@ -18,6 +18,8 @@
 
 #include "Base/Event.h"
 #include "Sdk/Ads/Engine/AdImpressionData.h"
+#include "Sdk/Ads/Engine/ConsentManagementParameters.h"
+#include "Sdk/Ads/Engine/ConsentManagementStatus.h"
 #include "Sdk/Ads/Engine/InitializationConfiguration.h"
 #include "Sdk/Ads/Engine/QADEConstants.h"
 
@@ -71,6 +73,8 @@ class AdsRunnerBase {
   using RequestIDFATrackingAuthorizationCompletionEvent = sys::Event<const std::string&>;
   using DidTrackImpressionEvent = sys::Event<const std::string&, const std::string&>;
   using DidTrackImpressionDataEvent = sys::Event<const AdImpressionData&>;
+  using HandlerConsentChanged = std::function<void(const ConsentManagementStatus& status)>;
+  using ConsentChangedEvent = sys::Event<const ConsentManagementStatus&>;
 
   // The targeting-parameter key under which the native runner sends the engine plug-in's version.
   static constexpr std::string_view StavoSDKVersionKey = "client.stavoVersion";
@@ -88,6 +92,10 @@ class AdsRunnerBase {
   static inline RequestIDFATrackingAuthorizationCompletionEvent RequestIDFATrackingAuthorizationCompletion;
   static inline DidTrackImpressionEvent DidTrackImpression;
   static inline DidTrackImpressionDataEvent DidTrackImpressionData;
+  // Consent per ad network changed: a consent screen was answered or a consent run completed.
+  static inline ConsentChangedEvent ConsentChanged;
+  // The consent parameters of the process, the player id among them.
+  static inline ConsentManagementParameters CmpParameters;
 
   // Raising with no handler does nothing; nothing is queued for a later subscriber.
   static void InvokeMediatorSdkInitializationFinished(QADEConstants::SDK sdkName, const std::string& message,
@@ -110,6 +118,7 @@ class AdsRunnerBase {
   static void InvokeDidTrackImpressionData(const AdImpressionData& impressionData) {
     DidTrackImpressionData.Raise(impressionData);
   }
+  static void InvokeConsentChanged(const ConsentManagementStatus& status) { ConsentChanged.Raise(status); }
   static bool IsMediatorSdkInitializationFinishedSet() { return MediatorSdkInitializationFinished.Count() > 0; }
   static bool IsMakeTrackCallSet() { return MakeTrackCall.Count() > 0; }
   static bool IsRequestIDFATrackingAuthorizationCompletionSet() {

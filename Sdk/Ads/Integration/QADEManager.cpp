@@ -7,6 +7,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
 #include "Sdk/Ads/Engine/AdsRunnerBase.h"
+#include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Ads/Native/NativeBindings.h"
 
 namespace Qalvi::QADE {
@@ -51,6 +52,8 @@ void QADEManager::Awake() {
   }
   if (!registered) Initialize();
   registered = stavo::Ref<QADEManager>(*this);
+  // The consent manager's SDK actions run as routines on this object.
+  ConsentManager::SetRoutineHost(registered);
   if (stavo::Application::isPlaying()) stavo::Engine::Current().DontDestroyOnLoad(GetSceneObject());
 }
 

@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "Sdk/Ads/Engine/AdsRunnerBase.h"
+#include "Sdk/Ads/Engine/ConsentManager.h"
+#include "Sdk/Ads/Native/NativeConsentManagementApplier.h"
+#include "Sdk/Ads/Native/NativeConsentManagementReporter.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
 
 namespace Qalvi::QADE {
@@ -22,6 +25,12 @@ class NativeRunnerBaseCalls final : public AdsRunnerBase::NativeCalls {
 
 }  // namespace
 
-void NativeBindings::Install() { AdsRunnerBase::InstallNativeCalls(std::make_shared<NativeRunnerBaseCalls>()); }
+void NativeBindings::Install() {
+  AdsRunnerBase::InstallNativeCalls(std::make_shared<NativeRunnerBaseCalls>());
+  ConsentManager::InstallNativeImplementation([] {
+    return ConsentManager::ImplementationPair{std::make_shared<NativeConsentManagementApplier>(),
+                                              std::make_shared<NativeConsentManagementReporter>()};
+  });
+}
 
 }  // namespace Qalvi::QADE

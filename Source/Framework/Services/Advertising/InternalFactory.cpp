@@ -1,5 +1,6 @@
 #include "Source/Framework/Services/Advertising/InternalFactory.h"
 
+#include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Source/Framework/Services/Advertising/QADE/QADEInternal.h"
 
 namespace TovelGames::Framework::Services::Advertising {
@@ -8,14 +9,15 @@ namespace {
 
 // The facade does not start the engine yet, and a facade whose start never reports would keep the
 // game's ad guards waiting for ever: until it does, the product makes none and the adapter reports the
-// engine as not available. Without a facade no consent is ever handed to the engine either.
+// engine as not available.
 stavo::Ref<QADE::Engine::IQADEManager> NoFacadeYet() { return {}; }
-QADE::Engine::IConsentManager* NoConsentManagerYet() { return nullptr; }
+// The engine's one consent manager, asked afresh at each use since a hard reset replaces it.
+QADE::Engine::IConsentManager* TheConsentManager() { return QADE::Engine::ConsentManager::Instance().get(); }
 
 }  // namespace
 
 std::shared_ptr<IAdvertisingInternal> InternalFactory::Create(IAdvertisingService& service) {
-  return std::make_shared<QADE::QADEInternal>(service, &NoFacadeYet, &NoConsentManagerYet);
+  return std::make_shared<QADE::QADEInternal>(service, &NoFacadeYet, &TheConsentManager);
 }
 
 }  // namespace TovelGames::Framework::Services::Advertising
