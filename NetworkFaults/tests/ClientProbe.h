@@ -92,5 +92,6 @@ std::unique_ptr<ClientProbe> MakeGatewayMessagingProbe();
 std::unique_ptr<ClientProbe> MakeQidProbe();
 std::unique_ptr<ClientProbe> MakePurchaseScreeningProbe();
 std::unique_ptr<ClientProbe> MakeAnalyticsUploadProbe();
+std::unique_ptr<ClientProbe> MakeUlmProbe();
 
 }  // namespace stavo::testing::network_faults

@@ -35,6 +35,7 @@ const std::vector<ProbeMaker>& Clients() {
       {"Qid", &MakeQidProbe},
       {"purchase screening", &MakePurchaseScreeningProbe},
       {"analytics upload", &MakeAnalyticsUploadProbe},
+      {"ULM", &MakeUlmProbe},
   };
   return clients;
 }
