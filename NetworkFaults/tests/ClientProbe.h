@@ -93,5 +93,6 @@ std::unique_ptr<ClientProbe> MakeQidProbe();
 std::unique_ptr<ClientProbe> MakePurchaseScreeningProbe();
 std::unique_ptr<ClientProbe> MakeAnalyticsUploadProbe();
 std::unique_ptr<ClientProbe> MakeUlmProbe();
+std::unique_ptr<ClientProbe> MakeComplianceProbe();
 
 }  // namespace stavo::testing::network_faults

@@ -36,6 +36,7 @@ const std::vector<ProbeMaker>& Clients() {
       {"purchase screening", &MakePurchaseScreeningProbe},
       {"analytics upload", &MakeAnalyticsUploadProbe},
       {"ULM", &MakeUlmProbe},
+      {"compliance", &MakeComplianceProbe},
   };
   return clients;
 }
