@@ -94,5 +94,6 @@ std::unique_ptr<ClientProbe> MakePurchaseScreeningProbe();
 std::unique_ptr<ClientProbe> MakeAnalyticsUploadProbe();
 std::unique_ptr<ClientProbe> MakeUlmProbe();
 std::unique_ptr<ClientProbe> MakeComplianceProbe();
+std::unique_ptr<ClientProbe> MakeFacebookPictureProbe();
 
 }  // namespace stavo::testing::network_faults

@@ -37,6 +37,7 @@ const std::vector<ProbeMaker>& Clients() {
       {"analytics upload", &MakeAnalyticsUploadProbe},
       {"ULM", &MakeUlmProbe},
       {"compliance", &MakeComplianceProbe},
+      {"Facebook Graph: picture", &MakeFacebookPictureProbe},
   };
   return clients;
 }
