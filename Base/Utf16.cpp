@@ -1,5 +1,6 @@
 #include "Base/Utf16.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -14,6 +15,25 @@ bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 std::size_t UnitsOf(char32_t codePoint) { return codePoint >= 0x10000 ? 2 : 1; }
+
+// Eight ASCII bytes, read in memory order, as eight UTF-16 units: two shifts and masks per half rather
+// than eight stores.
+void WidenAsciiWord(std::uint64_t word, char16_t* out) {
+  if constexpr (std::endian::native == std::endian::little) {
+    const auto widen = [](std::uint64_t half) {
+      half = (half | (half << 16)) & 0x0000FFFF0000FFFFULL;
+      return (half | (half << 8)) & 0x00FF00FF00FF00FFULL;
+    };
+    const std::uint64_t low = widen(word & 0xFFFFFFFFULL);
+    const std::uint64_t high = widen(word >> 32);
+    std::memcpy(out, &low, sizeof low);
+    std::memcpy(out + 4, &high, sizeof high);
+  } else {
+    unsigned char bytes[sizeof word];
+    std::memcpy(bytes, &word, sizeof word);
+    for (std::size_t i = 0; i < sizeof word; ++i) out[i] = bytes[i];
+  }
+}
 
 }  // namespace
 
@@ -78,7 +98,7 @@ std::u16string ToUtf16(std::string_view utf8) {
     if (at + sizeof word <= utf8.size()) {
       std::memcpy(&word, utf8.data() + at, sizeof word);
       if ((word & 0x8080808080808080ULL) == 0) {
-        for (std::size_t i = 0; i < sizeof word; ++i) out[i] = static_cast<unsigned char>(utf8[at + i]);
+        WidenAsciiWord(word, out);
         out += sizeof word;
         at += sizeof word;
         continue;

@@ -8,6 +8,9 @@
 
 namespace stavo {
 
+// This engine layer's own version, as the platform SDKs that ask for it are told.
+inline constexpr std::string_view kEngineVersion = "1.0.0";
+
 enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer, LinuxEditor, WindowsEditor, OSXEditor };
 
 // "android", "ios", "linux", "editor".

@@ -23,6 +23,11 @@ inline JavaValue ToJavaArg(std::string value) { return value; }
 inline JavaValue ToJavaArg(std::string_view value) { return std::string(value); }
 inline JavaValue ToJavaArg(const char* value) { return std::string(value); }
 inline JavaValue ToJavaArg(std::nullptr_t) { return std::monostate{}; }
+// A text that may be Java null.
+inline JavaValue ToJavaArg(const std::optional<std::string>& value) {
+  if (!value) return std::monostate{};
+  return *value;
+}
 JavaValue ToJavaArg(const AndroidJavaObject& object);
 
 template <class... A>

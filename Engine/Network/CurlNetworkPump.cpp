@@ -9,6 +9,8 @@ namespace stavo {
 
 CurlNetworkPump::CurlNetworkPump() : multi_((InitialiseCurl(), curl_multi_init())) {
   if (multi_ == nullptr) throw sys::InvalidOperationException("The HTTP transport could not be initialised.");
+  // Requests to one HTTP/2 server share its connection instead of each opening another.
+  curl_multi_setopt(multi_, CURLMOPT_PIPELINING, CURLPIPE_MULTIPLEX);
 }
 
 CurlNetworkPump::~CurlNetworkPump() {

@@ -1,6 +1,8 @@
 #pragma once
 // The engine's one curl multi handle. Installed on the running engine when its first request is sent
-// and stepped in frame phase 3 without waiting; curl is touched on the engine's thread only.
+// and stepped in frame phase 3 without waiting; curl is touched on the engine's thread only. Its
+// connection pool serves every transfer, so a request reuses the connection an earlier one left open,
+// as the HttpClientSettings allow.
 
 #include <memory>
 #include <unordered_set>

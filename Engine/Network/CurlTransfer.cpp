@@ -10,6 +10,7 @@
 #include "Base/Format.h"
 #include "Engine/Network/CurlNetworkPump.h"
 #include "Engine/Network/HeaderNames.h"
+#include "Engine/Network/HttpClientSettings.h"
 
 namespace stavo {
 namespace {
@@ -99,6 +100,7 @@ void CurlTransfer::Configure(const TransferSpec& spec) {
   curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 32L);
   curl_easy_setopt(easy_, CURLOPT_TIMEOUT, static_cast<long>(std::max(spec.timeoutSeconds, 0)));
+  ApplyConnectionSettings();
   curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlTransfer::OnHeader);
   curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
   curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::OnBody);
@@ -127,6 +129,20 @@ void CurlTransfer::Configure(const TransferSpec& spec) {
     if (spec.method != "POST") curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, spec.method.c_str());
   }
   SetHeaders(spec);
+}
+
+void CurlTransfer::ApplyConnectionSettings() {
+  const HttpClientSettings& settings = HttpClientSettings::AllHosts();
+  // A libcurl without HTTP/2 refuses the option and keeps to HTTP/1.1, which serves as well.
+  curl_easy_setopt(easy_, CURLOPT_HTTP_VERSION,
+                   settings.Http2Enabled ? CURL_HTTP_VERSION_2TLS : CURL_HTTP_VERSION_1_1);
+  if (!settings.ReuseHttp1Connections) {
+    curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, 1L);
+  }
+  if (const int idleSeconds = settings.Http2ConnectionTimeoutSeconds; idleSeconds > 0) {
+    curl_easy_setopt(easy_, CURLOPT_MAXAGE_CONN, static_cast<long>(idleSeconds));
+  }
 }
 
 void CurlTransfer::SetHeaders(const TransferSpec& spec) {

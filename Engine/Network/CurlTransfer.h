@@ -64,6 +64,8 @@ class CurlTransfer {
   static int OnProgress(void* self, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t uploadTotal,
                         curl_off_t uploaded);
   void Configure(const TransferSpec& spec);
+  // The process-wide HttpClientSettings as they stand when the transfer is made.
+  void ApplyConnectionSettings();
   void SetHeaders(const TransferSpec& spec);
   void Finish(WebRequestResult result, std::optional<std::string> error, WebRequestError code);
 

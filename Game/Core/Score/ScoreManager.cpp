@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Base/Exception.h"
+#include "Base/Saturated.h"
 #include "Game/Core/Configuration/Configuration.h"
 #include "Game/Core/Levels/LevelManager.h"
 #include "Game/Core/Score/BusEventValues.h"
@@ -20,12 +21,6 @@ namespace {
 using Topic = MessageBus::Topic;
 using Blocks = std::vector<stavo::Ref<IBlock>>;
 using TovelGames::Framework::Core::Logging::Logger;
-
-// Sums beyond 32 bits stop at its bounds instead of wrapping into a negative score.
-std::int32_t Saturated(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
 
 // A tuning record from outside may hold any 32-bit multiplier: the chain bonus stops at the 64-bit bounds.
 std::int64_t SaturatedProduct(std::int64_t a, std::int64_t b) {
@@ -65,7 +60,7 @@ void ScoreManager::SetRawScore(std::int32_t rawScore) {
   if (isLoad_) {
     isLoad_ = false;
   } else {
-    AddExperience(Saturated(static_cast<std::int64_t>(rawScore) - old));
+    AddExperience(sys::SaturatedInt32(static_cast<std::int64_t>(rawScore) - old));
   }
   if (!subscription_.bus()) return;
   auto data = std::make_shared<MessageBus::EventData>();
@@ -136,14 +131,15 @@ std::span<const TopicHandler<ScoreManager>> ScoreManager::Handlers() {
 void ScoreManager::OnBlockDestroy(const MessageBus::Event& event) {
   const stavo::Ref<IBlock>& block = EventOrigin<stavo::Ref<IBlock>>(event);
   if (block->type() == BlockType::EIGHT) return;
-  coins_ = Saturated(static_cast<std::int64_t>(coins_) + Configuration::DefaultConfiguration().gameplayCoinReward);
+  coins_ = sys::SaturatedInt32(static_cast<std::int64_t>(coins_) +
+                               Configuration::DefaultConfiguration().gameplayCoinReward);
 }
 
 void ScoreManager::OnBlocksMerge(const MessageBus::Event& event) {
   const Blocks& blocks = EventValue<Blocks>(event, "blocks");
   const auto chainID = EventValue<std::uint32_t>(event, "chainID");
   if (blocks.empty()) throw sys::ArgumentException("A merge group needs its blocks.");
-  merges_ = Saturated(static_cast<std::int64_t>(merges_) + 1);
+  merges_ = sys::SaturatedInt32(static_cast<std::int64_t>(merges_) + 1);
   std::vector<MergeGroup>& chain = chainCounts_[chainID];
   chain.push_back({blocks.front()->type(), static_cast<std::int32_t>(blocks.size())});
   Shell::ServiceProvider::GetAudio()->PlayEffect(MergeSoundFor(chain.size()));
@@ -151,14 +147,14 @@ void ScoreManager::OnBlocksMerge(const MessageBus::Event& event) {
 
 void ScoreManager::OnMergeChainEnd(const MessageBus::Event& event) {
   const std::optional<std::vector<MergeGroup>> groups = TakeEndedChain(chainCounts_, event);
-  if (groups) SetRawScore(Saturated(rawScore_ + ScoreChain(*groups)));
+  if (groups) SetRawScore(sys::SaturatedInt32(rawScore_ + ScoreChain(*groups)));
 }
 
 void ScoreManager::OnEightExplode(const MessageBus::Event& event) {
   // Copied: a SCORE_UPDATE listener may end the event's blocks.
   const Blocks exploded = EventValue<Blocks>(event, "explodedBlocks");
   for (const stavo::Ref<IBlock>& block : exploded) {
-    SetRawScore(Saturated(static_cast<std::int64_t>(rawScore_) + static_cast<std::int32_t>(block->type())));
+    SetRawScore(sys::SaturatedInt32(static_cast<std::int64_t>(rawScore_) + static_cast<std::int32_t>(block->type())));
   }
 }
 

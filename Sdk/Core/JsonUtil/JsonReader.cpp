@@ -35,7 +35,11 @@ JsonReader::JsonReader(std::string_view utf8Text, std::int32_t startOffset)
     : JsonReader(std::make_shared<const std::u16string>(sys::ToUtf16(utf8Text)), startOffset) {}
 
 JsonReader::JsonReader(std::shared_ptr<const std::u16string> text, std::int32_t startOffset)
-    : mString(CheckedText(std::move(text), startOffset)), mPosition(startOffset), mTokenPosition(startOffset) {}
+    : mString(CheckedText(std::move(text), startOffset)),
+      text_(mString->data()),
+      size_(static_cast<std::int32_t>(mString->size())),
+      mPosition(startOffset),
+      mTokenPosition(startOffset) {}
 
 JsonReader::NestingScope::NestingScope(JsonReader& reader) : reader_(reader) {
   if (reader_.depth_ >= MaxDepth) {
@@ -64,23 +68,22 @@ void JsonReader::FailWithChar(std::string_view format, char16_t character) {
 
 char16_t JsonReader::CharAt(std::int32_t index) const {
   if (index < 0 || index >= Size()) throw sys::IndexOutOfRangeException("Index was outside the bounds of the array.");
-  return (*mString)[static_cast<std::size_t>(index)];
+  return text_[index];
 }
 
 bool JsonReader::ReadChar(char16_t& character) {
   if (mPosition < Size()) {
-    character = (*mString)[static_cast<std::size_t>(mPosition++)];
+    character = text_[mPosition++];
     return true;
   }
   character = 0;
   return false;
 }
 
-JsonToken JsonReader::SkipWhitespace(const char* endOfTextMessage) {
-  const char16_t* text = mString->data();
-  const std::int32_t size = Size();
-  while (mPosition < size) {
-    const JsonToken token = JsonLookupTables::TokenOf(text[mPosition++]);
+// Inline: every token passes through here, and most have no white space before them.
+inline JsonToken JsonReader::SkipWhitespace(const char* endOfTextMessage) {
+  while (mPosition < size_) {
+    const JsonToken token = JsonLookupTables::TokenOf(text_[mPosition++]);
     if (token != JsonToken::Whitespace) return token;
   }
   Fail(endOfTextMessage);
@@ -126,8 +129,8 @@ bool JsonReader::ParseBool() {
 }
 
 JsonString JsonReader::ParseJsonString() {
-  const char16_t* text = mString->data();
-  const std::int32_t size = Size();
+  const char16_t* text = text_;
+  const std::int32_t size = size_;
   const std::int32_t start = mPosition;
   if (start >= size) Fail("Dummy input string");
   // A backslash escapes the character after it, whatever that is; the first other quote ends the string.

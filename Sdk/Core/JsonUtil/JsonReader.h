@@ -102,7 +102,7 @@ class JsonReader {
   char16_t CharAt(std::int32_t index) const;
   // Consumes white space and the first character after it; its kind.
   JsonToken SkipWhitespace(const char* endOfTextMessage);
-  std::int32_t Size() const { return static_cast<std::int32_t>(mString->size()); }
+  std::int32_t Size() const { return size_; }
 
   // Reads a token of the expected kinds or null; false when it was null, which is then consumed.
   bool ReadValueOrNull(JsonToken expected);
@@ -114,6 +114,9 @@ class JsonReader {
   double ParseNumber();
 
   std::shared_ptr<const std::u16string> mString;
+  // The shared text's units and count, read once: every token reads them.
+  const char16_t* text_;
+  std::int32_t size_;
   std::int32_t mPosition;
   std::int32_t mTokenPosition;
   std::int32_t depth_ = 0;

@@ -50,7 +50,7 @@ float NarrowToSingle(double value) {
 template <class Integer>
 Integer JsonReader::ParseInteger() {
   const IntegerTexts& texts = TextsOf<Integer>();
-  const std::u16string& text = *mString;
+  const char16_t* text = text_;
   mPosition = mTokenPosition;
   char16_t character = text[static_cast<std::size_t>(mPosition)];
   const bool negative = character == u'-';
@@ -84,7 +84,7 @@ Integer JsonReader::ParseInteger() {
 }
 
 double JsonReader::ParseNumber() {
-  const std::u16string& text = *mString;
+  const char16_t* text = text_;
   mPosition = mTokenPosition;
   char16_t character = text[static_cast<std::size_t>(mPosition)];
   const bool negative = character == u'-';

@@ -143,7 +143,10 @@ sys::Task<WebResult> StavoWebRequest::SendAttempts(std::shared_ptr<StavoWebReque
     const Remaining remaining = CheckTaskTimedOut();
     if (remaining.usedUp) {
       Log::Info("Request timed out before it could be sent: {0}", url_);
-      co_return Failed(WebError::Timeout, TotalTimeoutMessage());
+      // Whoever followed the start (the network status's lag watch) must see the end too.
+      const WebResult timedOut = Failed(WebError::Timeout, TotalTimeoutMessage());
+      RaiseCompletion(timedOut);
+      co_return timedOut;
     }
     attempt->SetRequestTimeout(timeout_ == sys::TimeSpan() ? 0
                                                            : static_cast<std::int32_t>(std::ceil(remaining.time.TotalSeconds())));

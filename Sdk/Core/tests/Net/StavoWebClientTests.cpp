@@ -9,9 +9,11 @@
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
+#include "Sdk/Core/Net/NetStatus.h"
 #include "Sdk/Core/Net/StavoWebClient.h"
 #include "Sdk/Core/Net/StavoWebRequestImplementation/StavoWebErrors.h"
 #include "Sdk/Core/Tasks/Stavo/StavoTaskUtil.h"
+#include "Sdk/Core/Threading/ImmediateThreadDispatcher.h"
 
 namespace Qalvi::Core::Net {
 namespace {
@@ -226,6 +228,29 @@ TEST_F(StavoWebClientTest, LowLevelFailuresAreRetriedWithinTheTotalTimeout) {
             "Gave up retrying after low-level network error: -1005, The network connection was lost.");
   EXPECT_TRUE(result.IsRetryable());
   EXPECT_EQ(errors, 1);
+}
+
+TEST_F(StavoWebClientTest, ARequestOutOfTimeBeforeItsNextAttemptRaisesItsErrorAndLeavesNoLag) {
+  Host().SetWallClock(sys::DateTime::UtcNow());
+  auto script = std::make_shared<FakeScript>();
+  script->host = &Host();
+  script->attempts = {{"-1005, The network connection was lost.", 16}};
+  client_->CreateStavoWebRequestProxy = [script] { return std::make_unique<FakeProxy>(script); };
+  const auto status = std::make_shared<NetStatus>(client_, std::make_shared<Threading::ImmediateThreadDispatcher>(),
+                                                  std::make_shared<const NetSettings>(NetSettings::Builder().Build()));
+  std::vector<WebError> errors;
+  client_->OnError().Subscribe(
+      [&](WebClientBase&, const WebRequestEventArgs& args) { errors.push_back(args.Result()->PeekError()); });
+
+  const WebResult result = Finish(client_->CreateRequest(WebMethod::Get, "http://127.0.0.1:1/", std::nullopt)->Send());
+  ASSERT_FALSE(result.IsSuccessful());
+  EXPECT_EQ(result.ErrorInfo()->Error().ErrorType(), WebError::Timeout);
+  EXPECT_EQ(result.ErrorInfo()->Message(), "Request timed out after 15 seconds.");
+  EXPECT_TRUE(result.IsRetryable());
+  EXPECT_EQ(script->sent, 1u) << "no time was left for a second attempt";
+  EXPECT_EQ(errors, std::vector<WebError>{WebError::Timeout});
+  EXPECT_FALSE(status->IsLagging()) << "the request's end was seen";
+  status->Dispose();
 }
 
 TEST_F(StavoWebClientTest, ARequestWhoseProgressStallsForTheProgressTimeOutFailsRetryablyWithoutARetry) {

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <system_error>
 
 #include "Base/Exception.h"
 #include "Source/Framework/Core/File/FileHandle.h"
@@ -43,6 +42,15 @@ std::optional<std::vector<std::string>> ReadLineList(const std::string& path, st
     while (auto line = reader.ReadLine()) lines.push_back(std::move(*line));
     return lines;
   });
+}
+
+// Some files open and then fail every read: the first byte is fetched (and kept for the caller) to
+// tell them from a file that is merely empty.
+bool CanRead(std::istream& stream) {
+  stream.peek();
+  if (stream.bad()) return false;
+  stream.clear();
+  return true;
 }
 
 std::optional<Bytes> ReadBytes(const std::string& path, std::string_view failureText) {
@@ -99,7 +107,10 @@ std::unique_ptr<std::istream> FileSystem::CreateReadStream(const std::string& pa
   // Opening first reports the system's reason, which the stream would not keep.
   FileHandle(path, O_RDONLY).Close();
   auto stream = std::make_unique<std::ifstream>(path, std::ios::binary);
-  if (!stream->is_open()) throw std::system_error(EIO, std::system_category(), "cannot open '" + path + "'");
+  if (!stream->is_open() || !CanRead(*stream)) {
+    FileSystemLog().Error("Cannot create a read stream because the file '" + path + "' is not readable.");
+    return nullptr;
+  }
   return stream;
 }
 
@@ -107,7 +118,10 @@ std::unique_ptr<std::ostream> FileSystem::CreateWriteStream(const std::string& p
   FileHandle(path, O_WRONLY | O_CREAT).Close();
   // in | out opens without truncating.
   auto stream = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::in | std::ios::out);
-  if (!stream->is_open()) throw std::system_error(EIO, std::system_category(), "cannot open '" + path + "'");
+  if (!stream->is_open()) {
+    FileSystemLog().Error("Cannot create a write stream because the file '" + path + "' is not writable.");
+    return nullptr;
+  }
   return stream;
 }
 

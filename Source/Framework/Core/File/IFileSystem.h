@@ -44,10 +44,11 @@ class IFileSystem {
   virtual sys::Task<std::optional<std::vector<std::string>>> ReadAllLinesAsync(const std::string& path) = 0;
   virtual sys::Task<std::optional<Bytes>> ReadAllBytesAsync(const std::string& path) = 0;
 
-  // Null when there is no file. Throws std::system_error when the system refuses to open it.
+  // Null when there is no file, and null with an Error line when the opened file cannot be read.
+  // Throws std::system_error when the system refuses to open it.
   virtual std::unique_ptr<std::istream> CreateReadStream(const std::string& path) = 0;
-  // At the file's start, creating it when absent and keeping its content. Throws std::system_error
-  // when the system refuses.
+  // At the file's start, creating it when absent and keeping its content; null with an Error line when
+  // the opened file gives no stream. Throws std::system_error when the system refuses.
   virtual std::unique_ptr<std::ostream> CreateWriteStream(const std::string& path) = 0;
 
   // Replace the file's content; lines are each followed by "\n". With `useAtomic` the content goes to

@@ -21,6 +21,7 @@ class IInstrumentsService : public virtual Core::IService {
   // Both callbacks are required (sys::ArgumentNullException otherwise).
   virtual void GetPublicIp(PublicIpCallback successCallback, ErrorCallback errorCallback) = 0;
   virtual void GetPublicIpAndLocation(PublicIpAndLocationCallback successCallback, ErrorCallback errorCallback) = 0;
+  // An answer without "responseTimestamp" is an error, not a server time of 0.
   virtual void GetServerTimestamp(ServerTimestampCallback successCallback, ErrorCallback errorCallback) = 0;
 };
 

@@ -90,7 +90,7 @@ void InstrumentsService::GetServerTimestamp(ServerTimestampCallback successCallb
     RequireAwake(_timeApiAdapter.get());
     _timeApiAdapter->GetServerTimestamp(
         [successCallback, errorCallback](std::shared_ptr<GetServerTimestampResponse> response) {
-          if (!response) {
+          if (!response || !response->carriesTimestamp) {
             errorCallback();
             return;
           }

@@ -4,8 +4,10 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <system_error>
 
 #include "Engine/Testing/FileContents.h"
+#include "Engine/Testing/NoFreeDescriptors.h"
 #include "Engine/Testing/TemporaryFolder.h"
 #include "Source/Framework/Core/File/FileSystem.h"
 #include "Source/Framework/Core/File/tests/LogCapture.h"
@@ -71,6 +73,27 @@ TEST_F(FileSystemReadTest, AFileThatCannotBeReadGivesNoneAndOneErrorPerRead) {
     EXPECT_TRUE(c.readsNone(fileSystem_)) << c.error;
     ASSERT_THAT(log.Errors(), SizeIs(1)) << c.error;
     EXPECT_THAT(log.Errors()[0], ::testing::HasSubstr(std::string(c.error) + "cannot read '" + path + "'"));
+  }
+}
+
+TEST_F(FileSystemReadTest, AFileThatOpensButCannotBeReadGivesNoStreamAndOneError) {
+  LogCapture log;
+  EXPECT_EQ(fileSystem_.CreateReadStream(kUnreadableFile), nullptr);
+  EXPECT_THAT(log.Errors(), ElementsAre(std::string("Cannot create a read stream because the file '") +
+                                        kUnreadableFile + "' is not readable."));
+
+  // An empty file is readable: its stream is there and reports nothing amiss.
+  WriteFile(folder_ / "empty", "");
+  log.Clear();
+  const auto empty = fileSystem_.CreateReadStream(PathOf("empty"));
+  ASSERT_NE(empty, nullptr);
+  EXPECT_TRUE(empty->good());
+  EXPECT_THAT(log.Errors(), IsEmpty());
+
+  // The system's own refusals still reach the caller.
+  if (stavo::testing::NoFreeDescriptors::Usable()) {
+    const stavo::testing::NoFreeDescriptors noFile;
+    EXPECT_THROW(fileSystem_.CreateReadStream(PathOf("empty")), std::system_error);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "Base/Saturated.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Console.h"
 
@@ -39,10 +40,10 @@ TRXFacade::TRXFacade(const CoinLedgerSettings& settings)
 std::vector<Transaction> TRXFacade::GetTransactions() { return LoadTransactions(); }
 
 std::int32_t TRXFacade::GetBalance() {
-  // Summed as the coins were counted: in 32 bits, wrapping.
-  std::uint32_t sum = 0;
-  for (const Transaction& trx : GetTransactions()) sum += static_cast<std::uint32_t>(trx.change);
-  return static_cast<std::int32_t>(sum);
+  // Summed wide, so credits and debits cancel exactly; only the total stops at the 32-bit bounds.
+  std::int64_t sum = 0;
+  for (const Transaction& trx : GetTransactions()) sum += trx.change;
+  return sys::SaturatedInt32(sum);
 }
 
 void TRXFacade::BalanceUpdate(Reason reason, std::int32_t amount) { addTransaction(Transaction(reason, amount)); }

@@ -1,8 +1,8 @@
 #pragma once
 // The coin ledger: an append-only list of transactions in a signed pair of encrypted line files
-// ("trxpers", "trxsign"). The balance is the sum of the changes and is never stored. A pair that does
-// not verify (and no interrupted write that does) resets the ledger to empty. Every operation reads
-// the files again. Main thread only.
+// ("trxpers", "trxsign"). The balance is the sum of the changes, held at the 32-bit bounds, and is
+// never stored. A pair that does not verify (and no interrupted write that does) resets the ledger to
+// empty. Every operation reads the files again. Main thread only.
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -69,6 +71,29 @@ TEST_F(CoinLedgerTest, TheBalanceIsTheSumOfTheTransactionsInLedgerOrder) {
 
   // Another facade over the same files sees the same ledger.
   EXPECT_EQ(TRXFacade(Settings()).GetBalance(), 1550);
+}
+
+TEST_F(CoinLedgerTest, ABalanceBeyond32BitsStopsAtTheBoundInsteadOfWrapping) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  struct Case {
+    const char* name;
+    std::vector<std::int32_t> changes;
+    std::int32_t balance;
+  };
+  const Case cases[] = {
+      {"credits past the top", {kMax, kMax, 5}, kMax},
+      {"debits past the bottom", {kMin, -1, kMin}, kMin},
+      {"a debit back within range", {kMax, kMax, -kMax, -1}, kMax - 1},
+      {"credits back within range", {kMin, kMin, kMax, kMax}, -2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ledger_.RemoveAllTransactions();
+    for (const std::int32_t change : c.changes) ledger_.BalanceUpdate(Reason::PURCHASE, change);
+    ASSERT_EQ(ledger_.GetTransactions().size(), c.changes.size());
+    EXPECT_EQ(ledger_.GetBalance(), c.balance);
+  }
 }
 
 TEST_F(CoinLedgerTest, InvalidTransactionsAndASecondInitialAreDropped) {

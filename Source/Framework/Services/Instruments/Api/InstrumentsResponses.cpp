@@ -46,4 +46,10 @@ std::optional<std::string> GetServerTimestampResponse::CreateValidationString(co
   return std::to_string(responseTimestamp) + "-" + sharedSecret;
 }
 
+void GetServerTimestampResponse::ReadJsonMembers(const nlohmann::ordered_json& json) {
+  RestBaseResponse::ReadJsonMembers(json);
+  const auto member = json.find("responseTimestamp");
+  carriesTimestamp = member != json.end() && !member->is_null();
+}
+
 }  // namespace TovelGames::Framework::Services::Instruments

@@ -30,7 +30,10 @@ class GetPublicIpAndLocationResponse : public Core::Network::RestBaseResponse {
 
 class GetServerTimestampResponse : public Core::Network::RestBaseResponse {
  public:
+  // The envelope's timestamp reads as 0 when the member is missing, which is no server time at all.
+  bool carriesTimestamp = false;
   std::optional<std::string> CreateValidationString(const std::string& sharedSecret) const override;
+  void ReadJsonMembers(const nlohmann::ordered_json& json) override;
 };
 
 }  // namespace TovelGames::Framework::Services::Instruments

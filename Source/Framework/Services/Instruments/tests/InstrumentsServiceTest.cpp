@@ -151,6 +151,26 @@ TEST_F(InstrumentsServiceTest, AnUnsignedLocationIsPassedOnWithoutTheCityAndAnEm
   }
 }
 
+TEST_F(InstrumentsServiceTest, AServerTimeIsOnlyWhatTheAnswerCarries) {
+  Start(LocalSettings());
+  struct Case {
+    const char* body;
+    std::optional<std::int64_t> timestamp;  // none: the error callback
+  };
+  for (const Case& c : {Case{R"({"responseTimestamp":0})", 0}, Case{R"({"responseTimestamp":-5})", -5},
+                        Case{R"({"status":"ok"})", std::nullopt}, Case{R"({"responseTimestamp":null})", std::nullopt},
+                        Case{"{}", std::nullopt}}) {
+    SCOPED_TRACE(c.body);
+    server.Answer("/time/", HttpAnswer{200, {}, c.body, {}});
+    successes = failures = 0;
+    timestamp.reset();
+    GetServerTimestamp();
+    AwaitAnswer();
+    EXPECT_EQ(timestamp, c.timestamp);
+    EXPECT_EQ(failures, c.timestamp ? 0 : 1);
+  }
+}
+
 TEST_F(InstrumentsServiceTest, AnEnvironmentWithoutOriginAnswersTheErrorCallback) {
   InstrumentsServiceSettings settings = LocalSettings();
   settings.TimeUrlMappings.erase(Environment::Production);

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "Engine/Host/LoadHooks.h"
+#include "Engine/Network/HttpClientSettings.h"
 #include "Engine/Network/WebRequest.h"
 #include "Engine/Routines/Waits.h"
 #include "Source/Framework/Core/Attachment/SceneAttachment.h"
 #include "Source/Framework/Core/Logging/Logger.h"
-#include "Source/Framework/Services/Analytics/SDK/Adapters/HttpClientSettings.h"
 #include "Source/Framework/Services/Analytics/SDK/EventJson.h"
 #include "Source/Framework/Services/Compliance/Sunset/SunsetActivation.h"
 
@@ -78,12 +78,12 @@ void Http2ClientAdapter::SendAttribution(const TAConfig& config, const Event& at
 }
 
 void Http2ClientAdapter::SetHttp2PingTimeout(int timeout) {
-  HttpClientSettings::AllHosts().Http2ConnectionTimeoutSeconds = timeout;
+  stavo::HttpClientSettings::AllHosts().Http2ConnectionTimeoutSeconds = timeout;
 }
 
 void Http2ClientAdapter::EnsureHttpClientInitialized() {
   logger().Debug("HTTP client set up for all hosts: HTTP/2 on, HTTP/1 connections reused.");
-  HttpClientSettings& settings = HttpClientSettings::AllHosts();
+  stavo::HttpClientSettings& settings = stavo::HttpClientSettings::AllHosts();
   settings.Http2Enabled = true;
   settings.ReuseHttp1Connections = true;
 }

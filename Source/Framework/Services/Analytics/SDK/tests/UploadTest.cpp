@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Network/HttpClientSettings.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Core/File/tests/LogCapture.h"
 #include "Source/Framework/Services/Analytics/SDK/Adapters/Http2ClientAdapter.h"
 #include "Source/Framework/Services/Analytics/SDK/Adapters/HttpAdapter.h"
-#include "Source/Framework/Services/Analytics/SDK/Adapters/HttpClientSettings.h"
 #include "Source/Framework/Services/Analytics/SDK/Adapters/SceneAdapter.h"
 #include "Source/Framework/Services/Analytics/SDK/EventJson.h"
 #include "Source/Framework/Services/Compliance/Testing/SunsetActivationTesting.h"
@@ -144,12 +144,16 @@ TEST_F(Http2ClientAdapterTest, InSunsetPhaseTwoTheFailureComesBeforeSendEventRet
 }
 
 TEST_F(Http2ClientAdapterTest, TheConnectionSettingsApplyToAllHosts) {
+  stavo::HttpClientSettings& settings = stavo::HttpClientSettings::AllHosts();
+  const int idleSeconds = settings.Http2ConnectionTimeoutSeconds;
+  settings.Http2Enabled = false;
+  settings.ReuseHttp1Connections = false;
   Http2ClientAdapter::EnsureHttpClientInitialized();
   adapter_.SetHttp2PingTimeout(25);
-  const HttpClientSettings& settings = HttpClientSettings::AllHosts();
   EXPECT_TRUE(settings.Http2Enabled);
   EXPECT_TRUE(settings.ReuseHttp1Connections);
   EXPECT_EQ(settings.Http2ConnectionTimeoutSeconds, 25);
+  settings.Http2ConnectionTimeoutSeconds = idleSeconds;
 }
 
 class HttpAdapterTest : public stavo::testing::EngineTest {};

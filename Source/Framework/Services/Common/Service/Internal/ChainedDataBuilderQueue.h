@@ -1,6 +1,7 @@
 #pragma once
 // Runs steps one after another, each filling its piece of shared data and then notifying once: true
-// goes on (or finishes as soon as the data is ready), false finishes at once. The queue keeps itself
+// goes on (or finishes as soon as the data is ready), false finishes at once. The data reaches the
+// completion either ready or with an error message, never silently short of a piece. The queue keeps itself
 // alive through its notifiers while a step waits for its provider. Main thread only.
 
 #include <cstddef>
@@ -58,6 +59,11 @@ class ChainedDataBuilderQueue : public std::enable_shared_from_this<ChainedDataB
           "Queue is empty. Finalizing now... The implementation should be wrong or no callback has been queued. "
           "(Is Ready: {0}, Options: {1})",
           _data->IsReady(_options), static_cast<int>(_options));
+      // A step that succeeded without its piece must not let the call go ahead without it.
+      if (!_data->IsReady(_options) && !_data->ErrorMessage()) {
+        _data->SetErrorMessage("The queue ended without every required piece. (Options: " +
+                               std::to_string(static_cast<int>(_options)) + ")");
+      }
       Finish();
       return;
     }

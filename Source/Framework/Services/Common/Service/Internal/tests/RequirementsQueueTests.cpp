@@ -122,6 +122,27 @@ TEST_F(RequirementsQueueTest, FailingQidStepEndsTheChainBeforeAnyToken) {
   EXPECT_TRUE(server.Requests().empty());
 }
 
+TEST_F(RequirementsQueueTest, AStepThatSucceedsWithoutItsPieceStopsTheCall) {
+  const QJwtToken held("q-secret", Core::Time::TDateTime::UtcNow());
+  persistence->SetString("QJWT_TOKEN_KEY_generic", protection->Protect(held.ToJson().value()), true);
+  qid->qid = "";
+  for (const RequirementsOptions options : {RequirementsOptions::Qid, RequirementsOptions::Default}) {
+    SCOPED_TRACE(static_cast<int>(options));
+    int completions = 0;
+    int failures = 0;
+    internal.PreloadRequirements(
+        [&](RequirementsData& data) {
+          ++completions;
+          EXPECT_FALSE(data.IsReady(options));
+          EXPECT_TRUE(data.ErrorMessage());
+          EXPECT_FALSE(internal.PreRequirementsCheck(data, [&] { ++failures; }));
+        },
+        options);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(failures, 1);
+  }
+}
+
 TEST_F(RequirementsQueueTest, QidAloneFetchesNoToken) {
   qid->qid = "Q";
   int completions = 0;
