@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "Base/LogRedaction.h"
 #include "Engine/Core/Console.h"
 #include "Sdk/Core/JsonUtil/PlainJson.h"
 
@@ -29,29 +30,21 @@ SessionName& SessionImplementation() {
   return implementation;
 }
 
-std::string_view NameOf(InitializationConfiguration::Implementation implementation) {
-  switch (implementation) {
-    case InitializationConfiguration::Implementation::Native:
-      return "Native";
-    case InitializationConfiguration::Implementation::StavoQade:
-      return "StavoQade";
-  }
-  return {};
-}
-
+// Every line passes the log redaction: a server's configuration or a native answer may carry a
+// credential inside its JSON.
 std::string PlainLine(std::string_view message) {
   const std::string implementation = AdLogger::Implementation();
   std::string line;
   line.reserve(implementation.size() + message.size() + 3);
   line.append("[").append(implementation).append("] ").append(message);
-  return line;
+  return sys::LogRedaction::RedactText(line);
 }
 
 }  // namespace
 
 void AdLogger::SetSessionVariables(LogLevel level, InitializationConfiguration::Implementation implementation) {
   SetAdLogLevel(level);
-  SetImplementation(std::string(NameOf(implementation)));
+  SetImplementation(NameOf(implementation));
 }
 
 AdLogger::LogLevel AdLogger::AdLogLevel() { return SessionLevel().load(std::memory_order_relaxed); }
@@ -97,7 +90,7 @@ void AdLogger::WriteCallLine(std::string_view className, std::string_view method
     line.append(Core::JsonUtil::PlainJson::Serialize(arguments[index], false));
   }
   line.push_back(']');
-  stavo::Console::Log(line);
+  stavo::Console::Log(sys::LogRedaction::RedactText(line));
 }
 
 }  // namespace Qalvi::QADE
