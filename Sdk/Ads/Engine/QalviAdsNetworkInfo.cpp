@@ -6,26 +6,6 @@
 
 namespace Qalvi::QADE {
 
-namespace {
-
-std::string_view NameOf(QADEConstants::MediatorType mediatorType) {
-  switch (mediatorType) {
-    case QADEConstants::MediatorType::unknown:
-      return "unknown";
-    case QADEConstants::MediatorType::gam:
-      return "gam";
-    case QADEConstants::MediatorType::chartboost:
-      return "chartboost";
-    case QADEConstants::MediatorType::admob:
-      return "admob";
-    case QADEConstants::MediatorType::applovin:
-      return "applovin";
-  }
-  return {};
-}
-
-}  // namespace
-
 std::optional<QalviAdsNetworkInfo> QalviAdsNetworkInfo::CreateFromJson(const std::optional<std::string>& json) {
   const Core::Util::LooseMapPtr members = AdJson::ReadObject(json);
   if (!members) return std::nullopt;
