@@ -1,14 +1,11 @@
 #include "TlsHelloRecorder.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <optional>
-#include <stdexcept>
 
 namespace stavo::testing {
 namespace {
@@ -86,35 +83,15 @@ std::vector<std::string> OfferedProtocols(std::string_view record) {
   return {};
 }
 
-TlsHelloRecorder::TlsHelloRecorder() {
-  if (pipe(stopPipe_) != 0) throw std::runtime_error("TlsHelloRecorder: no pipe");
-  listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      listen(listener_, 4) != 0 || getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-    if (listener_ >= 0) close(listener_);
-    close(stopPipe_[0]);
-    close(stopPipe_[1]);
-    throw std::runtime_error("TlsHelloRecorder: cannot listen on 127.0.0.1");
-  }
-  port_ = ntohs(address.sin_port);
-  thread_ = std::thread([this] { Run(); });
-}
+TlsHelloRecorder::TlsHelloRecorder() : thread_([this] { Run(); }) {}
 
 TlsHelloRecorder::~TlsHelloRecorder() {
-  const char wake = 1;
-  [[maybe_unused]] const auto written = write(stopPipe_[1], &wake, 1);
+  listener_.SignalStop();
   thread_.join();
-  close(listener_);
-  close(stopPipe_[0]);
-  close(stopPipe_[1]);
 }
 
 std::string TlsHelloRecorder::Url(const std::string& path) const {
-  return "https://127.0.0.1:" + std::to_string(port_) + path;
+  return "https://127.0.0.1:" + std::to_string(listener_.Port()) + path;
 }
 
 std::vector<std::string> TlsHelloRecorder::LastOffer() const {
@@ -124,13 +101,13 @@ std::vector<std::string> TlsHelloRecorder::LastOffer() const {
 
 void TlsHelloRecorder::Run() {
   for (;;) {
-    pollfd fds[2] = {{stopPipe_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
+    pollfd fds[2] = {{listener_.StopSignal(), POLLIN, 0}, {listener_.Socket(), POLLIN, 0}};
     if (poll(fds, 2, -1) < 0) {
       if (errno == EINTR) continue;
       return;
     }
     if ((fds[0].revents & POLLIN) != 0) return;
-    const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+    const int connection = accept4(listener_.Socket(), nullptr, nullptr, SOCK_CLOEXEC);
     if (connection < 0) continue;
     std::vector<std::string> offer = OfferedProtocols(ReadRecord(connection));
     close(connection);
@@ -147,7 +124,7 @@ std::string TlsHelloRecorder::ReadRecord(int connection) const {
     return record.size() >= kRecordHeaderBytes + length;
   };
   while (!complete()) {
-    pollfd fds[2] = {{connection, POLLIN, 0}, {stopPipe_[0], POLLIN, 0}};
+    pollfd fds[2] = {{connection, POLLIN, 0}, {listener_.StopSignal(), POLLIN, 0}};
     if (poll(fds, 2, -1) < 0) {
       if (errno == EINTR) continue;
       break;

@@ -3,12 +3,13 @@
 // protocols (ALPN) its ClientHello offers and hangs up: what shows which HTTP versions a client asks
 // a TLS server for, with no certificate to trust. One connection at a time, on a thread of its own.
 
-#include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include "LoopbackListener.h"
 
 namespace stavo::testing {
 
@@ -34,10 +35,7 @@ class TlsHelloRecorder {
   // The first TLS record of a connection, or what arrived of it before the peer or the server stopped.
   std::string ReadRecord(int connection) const;
 
-  int listener_ = -1;
-  // Written once to wake the recorder's thread when it stops.
-  int stopPipe_[2] = {-1, -1};
-  std::uint16_t port_ = 0;
+  LoopbackListener listener_{"TlsHelloRecorder", 4};
   mutable std::mutex mutex_;
   std::vector<std::string> lastOffer_;
   std::thread thread_;

@@ -20,6 +20,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Sdk/Ads/Native/NativeHandle.h"
 #include "Sdk/Ads/Native/NativeInterfaceNames.h"
+#include "Sdk/Core/Collections/LooseData.h"
 
 namespace Qalvi::QADE {
 
@@ -137,6 +138,11 @@ class NativeInterface : public NativeInterfaceNames {
   static NativeHandle CreateQadeContext(const NativeHandle& user, const NativeHandle& ulm,
                                         const NativeHandle& mediator);
   static bool KeyExistsULMContext(const NativeHandle& ulm, const Text& key);
+
+  // --- events
+  // "reportEvent" with the attributes as a JSON object text; nothing is sent without attributes.
+  static void ReportEvent(const std::string& eventName, std::int64_t timestamp,
+                          const Core::Util::LooseMapPtr& attributes, bool shouldFlush);
 
  private:
   // false, 0, none, Zero; nothing for void.
