@@ -134,6 +134,24 @@ TEST_F(NativeInterfaceTest, StartAsksForTheAuthorizationThenStartsWithEightArgum
             (Texts{"getSharedInstance(null)"}));
 }
 
+TEST_F(NativeInterfaceTest, AnswersAreReadIntoTheirKindsAndRecords) {
+  NativeInterface::Initialize();
+  const auto ad = NativeInterface::CreateRewardedAd("rv");
+  EXPECT_EQ(NativeInterface::RewardedAdBrandedHudIcon(ad), std::nullopt);
+  sdk_->Answer("getBrandedHudIcon", std::string(R"({"url":"u","title":"t","height":12.5})"));
+
+  const auto icon = NativeInterface::RewardedAdBrandedHudIcon(ad);
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->url, "u");
+  EXPECT_EQ(icon->title, "t");
+  EXPECT_EQ(icon->subtext, std::nullopt);
+  EXPECT_FLOAT_EQ(icon->height, 12.5F);
+  EXPECT_EQ(NativeInterface::InterstitialAdBrandedHudIcon(NativeHandle::Zero), std::nullopt);
+  EXPECT_EQ(NativeInterface::GetNativeScreenWidth(), GetEngine().GetScreen().width);
+  EXPECT_EQ(NativeInterface::getAnonymousQid(), "stand-in-anonymous-qid");
+  EXPECT_TRUE(NativeInterface::SetQadeAppLoadId(5) != NativeHandle::Zero);
+}
+
 class RecordingReceiver : public stavo::Component {};
 
 TEST_F(NativeInterfaceTest, TheReceiverObjectIsCreatedOnceAndSurvivesSceneLoads) {
