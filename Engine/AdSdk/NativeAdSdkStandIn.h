@@ -128,6 +128,8 @@ class NativeAdSdkStandIn : public std::enable_shared_from_this<NativeAdSdkStandI
   JavaValue HandleInstance(JavaInstance& target, std::string_view className, const JavaMethodShape& shape,
                            const JavaArgs& args);
   std::shared_ptr<JavaInstance> Construct(std::string_view className, const JavaArgs& args);
+  void Record(NativeAdSdkCall::Kind kind, std::string_view className, std::string_view method, const JavaArgs& args,
+              const JavaInstance* target = nullptr);
   // Raises the exception asked for `name`, if any.
   void ThrowIfAsked(std::string_view name);
   Settings settings_;
@@ -139,6 +141,7 @@ class NativeAdSdkStandIn : public std::enable_shared_from_this<NativeAdSdkStandI
   std::optional<std::int32_t> nextHashOverride_;
   int impressions_ = 0;
   bool neverAnswers_ = false;
+  bool recording_ = false;
   bool started_ = false;
   bool paused_ = false;
   std::optional<std::string> authToken_{"stand-in-anonymous-token"};

@@ -67,6 +67,8 @@ TEST_F(NativeInterfaceTest, AJavaExceptionOfAStaticCallIsOneWarningAndTheEmptyVa
   sdk_->ThrowOnNextCall("setPlayerId", "java.lang.RuntimeException: instance");
   EXPECT_THROW(NativeInterface::SetPlayerId(user, "p"), stavo::AndroidJavaException);
   sdk_->ThrowOnNextCall("hashCode", "java.lang.RuntimeException: hash");
+  EXPECT_THROW(NativeInterface::CreateQadeContext(user), stavo::AndroidJavaException);
+  sdk_->ThrowOnNextCall("hashCode", "java.lang.RuntimeException: hash");
   EXPECT_THROW(NativeInterface::CreateRewardedAd("rv"), stavo::AndroidJavaException);
   sdk_->ThrowOnNextCall("com.qalvi.sdk.mobileads.config.UserContext", "java.lang.RuntimeException: construct");
   EXPECT_THROW(NativeInterface::CreateUserContext(), stavo::AndroidJavaException);
