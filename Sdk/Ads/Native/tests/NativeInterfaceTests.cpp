@@ -154,9 +154,20 @@ TEST_F(NativeInterfaceTest, AnswersAreReadIntoTheirKindsAndRecords) {
   EXPECT_TRUE(NativeInterface::SetQadeAppLoadId(5) != NativeHandle::Zero);
 }
 
-class RecordingReceiver : public stavo::Component {};
+// Writes down the SDK's runner messages as "<method> <text>".
+class RecordingReceiver : public stavo::Component {
+ public:
+  RecordingReceiver() {
+    for (const std::string method : {"OnSessionStartSuccess", "OnMediatorSdkInitializationFinished"}) {
+      RegisterMessage(method, [this, method](const sys::Object& text) {
+        received.push_back(method + " " + *text.As<std::string>());
+      });
+    }
+  }
+  Texts received;
+};
 
-TEST_F(NativeInterfaceTest, TheReceiverObjectIsCreatedOnceAndSurvivesSceneLoads) {
+TEST_F(NativeInterfaceTest, TheReceiverObjectIsCreatedOnceSurvivesSceneLoadsAndHearsTheSdkOnTheNextFrame) {
   NativeInterface::CreateNativeMessageReceiver<RecordingReceiver>();
   NativeInterface::CreateNativeMessageReceiver<RecordingReceiver>();
 
@@ -164,6 +175,14 @@ TEST_F(NativeInterfaceTest, TheReceiverObjectIsCreatedOnceAndSurvivesSceneLoads)
   ASSERT_EQ(receivers.size(), 1U);
   EXPECT_EQ(receivers[0]->GetSceneObject().Name(), "QalviMobileAdsObject");
   EXPECT_TRUE(receivers[0]->GetSceneObject().IsPersistent());
+
+  NativeInterface::Initialize();
+  NativeInterface::StartAdsRunner(NativeInterface::CreateQadeContext(NativeInterface::CreateUserContext()), "app", 3,
+                                  NativeInterface::Construct(NativeInterface::ClientConfigOptionsClass), "1");
+  EXPECT_TRUE(receivers[0]->received.empty());
+  Host().Step();
+  EXPECT_EQ(receivers[0]->received,
+            (Texts{"OnSessionStartSuccess helium:session started", "OnMediatorSdkInitializationFinished helium:ok"}));
 }
 
 }  // namespace
