@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "Base/Exception.h"
 #include "Sdk/Ads/Engine/AdsRunnerBase.h"
@@ -208,6 +210,25 @@ TEST_F(UserContextPlayerIdTests, BeforeTheMediatorsReportTheWriteCompletesAtOnce
   user.ClearOnSetPlayerIdCompletedSubscriptions();
   user.SetPlayerId("p2");
   EXPECT_EQ(completions.size(), 1U);
+}
+
+TEST_F(UserContextPlayerIdTests, HandlersMayComeAndGoFromOtherThreadsWhileTheMainThreadCompletesWrites) {
+  UserContext user;
+  std::atomic<int> calls = 0;
+  std::vector<std::thread> subscribers;
+  for (int thread = 0; thread < 4; ++thread) {
+    subscribers.emplace_back([&user, &calls] {
+      for (int round = 0; round < 200; ++round) {
+        const auto id = user.SetPlayerIdCompleted().Subscribe([&calls](UserContext&, bool) { ++calls; });
+        user.SetPlayerIdCompleted().Unsubscribe(id);
+      }
+    });
+  }
+  for (int write = 0; write < 200; ++write) user.SetPlayerId("p" + std::to_string(write));
+  for (std::thread& subscriber : subscribers) subscriber.join();
+
+  EXPECT_EQ(user.SetPlayerIdCompleted().Count(), 0U);
+  EXPECT_EQ(user.PlayerId(), "p199");
 }
 
 TEST_F(UserContextPlayerIdTests, AfterTheMediatorsReportTheTokenBecomesTheAuthTokenAndNothingCompletesAtOnce) {
