@@ -18,7 +18,7 @@
 
 #include "Base/Event.h"
 #include "Sdk/Ads/Engine/AdImpressionData.h"
-#include "Sdk/Ads/Engine/ConsentManagementParameters.h"
+#include "Sdk/Ads/Engine/ConsentManagementUtils.h"
 #include "Sdk/Ads/Engine/ConsentManagementStatus.h"
 #include "Sdk/Ads/Engine/InitializationConfiguration.h"
 #include "Sdk/Ads/Engine/QADEConstants.h"
@@ -95,7 +95,7 @@ class AdsRunnerBase {
   // Consent per ad network changed: a consent screen was answered or a consent run completed.
   static inline ConsentChangedEvent ConsentChanged;
   // The consent parameters of the process, the player id among them.
-  static inline ConsentManagementParameters CmpParameters;
+  static inline ConsentManagementUtils::ConsentManagementParameters CmpParameters;
 
   // Raising with no handler does nothing; nothing is queued for a later subscriber.
   static void InvokeMediatorSdkInitializationFinished(QADEConstants::SDK sdkName, const std::string& message,
