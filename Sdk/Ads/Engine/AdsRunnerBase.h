@@ -19,8 +19,8 @@
 #include "Base/Event.h"
 #include "Sdk/Ads/Engine/AdImpressionData.h"
 #include "Sdk/Ads/Engine/ConsentManagementConfiguration.h"
-#include "Sdk/Ads/Engine/ConsentManagementParameters.h"
 #include "Sdk/Ads/Engine/ConsentManagementStatus.h"
+#include "Sdk/Ads/Engine/ConsentManagementUtils.h"
 #include "Sdk/Ads/Engine/InitializationConfiguration.h"
 #include "Sdk/Ads/Engine/QADEConstants.h"
 #include "Sdk/Ads/Engine/UserContext.h"
@@ -97,7 +97,7 @@ class AdsRunnerBase {
   // Consent per ad network changed: a consent screen was answered or a consent run completed.
   static inline ConsentChangedEvent ConsentChanged;
   // The consent parameters of the process, the player id among them.
-  static inline ConsentManagementParameters CmpParameters;
+  static inline ConsentManagementUtils::ConsentManagementParameters CmpParameters;
   // The consent configuration handed to the runner constructed last; none for the native runner's
   // usual start.
   static inline std::optional<ConsentManagementConfiguration> cmpConfigurations;
