@@ -100,6 +100,25 @@ void QADEManager::SetClientID(int clientId) { ClientParameters::Instance().Clien
 
 int QADEManager::GetClientId() const { return ClientParameters::Instance().ClientId; }
 
+bool QADEManager::CmpEnabled() const { return ConsentManager::Instance()->CmpEnabled(); }
+
+std::string QADEManager::CmpDefaultSettingsId() const { return ConsentManager::Instance()->DefaultSettingsId(); }
+
+void QADEManager::SetCmpDefaultSettingsId(const std::optional<std::string>& settingsId) {
+  ConsentManager::Instance()->SetDefaultSettingsId(settingsId);
+}
+
+void QADEManager::ShowConsentSettingsDialog(bool showCloseButton,
+                                            std::function<void(const std::optional<std::string>&)> onDismissed) {
+  ConsentManager::Instance()->ShowConsentSettingsDialog(showCloseButton, std::move(onDismissed));
+}
+
+void QADEManager::ReadyToCollectConsent() { ConsentManager::Instance()->ReadyToCollectConsent(); }
+
+void QADEManager::ReadyToApplyConsent() { ConsentManager::Instance()->ReadyToApplyConsent(); }
+
+void QADEManager::SignalNotSubjectToGdpr() { ConsentManager::Instance()->SignalNotSubjectToGdpr(); }
+
 void QADEManager::InitializeSDKWithQadeContext(int, const std::string& appId, std::shared_ptr<QadeContext>,
                                                const std::string&) {
   appId_ = appId;

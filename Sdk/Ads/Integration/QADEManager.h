@@ -8,6 +8,7 @@
 // The settings may be given before or after the start; they are kept here until the runner takes them.
 // Main thread only. The engine owns the component; everybody else holds a Ref.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,16 @@ class QADEManager final : public stavo::Component, public IQADEManager {
   void SetClientID(int clientId);
   int GetClientId() const;
   std::string GetSDKVersion() const { return std::string(QADEConstants::STAVO_SDK_VERSION); }
+
+  // --- consent, also before the start: the process's consent manager
+  bool CmpEnabled() const;
+  std::string CmpDefaultSettingsId() const;
+  void SetCmpDefaultSettingsId(const std::optional<std::string>& settingsId);
+  void ShowConsentSettingsDialog(bool showCloseButton,
+                                 std::function<void(const std::optional<std::string>&)> onDismissed);
+  void ReadyToCollectConsent();
+  void ReadyToApplyConsent();
+  void SignalNotSubjectToGdpr();
 
   // --- state
   bool IsInitialized() const override { return initialized_; }

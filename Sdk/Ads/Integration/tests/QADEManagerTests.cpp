@@ -12,6 +12,7 @@
 #include "Engine/Testing/EngineTest.h"
 #include "Sdk/Ads/Engine/AdsRunnerBase.h"
 #include "Sdk/Ads/Engine/ClientParameters.h"
+#include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
 
 namespace Qalvi::QADE {
@@ -44,6 +45,7 @@ class QADEManagerTests : public stavo::testing::EngineTest {
     QADEManager::SetTestMode(false);
     AdsRunnerBase::DefaultMediatorType = QADEConstants::Mediator::helium;
     ClientParameters::Instance() = {};
+    ConsentManager::ResetForNewRun();
   }
 
   stavo::ConsoleCapture console_;
@@ -155,6 +157,16 @@ TEST_F(QADEManagerTests, TheAppIdVersionAndClientIdSettersWriteOnlyTheSharedClie
   EXPECT_EQ(facade->GetClientId(), 13);
   EXPECT_EQ(facade->GetAppId(), std::nullopt) << "the facade's own app id comes only with the start";
   EXPECT_EQ(facade->GetSDKVersion(), "13.0.0");
+}
+
+TEST_F(QADEManagerTests, TheConsentSettingsAreTheProcesssConsentManagers) {
+  const auto facade = QADEManager::Create();
+
+  facade->SetCmpDefaultSettingsId("settings-9");
+
+  EXPECT_EQ(ConsentManager::Instance()->DefaultSettingsId(), "settings-9");
+  EXPECT_EQ(facade->CmpDefaultSettingsId(), "settings-9");
+  EXPECT_EQ(facade->CmpEnabled(), ConsentManager::Instance()->CmpEnabled());
 }
 
 }  // namespace
