@@ -2,7 +2,6 @@
 // Facebook targeting.
 
 #include <exception>
-#include <map>
 
 #include "Base/Exception.h"
 #include "Base/Format.h"
@@ -110,7 +109,7 @@ void QADEInternal::InitializeSdk(const std::optional<std::string>& qid) {
 
 std::shared_ptr<Engine::QadeContext> QADEInternal::CreateQADEContext(const std::optional<std::string>& qid) const {
   auto userContext = std::make_shared<Engine::UserContext>();
-  if (qid) userContext->PlayerId = *qid;
+  if (qid) userContext->SetPlayerId(*qid);
 
   auto ulmContext = std::make_shared<Engine::ULMContext>();
   ulmContext->AddAttribute("name", stavo::Application::productName());
@@ -118,10 +117,11 @@ std::shared_ptr<Engine::QadeContext> QADEInternal::CreateQADEContext(const std::
   // The engine layer reports no version of its own.
   ulmContext->AddAttribute("stavo_version", "");
 
-  Engine::MediatorContext::Dictionary mediator{{"app_id", TextOrNone(_adsContext.GetHeliumAppId())},
-                                               {"app_signature", TextOrNone(_adsContext.GetHeliumAppSignature())}};
-  auto mediatorContext = std::make_shared<Engine::MediatorContext>(std::move(mediator));
-  mediatorContext->Implementation = Engine::InitializationConfiguration::Implementation::Native;
+  auto helium = std::make_shared<::Qalvi::Core::Util::LooseMap>();
+  helium->Set("app_id", TextOrNone(_adsContext.GetHeliumAppId()));
+  helium->Set("app_signature", TextOrNone(_adsContext.GetHeliumAppSignature()));
+  auto mediatorContext = std::make_shared<Engine::MediatorContext>(std::move(helium));
+  mediatorContext->SetImplementation(Engine::InitializationConfiguration::Implementation::Native);
 
   return std::make_shared<Engine::QadeContext>(std::move(userContext), std::move(ulmContext), kUsercentricsSdkVersion,
                                                std::move(mediatorContext), /*cmpPassiveMode=*/true);

@@ -48,7 +48,7 @@ class QADEInternalServiceTests : public QADEInternalTest {
 
 TEST_F(QADEInternalServiceTests, TheServiceStartsTheEngineWithThePlayersQid) {
   EXPECT_TRUE(advertising->IsInitialized());
-  EXPECT_EQ(facade->context->UserContext->PlayerId, "qid-9");
+  EXPECT_EQ(facade->context->UserContext()->PlayerId(), "qid-9");
 }
 
 TEST_F(QADEInternalServiceTests, DisablingTwiceDestroysTheExistingAdsOnce) {
