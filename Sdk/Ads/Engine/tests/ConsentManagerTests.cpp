@@ -7,6 +7,7 @@
 #include "Base/Exception.h"
 #include "Engine/Core/Console.h"
 #include "Sdk/Ads/Engine/AdsRunnerBase.h"
+#include "Sdk/Ads/Engine/QadeContext.h"
 #include "Sdk/Ads/Engine/StavoQadeAdsRunner.h"
 #include "Sdk/Ads/Engine/StavoQadeConsentManagementApplier.h"
 #include "Sdk/Ads/Engine/tests/ConsentTestSupport.h"
@@ -198,7 +199,8 @@ TEST_F(ConsentManagerTests, TheSecondLayerReportsAppliesAndAnnouncesItsAnswerBut
 }
 
 TEST_F(ConsentManagerTests, PassiveModeAppliesTheSdksConsentsOrNoGdprOnlyWhenTheGameSaysSo) {
-  Manager()->SetEnablePassiveMode(true);
+  const QadeContext context(nullptr, "2.17.1", true);
+  ASSERT_TRUE(Manager()->EnablePassiveMode());
   Manager()->SetConsentManagementConfiguration(UsercentricsConfiguration());
   Sdk().AnswerInitializationWith({false, Consents(true, false)});
   stavo::Usercentrics::Instance()->Initialize(nullptr, nullptr);

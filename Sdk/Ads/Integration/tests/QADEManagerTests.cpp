@@ -55,7 +55,7 @@ TEST_F(QADEManagerTests, TheCreatedFacadeIsRegisteredWithAnEmptyContextAndThePro
   EXPECT_EQ(QADEManager::Instance(), facade);
   EXPECT_EQ(facade->GetEnvironment(), QAPEnvironment::production);
   ASSERT_NE(facade->qadeContext(), nullptr);
-  EXPECT_NE(facade->qadeContext()->UserContext, nullptr);
+  EXPECT_NE(facade->qadeContext()->UserContext(), nullptr);
   EXPECT_FALSE(facade->IsInitialized());
 }
 
