@@ -75,7 +75,7 @@ void QadeContext::SetEnableCmpPassiveMode(bool enabled) {
 
 void QadeContext::SetUsercentricsSdkVersion(Text version) {
   usercentricsSdkVersion_ = std::move(version);
-  ConsentManagementReporter::SetUsercentricsSdkVersion(usercentricsSdkVersion_);
+  ConsentManagementReporter::SetUsercentricsSdkVersion(usercentricsSdkVersion_.value_or(""));
 }
 
 void QadeContext::SetImplementation(InitializationConfiguration::Implementation implementation) {
