@@ -11,6 +11,7 @@
 
 #include "App/CommandLine.h"
 #include "App/LastFrameCapture.h"
+#include "Engine/AdSdk/NativeAdSdkStandIn.h"
 #include "Engine/Audio/AudioOutput.h"
 #include "Engine/Desktop/DesktopError.h"
 #include "Engine/Desktop/DesktopHost.h"
@@ -19,6 +20,7 @@
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Host/RealTimeLoop.h"
 #include "Engine/Host/SystemUrlOpener.h"
+#include "Engine/Java/JavaRegistry.h"
 #include "Engine/Rendering/SceneRenderer.h"
 #include "Game/Shell/Startup/ApplicationEngineConfig.h"
 #include "Source/Framework/Core/Logging/Logger.h"
@@ -95,6 +97,8 @@ int RunHeadless(const App::CommandLine& options) {
 }
 
 int Run(const App::CommandLine& options) {
+  // The native ad SDK the desktop has: it fills every request after a second and credits every view.
+  stavo::NativeAdSdkStandIn::Install(stavo::JavaRegistry::Shared(), stavo::NativeAdSdkStandIn::DesktopSettings());
   if (!options.headless) {
     std::unique_ptr<stavo::DesktopHost> host;
     try {

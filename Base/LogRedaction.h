@@ -18,8 +18,14 @@ inline constexpr std::string_view RedactedText = "[Redacted]";
 bool IsSecretName(std::string_view name);
 
 // The JSON text with the value of every member IsSecretName names replaced by "[Redacted]", in
-// nested objects and lists too. Text that is not JSON shows only as its size and fingerprint.
+// nested objects and lists too, and inside string values that themselves hold a JSON object or list
+// (such a string keeps its place, rewritten compactly). Text that is not JSON shows only as its size
+// and fingerprint.
 std::string RedactJson(std::string_view json);
+
+// A log line with every JSON object or list inside it redacted as RedactJson does; the text around
+// them, and a line without a secret, stay exactly as they were.
+std::string RedactText(std::string_view text);
 
 // 16 lower-case hexadecimal digits of the bytes' SHA-256: lines about the same body can be matched
 // without showing it.

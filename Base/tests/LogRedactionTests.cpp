@@ -32,12 +32,33 @@ TEST(LogRedaction, SecretValuesAreReplacedAtEveryDepthAndTheRestStays) {
            Case{R"({"user":{"email":{"a":"b@example.test"}}})", R"({"user":{"email":"[Redacted]"}})"},
            Case{R"([{"receipt":5},{"Secret":null}])", R"([{"receipt":"[Redacted]"},{"Secret":"[Redacted]"}])"},
            Case{R"({"name":"token"})", R"({"name":"token"})"},
+           Case{R"({"m":{"context":"{\"helium\":{\"app_id\":\"a1\",\"app_signature\":\"s1\"}}"}})",
+                R"({"m":{"context":"{\"helium\":{\"app_id\":\"a1\",\"app_signature\":\"[Redacted]\"}}"}})"},
+           Case{R"({"list":"[{\"token\": 1}]","plain":"{not json"})", R"({"list":"[{\"token\":\"[Redacted]\"}]","plain":"{not json"})"},
        }) {
     EXPECT_EQ(RedactJson(c.json), c.redacted) << c.json;
   }
   const std::string notJson = RedactJson("token=tok-1&x");
   EXPECT_THAT(notJson, Not(HasSubstr("tok-1")));
   EXPECT_EQ(notJson, "not JSON, 13 bytes #" + Fingerprint("token=tok-1&x"));
+}
+
+TEST(LogRedaction, ALogLineHasTheSecretsOfTheJsonInsideItRedactedAndKeepsEverythingElse) {
+  struct Case {
+    const char* line;
+    const char* redacted;
+  };
+  for (const Case& c : {
+           Case{"[] name = TestConfig Configurations = {\"secret\":\"s\",\"n\":1} end",
+                "[] name = TestConfig Configurations = {\"secret\":\"[Redacted]\",\"n\":1} end"},
+           Case{"[Native] a {\"n\": 1} and [{\"b\":{\"x_token\":\"t\"}}]",
+                "[Native] a {\"n\": 1} and [{\"b\":{\"x_token\":\"[Redacted]\"}}]"},
+           Case{"unclosed { then {\"signature\":\"s\"}", "unclosed { then {\"signature\":\"[Redacted]\"}"},
+           Case{"a brace \"}\" inside {\"q\":\"}\",\"token\":\"t\"}", "a brace \"}\" inside {\"q\":\"}\",\"token\":\"[Redacted]\"}"},
+           Case{"nothing { \"token\" here", "nothing { \"token\" here"},
+       }) {
+    EXPECT_EQ(RedactText(c.line), c.redacted) << c.line;
+  }
 }
 
 TEST(LogRedaction, AnExchangeShowsMethodPathStatusSizesAndAFingerprintOnly) {

@@ -43,9 +43,12 @@ void Usercentrics::GetTCFData(const std::function<void(const std::optional<Userc
   if (callback) callback(UsercentricsPlatform::Shared().RequestTCFData());
 }
 
-void Usercentrics::ClearUserSession(const ReadyCallback& onSuccess, const ErrorCallback&) {
-  UsercentricsPlatform::Shared().ClearUserSession();
-  if (onSuccess) onSuccess(UsercentricsReadyStatus{true, {}});
+void Usercentrics::RestoreUserSession(const std::string& controllerId, ReadyCallback onSuccess, ErrorCallback onError) {
+  UsercentricsPlatform::Shared().RestoreUserSession(controllerId, std::move(onSuccess), std::move(onError));
+}
+
+void Usercentrics::ClearUserSession(ReadyCallback onSuccess, ErrorCallback onError) {
+  UsercentricsPlatform::Shared().ClearUserSession(std::move(onSuccess), std::move(onError));
 }
 
 }  // namespace stavo

@@ -34,7 +34,8 @@ class Usercentrics final : public Component {
   void ShowSecondLayer(const std::optional<UsercentricsBannerSettings>& bannerSettings, DismissCallback onDismiss);
   std::optional<std::vector<UsercentricsServiceConsent>> GetConsents() const;
   void GetTCFData(const std::function<void(const std::optional<UsercentricsTCFData>&)>& callback) const;
-  void ClearUserSession(const ReadyCallback& onSuccess, const ErrorCallback& onError);
+  void RestoreUserSession(const std::string& controllerId, ReadyCallback onSuccess, ErrorCallback onError);
+  void ClearUserSession(ReadyCallback onSuccess, ErrorCallback onError);
 
  protected:
   void Awake() override;

@@ -1,7 +1,7 @@
 #pragma once
 // The consent-management SDK's native part. Nothing on Linux keeps a consent session: this stand-in
-// answers as scripted (ready at once, asking for consent, with no consents unless told otherwise),
-// keeps the screen it was asked to show until it is answered as the player (on the screen the app
+// answers as scripted (ready at once, asking for consent, with no consents unless told otherwise;
+// restores and clears succeed at once), keeps the screen it was asked to show until it is answered as the player (on the screen the app
 // draws for it, or by a test), and records what it was sent. Callbacks run on the caller's thread.
 // Main thread only.
 
@@ -50,27 +50,41 @@ class UsercentricsPlatform {
   void SetScreen(std::shared_ptr<IScreen> screen) { screen_ = std::move(screen); }
   std::optional<std::vector<UsercentricsServiceConsent>> Consents() const { return consents_; }
   std::optional<UsercentricsTCFData> RequestTCFData();
-  // Forgets the player's answers; the SDK stays ready.
-  void ClearUserSession();
+  // Takes over the consent session of that controller id, with the consents scripted for restores.
+  void RestoreUserSession(std::string controllerId, ReadyCallback onSuccess, ErrorCallback onError);
+  // Forgets the player's answers and starts a new session; the SDK stays ready.
+  void ClearUserSession(ReadyCallback onSuccess, ErrorCallback onError);
+  // The consent session the player's answers belong to.
+  const std::string& ControllerId() const { return controllerId_; }
+  void SetControllerId(std::string controllerId) { controllerId_ = std::move(controllerId); }
 
-  // The scripting of its answers. Initialisations end with the last answer given before they end.
+  // The scripting of its answers. Each operation ends with the last answer given for its kind before it
+  // ends; a held operation waits until its kind is released, and one never released never answers.
   void AnswerInitializationWith(UsercentricsReadyStatus status);
   void FailInitializationWith(std::string message);
   void ThrowOnInitialization(std::string message);
-  // Initialisations wait until ReleaseInitializations.
-  void HoldInitializations() { holding_ = true; }
-  void ReleaseInitializations();
+  void HoldInitializations() { initializationScript_.holding = true; }
+  void ReleaseInitializations() { Release(initializationScript_); }
+  void AnswerRestoresWith(UsercentricsReadyStatus status);
+  void FailRestoresWith(std::string message);
+  void HoldRestores() { restoreScript_.holding = true; }
+  void ReleaseRestores() { Release(restoreScript_); }
+  void FailClearsWith(std::string message);
+  void HoldClears() { clearScript_.holding = true; }
+  void ReleaseClears() { Release(clearScript_); }
   // None: the SDK answers no list.
   void SetConsents(std::optional<std::vector<UsercentricsServiceConsent>> consents) { consents_ = std::move(consents); }
   void SetTCString(std::optional<std::string> tcString) { tcString_ = std::move(tcString); }
   // The player's answer on the screen shown: it becomes the SDK's consents, then the screen's dismissal
-  // callback runs. Nothing happens when no screen is shown.
-  void AnswerShownLayer(std::vector<UsercentricsServiceConsent> consents);
+  // callback runs with it and the session's controller id. Nothing happens when no screen is shown.
+  void AnswerShownLayer(std::vector<UsercentricsServiceConsent> consents,
+                        UsercentricsUserInteraction interaction = UsercentricsUserInteraction::Granular);
 
   // What it was sent.
   std::optional<Layer> ShownLayer() const { return shownLayer_; }
   const std::optional<Configuration>& LastConfiguration() const { return lastConfiguration_; }
   int Initializations() const { return initializations_; }
+  const std::vector<std::string>& RestoredControllerIds() const { return restoredControllerIds_; }
   int SessionClears() const { return sessionClears_; }
   int TCFDataRequests() const { return tcfDataRequests_; }
 
@@ -79,27 +93,34 @@ class UsercentricsPlatform {
 
  private:
   enum class Outcome { Ready, Error, Throw };
-  struct PendingInitialization {
-    ReadyCallback onSuccess;
-    ErrorCallback onError;
+  // How one kind of operation answers, and those of its kind that wait for a release.
+  struct Script {
+    Outcome outcome = Outcome::Ready;
+    UsercentricsReadyStatus readyStatus{true, {}};
+    std::string failure;
+    bool holding = false;
+    std::vector<std::function<void()>> pending;
   };
 
   UsercentricsPlatform() = default;
-  void Finish(const PendingInitialization& initialization);
+  static void Run(Script& script, std::function<void()> finish);
+  static void Release(Script& script);
+  // Answers the error callback and tells whether the operation failed.
+  static bool Failed(const Script& script, const ErrorCallback& onError);
 
-  Outcome outcome_ = Outcome::Ready;
-  UsercentricsReadyStatus readyStatus_{true, {}};
-  std::string failure_;
-  bool holding_ = false;
-  std::vector<PendingInitialization> pending_;
+  Script initializationScript_;
+  Script restoreScript_;
+  Script clearScript_;
   bool ready_ = false;
   std::optional<std::vector<UsercentricsServiceConsent>> consents_;
   std::optional<std::string> tcString_;
+  std::string controllerId_ = "controller-1";
   std::optional<Layer> shownLayer_;
   DismissCallback onDismiss_;
   std::shared_ptr<IScreen> screen_;
   std::optional<Configuration> lastConfiguration_;
   int initializations_ = 0;
+  std::vector<std::string> restoredControllerIds_;
   int sessionClears_ = 0;
   int tcfDataRequests_ = 0;
 };

@@ -21,8 +21,14 @@ struct UsercentricsReadyStatus {
   std::vector<UsercentricsServiceConsent> consents;
 };
 
+// How the player answered a consent screen; NoInteraction when it was closed without an answer.
+enum class UsercentricsUserInteraction : std::int32_t { AcceptAll = 0, DenyAll = 1, Granular = 2, NoInteraction = 3 };
+
 struct UsercentricsConsentUserResponse {
+  UsercentricsUserInteraction userInteraction = UsercentricsUserInteraction::NoInteraction;
   std::vector<UsercentricsServiceConsent> consents;
+  // The consent session the answer belongs to.
+  std::string controllerId;
 };
 
 struct UsercentricsTCFData {
@@ -41,10 +47,20 @@ struct UsercentricsOptions {
   std::optional<std::string> defaultLanguage;
   UsercentricsNetworkMode networkMode = UsercentricsNetworkMode::World;
   bool debugMode = false;
+  bool consentMediation = false;
+  // The SDK's release to load the settings for.
+  std::string version = "latest";
   UsercentricsAndroidOptions android;
 };
 
-// The SDK's custom look of its screens; the app passes none.
-struct UsercentricsBannerSettings {};
+// The second layer's look: whether it offers a close button.
+struct UsercentricsSecondLayerStyleSettings {
+  bool showCloseButton = false;
+};
+
+// The SDK's custom look of its screens; none or nothing set is the SDK's default look.
+struct UsercentricsBannerSettings {
+  std::optional<UsercentricsSecondLayerStyleSettings> secondLayerStyle;
+};
 
 }  // namespace stavo

@@ -106,7 +106,7 @@ void Engine::Boot() {
 //   2. Platform events: the host platform's events; this frame's input; pause and focus changes to
 //      every enabled component; the preferences' periodic sync, handed to a worker thread.
 //   3. Network pump: the web transfers advance; those that ended complete.
-//   4. Native messages (come with the platform bridge).
+//   4. Native messages: those posted to named objects before this phase began, in posting order.
 //   5. Main-thread queue: the work posted before the drain began.
 //   6. Start: components enabled since the last Start pass, in creation order.
 //   7. Update: by update priority, then creation order.
@@ -134,6 +134,8 @@ void Engine::RunFrame(double unscaledDelta) {
   SyncPreferencesWhenDue();
 
   if (networkPump_) networkPump_->Pump();
+
+  nativeMessages_.Deliver(world_, time_.realtimeSinceStartup());
 
   mainThreadQueue_.Drain();
 

@@ -28,6 +28,7 @@
 #include "Engine/Rendering/RenderingState.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Routines/RoutineScheduler.h"
+#include "Engine/Scene/NativeMessageQueue.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Storage/BackgroundPreferencesSync.h"
@@ -102,6 +103,12 @@ class Engine {
   // throws sys::InvalidOperationException otherwise.
   void DontDestroyOnLoad(SceneObject& object);
 
+  // A native message to the object named `objectName` (see NativeMessageQueue), delivered in frame
+  // phase 4 of a later frame. Any thread.
+  void SendMessageToObject(std::string objectName, std::string methodName, std::string text) {
+    nativeMessages_.Post(std::move(objectName), std::move(methodName), std::move(text));
+  }
+
   // --- parts
   World& GetWorld() { return world_; }
   TimeKeeper& GetTime() { return time_; }
@@ -111,6 +118,7 @@ class Engine {
   AnimatorRunner& GetAnimators() { return animators_; }
   TweenRunner& GetTweens() { return tweens_; }
   MainThreadQueue& GetMainThreadQueue() { return mainThreadQueue_; }
+  NativeMessageQueue& GetNativeMessages() { return nativeMessages_; }
   sys::Random& SharedRandom() { return random_; }
   PreferencesStore& Preferences() { return preferences_; }
   const Resources& GetResources() const { return resources_; }
@@ -163,6 +171,7 @@ class Engine {
   std::vector<LoadHook> loadHooks_;
   std::string firstScene_;
   MainThreadQueue mainThreadQueue_;
+  NativeMessageQueue nativeMessages_;
   // The main thread's current synchronisation context while this engine exists.
   MainThreadContextScope mainThreadContext_{mainThreadQueue_};
   InputState input_;

@@ -1,6 +1,7 @@
 #include "Engine/Network/CurlTransfer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <string_view>
 #include <utility>
@@ -107,6 +108,11 @@ void CurlTransfer::Configure(const TransferSpec& spec) {
   curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::OnProgress);
   curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, this);
+  // Peers are always verified; SSL_CERT_FILE names other authorities to trust than the machine's, as for
+  // OpenSSL's own tools.
+  if (const char* authorities = std::getenv("SSL_CERT_FILE"); authorities != nullptr && *authorities != '\0') {
+    curl_easy_setopt(easy_, CURLOPT_CAINFO, authorities);
+  }
 
   if (spec.method == "GET") {
     curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);

@@ -42,8 +42,8 @@ bool SceneObject::IsPendingDestroy() const {
   return false;
 }
 
-void SceneObject::SendMessage(std::string_view message, const sys::Object& value, SendMessageOptions options) {
-  if (!activeInHierarchy_) return;
+bool SceneObject::SendMessage(std::string_view message, const sys::Object& value, SendMessageOptions options) {
+  if (!activeInHierarchy_) return false;
   bool received = false;
   for (const auto& receiver : GetComponents<Component>()) {
     if (!receiver) continue;
@@ -62,6 +62,7 @@ void SceneObject::SendMessage(std::string_view message, const sys::Object& value
   if (!received && options == SendMessageOptions::RequireReceiver) {
     Console::LogError("SendMessage " + std::string(message) + " has no receiver!");
   }
+  return received;
 }
 
 }  // namespace stavo

@@ -81,8 +81,8 @@ class SceneObject final : public EngineObject {
 
   // Calls the handler registered under `message` on every component of this object, in component order.
   // Nothing is delivered to an object inactive in the hierarchy. With RequireReceiver, a message nobody
-  // handles is a console error.
-  void SendMessage(std::string_view message, const sys::Object& value = {},
+  // handles is a console error. True when some component handled it.
+  bool SendMessage(std::string_view message, const sys::Object& value = {},
                    SendMessageOptions options = SendMessageOptions::RequireReceiver);
 
  private:

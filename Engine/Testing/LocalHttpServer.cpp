@@ -2,21 +2,22 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <httplib.h>
+
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 
+#include "Engine/Testing/TestCertificateAuthority.h"
+
 namespace stavo::testing {
 namespace {
 
-constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
 constexpr std::size_t kMaxBodyBytes = 16 * 1024 * 1024;
 
 bool NamesEqual(std::string_view a, std::string_view b) {
@@ -24,88 +25,67 @@ bool NamesEqual(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+// The library files the connection's own facts among the headers; they were never sent.
+bool IsConnectionFact(const std::string& name) {
+  return name == "LOCAL_ADDR" || name == "LOCAL_PORT" || name == "REMOTE_ADDR" || name == "REMOTE_PORT";
 }
 
-const char* ReasonPhrase(int status) {
-  switch (status) {
-    case 200: return "OK";
-    case 201: return "Created";
-    case 204: return "No Content";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 304: return "Not Modified";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 411: return "Length Required";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+// The library inflates a compressed upload before any handler sees it; the tests need the bytes as sent,
+// so the encoding is held under this name while the body is read and given back in the record.
+constexpr char kHeldEncoding[] = "LOCAL_HELD_CONTENT_ENCODING";
+
+void HoldContentEncoding(httplib::Request& request) {
+  const auto [first, last] = request.headers.equal_range("Content-Encoding");
+  std::vector<std::string> values;
+  for (auto entry = first; entry != last; ++entry) values.push_back(entry->second);
+  request.headers.erase(first, last);
+  for (std::string& value : values) request.headers.emplace(kHeldEncoding, std::move(value));
+}
+
+ReceivedRequest Record(const httplib::Request& request) {
+  ReceivedRequest received;
+  received.method = request.method;
+  received.target = request.target;
+  for (const auto& [name, value] : request.headers) {
+    if (name == kHeldEncoding) received.headers.emplace_back("Content-Encoding", value);
+    else if (!IsConnectionFact(name)) received.headers.emplace_back(name, value);
   }
+  received.body = request.body;
+  return received;
 }
 
-bool HasNoBody(int status) { return status == 204 || status == 304 || (status >= 100 && status < 200); }
-
-// Reads into `buffer` until `complete` says it holds enough, the peer closes, or the server stops.
-template <class Complete>
-bool ReadUntil(int connection, int stopFd, std::string& buffer, Complete complete) {
-  char chunk[4096];
-  while (!complete(buffer)) {
-    pollfd fds[2] = {{connection, POLLIN, 0}, {stopFd, POLLIN, 0}};
-    if (poll(fds, 2, -1) < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if ((fds[1].revents & POLLIN) != 0) return false;
-    const ssize_t got = recv(connection, chunk, sizeof chunk, 0);
-    if (got <= 0) return false;
-    buffer.append(chunk, static_cast<std::size_t>(got));
-    if (buffer.size() > kMaxHeaderBytes + kMaxBodyBytes) return false;
+std::optional<std::size_t> DeclaredLength(const HttpAnswer& answer) {
+  for (const auto& [name, value] : answer.headers) {
+    if (!NamesEqual(name, "Content-Length")) continue;
+    std::size_t length = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
+    if (error == std::errc() && end == value.data() + value.size()) return length;
   }
-  return true;
+  return std::nullopt;
 }
 
-void SendAll(int connection, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t sent = send(connection, data.data(), data.size(), MSG_NOSIGNAL);
-    if (sent <= 0) return;
-    data.remove_prefix(static_cast<std::size_t>(sent));
+// Writes the answer into the library's response. A body always goes out through a provider of fixed
+// length, which the library neither compresses nor re-frames, so the client sees the bytes scripted.
+void Fill(const HttpAnswer& answer, httplib::Response& response) {
+  response.status = answer.status;
+  std::string contentType;
+  for (const auto& [name, value] : answer.headers) {
+    if (NamesEqual(name, "Content-Length")) continue;
+    if (NamesEqual(name, "Content-Type")) contentType = value;
+    else response.headers.emplace(name, value);
   }
-}
-
-std::optional<ReceivedRequest> ParseHead(std::string_view head) {
-  ReceivedRequest request;
-  const auto lineEnd = head.find("\r\n");
-  const std::string_view requestLine = head.substr(0, lineEnd);
-  const auto firstSpace = requestLine.find(' ');
-  const auto secondSpace = requestLine.find(' ', firstSpace + 1);
-  if (firstSpace == std::string_view::npos || secondSpace == std::string_view::npos) return std::nullopt;
-  request.method = std::string(requestLine.substr(0, firstSpace));
-  request.target = std::string(requestLine.substr(firstSpace + 1, secondSpace - firstSpace - 1));
-  std::string_view rest = lineEnd == std::string_view::npos ? std::string_view{} : head.substr(lineEnd + 2);
-  while (!rest.empty()) {
-    const auto end = rest.find("\r\n");
-    const std::string_view line = rest.substr(0, end);
-    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 2);
-    const auto colon = line.find(':');
-    if (colon == std::string_view::npos) return std::nullopt;
-    request.headers.emplace_back(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
+  const std::size_t declared = DeclaredLength(answer).value_or(answer.body.size());
+  if (declared == 0 && answer.body.empty()) {
+    if (!contentType.empty()) response.set_header("Content-Type", contentType);
+    return;
   }
-  return request;
-}
-
-std::string Render(const HttpAnswer& answer) {
-  std::string text = "HTTP/1.1 " + std::to_string(answer.status) + " " + ReasonPhrase(answer.status) + "\r\n";
-  for (const auto& [name, value] : answer.headers) text += name + ": " + value + "\r\n";
-  if (!HasNoBody(answer.status)) text += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
-  text += "Connection: close\r\n\r\n";
-  if (!HasNoBody(answer.status)) text += answer.body;
-  return text;
+  response.set_content_provider(
+      declared, contentType.empty() ? "text/plain" : contentType,
+      [body = answer.body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        if (offset >= body.size()) return false;  // all there is has gone out: hang up mid-body
+        sink.write(body.data() + offset, std::min(length, body.size() - offset));
+        return true;
+      });
 }
 
 }  // namespace
@@ -116,23 +96,12 @@ const std::string* ReceivedRequest::Header(const std::string& name) const {
   return found == headers.end() ? nullptr : &found->second;
 }
 
-LocalHttpServer::LocalHttpServer() {
-  if (pipe(stopPipe_) != 0) throw std::runtime_error("LocalHttpServer: no pipe");
-  listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = 0;
-  socklen_t length = sizeof address;
-  if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      listen(listener_, 64) != 0 || getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-    if (listener_ >= 0) close(listener_);
-    close(stopPipe_[0]);
-    close(stopPipe_[1]);
-    throw std::runtime_error("LocalHttpServer: cannot listen on 127.0.0.1");
-  }
-  port_ = ntohs(address.sin_port);
-  acceptor_ = std::thread([this] { AcceptLoop(); });
+LocalHttpServer::LocalHttpServer() : server_(std::make_unique<httplib::Server>()), scheme_("http") { Listen(); }
+
+LocalHttpServer::LocalHttpServer(const ServerIdentity& identity)
+    : server_(std::make_unique<httplib::SSLServer>(identity.Certificate(), identity.Key())), scheme_("https") {
+  if (!server_->is_valid()) throw std::runtime_error("LocalHttpServer: the server identity was refused");
+  Listen();
 }
 
 LocalHttpServer::~LocalHttpServer() {
@@ -141,18 +110,53 @@ LocalHttpServer::~LocalHttpServer() {
     stopping_ = true;
   }
   stopped_.notify_all();
-  const char wake = 1;
-  [[maybe_unused]] const auto written = write(stopPipe_[1], &wake, 1);
-  acceptor_.join();
-  // The acceptor has ended, so the list no longer grows.
-  for (std::thread& connection : connections_) connection.join();
-  close(listener_);
-  close(stopPipe_[0]);
-  close(stopPipe_[1]);
+  server_->stop();
+  listener_.join();
+}
+
+void LocalHttpServer::Listen() {
+  Route();
+  server_->set_keep_alive_max_count(1);
+  server_->set_payload_max_length(kMaxBodyBytes);
+  const int port = server_->bind_to_any_port("127.0.0.1");
+  if (port <= 0) throw std::runtime_error("LocalHttpServer: cannot listen on 127.0.0.1");
+  port_ = static_cast<std::uint16_t>(port);
+  listener_ = std::thread([this] { server_->listen_after_bind(); });
+  // A stop before the loop runs would be lost, and the loop would then never end.
+  while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void LocalHttpServer::Route() {
+  const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
+    ReceivedRequest received = Record(request);
+    if (received.Header("Transfer-Encoding") != nullptr) {
+      Fill({411, {}, "send a Content-Length", {}}, response);
+      return;
+    }
+    const HttpAnswer answer = AnswerFor(received);
+    {
+      const std::lock_guard lock(mutex_);
+      requests_.push_back(std::move(received));
+    }
+    if (answer.delay.count() > 0 && !WaitUnlessStopped(answer.delay)) return;
+    Fill(answer, response);
+  };
+  server_->set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
+    // The library hands its own, non-const request to the handler as const.
+    HoldContentEncoding(const_cast<httplib::Request&>(request));
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
+  const std::string everything = ".*";
+  server_->Get(everything, serve);
+  server_->Post(everything, serve);
+  server_->Put(everything, serve);
+  server_->Patch(everything, serve);
+  server_->Delete(everything, serve);
+  server_->Options(everything, serve);
 }
 
 std::string LocalHttpServer::Url(const std::string& pathAndQuery) const {
-  return "http://127.0.0.1:" + std::to_string(port_) + pathAndQuery;
+  return scheme_ + "://127.0.0.1:" + std::to_string(port_) + pathAndQuery;
 }
 
 void LocalHttpServer::Answer(const std::string& path, HttpAnswer answer) {
@@ -168,60 +172,6 @@ void LocalHttpServer::Respond(const std::string& path, Responder responder) {
 std::vector<ReceivedRequest> LocalHttpServer::Requests() const {
   const std::lock_guard lock(mutex_);
   return requests_;
-}
-
-void LocalHttpServer::AcceptLoop() {
-  for (;;) {
-    pollfd fds[2] = {{listener_, POLLIN, 0}, {stopPipe_[0], POLLIN, 0}};
-    if (poll(fds, 2, -1) < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    if ((fds[1].revents & POLLIN) != 0) return;
-    const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (connection < 0) continue;
-    const std::lock_guard lock(mutex_);
-    connections_.emplace_back([this, connection] {
-      Serve(connection);
-      close(connection);
-    });
-  }
-}
-
-void LocalHttpServer::Serve(int connection) {
-  std::string buffer;
-  const auto headEnd = [](const std::string& data) { return data.find("\r\n\r\n") != std::string::npos; };
-  if (!ReadUntil(connection, stopPipe_[0], buffer, headEnd)) return;
-  const std::size_t bodyStart = buffer.find("\r\n\r\n") + 4;
-  std::optional<ReceivedRequest> request = ParseHead(std::string_view(buffer).substr(0, bodyStart - 4));
-  if (!request) {
-    SendAll(connection, Render({400, {}, "malformed request", {}}));
-    return;
-  }
-  if (const std::string* encoding = request->Header("Transfer-Encoding"); encoding != nullptr) {
-    SendAll(connection, Render({411, {}, "send a Content-Length", {}}));
-    return;
-  }
-  std::size_t length = 0;
-  if (const std::string* declared = request->Header("Content-Length")) {
-    const auto [end, error] = std::from_chars(declared->data(), declared->data() + declared->size(), length);
-    if (error != std::errc() || end != declared->data() + declared->size() || length > kMaxBodyBytes) {
-      SendAll(connection, Render({400, {}, "bad Content-Length", {}}));
-      return;
-    }
-  }
-  const auto bodyComplete = [&](const std::string& data) { return data.size() >= bodyStart + length; };
-  if (!ReadUntil(connection, stopPipe_[0], buffer, bodyComplete)) return;
-  request->body = buffer.substr(bodyStart, length);
-
-  const HttpAnswer answer = AnswerFor(*request);
-  {
-    const std::lock_guard lock(mutex_);
-    requests_.push_back(*std::move(request));
-  }
-  if (answer.delay.count() > 0 && !WaitUnlessStopped(answer.delay)) return;
-  SendAll(connection, Render(answer));
-  shutdown(connection, SHUT_WR);
 }
 
 HttpAnswer LocalHttpServer::AnswerFor(const ReceivedRequest& request) const {
@@ -241,6 +191,20 @@ HttpAnswer LocalHttpServer::AnswerFor(const ReceivedRequest& request) const {
 bool LocalHttpServer::WaitUnlessStopped(std::chrono::milliseconds delay) {
   std::unique_lock lock(mutex_);
   return !stopped_.wait_for(lock, delay, [this] { return stopping_; });
+}
+
+std::string RefusingUrl(const std::string& pathAndQuery) {
+  // A port the kernel handed out and took back: nothing listens on it until it is handed out again.
+  const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  const bool bound = probe >= 0 && bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                     getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+  if (probe >= 0) close(probe);
+  if (!bound) throw std::runtime_error("RefusingUrl: no port could be had");
+  return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + pathAndQuery;
 }
 
 }  // namespace stavo::testing

@@ -1,25 +1,35 @@
 #pragma once
-// A small HTTP/1.1 server on 127.0.0.1 (an ephemeral port) for the tests of everything that talks HTTP.
-// It answers each path with the answer scripted for it (404 otherwise), one request per connection,
-// and records every request it receives. Bodies come with Content-Length; a chunked upload is refused
-// with 411. It runs on threads of its own and stops when destroyed, cutting any scripted delay short.
+// A small HTTP/1.1 server on 127.0.0.1 (an ephemeral port) for the tests of everything that talks HTTP,
+// plain or, given a server identity, over TLS. It answers each path with the answer scripted for it
+// (404 otherwise), one request per connection, and records every request it receives. A chunked upload
+// is refused with 411. It runs on threads of its own and stops when destroyed, cutting any scripted
+// delay short.
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+namespace httplib {
+class Server;
+}
+
 namespace stavo::testing {
+
+class ServerIdentity;
 
 struct HttpAnswer {
   int status = 200;
-  // Sent in this order, before the server's own Content-Length and Connection.
+  // Sent grouped by name, each name's values in this order; "Content-Type" is "text/plain" unless scripted.
+  // A scripted "Content-Length" replaces the server's own: when it declares more than the body, the
+  // server sends the body and hangs up, a transfer cut short.
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
   // Waited before answering, to provoke a client's time-out.
@@ -30,7 +40,8 @@ struct ReceivedRequest {
   std::string method;
   // As in the request line: path and query.
   std::string target;
-  // In the order received, names as sent.
+  // Names as sent; grouped by name (compared without regard to case), each name's values in the order
+  // received.
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
 
@@ -40,14 +51,16 @@ struct ReceivedRequest {
 
 class LocalHttpServer {
  public:
-  // Listens at once; throws std::runtime_error when no socket can be had.
+  // Plain HTTP. Listens at once; throws std::runtime_error when no socket can be had.
   LocalHttpServer();
+  // HTTPS with that certificate and key (copied in).
+  explicit LocalHttpServer(const ServerIdentity& identity);
   ~LocalHttpServer();
   LocalHttpServer(const LocalHttpServer&) = delete;
   LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
   std::uint16_t Port() const { return port_; }
-  // "http://127.0.0.1:<port>" followed by the path (which starts with "/").
+  // "http://127.0.0.1:<port>" (or "https://…") followed by the path (which starts with "/").
   std::string Url(const std::string& pathAndQuery) const;
 
   // The answer to every request whose path (the target without its query) is `path`.
@@ -60,15 +73,14 @@ class LocalHttpServer {
   std::vector<ReceivedRequest> Requests() const;
 
  private:
-  void AcceptLoop();
-  void Serve(int connection);
+  void Listen();
+  void Route();
   HttpAnswer AnswerFor(const ReceivedRequest& request) const;
   // False when the server stopped during the wait.
   bool WaitUnlessStopped(std::chrono::milliseconds delay);
 
-  int listener_ = -1;
-  // Written once to wake every blocked thread when the server stops.
-  int stopPipe_[2] = {-1, -1};
+  std::unique_ptr<httplib::Server> server_;
+  std::string scheme_;
   std::uint16_t port_ = 0;
 
   mutable std::mutex mutex_;
@@ -77,8 +89,11 @@ class LocalHttpServer {
   std::map<std::string, HttpAnswer> answers_;
   std::map<std::string, Responder> responders_;
   std::vector<ReceivedRequest> requests_;
-  std::vector<std::thread> connections_;
-  std::thread acceptor_;
+  std::thread listener_;
 };
+
+// "http://127.0.0.1:<port>" followed by the path, at a port nothing listens on: every connection is
+// refused.
+std::string RefusingUrl(const std::string& pathAndQuery);
 
 }  // namespace stavo::testing

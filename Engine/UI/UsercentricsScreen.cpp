@@ -32,10 +32,11 @@ void AddLabel(SceneObject& parent, std::string name, float bottom, float top, st
 }
 
 void AddButton(SceneObject& parent, std::string name, float bottom, float top, std::string caption,
-               std::vector<UsercentricsServiceConsent> answer) {
+               std::vector<UsercentricsServiceConsent> answer, UsercentricsUserInteraction interaction) {
   SceneObject& element = AddBand(parent, name, bottom, top);
-  element.AddComponent<Button>()->AddClickListener(
-      [answer = std::move(answer)] { UsercentricsPlatform::Shared().AnswerShownLayer(answer); });
+  element.AddComponent<Button>()->AddClickListener([answer = std::move(answer), interaction] {
+    UsercentricsPlatform::Shared().AnswerShownLayer(answer, interaction);
+  });
   AddLabel(element, name + "Text", 0, 1, std::move(caption));
 }
 
@@ -68,8 +69,9 @@ void UsercentricsScreen::Present(UsercentricsPlatform::Layer layer,
     AddLabel(panel, "Service " + std::to_string(index), top - line, top,
              service.dataProcessor + (service.isEssential ? " (essential)" : ""));
   }
-  AddButton(panel, "AcceptButton", 0.15f, 0.25f, "Accept all", Answered(services, true));
-  AddButton(panel, "DenyButton", 0.03f, 0.13f, "Deny", Answered(services, false));
+  AddButton(panel, "AcceptButton", 0.15f, 0.25f, "Accept all", Answered(services, true),
+            UsercentricsUserInteraction::AcceptAll);
+  AddButton(panel, "DenyButton", 0.03f, 0.13f, "Deny", Answered(services, false), UsercentricsUserInteraction::DenyAll);
 }
 
 void UsercentricsScreen::Withdraw() {

@@ -5,11 +5,13 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Engine/Network/WebRequest.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/StepUntil.h"
 #include "KeepAliveServer.h"
+#include "TlsHelloRecorder.h"
 
 namespace stavo {
 namespace {
@@ -74,6 +76,24 @@ TEST_F(ConnectionSettingsTest, AConnectionIdleLongerThanTheTimeOutIsNotReused) {
     SCOPED_TRACE(::testing::Message() << "time-out " << current.idleSeconds << " s");
     settings_.Http2ConnectionTimeoutSeconds = current.idleSeconds;
     EXPECT_EQ(ConnectionsFor(2, 2100ms), current.connections);
+  }
+}
+
+TEST_F(ConnectionSettingsTest, ATlsHandshakeOffersHttp2OnlyWhenItIsOn) {
+  struct Case {
+    bool http2;
+    std::vector<std::string> offer;
+  };
+  for (const Case& current : {Case{true, {"h2", "http/1.1"}}, Case{false, {"http/1.1"}}}) {
+    SCOPED_TRACE(::testing::Message() << "HTTP/2 " << current.http2);
+    settings_.Http2Enabled = current.http2;
+    testing::TlsHelloRecorder recorder;
+    auto request = WebRequest::Get(recorder.Url("/"));
+    const auto operation = request->SendWebRequest();
+    ASSERT_TRUE(testing::StepUntil(Host(), [&] { return operation->isDone(); }));
+    // The recorder hangs up instead of answering.
+    EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(recorder.LastOffer(), current.offer);
   }
 }
 

@@ -1,14 +1,11 @@
 #include "KeepAliveServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <map>
-#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -38,42 +35,22 @@ bool AnswerComplete(int connection, std::string& buffer, std::atomic<int>& answe
 
 }  // namespace
 
-KeepAliveServer::KeepAliveServer() {
-  if (pipe(stopPipe_) != 0) throw std::runtime_error("KeepAliveServer: no pipe");
-  listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      listen(listener_, 16) != 0 || getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-    if (listener_ >= 0) close(listener_);
-    close(stopPipe_[0]);
-    close(stopPipe_[1]);
-    throw std::runtime_error("KeepAliveServer: cannot listen on 127.0.0.1");
-  }
-  port_ = ntohs(address.sin_port);
-  thread_ = std::thread([this] { Run(); });
-}
+KeepAliveServer::KeepAliveServer() : thread_([this] { Run(); }) {}
 
 KeepAliveServer::~KeepAliveServer() {
-  const char wake = 1;
-  [[maybe_unused]] const auto written = write(stopPipe_[1], &wake, 1);
+  listener_.SignalStop();
   thread_.join();
-  close(listener_);
-  close(stopPipe_[0]);
-  close(stopPipe_[1]);
 }
 
 std::string KeepAliveServer::Url(const std::string& path) const {
-  return "http://127.0.0.1:" + std::to_string(port_) + path;
+  return "http://127.0.0.1:" + std::to_string(listener_.Port()) + path;
 }
 
 void KeepAliveServer::Run() {
   // What each open connection has sent that is not yet a whole request head.
   std::map<int, std::string> pending;
   for (;;) {
-    std::vector<pollfd> fds{{stopPipe_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
+    std::vector<pollfd> fds{{listener_.StopSignal(), POLLIN, 0}, {listener_.Socket(), POLLIN, 0}};
     for (const auto& [connection, buffer] : pending) fds.push_back({connection, POLLIN, 0});
     if (poll(fds.data(), fds.size(), -1) < 0) {
       if (errno == EINTR) continue;
@@ -81,7 +58,7 @@ void KeepAliveServer::Run() {
     }
     if ((fds[0].revents & POLLIN) != 0) break;
     if ((fds[1].revents & POLLIN) != 0) {
-      if (const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC); connection >= 0) {
+      if (const int connection = accept4(listener_.Socket(), nullptr, nullptr, SOCK_CLOEXEC); connection >= 0) {
         ++accepted_;
         pending[connection];
       }

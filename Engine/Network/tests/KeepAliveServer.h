@@ -5,9 +5,10 @@
 // on a thread of its own and stops when destroyed.
 
 #include <atomic>
-#include <cstdint>
 #include <string>
 #include <thread>
+
+#include "LoopbackListener.h"
 
 namespace stavo::testing {
 
@@ -27,10 +28,7 @@ class KeepAliveServer {
  private:
   void Run();
 
-  int listener_ = -1;
-  // Written once to wake the server's thread when it stops.
-  int stopPipe_[2] = {-1, -1};
-  std::uint16_t port_ = 0;
+  LoopbackListener listener_{"KeepAliveServer", 16};
   std::atomic<int> accepted_{0};
   std::atomic<int> answered_{0};
   std::thread thread_;

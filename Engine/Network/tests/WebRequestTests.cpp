@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -12,7 +13,10 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/Testing/ScopedVariable.h"
 #include "Engine/Testing/StepUntil.h"
+#include "Engine/Testing/TemporaryFolder.h"
+#include "Engine/Testing/TestCertificateAuthority.h"
 
 namespace stavo {
 namespace {
@@ -34,7 +38,7 @@ class WebRequestTest : public testing::EngineTest {
   LocalHttpServer server_;
 };
 
-TEST_F(WebRequestTest, GetDeliversStatusBodyAndHeadersAndSendsHeadersInOrder) {
+TEST_F(WebRequestTest, GetDeliversStatusBodyAndHeadersAndSendsEachHeaderOnceAsLastSet) {
   server_.Answer("/hello", {200, {{"X-First", "1"}, {"X-Second", "2"}}, "h\xC3\xA9llo", {}});
   auto request = WebRequest::Get(server_.Url("/hello?a=1&b=%20"));
   request->SetRequestHeader("X-Zeta", "z");
@@ -59,7 +63,8 @@ TEST_F(WebRequestTest, GetDeliversStatusBodyAndHeadersAndSendsHeadersInOrder) {
   for (const auto& [name, value] : received[0].headers) {
     if (name.starts_with("X-")) custom.push_back(name + "=" + value);
   }
-  EXPECT_EQ(custom, (std::vector<std::string>{"X-Zeta=again", "X-Alpha=a"}));
+  std::sort(custom.begin(), custom.end());
+  EXPECT_EQ(custom, (std::vector<std::string>{"X-Alpha=a", "X-Zeta=again"}));
 }
 
 TEST_F(WebRequestTest, UploadsCarryTheirBytesWithLengthAndNoInventedHeaders) {
@@ -152,6 +157,42 @@ TEST_F(WebRequestTest, RefusedConnectionNamesTheHost) {
   EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
   EXPECT_EQ(request->error(), "Cannot connect to destination host");
   EXPECT_EQ(request->GetError(), WebRequestError::CannotConnectToHost);
+}
+
+TEST_F(WebRequestTest, BodyCutShortOfItsDeclaredLengthIsAConnectionError) {
+  server_.Answer("/cut", {200, {{"Content-Length", "100"}}, R"({"partial":)", {}});
+  auto request = WebRequest::Get(server_.Url("/cut"));
+  Complete(*request);
+  EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
+  EXPECT_TRUE(request->error().has_value());
+}
+
+TEST_F(WebRequestTest, HttpsTrustsOnlyTheNamedAuthoritiesAndTheRightHost) {
+  const testing::TestCertificateAuthority trusted("Trusted Test Authority");
+  const testing::TestCertificateAuthority stranger("Unknown Test Authority");
+  const testing::TemporaryFolder folder;
+  trusted.WriteCertificate(folder / "authorities.pem");
+  const testing::ScopedVariable authorities("SSL_CERT_FILE", (folder / "authorities.pem").string());
+  struct Case {
+    const char* name;
+    testing::ServerIdentity identity;
+    WebRequestResult result;
+  };
+  Case cases[] = {
+      {"signed for 127.0.0.1", trusted.Issue("127.0.0.1"), WebRequestResult::Success},
+      {"signed by another authority", stranger.Issue("127.0.0.1"), WebRequestResult::ConnectionError},
+      {"signed for another host", trusted.Issue("other.test"), WebRequestResult::ConnectionError},
+  };
+  for (const Case& current : cases) {
+    SCOPED_TRACE(current.name);
+    LocalHttpServer secure(current.identity);
+    secure.Answer("/s", {200, {}, "secret", {}});
+    auto request = WebRequest::Get(secure.Url("/s"));
+    Complete(*request);
+    EXPECT_EQ(request->result(), current.result);
+    EXPECT_EQ(request->downloadHandler()->text(), current.result == WebRequestResult::Success ? "secret" : "");
+    EXPECT_EQ(secure.Requests().size(), current.result == WebRequestResult::Success ? 1U : 0U);
+  }
 }
 
 TEST_F(WebRequestTest, AbortAndReleaseEndTransfersInFlightCleanly) {

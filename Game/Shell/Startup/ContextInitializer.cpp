@@ -5,6 +5,7 @@
 
 #include "Base/DateTime.h"
 #include "Game/Shell/Startup/Config.h"
+#include "Sdk/Ads/Engine/InitializationConfiguration.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Context/ContextBuilder.h"
 #include "Source/Framework/Core/Context/DeploymentSecrets.h"
@@ -116,6 +117,8 @@ void ContextInitializer::Initialize() {
       .AppendAdSlot(slots)
       .SetHeliumAppId(settings_.heliumAppId)
       .SetHeliumAppSignature(settings_.heliumAppSignature);
+  Qalvi::QADE::InitializationConfiguration::SetTestMediatorCredentials(
+      {settings_.heliumTestAppId, settings_.heliumTestAppSignature});
 }
 
 }  // namespace Plovix::Shell

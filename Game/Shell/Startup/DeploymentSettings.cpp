@@ -71,6 +71,8 @@ DeploymentSettings DeploymentSettings::Parse(const std::string& json) {
   settings.appLovinSdkKey = text("appLovinSdkKey");
   settings.heliumAppId = text("heliumAppId");
   settings.heliumAppSignature = text("heliumAppSignature");
+  settings.heliumTestAppId = text("heliumTestAppId");
+  settings.heliumTestAppSignature = text("heliumTestAppSignature");
   settings.appsFlyerDevKey = text("appsFlyerDevKey");
   settings.adjustAppToken = text("adjustAppToken");
   settings.adjustRevenueEventToken = text("adjustRevenueEventToken");

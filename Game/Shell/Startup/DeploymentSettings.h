@@ -15,6 +15,9 @@ struct DeploymentSettings {
   std::string appLovinSdkKey;
   std::string heliumAppId;
   std::string heliumAppSignature;
+  // The mediation network's test app, which the ad engine's built-in test configuration names.
+  std::string heliumTestAppId;
+  std::string heliumTestAppSignature;
   std::string appsFlyerDevKey;
   std::string adjustAppToken;
   std::string adjustRevenueEventToken;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 
+#include "Base/LogRedaction.h"
 #include "Engine/Core/Console.h"
 #include "Sdk/Core/JsonUtil/PlainJson.h"
 
@@ -22,29 +23,21 @@ std::atomic<std::shared_ptr<const std::string>>& SessionImplementation() {
   return implementation;
 }
 
-std::string_view NameOf(InitializationConfiguration::Implementation implementation) {
-  switch (implementation) {
-    case InitializationConfiguration::Implementation::Native:
-      return "Native";
-    case InitializationConfiguration::Implementation::StavoQade:
-      return "StavoQade";
-  }
-  return {};
-}
-
+// Every line passes the log redaction: a server's configuration or a native answer may carry a
+// credential inside its JSON.
 std::string PlainLine(std::string_view message) {
   const std::shared_ptr<const std::string> implementation = SessionImplementation().load();
   std::string line;
   line.reserve(implementation->size() + message.size() + 3);
   line.append("[").append(*implementation).append("] ").append(message);
-  return line;
+  return sys::LogRedaction::RedactText(line);
 }
 
 }  // namespace
 
 void AdLogger::SetSessionVariables(LogLevel level, InitializationConfiguration::Implementation implementation) {
   SetAdLogLevel(level);
-  SetImplementation(std::string(NameOf(implementation)));
+  SetImplementation(NameOf(implementation));
 }
 
 AdLogger::LogLevel AdLogger::AdLogLevel() { return SessionLevel().load(std::memory_order_relaxed); }
@@ -84,7 +77,7 @@ void AdLogger::WriteCallLine(std::string_view className, std::string_view method
     line.append(Core::JsonUtil::PlainJson::Serialize(arguments[index], false));
   }
   line.push_back(']');
-  stavo::Console::Log(line);
+  stavo::Console::Log(sys::LogRedaction::RedactText(line));
 }
 
 }  // namespace Qalvi::QADE

@@ -11,12 +11,15 @@
 // Any thread may log. The session variables are set on the main thread when the facade starts a
 // runner; until then the level is Info and the implementation name is empty.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Base/Object.h"
+#include "Base/TextForm.h"
+#include "Sdk/Core/Reflection/EnumUtils.h"
 #include "Sdk/Ads/Engine/InitializationConfiguration.h"
 
 namespace Qalvi::QADE {
@@ -56,3 +59,31 @@ class AdLogger {
 };
 
 }  // namespace Qalvi::QADE
+
+// The level names, which the init configuration's "logLevel" gives in any case.
+template <>
+struct sys::EnumNames<Qalvi::QADE::AdLogger::LogLevel> {
+  static constexpr bool defined = true;
+  static constexpr std::string_view Name(Qalvi::QADE::AdLogger::LogLevel level) {
+    using Level = Qalvi::QADE::AdLogger::LogLevel;
+    switch (level) {
+      case Level::None:
+        return "None";
+      case Level::Error:
+        return "Error";
+      case Level::Warning:
+        return "Warning";
+      case Level::Info:
+        return "Info";
+      case Level::Trace:
+        return "Trace";
+    }
+    return {};
+  }
+};
+
+template <>
+struct Qalvi::Core::Util::EnumValues<Qalvi::QADE::AdLogger::LogLevel> {
+  using Level = Qalvi::QADE::AdLogger::LogLevel;
+  static constexpr std::array Values{Level::None, Level::Error, Level::Warning, Level::Info, Level::Trace};
+};

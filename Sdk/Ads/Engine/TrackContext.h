@@ -1,24 +1,39 @@
 #pragma once
-// A tracking call the engine asks the game to make.
+// A tracking call the native SDK asks the game to make. An empty text is kept as none.
 
 #include <optional>
 #include <string>
 
+#include "Sdk/Ads/Engine/Utils.h"
+
 namespace Qalvi::QADE {
 
 struct TrackContext {
-  std::optional<std::string> Counter;
-  std::optional<std::string> Kingdom;
-  std::optional<std::string> Phylum;
-  std::optional<std::string> Clazz;
-  std::optional<std::string> Family;
-  std::optional<std::string> Genus;
-  std::optional<std::string> Value;
-  std::optional<std::string> Milestone;
+  using Text = std::optional<std::string>;
 
-  // "counter:… kingdom:… phylum:… class:… family:… genus:… value:… milestone:…"
+  TrackContext() = default;
+  TrackContext(Text counter, Text kingdom, Text phylum, Text clazz, Text family, Text genus, Text value, Text milestone)
+      : Counter(Utils::EmptyStringToNull(std::move(counter))),
+        Kingdom(Utils::EmptyStringToNull(std::move(kingdom))),
+        Phylum(Utils::EmptyStringToNull(std::move(phylum))),
+        Clazz(Utils::EmptyStringToNull(std::move(clazz))),
+        Family(Utils::EmptyStringToNull(std::move(family))),
+        Genus(Utils::EmptyStringToNull(std::move(genus))),
+        Value(Utils::EmptyStringToNull(std::move(value))),
+        Milestone(Utils::EmptyStringToNull(std::move(milestone))) {}
+
+  Text Counter;
+  Text Kingdom;
+  Text Phylum;
+  Text Clazz;
+  Text Family;
+  Text Genus;
+  Text Value;
+  Text Milestone;
+
+  // "counter:… kingdom:… phylum:… class:… family:… genus:… value:… milestone:…", none as nothing.
   std::string ToString() const {
-    const auto text = [](const std::optional<std::string>& value) { return value.value_or(""); };
+    const auto text = [](const Text& value) { return value.value_or(""); };
     return "counter:" + text(Counter) + " kingdom:" + text(Kingdom) + " phylum:" + text(Phylum) +
            " class:" + text(Clazz) + " family:" + text(Family) + " genus:" + text(Genus) + " value:" + text(Value) +
            " milestone:" + text(Milestone);

@@ -1,154 +1,123 @@
 #pragma once
-// The ad decision engine's game-facing facade. It keeps one engine ad per slot name and kind, creating
-// it on demand, and reports what happens to the ads through its events, on the main thread. The
-// facade registers its instance when it comes to life; until then Instance() answers none.
+// The ad decision engine's facade as the scene component the game talks to. One facade per process: the
+// first component to wake registers itself and makes its empty engine context; a later one destroys its
+// own object and leaves the registered facade alone. While the application plays, the facade's object
+// survives scene loads. Besides the game, the engine's own parts (server requests, the consent start,
+// the tracking pings) find the facade through Instance() to host their frame-stepped routines.
+//
+// The settings may be given before or after the start; they are kept here until the runner takes them.
+// Main thread only. The engine owns the component; everybody else holds a Ref.
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "Base/Event.h"
-#include "Sdk/Ads/Engine/AdEventArgs.h"
-#include "Sdk/Ads/Engine/AdImpressionData.h"
-#include "Sdk/Ads/Engine/BannerAd.h"
-#include "Sdk/Ads/Engine/BannerPosition.h"
-#include "Sdk/Ads/Engine/BrandedHudIcon.h"
-#include "Sdk/Ads/Engine/CreditEventArgs.h"
-#include "Sdk/Ads/Engine/CustomContentLoader.h"
-#include "Sdk/Ads/Engine/InterstitialAd.h"
-#include "Sdk/Ads/Engine/PrestitialAd.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Ref.h"
 #include "Sdk/Ads/Engine/QADEConstants.h"
 #include "Sdk/Ads/Engine/QadeContext.h"
-#include "Sdk/Ads/Engine/RewardedAd.h"
-#include "Sdk/Ads/Engine/TrackContext.h"
+#include "Sdk/Ads/Integration/IQADEManager.h"
 
 namespace Qalvi::QADE {
 
-class QADEManager {
+class QADEManager final : public stavo::Component, public IQADEManager {
  public:
-  using SurfaceName = std::optional<std::string>;
+  static constexpr std::string_view kObjectName = "QADEManager";
+  static constexpr std::string_view LOG_TAG = "QADEManager";
 
-  using SdkInitializedEvent = sys::Event<QADEConstants::SDK, const std::string& /*message*/>;
-  using TrackCallEvent = sys::Event<const TrackContext&>;
-  // The data may be none.
-  using ImpressionDataEvent = sys::Event<const AdImpressionData*>;
-  // Senders are the engine's ads; a sender may be none.
-  using BannerAdEvent = sys::Event<const BannerAd*, const AdEventArgs&>;
-  using InterstitialAdEvent = sys::Event<const InterstitialAd*, const AdEventArgs&>;
-  using InterstitialAdPlainEvent = sys::Event<const InterstitialAd*>;
-  using PrestitialAdEvent = sys::Event<const PrestitialAd*>;
-  using RewardedAdEvent = sys::Event<const RewardedAd*, const RewardedAdEventArgs&>;
-  using RewardedAdPlainEvent = sys::Event<const RewardedAd*>;
-  using CreditSuccessEvent = sys::Event<const CreditSuccessEventArgs&>;
-  using CreditFailureEvent = sys::Event<const CreditFailureEventArgs&>;
-  using ContentLoadedEvent = sys::Event<const CustomContentLoader*, const CustomContentLoader::ContentLoadedEventArgs&>;
-  using ContentClickEvent = sys::Event<const CustomContentLoader*, const CustomContentLoader::ClickEventArgs&>;
+  // Creates the object "QADEManager" with a facade and answers the registered facade: the new one, or
+  // the one that was there before, whose rule then destroys the new object. None while the object is
+  // created inactive (it registers when it wakes).
+  static stavo::Ref<QADEManager> Create();
+  // The registered facade. Only in test mode, when none is registered, a facade component of the
+  // loaded scenes is registered and initialised. Never creates one.
+  static stavo::Ref<QADEManager> Instance();
+  static void SetTestMode(bool testMode);
+  static bool TestMode();
 
-  QADEManager() = default;
-  QADEManager(const QADEManager&) = delete;
-  QADEManager& operator=(const QADEManager&) = delete;
-  virtual ~QADEManager() = default;
+  QADEManager();
 
-  static std::shared_ptr<QADEManager> Instance() { return Registered().lock(); }
-  // The caller keeps the facade alive; a facade that is gone answers none again.
-  static void Register(const std::shared_ptr<QADEManager>& instance) { Registered() = instance; }
+  // --- settings
+  void SetEnvironment(QAPEnvironment environment) override;
+  QAPEnvironment GetEnvironment() const { return environment_; }
+  void SetDefaultMediator(QADEConstants::Mediator mediator) override;
+  void SetDevelopmentModeEnabled(bool enabled) override;
+  bool DevelopmentModeEnabled() const { return developmentModeEnabled_; }
+  void SetContinueLoadingI12Enabled(bool enabled) override;
+  bool ContinueLoadingI12Enabled() const { return continueLoadingI12Enabled_; }
+  void SetAutomatedInAppPurchaseTrackingEnabled(bool enabled) override;
+  bool AutomatedInAppPurchaseTrackingEnabled() const { return automatedInAppPurchaseTrackingEnabled_; }
+  void SetNetworksTestModeEnabled(bool enabled);
+  bool NetworksTestModeEnabled() const { return networksTestModeEnabled_; }
+  bool IsImplementationExperimentationEnabled() const { return implementationExperimentationEnabled_; }
+  void SetImplementationExperimentationEnabled(bool enabled) { implementationExperimentationEnabled_ = enabled; }
+  // The engine app id the start was given; SetAppID does not change it.
+  const std::optional<std::string>& GetAppId() const { return appId_; }
 
-  // Set with every start result before OnSDKInitialized is raised.
-  virtual bool IsInitialized() const = 0;
-  virtual std::shared_ptr<QadeContext> qadeContext() const = 0;
+  // --- state
+  bool IsInitialized() const override { return initialized_; }
+  std::shared_ptr<QadeContext> qadeContext() const override { return qadeContext_; }
+  void SetQadeContext(std::shared_ptr<QadeContext> context) { qadeContext_ = std::move(context); }
 
-  virtual void SetEnvironment(QAPEnvironment environment) = 0;
-  virtual void SetDevelopmentModeEnabled(bool enabled) = 0;
-  virtual void SetContinueLoadingI12Enabled(bool enabled) = 0;
-  virtual void SetAutomatedInAppPurchaseTrackingEnabled(bool enabled) = 0;
-  virtual void SetDefaultMediator(QADEConstants::Mediator mediator) = 0;
-  // Adopts the context and starts the engine; the result arrives through OnSDKInitialized.
-  virtual void InitializeSDKWithQadeContext(int clientId, const std::string& appId,
-                                            std::shared_ptr<QadeContext> context, const std::string& appVersion) = 0;
-  virtual void Dispose() = 0;
+  // --- start and end
+  void InitializeSDKWithQadeContext(int clientId, const std::string& appId, std::shared_ptr<QadeContext> context,
+                                    const std::string& appVersion) override;
+  void Dispose() override;
 
-  virtual void CreateBannerAd(const std::string& slot, BannerPosition position, bool useSafeAreaOnly) = 0;
-  virtual void ShowBannerAd(const std::string& slot) = 0;
-  virtual void HideBannerAd(const std::string& slot) = 0;
-  virtual void DestroyBannerAd(const std::string& slot) = 0;
-  virtual bool IsBannerAdExists(const std::string& slot) const = 0;
+  // --- ads: without a runner, queries answer none or false and commands do nothing
+  void CreateBannerAd(const std::string& slot, BannerPosition position, bool useSafeAreaOnly) override;
+  void ShowBannerAd(const std::string& slot) override;
+  void HideBannerAd(const std::string& slot) override;
+  void DestroyBannerAd(const std::string& slot) override;
+  bool IsBannerAdExists(const std::string& slot) const override;
+  void PrecacheInterstitialAd(const std::string& slot) override;
+  void PrecachePrestitialAd(const std::string& slot) override;
+  void PrecacheRewardedAd(const std::string& slot) override;
+  void ShowInterstitialAd(const std::string& slot, const SurfaceName& surfaceName) override;
+  void ShowRewardedAd(const std::string& slot, const SurfaceName& surfaceName) override;
+  void ShowPrestitialAd(const std::string& slot) override;
+  void DestroyInterstitialAd(const std::string& slot) override;
+  void DestroyPrestitialAd(const std::string& slot) override;
+  void DestroyRewardedAd(const std::string& slot) override;
+  bool IsInterstitialAdExists(const std::string& slot) const override;
+  bool IsPrestitialAdExists(const std::string& slot) const override;
+  bool IsRewardedAdExists(const std::string& slot) const override;
+  std::shared_ptr<const InterstitialAd> GetInterstitialAd(const std::string& slot) const override;
+  std::shared_ptr<const PrestitialAd> GetPrestitialAd(const std::string& slot) const override;
+  std::shared_ptr<const RewardedAd> GetRewardedAd(const std::string& slot) const override;
+  std::optional<BrandedHudIcon> GetInterstitialBrandedHudIcon(const std::string& slot) const override;
+  std::optional<BrandedHudIcon> GetRewardedAdBrandedHudIcon(const std::string& slot) const override;
+  void DidPromptRewardedAd(const std::string& slot, const SurfaceName& surfaceName) override;
+  void DidPromptAcceptRewardedAd(const std::string& slot, const SurfaceName& surfaceName) override;
+  void DidSurfaceRewardedAd(const std::string& slot, const SurfaceName& surfaceName) override;
+  void DidSurfaceClickRewardedAd(const std::string& slot, const SurfaceName& surfaceName) override;
+  void DidNotOfferAdRewardedAd(const std::string& slot) override;
+  void LoadCustomContentLoader(const std::string& slot) override;
+  void DestroyCustomContentLoader(const std::string& slot) override;
+  bool IsCustomContentExists(const std::string& slot) const override;
 
-  virtual void PrecacheInterstitialAd(const std::string& slot) = 0;
-  virtual void PrecachePrestitialAd(const std::string& slot) = 0;
-  virtual void PrecacheRewardedAd(const std::string& slot) = 0;
-  virtual void ShowInterstitialAd(const std::string& slot, const SurfaceName& surfaceName) = 0;
-  virtual void ShowRewardedAd(const std::string& slot, const SurfaceName& surfaceName) = 0;
-  virtual void ShowPrestitialAd(const std::string& slot) = 0;
-  virtual void DestroyInterstitialAd(const std::string& slot) = 0;
-  virtual void DestroyPrestitialAd(const std::string& slot) = 0;
-  virtual void DestroyRewardedAd(const std::string& slot) = 0;
-  virtual bool IsInterstitialAdExists(const std::string& slot) const = 0;
-  virtual bool IsPrestitialAdExists(const std::string& slot) const = 0;
-  virtual bool IsRewardedAdExists(const std::string& slot) const = 0;
-  virtual std::shared_ptr<const InterstitialAd> GetInterstitialAd(const std::string& slot) const = 0;
-  virtual std::shared_ptr<const PrestitialAd> GetPrestitialAd(const std::string& slot) const = 0;
-  virtual std::shared_ptr<const RewardedAd> GetRewardedAd(const std::string& slot) const = 0;
-  virtual std::optional<BrandedHudIcon> GetInterstitialBrandedHudIcon(const std::string& slot) const = 0;
-  virtual std::optional<BrandedHudIcon> GetRewardedAdBrandedHudIcon(const std::string& slot) const = 0;
-
-  // Passed to the slot's rewarded ad when it exists.
-  virtual void DidPromptRewardedAd(const std::string& slot, const SurfaceName& surfaceName) = 0;
-  virtual void DidPromptAcceptRewardedAd(const std::string& slot, const SurfaceName& surfaceName) = 0;
-  virtual void DidSurfaceRewardedAd(const std::string& slot, const SurfaceName& surfaceName) = 0;
-  virtual void DidSurfaceClickRewardedAd(const std::string& slot, const SurfaceName& surfaceName) = 0;
-  virtual void DidNotOfferAdRewardedAd(const std::string& slot) = 0;
-
-  virtual void LoadCustomContentLoader(const std::string& slot) = 0;
-  virtual void DestroyCustomContentLoader(const std::string& slot) = 0;
-  virtual bool IsCustomContentExists(const std::string& slot) const = 0;
-
-  SdkInitializedEvent OnSDKInitialized;
-  TrackCallEvent OnMakeTrackCall;
-  ImpressionDataEvent OnDidTrackImpressionData;
-
-  BannerAdEvent OnBannerAdDisplayed;
-  BannerAdEvent OnBannerAdClicked;
-  BannerAdEvent OnBannerAdFailedToDisplay;
-  BannerAdEvent OnBannerAdFailedMemoryThreshold;
-
-  InterstitialAdEvent OnInterstitialAdLoaded;
-  InterstitialAdEvent OnInterstitialAdDismissed;
-  InterstitialAdEvent OnInterstitialAdDisplayed;
-  InterstitialAdEvent OnInterstitialAdFailedToDisplay;
-  InterstitialAdEvent OnInterstitialAdClicked;
-  InterstitialAdEvent OnInterstitialAdFailedMemoryThreshold;
-  InterstitialAdPlainEvent OnInterstitialAdFailedToLoad;
-  InterstitialAdPlainEvent OnInterstitialAdSkipped;
-
-  // The engine's prestitial events name no slot.
-  PrestitialAdEvent OnPrestitialAdLoaded;
-  PrestitialAdEvent OnPrestitialAdDismissed;
-  PrestitialAdEvent OnPrestitialAdDisplayed;
-  PrestitialAdEvent OnPrestitialAdFailedToDisplay;
-  PrestitialAdEvent OnPrestitialAdFailedToLoad;
-  PrestitialAdEvent OnPrestitialAdSkipped;
-  PrestitialAdEvent OnPrestitialAdClicked;
-
-  CreditSuccessEvent OnCreditValidationSuccess;
-  CreditFailureEvent OnCreditValidationFailure;
-  RewardedAdEvent OnRewardedAdLoaded;
-  RewardedAdEvent OnRewardedAdDismissedWithResult;
-  RewardedAdEvent OnRewardedAdDisplayed;
-  RewardedAdEvent OnRewardedAdFailedToDisplay;
-  RewardedAdEvent OnRewardedAdClicked;
-  RewardedAdEvent OnRewardedAdFailedMemoryThreshold;
-  RewardedAdPlainEvent OnRewardedAdFailedToLoad;
-
-  ContentLoadedEvent OnCustomContentLoaded;
-  ContentLoadedEvent OnCustomContentFailedToLoad;
-  ContentClickEvent OnCustomContentHandledClick;
-  ContentClickEvent OnCustomContentFailedHandleClick;
+ protected:
+  // The engine's creation callback: the singleton rule.
+  void Awake() override;
 
  private:
-  static std::weak_ptr<QADEManager>& Registered() {
-    static std::weak_ptr<QADEManager> instance;
-    return instance;
-  }
+  // A fresh empty engine context.
+  void Initialize();
+
+  static stavo::Ref<QADEManager>& Registered();
+  static bool& TestModeFlag();
+
+  QAPEnvironment environment_;
+  bool initialized_ = false;
+  bool implementationExperimentationEnabled_ = false;
+  bool developmentModeEnabled_ = false;
+  bool continueLoadingI12Enabled_ = false;
+  bool networksTestModeEnabled_ = false;
+  bool automatedInAppPurchaseTrackingEnabled_ = false;
+  bool disposed_ = false;
+  std::optional<std::string> appId_;
+  std::shared_ptr<QadeContext> qadeContext_;
 };
 
 }  // namespace Qalvi::QADE

@@ -3,14 +3,9 @@
 #include <memory>
 
 #include "Engine/Core/ApplicationInfo.h"
-#include "Engine/Core/Console.h"
+#include "Sdk/Ads/Engine/AdLogger.h"
 
 namespace Qalvi::QADE {
-namespace {
-
-void LogWarning(const std::string& message) { stavo::Console::LogWarning(message); }
-
-}  // namespace
 
 struct NativeInterface::State {
   std::unique_ptr<stavo::AndroidJavaClass> stavoHelperClass;
@@ -33,7 +28,7 @@ void NativeInterface::Reset() { TheState() = State{}; }
 const stavo::AndroidJavaClass* NativeInterface::HelperClass() { return TheState().stavoHelperClass.get(); }
 
 void NativeInterface::WarnCallStaticFailure(const stavo::AndroidJavaException& exception) {
-  LogWarning("NativeInterface Error occurred in CallStatic: " + exception.ToString());
+  AdLogger::Warning("NativeInterface Error occurred in CallStatic: " + exception.ToString());
 }
 
 stavo::AndroidJavaObject NativeInterface::CurrentActivity() {

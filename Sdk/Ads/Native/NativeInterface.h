@@ -20,6 +20,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Sdk/Ads/Native/NativeHandle.h"
 #include "Sdk/Ads/Native/NativeInterfaceNames.h"
+#include "Sdk/Core/Collections/LooseData.h"
 
 namespace Qalvi::QADE {
 
@@ -138,7 +139,18 @@ class NativeInterface : public NativeInterfaceNames {
                                         const NativeHandle& mediator);
   static bool KeyExistsULMContext(const NativeHandle& ulm, const Text& key);
 
+  // --- events
+  // "reportEvent" with the attributes as a JSON object text; nothing is sent without attributes.
+  static void ReportEvent(const std::string& eventName, std::int64_t timestamp,
+                          const Core::Util::LooseMapPtr& attributes, bool shouldFlush);
+
  private:
+  // false, 0, none, Zero; nothing for void.
+  template <class T>
+  static T EmptyResult() {
+    if constexpr (!std::is_void_v<T>) return T{};
+  }
+
   struct State;
   static State& TheState();
   static const stavo::AndroidJavaClass* HelperClass();
@@ -162,19 +174,19 @@ T NativeInterface::CallStatic(std::string_view method, A&&... args) {
     }
     return NativeHandle(std::move(result));  // its "hashCode" is not the static call's: it is not caught
   } else {
-    if (helper == nullptr) return T{};
+    if (helper == nullptr) return EmptyResult<T>();
     try {
       return helper->CallStatic<T>(method, std::forward<A>(args)...);
     } catch (const stavo::AndroidJavaException& exception) {
       WarnCallStaticFailure(exception);
-      return T{};
+      return EmptyResult<T>();
     }
   }
 }
 
 template <class T, class... A>
 T NativeInterface::CallInstance(const NativeHandle& handle, std::string_view method, A&&... args) {
-  if (!handle.HasObject()) return T{};
+  if (!handle.HasObject()) return EmptyResult<T>();
   if constexpr (std::is_same_v<T, NativeHandle>) {
     return NativeHandle(handle.NativeObject()->Call<stavo::AndroidJavaObject>(method, std::forward<A>(args)...));
   } else {

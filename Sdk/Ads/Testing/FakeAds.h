@@ -1,6 +1,6 @@
 #pragma once
 // Engine ads of one slot with a settable availability, to be handed out by a facade double or to be
-// the sender of its events.
+// the sender of its events. Their operations do nothing.
 
 #include <optional>
 #include <string>
@@ -16,6 +16,10 @@ struct FakeInterstitialAd : InterstitialAd {
   std::optional<std::string> SlotName() const override { return slot; }
   bool Available() const override { return available; }
   std::optional<struct BrandedHudIcon> BrandedHudIcon() const override { return icon; }
+  AdText OfferImageUrl() const override { return icon ? icon->url : std::nullopt; }
+  void Precache() override {}
+  void Show(const AdText& /*surfaceName*/) override {}
+  void Dispose() override {}
 
   std::string slot;
   bool available;
@@ -27,6 +31,15 @@ struct FakeRewardedAd : RewardedAd {
   std::optional<std::string> SlotName() const override { return slot; }
   bool Available() const override { return available; }
   std::optional<struct BrandedHudIcon> BrandedHudIcon() const override { return icon; }
+  AdText OfferImageUrl() const override { return icon ? icon->url : std::nullopt; }
+  void Precache() override {}
+  void Show(const AdText& /*surfaceName*/) override {}
+  void DidPrompt(const AdText& /*surfaceName*/) override {}
+  void DidPromptAccept(const AdText& /*surfaceName*/) override {}
+  void DidSurface(const AdText& /*surfaceName*/) override {}
+  void DidSurfaceClick(const AdText& /*surfaceName*/) override {}
+  void DidNotOfferAd() override {}
+  void Dispose() override {}
 
   std::string slot;
   bool available;
@@ -36,6 +49,10 @@ struct FakeRewardedAd : RewardedAd {
 struct FakePrestitialAd : PrestitialAd {
   explicit FakePrestitialAd(bool available = false) : available(available) {}
   bool Available() const override { return available; }
+  std::optional<std::string> SlotName() const override { return std::nullopt; }
+  void Precache() override {}
+  void Show() override {}
+  void Dispose() override {}
 
   bool available;
 };

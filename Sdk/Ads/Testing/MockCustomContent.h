@@ -16,6 +16,7 @@ class MockCustomContent : public CustomContentBase {
   MOCK_METHOD(void, TrackDisplayed, (), (override));
   MOCK_METHOD(void, TrackFailedToDisplay, (const std::optional<std::string>&), (override));
   MOCK_METHOD(void, Dispose, (), (override));
+  MOCK_METHOD(void, Dispose, (bool), (override));
 };
 
 }  // namespace Qalvi::QADE::Testing

@@ -1,6 +1,7 @@
 #pragma once
 // A facade double: its calls are mocks, its events are raised by the test, and it answers with the
-// context it was last given.
+// context it was last given. Like the engine's objects it tells its handles when it is gone, so an
+// adapter handed one sees a destroyed facade as none.
 
 #include <gmock/gmock.h>
 
@@ -8,11 +9,12 @@
 #include <optional>
 #include <string>
 
-#include "Sdk/Ads/Integration/QADEManager.h"
+#include "Engine/Scene/Ref.h"
+#include "Sdk/Ads/Integration/IQADEManager.h"
 
 namespace Qalvi::QADE::Testing {
 
-class MockQADEManager : public QADEManager {
+class MockQADEManager : public stavo::EngineObject, public IQADEManager {
  public:
   MockQADEManager() {
     ON_CALL(*this, InitializeSDKWithQadeContext)
@@ -20,6 +22,9 @@ class MockQADEManager : public QADEManager {
           context = std::move(adopted);
         });
   }
+
+  // A handle as the product's facade creator hands one out.
+  stavo::Ref<IQADEManager> Handle() { return stavo::Ref<IQADEManager>(*this); }
 
   bool IsInitialized() const override { return initialized; }
   std::shared_ptr<QadeContext> qadeContext() const override { return context; }

@@ -7,6 +7,7 @@
 #include "Game/Shell/Startup/ContextInitializer.h"
 #include "Game/Shell/Startup/DeploymentSettings.h"
 #include "Game/Shell/Startup/TRVNAttributionContextInitializer.h"
+#include "Sdk/Ads/Engine/InitializationConfiguration.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Dictionary/DictionaryFileSettings.h"
 #include "Source/Framework/Core/File/tests/LogCapture.h"
@@ -101,6 +102,20 @@ TEST_F(ContextInitializerTest, TheServicesFindTheirSettingsWithTheTypesTheyRead)
   EXPECT_EQ(rewarded->front().AdSlot, "MOB_PLOVIX_RWD");
   const auto* prestitial = slots->Find(Svc::Advertising::AdType::PrestitialAd);
   EXPECT_TRUE(!prestitial || prestitial->empty());
+}
+
+TEST_F(ContextInitializerTest, TheAdEnginesTestConfigurationNamesTheDeployedTestApp) {
+  DeploymentSettings settings = Settings();
+  settings.heliumTestAppId = "00112233445566778899aabb";
+  settings.heliumTestAppSignature = "test-app-signature";
+  ContextInitializer(settings).Initialize();
+
+  const auto test = Qalvi::QADE::InitializationConfiguration::GetTestStavoQadeConfiguration();
+  const auto mediator = test->GetConfig<Qalvi::Core::Util::LooseMapPtr>("qade_mediator", nullptr);
+  ASSERT_TRUE(mediator);
+  const std::string context = Qalvi::Core::Util::CollectionsUtil::GetOrDefault<std::string>(*mediator, "context", "");
+  EXPECT_THAT(context, HasSubstr(R"("app_id":"00112233445566778899aabb","app_signature":"test-app-signature")"));
+  Qalvi::QADE::InitializationConfiguration::SetTestMediatorCredentials({});
 }
 
 TEST_F(ContextInitializerTest, AValueAnEarlierInitializerWroteStays) {

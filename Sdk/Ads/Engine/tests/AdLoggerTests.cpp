@@ -136,6 +136,8 @@ TEST_F(AdLoggerTests, ShouldLogForLevelNeverLetsNoneThrough) {
 }
 
 TEST_F(AdLoggerTests, LinesMayBeWrittenFromAnyThreadWhileTheSessionChanges) {
+  // A session before the first line, so that every line names an implementation.
+  AdLogger::SetSessionVariables(Level::Trace, Implementation::Native);
   std::vector<std::thread> writers;
   for (int thread = 0; thread < 4; ++thread) {
     writers.emplace_back([] {

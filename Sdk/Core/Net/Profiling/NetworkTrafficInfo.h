@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Sdk/Core/Collections/LooseData.h"
+
 namespace Qalvi::Core::Net::Profiling {
 
 struct NetworkTrafficInfo {
@@ -68,6 +70,11 @@ struct NetworkProfilingResult {
   // The first record of that name, or none.
   std::shared_ptr<NetworkScopeInfo> GetNetworkScopeInfo(const std::string& scopeName) const;
   std::string ToString() const;
+  // With `extended`, one record per URL that saw traffic (its byte sizes' total, minimum, maximum,
+  // mean and median each way, its transfers and callers), then always one record of the whole
+  // traffic, typed `profilingType` + "Summary". Every record carries the local time and `runId`.
+  std::vector<Util::LooseMap> GetSummary(const std::string& runId, const std::string& profilingType,
+                                         bool extended) const;
 };
 
 // Of a sorted list; 0 for an empty one.

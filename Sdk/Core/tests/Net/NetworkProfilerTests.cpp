@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "Base/DateTime.h"
 #include "Sdk/Core/Net/Profiling/NetworkProfiler.h"
 
 namespace Qalvi::Core::Net::Profiling {
@@ -27,16 +29,90 @@ TEST(NetworkProfilerTest, UrlIdsDropTheQueryUnlessItStandsFirst) {
   EXPECT_EQ(NetworkScopeManager::GetUrlId(nullptr), "null");
 }
 
-TEST(NetworkProfilerTest, SummaryStatisticsOfTheByteSizes) {
-  std::vector<std::uint64_t> sizes{40, 10, 20};
-  std::sort(sizes.begin(), sizes.end());
-  EXPECT_EQ(sizes.front(), 10u);
-  EXPECT_EQ(sizes.back(), 40u);
-  EXPECT_EQ(GetMedianOfUlongs(sizes), 20.0);
+TEST(NetworkProfilerTest, MedianAndSignificantDigits) {
+  EXPECT_EQ(GetMedianOfUlongs({10, 20, 40}), 20.0);
   EXPECT_EQ(GetMedianOfUlongs({1, 2, 3, 4}), 2.5);
   EXPECT_DOUBLE_EQ(RoundToSignificantDigits(70.0 / 3.0, 6), 23.3333);
   EXPECT_DOUBLE_EQ(RoundToSignificantDigits(-0.000123456789, 3), -0.000123);
   EXPECT_EQ(RoundToSignificantDigits(0, 6), 0.0);
+}
+
+TEST(NetworkProfilerTest, SummaryHasOneRecordPerUrlWithTrafficThenTheTotals) {
+  const auto manager = NetworkScopeManager::NetworkScopeManagerInstance();
+  ASSERT_TRUE(manager);
+  manager->Reset();
+  const std::string page = "http://a/page";
+  const std::string query = "http://a/page?n=2";
+  const std::string upload = "http://b/up";
+  manager->RegisterNetworkIncomingTransfer(&page, 40, kCaller);
+  manager->RegisterNetworkIncomingTransfer(&query, 10, kCaller);
+  manager->RegisterNetworkIncomingTransfer(&page, 20, kCaller);
+  manager->RegisterNetworkOutgoingTransfer(&upload, 7, kCaller);
+  NetworkProfilingResult result = manager->GetNetworkProfilingResult();
+  manager->Reset();
+  // A URL record without traffic (as a restored state may hold) has no summary record.
+  result.UrlTrafficInfos.push_back({"http://idle/", std::make_shared<NetworkTrafficInfo>()});
+
+  sys::WallClock::Override([] { return sys::DateTime(2024, 5, 1, 12, 0, 0).Ticks(); },
+                           [](std::int64_t) { return sys::TimeSpan(sys::TimeSpan::TicksPerHour); });
+  const std::vector<Util::LooseMap> extended = result.GetSummary("run-7", "networkProfiling", true);
+  const std::vector<Util::LooseMap> totalsOnly = result.GetSummary("run-7", "networkProfiling", false);
+  sys::WallClock::Reset();
+
+  ASSERT_EQ(extended.size(), 3u);
+  const Util::LooseMap& pageRecord = extended[0];
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : pageRecord) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{
+                      "dateTime", "runId", "url", "profilingType", "incomingBytesTotal", "incomingBytesMin",
+                      "incomingBytesMax", "incomingBytesMean", "incomingBytesMedian", "outgoingBytesTotal",
+                      "outgoingBytesMin", "outgoingBytesMax", "outgoingBytesMean", "outgoingBytesMedian",
+                      "incomingTransfers", "outgoingTransfers", "urlCallers"}));
+  const auto number = [](const Util::LooseMap& record, const std::string& key) {
+    const sys::Object& value = *record.Find(key);
+    if (const auto* count = value.As<std::uint64_t>()) return static_cast<double>(*count);
+    return *value.As<double>();
+  };
+  EXPECT_EQ(pageRecord.Find("dateTime")->ToString(), "2024-05-01T13:00:00.0000000+01:00");
+  EXPECT_EQ(pageRecord.Find("runId")->ToString(), "run-7");
+  EXPECT_EQ(pageRecord.Find("url")->ToString(), "http://a/page");
+  EXPECT_EQ(pageRecord.Find("profilingType")->ToString(), "networkProfiling");
+  struct Expected {
+    const char* key;
+    double value;
+  };
+  // The outgoing side saw no transfer: its mean is 0, not a division by zero.
+  for (const Expected& expected : {Expected{"incomingBytesTotal", 70}, Expected{"incomingBytesMin", 10},
+                                   Expected{"incomingBytesMax", 40}, Expected{"incomingBytesMean", 23.3333},
+                                   Expected{"incomingBytesMedian", 20}, Expected{"incomingTransfers", 3},
+                                   Expected{"outgoingBytesTotal", 0}, Expected{"outgoingBytesMin", 0},
+                                   Expected{"outgoingBytesMax", 0}, Expected{"outgoingBytesMean", 0},
+                                   Expected{"outgoingBytesMedian", 0}, Expected{"outgoingTransfers", 0}}) {
+    EXPECT_DOUBLE_EQ(number(pageRecord, expected.key), expected.value) << expected.key;
+  }
+  const auto* callers = pageRecord.Find("urlCallers")->As<Util::LooseListPtr>();
+  ASSERT_TRUE(callers && *callers);
+  ASSERT_EQ((*callers)->size(), 1u);
+  EXPECT_EQ((**callers)[0].ToString(), "Qalvi.Core.Net.Tests/Fetch");
+  EXPECT_EQ(result.UrlTrafficInfos[0].TrafficInfo->IncomingBytesList, (std::vector<std::uint64_t>{40, 10, 20}))
+      << "the profiler's own list keeps its order";
+
+  EXPECT_EQ(extended[1].Find("url")->ToString(), "http://b/up");
+  EXPECT_DOUBLE_EQ(number(extended[1], "outgoingBytesMedian"), 7);
+
+  ASSERT_EQ(totalsOnly.size(), 1u);
+  for (const Util::LooseMap* summary : {&extended[2], &totalsOnly[0]}) {
+    std::vector<std::string> summaryKeys;
+    for (const auto& [key, value] : *summary) summaryKeys.push_back(key);
+    EXPECT_EQ(summaryKeys, (std::vector<std::string>{"dateTime", "runId", "profilingType", "incomingBytesSummary",
+                                                     "outgoingBytesSummary", "incomingTransfersSummary",
+                                                     "outgoingTransfersSummary"}));
+    EXPECT_EQ(summary->Find("profilingType")->ToString(), "networkProfilingSummary");
+    EXPECT_DOUBLE_EQ(number(*summary, "incomingBytesSummary"), 70);
+    EXPECT_DOUBLE_EQ(number(*summary, "outgoingBytesSummary"), 7);
+    EXPECT_DOUBLE_EQ(number(*summary, "incomingTransfersSummary"), 3);
+    EXPECT_DOUBLE_EQ(number(*summary, "outgoingTransfersSummary"), 1);
+  }
 }
 
 TEST(NetworkProfilerTest, TrafficCountsForTheInnermostScopeOfItsThread) {

@@ -1,5 +1,6 @@
 #pragma once
-// Hands out the maker's JWT and the parent company's JWT for the default targets.
+// Hands out the maker's JWT and the parent company's JWT for the default targets, and forgets the
+// latter when the back-end refuses it.
 
 #include <functional>
 #include <memory>
@@ -23,6 +24,10 @@ class IPavixProxyService : public virtual Core::IService {
   virtual TokenTask<Common::QJwtToken> GetQJwtTokenAsync() = 0;
   virtual void GetTJwtToken(OnToken<Common::TJwtToken> onSuccess, OnError onError) = 0;
   virtual TokenTask<Common::TJwtToken> GetTJwtTokenAsync() = 0;
+  // Forgets the parent company's JWT, in memory and in store, once the back-end has refused it (its
+  // session expired): the next request fetches a new one instead of the refused one, which would
+  // otherwise be handed out for the rest of its day. The maker's JWT stays.
+  virtual void DiscardQJwtToken() = 0;
 };
 
 }  // namespace TovelGames::Framework::Services::PavixProxy

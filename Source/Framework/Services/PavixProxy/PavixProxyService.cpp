@@ -42,6 +42,8 @@ IPavixProxyService::TokenTask<Common::TJwtToken> PavixProxyService::GetTJwtToken
   return _internal->GetTJwtTokenAsync(Internal::DefaultTargets());
 }
 
+void PavixProxyService::DiscardQJwtToken() { _internal->DiscardQJwtToken(Internal::DefaultTargets()); }
+
 void PavixProxyService::PostIAPScreen(const std::string& qid,
                                       std::function<void(std::shared_ptr<TPostIAPScreenResponse>)> onSuccess,
                                       OnError onError, bool useMemoryCache) {

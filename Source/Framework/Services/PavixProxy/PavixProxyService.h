@@ -30,6 +30,7 @@ class PavixProxyService : public Core::AbstractService, public IPavixProxyServic
   TokenTask<Common::QJwtToken> GetQJwtTokenAsync() override;
   void GetTJwtToken(OnToken<Common::TJwtToken> onSuccess, OnError onError) override;
   TokenTask<Common::TJwtToken> GetTJwtTokenAsync() override;
+  void DiscardQJwtToken() override;
 
   // The response as received (its status is the caller's to judge); onError on any failure.
   void PostIAPScreen(const std::string& qid, std::function<void(std::shared_ptr<TPostIAPScreenResponse>)> onSuccess,

@@ -214,6 +214,14 @@ void PavixProxyServiceInternal::GetQJwtToken(const Targets& targets, OnToken<QJw
       onFail);
 }
 
+void PavixProxyServiceInternal::DiscardQJwtToken(const Targets& targets) {
+  const std::string target = CreateProxyTarget(targets);
+  const std::string key = _qJwt->Key(target);
+  _qJwt->tokens.erase(target);
+  if (_persistencyService) _persistencyService->Remove(key);
+  logger().Debug("The refused token is discarded; the next request fetches a new one: " + key);
+}
+
 namespace {
 template <class TToken, class Call>
 IPavixProxyService::TokenTask<TToken> AsTokenTask(Call&& call) {

@@ -1,7 +1,8 @@
 #pragma once
 // Serves each token from memory, else from its protected stored record, else from the proxy. One
 // fetch per target and token kind is in flight; later callers wait for it and continue in a later
-// frame. A token within five minutes of its end is neither served nor stored. Main thread only.
+// frame. A token within five minutes of its end is neither served nor stored, and a QJWT the back-end
+// has refused is discarded on request. Main thread only.
 
 #include <map>
 #include <memory>
@@ -49,6 +50,8 @@ class PavixProxyServiceInternal : public Core::Network::URApiInternalAbstract,
   void GetQJwtToken(const Targets& targets, OnToken<Common::QJwtToken> onSuccess, OnError onFail);
   IPavixProxyService::TokenTask<Common::TJwtToken> GetTJwtTokenAsync(const Targets& targets);
   IPavixProxyService::TokenTask<Common::QJwtToken> GetQJwtTokenAsync(const Targets& targets);
+  // Drops the target's QJWT from memory and store; a fetch in flight still completes and is kept.
+  void DiscardQJwtToken(const Targets& targets);
 
   void PostIAPScreen(const std::string& qid, std::function<void(std::shared_ptr<TPostIAPScreenResponse>)> onSuccess,
                      OnError onError, bool useMemoryCache);

@@ -180,6 +180,8 @@ void QdkServiceInternal::EndLogin(sys::TaskCompletionSource<bool>& marker, bool 
 void QdkServiceInternal::HandleSessionExpired() {
   _logger.Warn("QDK Service session has expired.");
   _isSessionExpired = true;
+  // The proxy would hand out the refused JWT again for the rest of its day; the new log-in needs a new one.
+  if (_pavixProxyService) _pavixProxyService->DiscardQJwtToken();
   Core::TaskExtension::ContinueOnMainThread(Login(), _logger);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Builds the SDK's container, starts its lifecycle and turns the parent company's JWT into a session of
-// the SDK's service client; a session expiry the client reports starts a new log-in by itself.
+// the SDK's service client; a session expiry the client reports starts a new log-in by itself, with a
+// JWT the token proxy fetches anew.
 // Main thread only. Owned through std::shared_ptr: a log-in in flight keeps it.
 
 #include <memory>

@@ -53,7 +53,6 @@ struct PendingCall {
   }
 
   void HandleAccepted(const ResponseData& answer) const {
-    if (cached) cache->Store(responseKind.type, answer);
     const std::string body = answer.Body.value_or("");
     std::shared_ptr<URBaseResponse> response = responseKind.create();
     response->StatusCode = answer.StatusCode;
@@ -75,6 +74,9 @@ struct PendingCall {
                    answer.StatusCode);
       return;
     }
+    // Kept only once it has been read and validated: an unreadable answer kept would fail every later
+    // call of its kind for the rest of the process.
+    if (cached) cache->Store(responseKind.type, answer);
     if (onSuccess) onSuccess(std::move(response), body);
   }
 };

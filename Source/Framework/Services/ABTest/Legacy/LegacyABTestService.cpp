@@ -13,7 +13,7 @@
 #include "Source/Framework/Services/ABTest/Api/ABTestServiceConsts.h"
 #include "Source/Framework/Services/ABTest/Api/TovelABTestApiAdapter.h"
 #include "Source/Framework/Services/ABTest/Legacy/ABTestServiceContextDef.h"
-#include "Source/Framework/Services/ABTest/Legacy/IAnalyticsContextConfig.h"
+#include "Source/Framework/Services/Analytics/IAnalyticsContextConfig.h"
 
 namespace TovelGames::Framework::Services::ABTest {
 namespace {
@@ -393,7 +393,7 @@ void LegacyABTestService::MoveCurrentTestToHistory() {
 
 void LegacyABTestService::SetAnalyticsPayload() {
   if (!currentInstance_ || analyticsPayloadSetFlag_) return;
-  auto* config = dynamic_cast<IAnalyticsContextConfig*>(analyticsService_.Get().get());
+  auto* config = dynamic_cast<Analytics::IAnalyticsContextConfig*>(analyticsService_.Get().get());
   if (config == nullptr) return;
   const std::weak_ptr<LegacyABTestService> self = weak_from_this();
   config->AddConfigFromContext("test_key", [self]() -> std::optional<std::string> {
@@ -410,7 +410,7 @@ void LegacyABTestService::SetAnalyticsPayload() {
 }
 
 void LegacyABTestService::ClearAnalyticsPayload() {
-  if (auto* config = dynamic_cast<IAnalyticsContextConfig*>(analyticsService_.Get().get())) {
+  if (auto* config = dynamic_cast<Analytics::IAnalyticsContextConfig*>(analyticsService_.Get().get())) {
     config->RemoveConfigFromContext("test_key");
     config->RemoveConfigFromContext("variant_key");
   }

@@ -20,8 +20,8 @@
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Services/ABTest/Api/TovelABTestApiAdapter.h"
 #include "Source/Framework/Services/ABTest/Legacy/ABTestServiceContextDef.h"
-#include "Source/Framework/Services/ABTest/Legacy/IAnalyticsContextConfig.h"
 #include "Source/Framework/Services/ABTest/Legacy/LegacyABTestService.h"
+#include "Source/Framework/Services/Analytics/IAnalyticsContextConfig.h"
 #include "Source/Framework/Services/Analytics/Testing/MockAnalyticsService.h"
 #include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
 #include "Source/Framework/Services/User/UserService.h"
@@ -35,12 +35,12 @@ using stavo::testing::LocalHttpServer;
 using Keys = ABTestServiceSettingsKeys;
 
 // The analytics double with the payload additions every later event would carry.
-class PayloadAnalytics : public Analytics::Testing::MockAnalyticsService, public IAnalyticsContextConfig {
+class PayloadAnalytics : public Analytics::Testing::MockAnalyticsService, public Analytics::IAnalyticsContextConfig {
  public:
-  void AddConfigFromContext(const std::string& key, ValueFunction valueFunction) override {
-    payload[key] = std::move(valueFunction);
+  void AddConfigFromContext(std::string_view key, ValueFunction valueFunction) override {
+    payload[std::string(key)] = std::move(valueFunction);
   }
-  void RemoveConfigFromContext(const std::string& key) override { payload.erase(key); }
+  void RemoveConfigFromContext(std::string_view key) override { payload.erase(std::string(key)); }
   std::map<std::string, std::optional<std::string>> Payload() const {
     std::map<std::string, std::optional<std::string>> values;
     for (const auto& [key, function] : payload) values[key] = function();

@@ -11,11 +11,14 @@
 
 namespace TovelGames::Framework::Services::Advertising::QADE {
 
-QADEInternal::QADEInternal(IAdvertisingService& service)
+QADEInternal::QADEInternal(IAdvertisingService& service, FacadeCreator createFacade,
+                           ConsentManagerSource consentManager)
     : _service(service),
       _isTablet(service.IsTablet()),
       _adsContext(AdsContext::Fetcher::Create(Core::Context::GetInstance())),
-      _logger(Core::Logging::Logger::Factory::Create<QADEInternal>()) {}
+      _logger(Core::Logging::Logger::Factory::Create<QADEInternal>()),
+      _createFacade(std::move(createFacade)),
+      _consentManager(std::move(consentManager)) {}
 
 QADEInternal::~QADEInternal() {
   // Nothing the facade or the Facebook service holds may call back into a gone adapter.
@@ -93,7 +96,7 @@ void QADEInternal::Dispose() {
       DetachAll(_engineListeners);
       facade->Dispose();
     }
-    _qadeInstance.reset();
+    _qadeInstance = nullptr;
   }
   _disposed = true;
 }

@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Scene/Ref.h"
 #include "Sdk/Ads/Engine/BannerPosition.h"
+#include "Sdk/Ads/Engine/IConsentManager.h"
 #include "Sdk/Ads/Engine/QadeContext.h"
-#include "Sdk/Ads/Integration/QADEManager.h"
+#include "Sdk/Ads/Integration/IQADEManager.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 #include "Source/Framework/Services/Advertising/AdEventArgs/BannerAdEventArgs.h"
 #include "Source/Framework/Services/Advertising/AdEventArgs/CustomContentEventArgs.h"
@@ -48,8 +50,14 @@ class QADEInternal final : public IAdvertisingInternal {
   static constexpr int CLIENT_ID_ANDROID_PHONE = 3;
   static constexpr int CLIENT_ID_ANDROID_TABLET = 13;
 
+  // Makes the facade when the adapter starts: the product's creates the "QADEManager" scene object, a
+  // test's hands out a double. An empty handle means the engine is not available.
+  using FacadeCreator = std::function<stavo::Ref<Engine::IQADEManager>()>;
+  // The engine's consent manager, one per process, or none while it is not available.
+  using ConsentManagerSource = std::function<Engine::IConsentManager*()>;
+
   // The service owns the adapter and outlives it.
-  explicit QADEInternal(IAdvertisingService& service);
+  QADEInternal(IAdvertisingService& service, FacadeCreator createFacade, ConsentManagerSource consentManager);
   ~QADEInternal() override;
   QADEInternal(const QADEInternal&) = delete;
   QADEInternal& operator=(const QADEInternal&) = delete;
@@ -236,13 +244,15 @@ class QADEInternal final : public IAdvertisingInternal {
   std::shared_ptr<Engine::QadeContext> CreateQADEContext(const std::optional<std::string>& qid) const;
   void OnSDKInitialized(Engine::QADEConstants::SDK sdk, const std::string& message);
   void SetConsent();
+  Engine::IConsentManager* ConsentManager() const { return _consentManager ? _consentManager() : nullptr; }
   void ApplyConsent(const Compliance::Adapter::IGDPRAdapter& gdprAdapter);
   void FollowFacebookLogin();
   void OnFacebookLoggedIn(const Social::Facebook::IFacebook& facebook);
   void DetachFromFacebook();
 
   // Operations.
-  std::shared_ptr<Engine::QADEManager> Facade() const { return _qadeInstance.lock(); }
+  // The facade, or none before the start and once it is gone.
+  Engine::IQADEManager* Facade() const { return _qadeInstance.Get(); }
   std::optional<Engine::BannerPosition> TryGetBannerPosition(BannerPosition position) const;
   Engine::BannerPosition DefaultBannerPosition() const;
   void WithUserContext(const std::function<void(Engine::UserContext&)>& write);
@@ -253,7 +263,7 @@ class QADEInternal final : public IAdvertisingInternal {
 
   // Events.
   template <class TEvent, class THandler>
-  void Attach(Detaches& detaches, TEvent Engine::QADEManager::*event, THandler handler);
+  void Attach(Detaches& detaches, TEvent Engine::IQADEManager::*event, THandler handler);
   static void DetachAll(Detaches& detaches);
   bool CanSubscribe(const char* kind);
   void TrackAd(AnalyticsKind kind, std::string_view label);
@@ -274,7 +284,9 @@ class QADEInternal final : public IAdvertisingInternal {
   bool _isTablet;
   AdsContext::Fetcher _adsContext;
   const Core::Logging::Logger& _logger;
-  std::weak_ptr<Engine::QADEManager> _qadeInstance;
+  FacadeCreator _createFacade;
+  ConsentManagerSource _consentManager;
+  stavo::Ref<Engine::IQADEManager> _qadeInstance;
   std::shared_ptr<QId::IQidService> _qidService;
   std::shared_ptr<Compliance::IComplianceService> _complianceService;
   std::shared_ptr<IAdSlotManager> _adSlotManager;
@@ -332,13 +344,12 @@ class QADEInternal final : public IAdvertisingInternal {
 };
 
 template <class TEvent, class THandler>
-void QADEInternal::Attach(Detaches& detaches, TEvent Engine::QADEManager::*event, THandler handler) {
+void QADEInternal::Attach(Detaches& detaches, TEvent Engine::IQADEManager::*event, THandler handler) {
   const auto facade = Facade();
   if (!facade) return;
   const auto id = ((*facade).*event).Subscribe(std::move(handler));
-  const std::weak_ptr<Engine::QADEManager> subscribed = facade;
-  detaches.push_back([subscribed, event, id] {
-    if (const auto alive = subscribed.lock()) ((*alive).*event).Unsubscribe(id);
+  detaches.push_back([subscribed = _qadeInstance, event, id] {
+    if (auto* alive = subscribed.Get()) ((*alive).*event).Unsubscribe(id);
   });
 }
 

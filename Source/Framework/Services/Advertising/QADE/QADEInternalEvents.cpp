@@ -23,7 +23,7 @@ namespace TovelGames::Framework::Services::Advertising::QADE {
 namespace {
 
 using AdEventArgs::NullableText;
-using Engine::QADEManager;
+using Engine::IQADEManager;
 
 template <class TAd>
 NullableText SlotOf(const TAd* ad) {
@@ -112,26 +112,26 @@ void QADEInternal::UnsubscribeBannerAdEvents() {
 }
 
 void QADEInternal::AttachBannerHandlers() {
-  Attach(_bannerHandlers, &QADEManager::OnBannerAdDisplayed,
+  Attach(_bannerHandlers, &IQADEManager::OnBannerAdDisplayed,
          [this](const Engine::BannerAd*, const Engine::AdEventArgs&) {
            _logger.Debug("Banner Ad Displayed.");
            BreadcrumbRecorder::Log("Banner Ad Displayed");
            _onBannerAdDisplayed.Raise(ServiceSender(), AdEventArgs::BannerAdEventArgs());
            TrackAd(AnalyticsKind::Impression, AdsConsts::Analytics::InfoBanner);
          });
-  Attach(_bannerHandlers, &QADEManager::OnBannerAdFailedToDisplay,
+  Attach(_bannerHandlers, &IQADEManager::OnBannerAdFailedToDisplay,
          [this](const Engine::BannerAd*, const Engine::AdEventArgs&) {
            _logger.Debug("Banner Ad Failed to Display.");
            BreadcrumbRecorder::Log("Banner Ad Failed to Display");
            _onBannerAdFailedToDisplay.Raise(ServiceSender(), AdEventArgs::BannerAdFailedToDisplayEventArgs());
          });
-  Attach(_bannerHandlers, &QADEManager::OnBannerAdClicked, [this](const Engine::BannerAd*, const Engine::AdEventArgs&) {
+  Attach(_bannerHandlers, &IQADEManager::OnBannerAdClicked, [this](const Engine::BannerAd*, const Engine::AdEventArgs&) {
     _logger.Debug("Banner Ad Clicked.");
     BreadcrumbRecorder::Log("Banner Ad Clicked");
     _onBannerAdClicked.Raise(ServiceSender(), AdEventArgs::BannerAdEventArgs());
     TrackAd(AnalyticsKind::Click, AdsConsts::Analytics::InfoBanner);
   });
-  Attach(_bannerHandlers, &QADEManager::OnBannerAdFailedMemoryThreshold,
+  Attach(_bannerHandlers, &IQADEManager::OnBannerAdFailedMemoryThreshold,
          [this](const Engine::BannerAd*, const Engine::AdEventArgs& args) {
            _logger.Debug("Banner Ad Memory Threshold, Stage={0}", Text(args.Stage));
            BreadcrumbRecorder::Log("Banner Ad Memory Threshold, Stage=" + Text(args.Stage));
@@ -154,14 +154,14 @@ void QADEInternal::UnsubscribeInterstitialAdEvents() {
 
 void QADEInternal::AttachInterstitialHandlers() {
   using Ad = Engine::InterstitialAd;
-  Attach(_interstitialHandlers, &QADEManager::OnInterstitialAdLoaded, [this](const Ad* ad, const Engine::AdEventArgs&) {
+  Attach(_interstitialHandlers, &IQADEManager::OnInterstitialAdLoaded, [this](const Ad* ad, const Engine::AdEventArgs&) {
     const auto slot = SlotOf(ad);
     _logger.Debug("Interstitial Ad Loaded, SlotName={0}", Text(slot));
     BreadcrumbRecorder::Log("Interstitial Ad Loaded, (SlotName=" + Text(slot));
     _onInterstitialAdLoaded.Raise(ServiceSender(),
                                   AdEventArgs::InterstitialAdEventArgs(std::nullopt, slot, std::nullopt));
   });
-  Attach(_interstitialHandlers, &QADEManager::OnInterstitialAdDismissed,
+  Attach(_interstitialHandlers, &IQADEManager::OnInterstitialAdDismissed,
          [this](const Ad* ad, const Engine::AdEventArgs& args) {
            const auto slot = SlotOf(ad);
            const auto breadcrumb =
@@ -171,7 +171,7 @@ void QADEInternal::AttachInterstitialHandlers() {
            DestroyPresentedInterstitialAd(slot);
            _onInterstitialAdDismissed.Raise(ServiceSender(), AdEventArgs::InterstitialAdEventArgs(args.SurfaceName));
          });
-  Attach(_interstitialHandlers, &QADEManager::OnInterstitialAdDisplayed,
+  Attach(_interstitialHandlers, &IQADEManager::OnInterstitialAdDisplayed,
          [this](const Ad* ad, const Engine::AdEventArgs& args) {
            const auto slot = SlotOf(ad);
            const auto breadcrumb =
@@ -182,7 +182,7 @@ void QADEInternal::AttachInterstitialHandlers() {
                                             AdEventArgs::InterstitialAdEventArgs(args.SurfaceName, slot, std::nullopt));
            TrackAd(AnalyticsKind::Impression, AdsConsts::Analytics::InfoInterstitial);
          });
-  Attach(_interstitialHandlers, &QADEManager::OnInterstitialAdFailedToDisplay,
+  Attach(_interstitialHandlers, &IQADEManager::OnInterstitialAdFailedToDisplay,
          [this](const Ad* ad, const Engine::AdEventArgs& args) {
            const auto slot = SlotOf(ad);
            const auto breadcrumb =
@@ -195,7 +195,7 @@ void QADEInternal::AttachInterstitialHandlers() {
            _onInterstitialAdFailedToDisplay.Raise(ServiceSender(), failed);
            TrackAd(AnalyticsKind::FailedToDisplay, AdsConsts::Analytics::InfoInterstitial);
          });
-  Attach(_interstitialHandlers, &QADEManager::OnInterstitialAdFailedToLoad, [this](const Ad* ad) {
+  Attach(_interstitialHandlers, &IQADEManager::OnInterstitialAdFailedToLoad, [this](const Ad* ad) {
     const auto slot = SlotOf(ad);
     _logger.Debug("Interstitial Ad Failed to Load, SlotName={0}", Text(slot));
     BreadcrumbRecorder::Log("Interstitial Ad Failed to Load, SlotName=" + Text(slot));
@@ -204,14 +204,14 @@ void QADEInternal::AttachInterstitialHandlers() {
     failed.SlotName = slot;
     _onInterstitialAdFailedToLoad.Raise(ServiceSender(), failed);
   });
-  Attach(_interstitialHandlers, &QADEManager::OnInterstitialAdSkipped, [this](const Ad* ad) {
+  Attach(_interstitialHandlers, &IQADEManager::OnInterstitialAdSkipped, [this](const Ad* ad) {
     const auto slot = SlotOf(ad);
     _logger.Debug("Interstitial Ad Skipped, SlotName={0}", Text(slot));
     BreadcrumbRecorder::Log("Interstitial Ad Skipped, SlotName=" + Text(slot));
     _onInterstitialAdSkipped.Raise(ServiceSender(),
                                    AdEventArgs::InterstitialAdEventArgs(std::nullopt, slot, std::nullopt));
   });
-  Attach(_interstitialHandlers, &QADEManager::OnInterstitialAdClicked,
+  Attach(_interstitialHandlers, &IQADEManager::OnInterstitialAdClicked,
          [this](const Ad* ad, const Engine::AdEventArgs& args) {
            const auto slot = SlotOf(ad);
            const auto breadcrumb =
@@ -222,7 +222,7 @@ void QADEInternal::AttachInterstitialHandlers() {
                                           AdEventArgs::InterstitialAdEventArgs(args.SurfaceName, slot, std::nullopt));
            TrackAd(AnalyticsKind::Click, AdsConsts::Analytics::InfoInterstitial);
          });
-  Attach(_interstitialHandlers, &QADEManager::OnInterstitialAdFailedMemoryThreshold,
+  Attach(_interstitialHandlers, &IQADEManager::OnInterstitialAdFailedMemoryThreshold,
          [this](const Ad* ad, const Engine::AdEventArgs& args) {
            const auto slot = SlotOf(ad);
            const auto breadcrumb = "Interstitial Ad Failed Memory Threshold, SlotName=" + Text(slot) +
@@ -250,36 +250,36 @@ void QADEInternal::UnsubscribePrestitialAdEvents() {
 
 void QADEInternal::AttachPrestitialHandlers() {
   using Ad = Engine::PrestitialAd;
-  Attach(_prestitialHandlers, &QADEManager::OnPrestitialAdLoaded, [this](const Ad*) {
+  Attach(_prestitialHandlers, &IQADEManager::OnPrestitialAdLoaded, [this](const Ad*) {
     _logger.Debug("Prestitial Ad Loaded.");
     _onPrestitialAdLoaded.Raise(ServiceSender(), AdEventArgs::PrestitialAdEventArgs());
   });
-  Attach(_prestitialHandlers, &QADEManager::OnPrestitialAdDismissed, [this](const Ad*) {
+  Attach(_prestitialHandlers, &IQADEManager::OnPrestitialAdDismissed, [this](const Ad*) {
     _logger.Debug("Prestitial Ad Dismissed.");
     DestroyPresentedPrestitialAd();
     _onPrestitialAdDismissed.Raise(ServiceSender(), AdEventArgs::PrestitialAdEventArgs());
   });
-  Attach(_prestitialHandlers, &QADEManager::OnPrestitialAdDisplayed, [this](const Ad*) {
+  Attach(_prestitialHandlers, &IQADEManager::OnPrestitialAdDisplayed, [this](const Ad*) {
     _logger.Debug("Prestitial Ad Displayed.");
     _onPrestitialAdDisplayed.Raise(ServiceSender(), AdEventArgs::PrestitialAdEventArgs());
     TrackAd(AnalyticsKind::Impression, AdsConsts::Analytics::InfoPrestitial);
   });
-  Attach(_prestitialHandlers, &QADEManager::OnPrestitialAdFailedToDisplay, [this](const Ad*) {
+  Attach(_prestitialHandlers, &IQADEManager::OnPrestitialAdFailedToDisplay, [this](const Ad*) {
     _logger.Debug("Prestitial Ad Failed to Display.");
     DestroyPresentedPrestitialAd();
     _onPrestitialAdFailedToDisplay.Raise(ServiceSender(), AdEventArgs::PrestitialAdFailedToDisplayEventArgs());
     TrackAd(AnalyticsKind::FailedToDisplay, AdsConsts::Analytics::InfoPrestitial);
   });
-  Attach(_prestitialHandlers, &QADEManager::OnPrestitialAdFailedToLoad, [this](const Ad*) {
+  Attach(_prestitialHandlers, &IQADEManager::OnPrestitialAdFailedToLoad, [this](const Ad*) {
     _logger.Debug("Prestitial Ad Failed to Load.");
     DestroyPresentedPrestitialAd();
     _onPrestitialAdFailedToLoad.Raise(ServiceSender(), AdEventArgs::PrestitialAdFailedToLoadEventArgs());
   });
-  Attach(_prestitialHandlers, &QADEManager::OnPrestitialAdSkipped, [this](const Ad*) {
+  Attach(_prestitialHandlers, &IQADEManager::OnPrestitialAdSkipped, [this](const Ad*) {
     _logger.Debug("Prestitial Ad Skipped.");
     _onPrestitialAdSkipped.Raise(ServiceSender(), AdEventArgs::PrestitialAdEventArgs());
   });
-  Attach(_prestitialHandlers, &QADEManager::OnPrestitialAdClicked, [this](const Ad*) {
+  Attach(_prestitialHandlers, &IQADEManager::OnPrestitialAdClicked, [this](const Ad*) {
     _logger.Debug("Prestitial Ad Clicked.");
     _onPrestitialAdClicked.Raise(ServiceSender(), AdEventArgs::PrestitialAdEventArgs());
     TrackAd(AnalyticsKind::Click, AdsConsts::Analytics::InfoPrestitial);
@@ -309,7 +309,7 @@ void QADEInternal::AttachRewardedHandlers() {
     BreadcrumbRecorder::Log(breadcrumb);
     return AdEventArgs::RewardedAdEventArgs(args.SurfaceName, slot, args.DidReceiveCredit, args.ImpressionId);
   };
-  Attach(_rewardedHandlers, &QADEManager::OnCreditValidationSuccess,
+  Attach(_rewardedHandlers, &IQADEManager::OnCreditValidationSuccess,
          [this](const Engine::CreditSuccessEventArgs& args) {
            _logger.Debug("Rewarded Credit Success, SurfaceName={0}", Text(args.SurfaceName));
            BreadcrumbRecorder::Log("Rewarded Credit Success, SurfaceName=" + Text(args.SurfaceName));
@@ -318,7 +318,7 @@ void QADEInternal::AttachRewardedHandlers() {
                                                 args.SlotName, args.SurfaceName, args.RewardType, args.RewardValue,
                                                 args.RewardValidity, args.RewardValiditySignature));
          });
-  Attach(_rewardedHandlers, &QADEManager::OnCreditValidationFailure,
+  Attach(_rewardedHandlers, &IQADEManager::OnCreditValidationFailure,
          [this](const Engine::CreditFailureEventArgs& args) {
            _logger.Debug("Rewarded Credit Failed, SurfaceName={0}", Text(args.SurfaceName));
            BreadcrumbRecorder::Log("Rewarded Credit Failed, SurfaceName=" + Text(args.SurfaceName));
@@ -326,10 +326,10 @@ void QADEInternal::AttachRewardedHandlers() {
                ServiceSender(), AdEventArgs::RewardedAdCreditFailureEventArgs(args.SlotName, args.SurfaceName,
                                                                               args.ErrorCode, args.ErrorMessage));
          });
-  Attach(_rewardedHandlers, &QADEManager::OnRewardedAdLoaded, [this, shown](const Ad* ad, const Args& args) {
+  Attach(_rewardedHandlers, &IQADEManager::OnRewardedAdLoaded, [this, shown](const Ad* ad, const Args& args) {
     _onRewardedAdLoaded.Raise(ServiceSender(), shown("Rewarded Ad Loaded", ad, args));
   });
-  Attach(_rewardedHandlers, &QADEManager::OnRewardedAdDismissedWithResult, [this](const Ad* ad, const Args& args) {
+  Attach(_rewardedHandlers, &IQADEManager::OnRewardedAdDismissedWithResult, [this](const Ad* ad, const Args& args) {
     const auto slot = SlotOf(ad);
     const auto breadcrumb = sys::Format(
         "Rewarded Ad Dismissed with Result, SlotName={0}, SurfaceName={1}, DidReceiveCredit={2}, ImpressionId={3}",
@@ -341,11 +341,11 @@ void QADEInternal::AttachRewardedHandlers() {
         ServiceSender(),
         AdEventArgs::RewardedAdEventArgs(args.SurfaceName, slot, args.DidReceiveCredit, args.ImpressionId));
   });
-  Attach(_rewardedHandlers, &QADEManager::OnRewardedAdDisplayed, [this, shown](const Ad* ad, const Args& args) {
+  Attach(_rewardedHandlers, &IQADEManager::OnRewardedAdDisplayed, [this, shown](const Ad* ad, const Args& args) {
     _onRewardedAdDisplayed.Raise(ServiceSender(), shown("Rewarded Ad Displayed", ad, args));
     TrackAd(AnalyticsKind::Impression, AdsConsts::Analytics::InfoRewardedAd);
   });
-  Attach(_rewardedHandlers, &QADEManager::OnRewardedAdFailedToDisplay, [this](const Ad* ad, const Args& args) {
+  Attach(_rewardedHandlers, &IQADEManager::OnRewardedAdFailedToDisplay, [this](const Ad* ad, const Args& args) {
     const auto slot = SlotOf(ad);
     const auto breadcrumb =
         "Rewarded Ad Failed to Display, SlotName=" + Text(slot) + ", SurfaceName=" + Text(args.SurfaceName);
@@ -357,18 +357,18 @@ void QADEInternal::AttachRewardedHandlers() {
                                                                          args.ImpressionId));
     TrackAd(AnalyticsKind::FailedToDisplay, AdsConsts::Analytics::InfoRewardedAd);
   });
-  Attach(_rewardedHandlers, &QADEManager::OnRewardedAdFailedToLoad, [this](const Ad* ad) {
+  Attach(_rewardedHandlers, &IQADEManager::OnRewardedAdFailedToLoad, [this](const Ad* ad) {
     const auto slot = SlotOf(ad);
     _logger.Debug("Rewarded Ad Failed to Load, SlotName={0}", Text(slot));
     BreadcrumbRecorder::Log("Rewarded Ad Failed to Load, SlotName=" + Text(slot));
     DestroyPresentedRewardedAd(slot);
     _onRewardedAdFailedToLoad.Raise(ServiceSender(), AdEventArgs::RewardedAdFailedToLoadEventArgs(slot));
   });
-  Attach(_rewardedHandlers, &QADEManager::OnRewardedAdClicked, [this, shown](const Ad* ad, const Args& args) {
+  Attach(_rewardedHandlers, &IQADEManager::OnRewardedAdClicked, [this, shown](const Ad* ad, const Args& args) {
     _onRewardedAdClicked.Raise(ServiceSender(), shown("Rewarded Ad Clicked", ad, args));
     TrackAd(AnalyticsKind::Click, AdsConsts::Analytics::InfoRewardedAd);
   });
-  Attach(_rewardedHandlers, &QADEManager::OnRewardedAdFailedMemoryThreshold, [this](const Ad* ad, const Args& args) {
+  Attach(_rewardedHandlers, &IQADEManager::OnRewardedAdFailedMemoryThreshold, [this](const Ad* ad, const Args& args) {
     const auto slot = SlotOf(ad);
     const auto breadcrumb = "Rewarded Ad Failed Memory Threshold, SlotName=" + Text(slot) +
                             ", SurfaceName=" + Text(args.SurfaceName) + ", Stage=" + Text(args.Stage);
@@ -394,7 +394,7 @@ void QADEInternal::UnsubscribeCustomContentEvents() {
 
 void QADEInternal::AttachCustomContentHandlers() {
   using Loader = Engine::CustomContentLoader;
-  Attach(_customContentHandlers, &QADEManager::OnCustomContentLoaded,
+  Attach(_customContentHandlers, &IQADEManager::OnCustomContentLoaded,
          [this](const Loader*, const Loader::ContentLoadedEventArgs& args) {
            auto contents = Wrap(args);
            _logger.Debug("CustomContent Loaded, SlotName={0}, Count={1}", Text(args.adSlotName),
@@ -402,20 +402,20 @@ void QADEInternal::AttachCustomContentHandlers() {
            _onCustomContentLoaded.Raise(ServiceSender(),
                                         AdEventArgs::CustomContentLoadEventArgs(std::move(contents), args.adSlotName));
          });
-  Attach(_customContentHandlers, &QADEManager::OnCustomContentFailedToLoad,
+  Attach(_customContentHandlers, &IQADEManager::OnCustomContentFailedToLoad,
          [this](const Loader*, const Loader::ContentLoadedEventArgs& args) {
            _logger.Debug("CustomContent Failed to Load, SlotName={0}, Error={1}", Text(args.adSlotName),
                          Text(args.errorMessage));
            _onCustomContentFailedToLoad.Raise(
                ServiceSender(), AdEventArgs::CustomContentFailedToLoadEventArgs(args.errorMessage, args.adSlotName));
          });
-  Attach(_customContentHandlers, &QADEManager::OnCustomContentHandledClick,
+  Attach(_customContentHandlers, &IQADEManager::OnCustomContentHandledClick,
          [this](const Loader*, const Loader::ClickEventArgs& args) {
            _logger.Debug("CustomContent Handled Click, SlotName={0}", Text(args.adSlotName));
            _onCustomContentHandleClick.Raise(ServiceSender(), AdEventArgs::CustomContentHandleClickEventArgs(
                                                                   args.adSlotName, args.lineItemId, args.urlString));
          });
-  Attach(_customContentHandlers, &QADEManager::OnCustomContentFailedHandleClick,
+  Attach(_customContentHandlers, &IQADEManager::OnCustomContentFailedHandleClick,
          [this](const Loader*, const Loader::ClickEventArgs& args) {
            _logger.Debug("CustomContent Failed to Handle Click, SlotName={0}", Text(args.adSlotName));
            _onCustomContentFailedHandleClick.Raise(

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/Exception.h"
 #include "Base/Format.h"
 #include "Source/Framework/Services/Advertising/Analytics/BreadcrumbRecorder.h"
 #include "Source/Framework/Services/Advertising/QADE/QADEInternal.h"
@@ -285,13 +286,13 @@ void QADEInternal::DestroyPresentedPrestitialAd() {
 void QADEInternal::WithUserContext(const std::function<void(Engine::UserContext&)>& write) {
   const auto facade = IsPhase2() ? nullptr : Facade();
   const auto context = facade ? facade->qadeContext() : nullptr;
-  if (context && context->UserContext) write(*context->UserContext);
+  if (context && context->UserContext()) write(*context->UserContext());
 }
 
 void QADEInternal::WriteFacebookInfo(std::optional<std::string> facebookId, std::optional<std::string> token) {
   WithUserContext([&](Engine::UserContext& user) {
-    user.FacebookId = std::move(facebookId);
-    user.FacebookToken = std::move(token);
+    user.SetFacebookId(std::move(facebookId));
+    user.SetFacebookToken(std::move(token));
   });
 }
 
@@ -301,7 +302,7 @@ void QADEInternal::SetUserAuthInfo(const std::string& SNId, const std::string& S
 }
 
 void QADEInternal::SetAppNetworkUserId(const std::string& appNetworkUserId) {
-  WithUserContext([&](Engine::UserContext& user) { user.AppNetworkUserId = appNetworkUserId; });
+  WithUserContext([&](Engine::UserContext& user) { user.SetAppNetworkUserId(appNetworkUserId); });
 }
 
 void QADEInternal::SetFacebookInfo(const std::string& facebookId, const std::string& tokenString) {
@@ -310,20 +311,27 @@ void QADEInternal::SetFacebookInfo(const std::string& facebookId, const std::str
 
 void QADEInternal::SetPobInfo(const std::string& pobId, const std::string& tokenString) {
   WithUserContext([&](Engine::UserContext& user) {
-    user.PobId = pobId;
-    user.PobToken = tokenString;
+    user.SetPobId(pobId);
+    user.SetPobToken(tokenString);
   });
 }
 
 void QADEInternal::SetQLiveInfo(const std::string& id, const std::string& tokenString) {
   WithUserContext([&](Engine::UserContext& user) {
-    user.QLiveId = id;
-    user.QLiveToken = tokenString;
+    user.SetQLiveId(id);
+    user.SetQLiveToken(tokenString);
   });
 }
 
 void QADEInternal::AddCustomTargetingParameter(const std::string& key, const std::string& value) {
-  WithUserContext([&](Engine::UserContext& user) { user.AddCustomTargetingParameter({key, value}); });
+  WithUserContext([&](Engine::UserContext& user) {
+    // The engine refuses a key it already holds; the game's call must not fail for it.
+    try {
+      user.AddCustomTargetingParameter({key, value});
+    } catch (const sys::ArgumentException&) {
+      _logger.Error("The targeting parameter '{0}' is already set; remove it before adding it again.", key);
+    }
+  });
 }
 
 void QADEInternal::RemoveCustomTargetingParameter(const std::string& key) {

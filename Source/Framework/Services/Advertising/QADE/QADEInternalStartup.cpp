@@ -2,12 +2,10 @@
 // Facebook targeting.
 
 #include <exception>
-#include <map>
 
 #include "Base/Exception.h"
 #include "Base/Format.h"
 #include "Engine/Core/Application.h"
-#include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Source/Framework/Core/Infra/ApplicationInfo.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Services/Advertising/Analytics/BreadcrumbRecorder.h"
@@ -74,9 +72,9 @@ void QADEInternal::Initialize() {
 }
 
 bool QADEInternal::InstantiateAndSetupQadeManager() {
-  const auto facade = Engine::QADEManager::Instance();
+  _qadeInstance = _createFacade ? _createFacade() : nullptr;
+  const auto facade = Facade();
   if (!facade) return false;
-  _qadeInstance = facade;
   if (_service.IsAdhoc()) {
     facade->SetEnvironment(Engine::QAPEnvironment::production);
     facade->SetDevelopmentModeEnabled(true);
@@ -86,19 +84,18 @@ bool QADEInternal::InstantiateAndSetupQadeManager() {
   if (const auto mediator = _adsContext.GetConfigDefaultMediator()) {
     if (const auto engineMediator = EngineMediator(*mediator)) facade->SetDefaultMediator(*engineMediator);
   }
-  Attach(_engineListeners, &Engine::QADEManager::OnSDKInitialized,
+  Attach(_engineListeners, &Engine::IQADEManager::OnSDKInitialized,
          [this](Engine::QADEConstants::SDK sdk, const std::string& message) { OnSDKInitialized(sdk, message); });
-  Attach(_engineListeners, &Engine::QADEManager::OnMakeTrackCall,
+  Attach(_engineListeners, &Engine::IQADEManager::OnMakeTrackCall,
          [this](const Engine::TrackContext& trackContext) { OnMakeTrackCall(trackContext); });
-  Attach(_engineListeners, &Engine::QADEManager::OnDidTrackImpressionData,
+  Attach(_engineListeners, &Engine::IQADEManager::OnDidTrackImpressionData,
          [this](const Engine::AdImpressionData* impressionData) { OnDidTrackImpressionData(impressionData); });
   return true;
 }
 
 void QADEInternal::InitializeSdk(const std::optional<std::string>& qid) {
   try {
-    const auto facade = Engine::QADEManager::Instance();
-    _qadeInstance = facade;
+    const auto facade = Facade();
     if (!facade) throw sys::InvalidOperationException("QADEManager is no longer available.");
     const auto appId = _adsContext.GetQADEAppId().value_or("");
     facade->InitializeSDKWithQadeContext(ClientId(), appId, CreateQADEContext(qid),
@@ -112,7 +109,7 @@ void QADEInternal::InitializeSdk(const std::optional<std::string>& qid) {
 
 std::shared_ptr<Engine::QadeContext> QADEInternal::CreateQADEContext(const std::optional<std::string>& qid) const {
   auto userContext = std::make_shared<Engine::UserContext>();
-  if (qid) userContext->PlayerId = *qid;
+  if (qid) userContext->SetPlayerId(*qid);
 
   auto ulmContext = std::make_shared<Engine::ULMContext>();
   ulmContext->AddAttribute("name", stavo::Application::productName());
@@ -120,17 +117,18 @@ std::shared_ptr<Engine::QadeContext> QADEInternal::CreateQADEContext(const std::
   // The engine layer reports no version of its own.
   ulmContext->AddAttribute("stavo_version", "");
 
-  Engine::MediatorContext::Dictionary mediator{{"app_id", TextOrNone(_adsContext.GetHeliumAppId())},
-                                               {"app_signature", TextOrNone(_adsContext.GetHeliumAppSignature())}};
-  auto mediatorContext = std::make_shared<Engine::MediatorContext>(std::move(mediator));
-  mediatorContext->Implementation = Engine::InitializationConfiguration::Implementation::Native;
+  auto helium = std::make_shared<::Qalvi::Core::Util::LooseMap>();
+  helium->Set("app_id", TextOrNone(_adsContext.GetHeliumAppId()));
+  helium->Set("app_signature", TextOrNone(_adsContext.GetHeliumAppSignature()));
+  auto mediatorContext = std::make_shared<Engine::MediatorContext>(std::move(helium));
+  mediatorContext->SetImplementation(Engine::InitializationConfiguration::Implementation::Native);
 
   return std::make_shared<Engine::QadeContext>(std::move(userContext), std::move(ulmContext), kUsercentricsSdkVersion,
                                                std::move(mediatorContext), /*cmpPassiveMode=*/true);
 }
 
 void QADEInternal::OnSDKInitialized(Engine::QADEConstants::SDK sdk, const std::string& message) {
-  const auto facade = Engine::QADEManager::Instance();
+  const auto facade = Facade();
   const bool isInitialized = facade && facade->IsInitialized();
   if (isInitialized) FollowFacebookLogin();
   _logger.Debug("{0} Initialized. Message: {1} and IsInitialized: {2}", std::string(Engine::NameOf(sdk)), message,
@@ -171,7 +169,7 @@ void QADEInternal::ApplyConsent(const Compliance::Adapter::IGDPRAdapter& gdprAda
     _logger.Debug("Setting consent value via CMP.");
     BreadcrumbRecorder::Log("Settings consent value via CMP.");
     try {
-      const auto consentManager = Engine::ConsentManager::Instance();
+      auto* const consentManager = ConsentManager();
       if (!consentManager) throw sys::InvalidOperationException("The engine's consent manager is not available.");
       consentManager->ReadyToApplyConsent();
     } catch (...) {
@@ -192,7 +190,7 @@ void QADEInternal::ApplyConsent(const Compliance::Adapter::IGDPRAdapter& gdprAda
   _logger.Debug("Signaling Non-GDPR CMP state to QADE.");
   BreadcrumbRecorder::Log("Signaling Non-GDPR CMP state to QADE.");
   try {
-    const auto consentManager = Engine::ConsentManager::Instance();
+    auto* const consentManager = ConsentManager();
     if (!consentManager) throw sys::InvalidOperationException("The engine's consent manager is not available.");
     consentManager->SignalNotSubjectToGdpr();
   } catch (...) {

@@ -76,19 +76,19 @@ class QADEInternalFacebookTests : public QADEInternalTest {
     Core::ServiceLocator::Instance().LoadServices(Core::ServiceBatch().Add<Facebook::IFacebookService>(facebook));
   }
 
-  const Engine::UserContext& User() const { return *facade->context->UserContext; }
+  const Engine::UserContext& User() const { return *facade->context->UserContext(); }
 
   std::shared_ptr<NiceMock<MockFacebookService>> facebook = std::make_shared<NiceMock<MockFacebookService>>();
 };
 
 TEST_F(QADEInternalFacebookTests, ASuccessfulStartFollowsTheFacebookLogInUntilDisposed) {
   Start(/*success=*/true);
-  EXPECT_EQ(User().FacebookId, "fb-1");
-  EXPECT_EQ(User().FacebookToken, "fb-token");
+  EXPECT_EQ(User().FacebookId(), "fb-1");
+  EXPECT_EQ(User().FacebookToken(), "fb-token");
 
   facebook->loggedOut.Raise(*facebook);
-  EXPECT_EQ(User().FacebookId, std::nullopt);
-  EXPECT_EQ(User().FacebookToken, std::nullopt);
+  EXPECT_EQ(User().FacebookId(), std::nullopt);
+  EXPECT_EQ(User().FacebookToken(), std::nullopt);
 
   Adapter().Dispose();
   EXPECT_EQ(facebook->loggedIn.Count(), 0U);
@@ -98,7 +98,7 @@ TEST_F(QADEInternalFacebookTests, ASuccessfulStartFollowsTheFacebookLogInUntilDi
 TEST_F(QADEInternalFacebookTests, AFailedStartLeavesFacebookAlone) {
   Start(/*success=*/false);
 
-  EXPECT_EQ(User().FacebookId, std::nullopt);
+  EXPECT_EQ(User().FacebookId(), std::nullopt);
   EXPECT_EQ(facebook->loggedIn.Count(), 0U);
 }
 

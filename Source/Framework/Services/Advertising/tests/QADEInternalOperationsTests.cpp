@@ -103,21 +103,23 @@ TEST_F(QADEInternalOperationsTests, AvailabilityAndOfferImagesComeFromTheFacades
   EXPECT_EQ(Adapter().GetRewardedAdOfferImageUrl("RWD"), std::nullopt);
 }
 
-TEST_F(QADEInternalOperationsTests, TargetingWritesIntoTheFacadesUserContext) {
+TEST_F(QADEInternalOperationsTests, TargetingWritesIntoTheFacadesUserContextAndADuplicateKeyIsRefusedWithAnError) {
   Adapter().SetFacebookInfo("fb-1", "token-1");
   Adapter().AddCustomTargetingParameter("level", "3");
   Adapter().AddCustomTargetingParameter("level", "4");
   Adapter().SetUserAuthInfo("sn", "sn-qid", "sn-token");
 
-  const auto& user = *facade->context->UserContext;
-  EXPECT_EQ(user.FacebookId, "fb-1");
-  EXPECT_EQ(user.FacebookToken, "token-1");
-  ASSERT_EQ(user.CustomTargetingParameters.Size(), 1U);
-  EXPECT_EQ(user.CustomTargetingParameters.Find("level")->Value, "4");
-  EXPECT_EQ(user.AuthInfo.snQid, "sn-qid");
+  const auto& user = *facade->context->UserContext();
+  EXPECT_EQ(user.FacebookId(), "fb-1");
+  EXPECT_EQ(user.FacebookToken(), "token-1");
+  ASSERT_EQ(user.TargetingParameters().Size(), 1U);
+  EXPECT_EQ(user.TargetingParameters().Find("level")->value, "3");
+  EXPECT_EQ(user.GetUserAuthInfo().snQid, "sn-qid");
+  EXPECT_THAT(ErrorLines(),
+              ::testing::Contains(::testing::HasSubstr("The targeting parameter 'level' is already set")).Times(1));
 
   Adapter().RemoveAllCustomTargetingParameters();
-  EXPECT_TRUE(user.CustomTargetingParameters.Empty());
+  EXPECT_TRUE(user.TargetingParameters().Empty());
 }
 
 class QADEInternalSunsetTests : public QADEInternalTest {

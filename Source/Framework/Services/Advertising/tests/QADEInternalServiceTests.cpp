@@ -42,12 +42,13 @@ class QADEInternalServiceTests : public QADEInternalTest {
   }
 
   std::shared_ptr<NiceMock<MockGDPRAdapter>> gdpr = std::make_shared<NiceMock<MockGDPRAdapter>>();
-  std::shared_ptr<AdvertisingService> advertising = std::make_shared<AdvertisingService>();
+  std::shared_ptr<AdvertisingService> advertising = std::make_shared<AdvertisingService>(
+      [this](IAdvertisingService& owner) { return std::shared_ptr<IAdvertisingInternal>(MakeAdapter(owner)); });
 };
 
 TEST_F(QADEInternalServiceTests, TheServiceStartsTheEngineWithThePlayersQid) {
   EXPECT_TRUE(advertising->IsInitialized());
-  EXPECT_EQ(facade->context->UserContext->PlayerId, "qid-9");
+  EXPECT_EQ(facade->context->UserContext()->PlayerId(), "qid-9");
 }
 
 TEST_F(QADEInternalServiceTests, DisablingTwiceDestroysTheExistingAdsOnce) {

@@ -66,8 +66,8 @@ TEST_F(QADEInternalStartupTests, InSunsetPhase2TheStartFailsAtOnceWithoutTouchin
   EXPECT_FALSE(Adapter().IsInitialized());
 }
 
-TEST_F(QADEInternalStartupTests, WithoutARegisteredFacadeTheStartFailsWithAClearError) {
-  Engine::QADEManager::Register(nullptr);
+TEST_F(QADEInternalStartupTests, WithoutAFacadeTheStartFailsWithAClearError) {
+  facade.reset();
   std::vector<bool> results;
   Adapter().OnSdkInitialized().Subscribe(
       [&](AdEventArgs::AdEventSender, const AdEventArgs::SdkInitializedEventArgs& args) {
@@ -104,17 +104,21 @@ TEST_P(QADEInternalClientTests, StartsTheFacadeWithTheClientIdTheAppIdAndThePlay
   Adapter().Initialize();
 
   ASSERT_NE(given, nullptr);
-  EXPECT_EQ(given->UserContext->PlayerId, param.playerId);
-  EXPECT_EQ(given->UsercentricsSdkVersion, "2.15.4");
-  EXPECT_TRUE(given->EnableCmpPassiveMode);
-  ASSERT_NE(given->MediatorContext, nullptr);
-  EXPECT_EQ(given->MediatorContext->MediatorType, Engine::QADEConstants::MediatorType::chartboost);
-  const auto* helium = given->MediatorContext->ContextDictionary.at("helium").As<Engine::MediatorContext::Dictionary>();
+  EXPECT_EQ(given->UserContext()->PlayerId(), param.playerId);
+  EXPECT_EQ(given->UsercentricsSdkVersion(), "2.15.4");
+  EXPECT_TRUE(given->EnableCmpPassiveMode());
+  ASSERT_NE(given->MediatorContext(), nullptr);
+  EXPECT_EQ(given->MediatorContext()->MediatorType(), Engine::QADEConstants::MediatorType::chartboost);
+  const auto* helium = given->MediatorContext()->ContextDictionary().Find("helium");
   ASSERT_NE(helium, nullptr);
-  ASSERT_NE(helium->at("app_id").As<std::string>(), nullptr);
-  EXPECT_EQ(*helium->at("app_id").As<std::string>(), "0123456789abcdef01234567");
-  ASSERT_NE(given->ULMContext, nullptr);
-  EXPECT_TRUE(given->ULMContext->Attributes.Contains("name"));
+  const auto* heliumSettings = helium->As<Engine::MediatorContext::Dictionary>();
+  ASSERT_NE(heliumSettings, nullptr);
+  const auto* appId = (*heliumSettings)->Find("app_id");
+  ASSERT_NE(appId, nullptr);
+  ASSERT_NE(appId->As<std::string>(), nullptr);
+  EXPECT_EQ(*appId->As<std::string>(), "0123456789abcdef01234567");
+  ASSERT_NE(given->ULMContext(), nullptr);
+  EXPECT_TRUE(given->ULMContext()->Attributes().Contains("name"));
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesTabletsAndIds, QADEInternalClientTests,

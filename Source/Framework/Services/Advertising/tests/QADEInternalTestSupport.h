@@ -1,7 +1,7 @@
 #pragma once
 // A fixture for the ad engine adapter: a fresh "AdsContext" with every mandatory key, a service double
-// that owns the adapter, a registered facade double, a consent manager double, the crash SDK running
-// and a fresh service container.
+// that owns the adapter, a facade double the adapter's creator hands out (none once the test drops it),
+// a consent manager double, the crash SDK running and a fresh service container.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -61,8 +61,6 @@ class QADEInternalTest : public stavo::testing::EngineTest {
         .SetHeliumAppId("0123456789abcdef01234567")
         .SetHeliumAppSignature("0123456789abcdef0123456789abcdef01234567");
     Core::ServiceLocator::Instance().Destroy();
-    ::Qalvi::QADE::QADEManager::Register(facade);
-    ::Qalvi::QADE::ConsentManager::Register(consentManager);
   }
   ~QADEInternalTest() override {
     adapter.reset();
@@ -71,8 +69,13 @@ class QADEInternalTest : public stavo::testing::EngineTest {
   }
 
   QADE::QADEInternal& Adapter() {
-    if (!adapter) adapter = std::make_unique<QADE::QADEInternal>(service);
+    if (!adapter) adapter = MakeAdapter(service);
     return *adapter;
+  }
+  // An adapter over this fixture's doubles, as the product's factory makes one over the real engine.
+  std::unique_ptr<QADE::QADEInternal> MakeAdapter(IAdvertisingService& owner) {
+    return std::make_unique<QADE::QADEInternal>(
+        owner, [this] { return facade ? facade->Handle() : nullptr; }, [this] { return consentManager.get(); });
   }
   const void* ServiceSender() const { return static_cast<const IAdvertisingService*>(&service); }
   const void* AdapterSender() const { return static_cast<const IAdvertisingInternal*>(adapter.get()); }

@@ -11,6 +11,7 @@
 #include "Base/Event.h"
 #include "Base/Object.h"
 #include "Source/Framework/Services/Analytics/AnalyticsMaps.h"
+#include "Source/Framework/Services/Analytics/IAnalyticsContextConfig.h"
 
 namespace TovelGames::Framework::Services::Analytics {
 
@@ -20,7 +21,7 @@ class IAnalyticsAdapter {
  public:
   using SessionHandler = std::function<void()>;
   // Produces a payload extra's text each time an event is built.
-  using ConfigProducer = std::function<std::string()>;
+  using ConfigProducer = IAnalyticsContextConfig::ValueFunction;
 
   virtual ~IAnalyticsAdapter() = default;
 

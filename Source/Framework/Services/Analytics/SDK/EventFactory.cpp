@@ -83,7 +83,7 @@ void EventFactory::AddPayloadAdditions(const TAConfig& config, std::optional<Eve
       logger().Warn("Key collusion on key: " + key + ". Ignoring payload addition, continue with parameter provided.");
       continue;
     }
-    payload->Add(key, producer ? std::optional(producer()) : std::nullopt);
+    payload->Add(key, producer ? producer() : std::nullopt);
   }
   payload->Add(std::string(TAConfig::AnalyticsEventPayloadKeyEventCreateIsClientOnline), config.IsSDKOnline());
   payload->Add(std::string(TAConfig::AnalyticsEventPayloadKeyEventCreateTimestamp), std::to_string(timestamp));

@@ -22,7 +22,8 @@ struct Event;
 
 class TAConfig {
  public:
-  using PayloadAddition = std::function<std::string()>;
+  // None leaves the entry's value empty in that event.
+  using PayloadAddition = std::function<std::optional<std::string>()>;
   using PayloadAdditionMap = sys::OrderedMap<std::string, PayloadAddition>;
 
   static constexpr std::string_view InternalSDKVersion = "4.15.0";

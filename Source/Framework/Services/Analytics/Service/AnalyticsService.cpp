@@ -230,7 +230,7 @@ std::shared_ptr<IAnalyticsAdapter> AnalyticsService::GetImplementationById(std::
   return nullptr;
 }
 
-void AnalyticsService::AddConfigFromContext(std::string_view key, IAnalyticsAdapter::ConfigProducer data) {
+void AnalyticsService::AddConfigFromContext(std::string_view key, ValueFunction data) {
   for (const auto& adapter : Snapshot()) adapter->AddConfigFromContext(key, data);
 }
 

@@ -16,12 +16,13 @@
 #include "Source/Framework/Core/Services/AbstractService.h"
 #include "Source/Framework/Core/Services/ServiceDependency.h"
 #include "Source/Framework/Services/Analytics/ATTAttributionAdapterRunMode.h"
+#include "Source/Framework/Services/Analytics/IAnalyticsContextConfig.h"
 #include "Source/Framework/Services/Analytics/IAnalyticsService.h"
 #include "Source/Framework/Services/Analytics/Service/AnalyticsServiceSetup.h"
 
 namespace TovelGames::Framework::Services::Analytics {
 
-class AnalyticsService final : public Core::AbstractService, public IAnalyticsService {
+class AnalyticsService final : public Core::AbstractService, public IAnalyticsService, public IAnalyticsContextConfig {
  public:
   // None makes the default list in Awake.
   explicit AnalyticsService(std::optional<AnalyticsAdapters> implementations = std::nullopt);
@@ -60,8 +61,8 @@ class AnalyticsService final : public Core::AbstractService, public IAnalyticsSe
   std::shared_ptr<IAnalyticsAdapter> GetImplementationById(std::string_view id) override;
 
   // Payload extras every adapter adds to its events.
-  void AddConfigFromContext(std::string_view key, IAnalyticsAdapter::ConfigProducer data);
-  void RemoveConfigFromContext(std::string_view key);
+  void AddConfigFromContext(std::string_view key, ValueFunction data) override;
+  void RemoveConfigFromContext(std::string_view key) override;
 
  private:
   enum class SessionEvent { Ending, Ended, Created };

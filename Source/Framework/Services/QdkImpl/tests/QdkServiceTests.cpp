@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,6 +149,36 @@ TEST_F(QdkServiceTest, ReportedExpiryLogsOutAtOnceAndLogsInAgainByItself) {
   EXPECT_FALSE(service->IsLoggedIn());
   ASSERT_TRUE(stavo::testing::StepUntil(Host(), [&] { return service->IsLoggedIn(); }));
   EXPECT_EQ(RequestsTo("/external/session"), 2U);
+}
+
+// The back-end that ended the session refuses the JWT it was opened with from then on.
+TEST_F(QdkServiceTest, AfterAnExpiryTheNewLogInUsesANewJwtFromTheProxy) {
+  const std::string renewed = Qalvi::Qdk::Services::Common::testing::JwtExpiringAt(4'000'000'001);
+  const auto issued = std::make_shared<std::atomic<int>>(0);
+  server.Respond("/get-integration-auth-token", [issued, renewed](const stavo::testing::ReceivedRequest&) {
+    const std::string& jwt = (*issued)++ == 0 ? kQJwt : renewed;
+    return HttpAnswer{200, {}, R"({"integrationAuthToken":")" + jwt + "\"}", {}};
+  });
+  const auto refusesFirst = std::make_shared<std::atomic<bool>>(false);
+  server.Respond("/external/session", [refusesFirst](const stavo::testing::ReceivedRequest& request) {
+    const std::string* jwt = request.Header("Authorization");
+    if (*refusesFirst && jwt && *jwt == kQJwt) return HttpAnswer{401, {{"Error-Message", "expired"}}, "", {}};
+    return HttpAnswer{200, {}, R"({"playerId":123456})", {}};
+  });
+  const auto service = Load();
+  ASSERT_TRUE(Finish(service->Login()));
+
+  *refusesFirst = true;
+  server.Answer("/gateway/optimize/v3/assignments", HttpAnswer{403, {{"ERROR-CATEGORY", "PBR.AUTH.EXPIRED"}}, "", {}});
+  const auto assignments = service->Qdk()->Get<Qalvi::Qdk::Services::ULM::ULMServiceBase>()->Assignments(
+      std::vector<std::string>{"exp"}, std::nullopt, std::nullopt, std::nullopt);
+  ASSERT_TRUE(stavo::testing::StepUntil(Host(), [&] { return assignments.IsCompleted(); }));
+  ASSERT_TRUE(stavo::testing::StepUntil(Host(), [&] { return service->IsLoggedIn(); }));
+
+  EXPECT_EQ(RequestsTo("/get-integration-auth-token"), 2U);
+  EXPECT_EQ(RequestsTo("/get-auth-token"), 1U) << "the maker's JWT is still good";
+  EXPECT_EQ(RequestsTo("/external/session"), 2U);
+  EXPECT_EQ(service->Qdk()->Get<ServiceClientBase>()->Session()->Token(), renewed);
 }
 
 TEST_F(QdkServiceTest, AnExpiredCachedQJwtLogsOutAndTheNextLogInFetchesAFreshOne) {

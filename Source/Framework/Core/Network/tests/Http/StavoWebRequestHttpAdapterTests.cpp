@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -56,7 +57,8 @@ TEST_F(HttpAdapterTest, CompletedExchangeCarriesBodyBytesStatusAndAskedForHeader
   for (const auto& [name, value] : received[0].headers) {
     if (name.starts_with("X-")) custom.push_back(name);
   }
-  EXPECT_EQ(custom, (std::vector<std::string>{"X-B", "X-A"}));
+  std::sort(custom.begin(), custom.end());
+  EXPECT_EQ(custom, (std::vector<std::string>{"X-A", "X-B"}));
   EXPECT_EQ(received[0].Header("Content-Type"), nullptr);
 }
 

@@ -144,12 +144,16 @@ TEST_F(Http2ClientAdapterTest, InSunsetPhaseTwoTheFailureComesBeforeSendEventRet
 }
 
 TEST_F(Http2ClientAdapterTest, TheConnectionSettingsApplyToAllHosts) {
+  stavo::HttpClientSettings& settings = stavo::HttpClientSettings::AllHosts();
+  const int idleSeconds = settings.Http2ConnectionTimeoutSeconds;
+  settings.Http2Enabled = false;
+  settings.ReuseHttp1Connections = false;
   Http2ClientAdapter::EnsureHttpClientInitialized();
   adapter_.SetHttp2PingTimeout(25);
-  const stavo::HttpClientSettings& settings = stavo::HttpClientSettings::AllHosts();
   EXPECT_TRUE(settings.Http2Enabled);
   EXPECT_TRUE(settings.ReuseHttp1Connections);
   EXPECT_EQ(settings.Http2ConnectionTimeoutSeconds, 25);
+  settings.Http2ConnectionTimeoutSeconds = idleSeconds;
 }
 
 class HttpAdapterTest : public stavo::testing::EngineTest {};

@@ -102,7 +102,7 @@ class RecordingAdapter final : public AbstractAnalyticsAdapter {
     Note(text);
   }
   void AddConfigFromContext(std::string_view key, ConfigProducer data) override {
-    Note("AddConfigFromContext " + std::string(key) + "=" + data());
+    Note("AddConfigFromContext " + std::string(key) + "=" + data().value_or("none"));
   }
   void RemoveConfigFromContext(std::string_view key) override { Note("RemoveConfigFromContext " + std::string(key)); }
   void Start() override {

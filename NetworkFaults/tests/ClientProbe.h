@@ -1,0 +1,89 @@
+#pragma once
+// One back-end client as the fault matrix drives it: pointed at an origin, asked once, and what came back.
+// A probe owns its client and whatever the client needs; it lives on the engine's thread and is stepped
+// through the test's headless host.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Testing/LocalHttpServer.h"
+
+namespace stavo::testing::network_faults {
+
+enum class Fault {
+  Refused,
+  TimeOut,
+  Status500,
+  Status503,
+  TooManyRequests,
+  TooManyRequestsRetryAfter,
+  Truncated,
+  NotJson,
+  BadSignature,
+  OtherRequestId,
+  TlsOtherAuthority,
+  TlsOtherHost,
+};
+
+// What a call ended in: an answer, or the error the client reports, as a text the probe makes of it.
+struct Outcome {
+  bool answered = false;
+  std::string error;
+};
+
+class ClientProbe {
+ public:
+  virtual ~ClientProbe() = default;
+
+  // Points a fresh client at `origin` ("http://127.0.0.1:<port>", no trailing slash) and starts it.
+  virtual void Start(const std::string& origin) = 0;
+  // The path under the origin that the call reaches.
+  virtual std::string Path() const = 0;
+  // An answer the call takes as a success.
+  virtual HttpAnswer Sound() const = 0;
+  // Other paths the call reaches on its way, always answered soundly.
+  virtual std::vector<std::pair<std::string, HttpAnswer>> Companions() const { return {}; }
+  // A sound answer with a signature that does not verify, for a client that checks one.
+  virtual std::optional<HttpAnswer> BadlySigned() const { return std::nullopt; }
+  // A sound answer naming another request, for a client whose answers name the request.
+  virtual std::optional<HttpAnswer> ForAnotherRequest() const { return std::nullopt; }
+  // The time-out the client waits (whole seconds); the matrix provokes it only when it is short.
+  virtual int TimeOutSeconds() const = 0;
+
+  // Sends one call; it ends through the engine's frames (or the client's own threads).
+  virtual void Call() = 0;
+  // Nothing while the call runs.
+  virtual std::optional<Outcome> Ended() const = 0;
+  // Forgets the last outcome, for the next call.
+  virtual void Reset() = 0;
+
+  // The error the client reports for `fault`.
+  virtual std::string ExpectedError(Fault fault) const = 0;
+  // Requests one call sends for `fault` (those that never reach the server are not counted).
+  virtual std::size_t Attempts(Fault) const { return 1; }
+  // Checks, once the client has recovered, that nothing it held was lost or sent twice.
+  virtual void ExpectNothingLost(const std::vector<ReceivedRequest>& /*received*/) const {}
+};
+
+struct ProbeMaker {
+  const char* client;
+  std::unique_ptr<ClientProbe> (*make)();
+};
+
+// Whether the server answered `fault` with a status of its own (500, 503, 429), and which.
+bool IsErrorStatus(Fault fault);
+int StatusOf(Fault fault);
+
+// Defined next to each client's probe.
+std::unique_ptr<ClientProbe> MakeKeyValueStoreProbe();
+std::unique_ptr<ClientProbe> MakeInstrumentsProbe();
+std::unique_ptr<ClientProbe> MakeAbTestProbe();
+std::unique_ptr<ClientProbe> MakeTokenProxyProbe();
+std::unique_ptr<ClientProbe> MakeGatewayLocationProbe();
+std::unique_ptr<ClientProbe> MakeGatewayMessagingProbe();
+std::unique_ptr<ClientProbe> MakeQidProbe();
+
+}  // namespace stavo::testing::network_faults

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Testing/EngineTest.h"
+#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/Testing/ScopedVariable.h"
+#include "Engine/Testing/StepUntil.h"
+#include "Engine/Testing/TestCertificateAuthority.h"
+#include "Engine/Testing/TestEngineConfig.h"
+#include "NetworkFaults/tests/ClientProbe.h"
+#include "Source/Framework/Core/Caching/Cache.h"
+#include "Source/Framework/Core/Infra/ApplicationInfo.h"
+#include "Source/Framework/Core/Infra/DefaultApplicationInfo.h"
+
+namespace stavo::testing::network_faults {
+namespace {
+
+// Longer time-outs than this are left out: the matrix stays quick.
+constexpr int kLongestTimeOutProvoked = 5;
+
+const std::vector<ProbeMaker>& Clients() {
+  static const std::vector<ProbeMaker> clients = {
+      {"key-value store", &MakeKeyValueStoreProbe},
+      {"instruments", &MakeInstrumentsProbe},
+      {"AB-test", &MakeAbTestProbe},
+      {"token proxy", &MakeTokenProxyProbe},
+      {"gateway: location", &MakeGatewayLocationProbe},
+      {"gateway: e-mail messaging", &MakeGatewayMessagingProbe},
+      {"Qid", &MakeQidProbe},
+  };
+  return clients;
+}
+
+struct FaultRow {
+  Fault fault;
+  const char* name;
+};
+
+constexpr FaultRow kFaults[] = {
+    {Fault::Refused, "connection refused"},
+    {Fault::TimeOut, "time-out"},
+    {Fault::Status500, "500"},
+    {Fault::Status503, "503"},
+    {Fault::TooManyRequests, "429"},
+    {Fault::TooManyRequestsRetryAfter, "429 with Retry-After"},
+    {Fault::Truncated, "truncated body"},
+    {Fault::NotJson, "body not JSON"},
+    {Fault::BadSignature, "bad signature"},
+    {Fault::OtherRequestId, "answer for another request"},
+    {Fault::TlsOtherAuthority, "TLS: another authority"},
+    {Fault::TlsOtherHost, "TLS: another host"},
+};
+
+}  // namespace
+
+bool IsErrorStatus(Fault fault) {
+  return fault == Fault::Status500 || fault == Fault::Status503 || fault == Fault::TooManyRequests ||
+         fault == Fault::TooManyRequestsRetryAfter;
+}
+
+int StatusOf(Fault fault) {
+  switch (fault) {
+    case Fault::Status500: return 500;
+    case Fault::Status503: return 503;
+    case Fault::TooManyRequests:
+    case Fault::TooManyRequestsRetryAfter: return 429;
+    default: return 200;
+  }
+}
+
+namespace {
+
+bool IsTls(Fault fault) { return fault == Fault::TlsOtherAuthority || fault == Fault::TlsOtherHost; }
+// Faults the plain server plays; the others never reach it.
+bool IsServed(Fault fault) { return fault != Fault::Refused && !IsTls(fault); }
+
+// The answer that plays `fault` at the probe's path, or nothing when the fault does not apply to it.
+std::optional<HttpAnswer> FaultyAnswer(const ClientProbe& probe, Fault fault) {
+  const HttpAnswer sound = probe.Sound();
+  const HttpAnswer failing{0, {{"Content-Type", "application/json"}}, R"({"status":"error"})", {}};
+  const auto withStatus = [&failing](Fault status) {
+    HttpAnswer answer = failing;
+    answer.status = StatusOf(status);
+    return answer;
+  };
+  switch (fault) {
+    case Fault::TimeOut: {
+      if (probe.TimeOutSeconds() > kLongestTimeOutProvoked) return std::nullopt;
+      HttpAnswer late = sound;
+      late.delay = std::chrono::seconds(probe.TimeOutSeconds() + 3);
+      return late;
+    }
+    case Fault::Status500:
+    case Fault::Status503:
+    case Fault::TooManyRequests: return withStatus(fault);
+    case Fault::TooManyRequestsRetryAfter: {
+      HttpAnswer answer = withStatus(fault);
+      answer.headers.emplace_back("Retry-After", "1");
+      return answer;
+    }
+    case Fault::Truncated: {
+      HttpAnswer cut = sound;
+      cut.headers.emplace_back("Content-Length", std::to_string(sound.body.size()));
+      cut.body = sound.body.substr(0, sound.body.size() / 2);
+      return cut;
+    }
+    case Fault::NotJson: return HttpAnswer{200, {{"Content-Type", "text/html"}}, "<html>gateway error</html>", {}};
+    case Fault::BadSignature: return probe.BadlySigned();
+    case Fault::OtherRequestId: return probe.ForAnotherRequest();
+    default: return sound;
+  }
+}
+
+std::size_t RequestsTo(const LocalHttpServer& server, const std::string& path) {
+  std::size_t count = 0;
+  for (const ReceivedRequest& request : server.Requests()) {
+    if (request.target.substr(0, request.target.find('?')) == path) ++count;
+  }
+  return count;
+}
+
+class FaultMatrixTest : public EngineTest {
+ protected:
+  FaultMatrixTest() {
+    TovelGames::Framework::Core::Caching::Cache::SetCacheDirectoryPath((folder_.Path() / "cache").string());
+    trusted_.WriteCertificate(folder_ / "authorities.pem");
+  }
+  ~FaultMatrixTest() override {
+    TovelGames::Framework::Core::Infra::ApplicationInfo::SetPlatformApplicationInfo(
+        std::make_unique<TovelGames::Framework::Core::Infra::DefaultApplicationInfo>());
+  }
+
+  // Steps until the call has ended, for no longer than the client's time-out and a margin.
+  bool AwaitEnd(const ClientProbe& probe) {
+    const auto guard = std::chrono::seconds(probe.TimeOutSeconds() + 10);
+    return StepUntil(Host(), [&probe] { return probe.Ended().has_value(); }, guard);
+  }
+
+  // One client under one fault; then, where the server played the fault, the same client once it is sound.
+  void Run(const ProbeMaker& maker, const FaultRow& row) {
+    // A fresh engine over fresh folders: nothing one row stored reaches the next.
+    StartHost(TestConfig(folder_ / ("row-" + std::to_string(++rows_))));
+    const std::unique_ptr<ClientProbe> probe = maker.make();
+    const std::optional<HttpAnswer> answer = FaultyAnswer(*probe, row.fault);
+    if (!answer) return;
+    SCOPED_TRACE(std::string(maker.client) + " / " + row.name);
+    LocalHttpServer server;
+    std::unique_ptr<LocalHttpServer> secure;
+    std::string origin = server.Url("");
+    if (row.fault == Fault::Refused) origin = RefusingUrl("");
+    if (IsTls(row.fault)) {
+      const TestCertificateAuthority& issuer = row.fault == Fault::TlsOtherAuthority ? stranger_ : trusted_;
+      secure = std::make_unique<LocalHttpServer>(issuer.Issue(row.fault == Fault::TlsOtherHost ? "other.test" : "127.0.0.1"));
+      for (const auto& [path, companion] : probe->Companions()) secure->Answer(path, companion);
+      secure->Answer(probe->Path(), probe->Sound());
+      origin = secure->Url("");
+    }
+    for (const auto& [path, companion] : probe->Companions()) server.Answer(path, companion);
+    server.Answer(probe->Path(), *answer);
+
+    probe->Start(origin);
+    probe->Call();
+    ASSERT_TRUE(AwaitEnd(*probe)) << "the call never ended";
+    const Outcome outcome = *probe->Ended();
+    EXPECT_FALSE(outcome.answered);
+    EXPECT_EQ(outcome.error, probe->ExpectedError(row.fault));
+    if (secure) {
+      EXPECT_TRUE(secure->Requests().empty());
+    }
+    EXPECT_EQ(RequestsTo(server, probe->Path()), IsServed(row.fault) ? probe->Attempts(row.fault) : 0U);
+    if (!IsServed(row.fault)) return;
+
+    server.Answer(probe->Path(), probe->Sound());
+    probe->Reset();
+    probe->Call();
+    ASSERT_TRUE(AwaitEnd(*probe)) << "the call after recovery never ended";
+    EXPECT_TRUE(probe->Ended()->answered) << probe->Ended()->error;
+    probe->ExpectNothingLost(server.Requests());
+  }
+
+  int rows_ = 0;
+  TestCertificateAuthority trusted_{"Trusted Test Authority"};
+  TestCertificateAuthority stranger_{"Unknown Test Authority"};
+  ScopedVariable authorities_{"SSL_CERT_FILE", (folder_ / "authorities.pem").string()};
+};
+
+TEST_F(FaultMatrixTest, EveryClientEndsInItsOwnErrorUnderEveryFaultAndRecovers) {
+  for (const ProbeMaker& maker : Clients()) {
+    for (const FaultRow& row : kFaults) Run(maker, row);
+  }
+}
+
+}  // namespace
+}  // namespace stavo::testing::network_faults

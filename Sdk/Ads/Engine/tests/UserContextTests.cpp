@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Base/Exception.h"
+#include "Sdk/Ads/Engine/UserContext.h"
+#include "Sdk/Ads/Engine/tests/RecordingMirrors.h"
+#include "Sdk/Core/JsonUtil/PlainJson.h"
+
+namespace Qalvi::QADE {
+namespace {
+
+using Implementation = InitializationConfiguration::Implementation;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::string RequestContext(const UserContext& user) {
+  auto dict = std::make_shared<Core::Util::LooseMap>();
+  user.AddToDictionary(*dict);
+  return Core::JsonUtil::PlainJson::Serialize(sys::Object(dict), false);
+}
+
+TEST(UserContextTests, TheRequestContextHoldsWhatIsNotBlankAndEndsWithTheRewardFlag) {
+  struct Case {
+    const char* name;
+    std::function<void(UserContext&)> write;
+    const char* context;
+  };
+  const Case cases[] = {
+      {"new", [](UserContext&) {}, R"({"appClient.optionalFeatures":["sendRequest"],"appClient.rewardEnabled":true})"},
+      {"ids",
+       [](UserContext& user) {
+         user.SetFacebookId("f");
+         user.SetPlayerId("p");
+         user.SetQLiveToken(" ");
+         user.SetPobToken("");
+       },
+       R"({"alternateUserId.playerId":"p","alternateUserId.facebookId":"f","appClient.optionalFeatures":["sendRequest"],)"
+       R"("appClient.rewardEnabled":true})"},
+      {"every id and token",
+       [](UserContext& user) {
+         user.SetPobToken("pt");
+         user.SetPobId("pi");
+         user.SetFacebookToken("ft");
+         user.SetQLiveToken("qt");
+         user.SetQLiveId("qi");
+         user.SetAppNetworkUserId("an");
+         user.SetOptionalFeatures(std::nullopt);
+         user.SetRewardEnabled(false);
+       },
+       R"({"alternateUserId.appNetworkUserId":"an","alternateUserId.qLiveId":"qi","alternateUserToken.qliveToken":"qt",)"
+       R"("alternateUserToken.facebookToken":"ft","alternateUserId.pobId":"pi","alternateUserToken.pobToken":"pt",)"
+       R"("appClient.rewardEnabled":false})"},
+      {"whole authorisation",
+       [](UserContext& user) {
+         user.SetOptionalFeatures(std::nullopt);
+         user.UserAuthInfo("sn", "qid", "tok");
+       },
+       R"({"user.authInfo":"sn:qid:tok","appClient.rewardEnabled":true})"},
+      {"authorisation with a blank part",
+       [](UserContext& user) {
+         user.SetOptionalFeatures(std::nullopt);
+         user.UserAuthInfo("sn", " ", "tok");
+       },
+       R"({"appClient.rewardEnabled":true})"},
+      {"parameters named like fixed keys",
+       [](UserContext& user) {
+         user.SetOptionalFeatures(std::nullopt);
+         user.SetPlayerId("p");
+         user.AddCustomTargetingParameter({"alternateUserId.playerId", "q"});
+         user.AddCustomTargetingParameter({"appClient.rewardEnabled", "no"});
+         user.AddCustomTargetingParameter({"level", std::nullopt});
+       },
+       R"({"alternateUserId.playerId":"q","appClient.rewardEnabled":true,"level":null})"},
+  };
+  for (const Case& c : cases) {
+    UserContext user;
+    c.write(user);
+    EXPECT_EQ(RequestContext(user), c.context) << c.name;
+  }
+}
+
+TEST(UserContextTests, ARefusedTargetingParameterChangesNothing) {
+  UserContext user;
+  user.AddCustomTargetingParameter({"level", "3"});
+
+  EXPECT_THROW(user.AddCustomTargetingParameter({"level", "4"}), sys::ArgumentException);
+  EXPECT_THROW(user.AddCustomTargetingParameter({std::nullopt, "4"}), sys::ArgumentNullException);
+  EXPECT_THROW(user.RemoveCustomTargetingParameter(std::nullopt), sys::ArgumentNullException);
+  ASSERT_EQ(user.TargetingParameters().Size(), 1U);
+  EXPECT_EQ(user.TargetingParameters().Find("level")->value, "3");
+
+  user.RemoveCustomTargetingParameter("missing");
+  user.RemoveCustomTargetingParameter("level");
+  EXPECT_TRUE(user.TargetingParameters().Empty());
+}
+
+TEST(UserContextTests, ANativeContextRepeatsEachChangeOnItsMirrorButNotTheRequestFlags) {
+  Testing::ScopedRecordingMirrors mirrors;
+  UserContext user;
+  user.SetFacebookId("f");
+  user.AddCustomTargetingParameter({"level", "3"});
+  EXPECT_THAT(mirrors.Take(), IsEmpty());
+
+  user.SetImplementation(Implementation::Native);
+  ASSERT_TRUE(user.IsNative());
+  EXPECT_EQ(user.RawImplementation(), user.NativeMirror().get());
+  EXPECT_THAT(mirrors.Take(), ElementsAre("new user", "setFacebookId(f)"));
+
+  user.SetQLiveToken("qt");
+  user.UserAuthInfo("sn", std::nullopt, "tok");
+  EXPECT_THROW(user.AddCustomTargetingParameter({"level", "4"}), sys::ArgumentException);
+  user.AddCustomTargetingParameter({"mode", "x"});
+  user.RemoveCustomTargetingParameter("missing");
+  user.RemoveAllCustomTargetingParameters();
+  user.SetRewardEnabled(false);
+  user.SetOptionalFeatures(std::vector<std::string>{"a"});
+  EXPECT_THAT(mirrors.Take(),
+              ElementsAre("setQLiveToken(qt)", "setUserAuthInfo(sn,null,tok)", "addCustomTargetingParameter(mode,x)",
+                          "removeCustomTargetingParameter(missing)", "removeAllCustomTargetingParameters()"));
+  // The mirrored context answers what was written; the mirror keeps nothing of its own.
+  EXPECT_EQ(user.QLiveToken(), "qt");
+  EXPECT_EQ(user.RawImplementation()->QLiveToken(), std::nullopt);
+
+  user.SetImplementation(Implementation::StavoQade);
+  EXPECT_EQ(user.RawImplementation(), &user);
+  user.SetPobId("pi");
+  EXPECT_THAT(mirrors.Take(), IsEmpty());
+}
+
+TEST(UserContextTests, TheUlmContextAnswersKeyExistsItselfUntilItIsNativeAndThenAsksTheNativeSdk) {
+  Testing::ScopedRecordingMirrors mirrors;
+  ULMContext ulm;
+  ulm.AddAttribute("name", "plovix");
+  EXPECT_THROW(ulm.AddAttribute("name", "other"), sys::ArgumentException);
+  EXPECT_THROW(ulm.KeyExists(std::nullopt), sys::ArgumentNullException);
+  EXPECT_TRUE(ulm.KeyExists("name"));
+  EXPECT_FALSE(ulm.KeyExists("version"));
+  EXPECT_THAT(mirrors.Take(), IsEmpty());
+
+  ulm.SetImplementation(Implementation::Native);
+  ulm.AddAttribute("version", "1.0");
+  ulm.RemoveAttribute("missing");
+  EXPECT_TRUE(ulm.KeyExists("name"));
+  EXPECT_FALSE(ulm.KeyExists("other"));
+  EXPECT_THAT(mirrors.Take(), ElementsAre("new ulm", "addAttribute(name,plovix)", "addAttribute(version,1.0)",
+                                          "removeAttribute(missing)", "keyExists(name)", "keyExists(other)"));
+  EXPECT_EQ(ulm.Attributes().Size(), 2U);
+}
+
+TEST(UserContextTests, TheMediatorContextKeysItsSettingsByTheNativeNameAndRefusesASecondOfTheSameKind) {
+  auto settings = std::make_shared<Core::Util::LooseMap>();
+  settings->Set("app_id", sys::Object(std::string("a")));
+  MediatorContext mediator(settings);
+
+  EXPECT_EQ(mediator.MediatorType(), QADEConstants::MediatorType::chartboost);
+  ASSERT_EQ(mediator.ContextDictionary().Size(), 1U);
+  ASSERT_NE(mediator.ContextDictionary().Find("helium"), nullptr);
+  EXPECT_EQ(*mediator.ContextDictionary().Find("helium")->As<MediatorContext::Dictionary>(), settings);
+  EXPECT_THROW(mediator.AddMediator(QADEConstants::MediatorType::chartboost, nullptr), sys::ArgumentException);
+  mediator.AddMediator(QADEConstants::MediatorType::gam, nullptr);
+  EXPECT_EQ(mediator.ContextDictionary().Size(), 2U);
+
+  const MediatorContext empty;
+  EXPECT_EQ(empty.MediatorType(), QADEConstants::MediatorType::gam);
+  EXPECT_TRUE(empty.ContextDictionary().Empty());
+}
+
+}  // namespace
+}  // namespace Qalvi::QADE

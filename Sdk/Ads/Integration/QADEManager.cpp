@@ -1,0 +1,128 @@
+#include "Sdk/Ads/Integration/QADEManager.h"
+
+#include <string>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Host/Engine.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Sdk/Ads/Engine/AdLogger.h"
+#include "Sdk/Ads/Engine/AdsRunnerBase.h"
+#include "Sdk/Ads/Engine/ConsentManager.h"
+#include "Sdk/Ads/Native/NativeBindings.h"
+
+namespace Qalvi::QADE {
+
+stavo::Ref<QADEManager>& QADEManager::Registered() {
+  static stavo::Ref<QADEManager> instance;
+  return instance;
+}
+
+bool& QADEManager::TestModeFlag() {
+  static bool testMode = false;
+  return testMode;
+}
+
+stavo::Ref<QADEManager> QADEManager::Create() {
+  auto object = stavo::Engine::Current().CreateObject(std::string(kObjectName));
+  object->AddComponent<QADEManager>();
+  return Registered();
+}
+
+stavo::Ref<QADEManager> QADEManager::Instance() {
+  auto& registered = Registered();
+  if (!registered && TestMode() && stavo::Engine::Exists()) {
+    registered = stavo::Engine::Current().FindObjectOfType<QADEManager>();
+    if (registered) registered->Initialize();
+  }
+  return registered;
+}
+
+void QADEManager::SetTestMode(bool testMode) { TestModeFlag() = testMode; }
+
+bool QADEManager::TestMode() { return TestModeFlag(); }
+
+QADEManager::QADEManager() : environment_(QAPEnvironment::production) {}
+
+void QADEManager::Awake() {
+  auto& registered = Registered();
+  if (registered && registered.Get() != this) {
+    stavo::Engine::Current().Destroy(GetSceneObject());
+    AdLogger::Warning("Another instance of QADEManager already exists. Destroying this object");
+    return;
+  }
+  if (!registered) Initialize();
+  registered = stavo::Ref<QADEManager>(*this);
+  // The consent manager's SDK actions run as routines on this object.
+  ConsentManager::SetRoutineHost(registered);
+  if (stavo::Application::isPlaying()) stavo::Engine::Current().DontDestroyOnLoad(GetSceneObject());
+}
+
+void QADEManager::Initialize() {
+  NativeBindings::Install();
+  qadeContext_ = std::make_shared<QadeContext>();
+}
+
+void QADEManager::SetEnvironment(QAPEnvironment environment) { environment_ = environment; }
+
+void QADEManager::SetDefaultMediator(QADEConstants::Mediator mediator) {
+  AdsRunnerBase::DefaultMediatorType = mediator;
+}
+
+void QADEManager::SetDevelopmentModeEnabled(bool enabled) { developmentModeEnabled_ = enabled; }
+
+void QADEManager::SetContinueLoadingI12Enabled(bool enabled) { continueLoadingI12Enabled_ = enabled; }
+
+void QADEManager::SetAutomatedInAppPurchaseTrackingEnabled(bool enabled) {
+  automatedInAppPurchaseTrackingEnabled_ = enabled;
+}
+
+void QADEManager::SetNetworksTestModeEnabled(bool enabled) { networksTestModeEnabled_ = enabled; }
+
+void QADEManager::InitializeSDKWithQadeContext(int, const std::string& appId, std::shared_ptr<QadeContext>,
+                                               const std::string&) {
+  appId_ = appId;
+}
+
+void QADEManager::Dispose() {
+  AdLogger::Info("QADEManager::Dispose()");
+  if (disposed_) return;
+  OnSDKInitialized.Clear();
+  disposed_ = true;
+}
+
+void QADEManager::CreateBannerAd(const std::string&, BannerPosition, bool) {}
+void QADEManager::ShowBannerAd(const std::string&) {}
+void QADEManager::HideBannerAd(const std::string&) {}
+void QADEManager::DestroyBannerAd(const std::string&) {}
+bool QADEManager::IsBannerAdExists(const std::string&) const { return false; }
+void QADEManager::PrecacheInterstitialAd(const std::string&) {}
+void QADEManager::PrecachePrestitialAd(const std::string&) {}
+void QADEManager::PrecacheRewardedAd(const std::string&) {}
+void QADEManager::ShowInterstitialAd(const std::string&, const SurfaceName&) {}
+void QADEManager::ShowRewardedAd(const std::string&, const SurfaceName&) {}
+void QADEManager::ShowPrestitialAd(const std::string&) {}
+void QADEManager::DestroyInterstitialAd(const std::string&) {}
+void QADEManager::DestroyPrestitialAd(const std::string&) {}
+void QADEManager::DestroyRewardedAd(const std::string&) {}
+bool QADEManager::IsInterstitialAdExists(const std::string&) const { return false; }
+bool QADEManager::IsPrestitialAdExists(const std::string&) const { return false; }
+bool QADEManager::IsRewardedAdExists(const std::string&) const { return false; }
+std::shared_ptr<const InterstitialAd> QADEManager::GetInterstitialAd(const std::string&) const { return nullptr; }
+std::shared_ptr<const PrestitialAd> QADEManager::GetPrestitialAd(const std::string&) const { return nullptr; }
+std::shared_ptr<const RewardedAd> QADEManager::GetRewardedAd(const std::string&) const { return nullptr; }
+std::optional<BrandedHudIcon> QADEManager::GetInterstitialBrandedHudIcon(const std::string&) const {
+  return std::nullopt;
+}
+std::optional<BrandedHudIcon> QADEManager::GetRewardedAdBrandedHudIcon(const std::string&) const {
+  return std::nullopt;
+}
+void QADEManager::DidPromptRewardedAd(const std::string&, const SurfaceName&) {}
+void QADEManager::DidPromptAcceptRewardedAd(const std::string&, const SurfaceName&) {}
+void QADEManager::DidSurfaceRewardedAd(const std::string&, const SurfaceName&) {}
+void QADEManager::DidSurfaceClickRewardedAd(const std::string&, const SurfaceName&) {}
+void QADEManager::DidNotOfferAdRewardedAd(const std::string&) {}
+void QADEManager::LoadCustomContentLoader(const std::string&) {}
+void QADEManager::DestroyCustomContentLoader(const std::string&) {}
+bool QADEManager::IsCustomContentExists(const std::string&) const { return false; }
+
+}  // namespace Qalvi::QADE

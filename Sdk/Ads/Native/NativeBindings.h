@@ -1,0 +1,17 @@
+#pragma once
+// Plugs the native bridge into the ad engine's core, which lies below it and cannot call it: what the
+// runner base sends to the native SDK goes through NativeInterface from then on, and the consent
+// manager's native implementation has its native applier and reporter. Installing again
+// changes nothing. Main thread; the facade installs the bindings when it is made, before any runner or
+// context is switched to the native implementation.
+
+namespace Qalvi::QADE {
+
+class NativeBindings {
+ public:
+  NativeBindings() = delete;
+
+  static void Install();
+};
+
+}  // namespace Qalvi::QADE
