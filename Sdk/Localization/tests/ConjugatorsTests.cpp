@@ -51,7 +51,7 @@ TEST(Conjugators, ContractPrepositionAndArticleInEachLanguage) {
 }
 
 TEST(Conjugators, AMissingReplacementIsLoggedAndLeavesTheAntecedent) {
-  testing::LogCapture log;
+  Testing::LogCapture log;
   EXPECT_EQ(Conjugators::De("zu", std::nullopt, true), "zu ");
   EXPECT_EQ(Conjugators::Fr("de", std::nullopt, false), "de");
   const auto lines = log.Lines();

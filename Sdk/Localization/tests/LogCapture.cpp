@@ -7,7 +7,7 @@
 #include "Sdk/Core/QLogger/Appender.h"
 #include "Sdk/Core/QLogger/Config.h"
 
-namespace Qalvi::Content::QLocalization::testing {
+namespace Qalvi::Content::QLocalization::Testing {
 
 class LogCapture::Sink : public Core::QLogger::AppenderBase {
  public:
@@ -45,4 +45,4 @@ LogCapture::~LogCapture() { Install({}, nullptr); }
 
 std::vector<LogLine> LogCapture::Lines() const { return sink_->Lines(); }
 
-}  // namespace Qalvi::Content::QLocalization::testing
+}  // namespace Qalvi::Content::QLocalization::Testing

@@ -7,7 +7,7 @@
 
 #include "Sdk/Core/QLogger/LogLevel.h"
 
-namespace Qalvi::Content::QLocalization::testing {
+namespace Qalvi::Content::QLocalization::Testing {
 
 struct LogLine {
   Core::QLogger::LogLevel level;
@@ -29,4 +29,4 @@ class LogCapture {
   std::shared_ptr<Sink> sink_;
 };
 
-}  // namespace Qalvi::Content::QLocalization::testing
+}  // namespace Qalvi::Content::QLocalization::Testing
