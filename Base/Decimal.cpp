@@ -203,6 +203,24 @@ Decimal operator*(const Decimal& value, std::int32_t factor) {
   return Decimal(product, value.scale_ - dropped, negative);
 }
 
+Decimal operator%(const Decimal& dividend, const Decimal& divisor) {
+  if (divisor.mantissa_ == 0) throw DivideByZeroException("Attempted to divide by zero.");
+  const int scale = dividend.scale_ > divisor.scale_ ? dividend.scale_ : divisor.scale_;
+  Wide remainder = 0;
+  if (dividend.scale_ >= divisor.scale_) {
+    // Scale the divisor up only while it stays within the dividend: beyond it the remainder is the
+    // dividend itself, and the scaled divisor could leave 128 bits.
+    Wide scaled = divisor.mantissa_;
+    for (int i = divisor.scale_; i < scale && scaled <= dividend.mantissa_; ++i) scaled *= 10;
+    remainder = scaled > dividend.mantissa_ ? dividend.mantissa_ : dividend.mantissa_ % scaled;
+  } else {
+    // The dividend scaled up by 10 per step, taken modulo the divisor at each step so it never grows.
+    remainder = dividend.mantissa_ % divisor.mantissa_;
+    for (int i = dividend.scale_; i < scale; ++i) remainder = remainder * 10 % divisor.mantissa_;
+  }
+  return Decimal(remainder, scale, dividend.negative_);
+}
+
 int Decimal::CompareMagnitudes(const Decimal& left, const Decimal& right) {
   // Scale the finer value down instead of the coarser one up, which could overflow.
   const bool leftFiner = left.scale_ > right.scale_;

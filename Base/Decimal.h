@@ -71,6 +71,9 @@ class Decimal {
   // Exact when the product fits; otherwise fraction digits are dropped, halves to even, as far as the
   // scale allows, and beyond that OverflowException.
   friend Decimal operator*(const Decimal& value, std::int32_t factor);
+  // The exact remainder of truncated division, with the dividend's sign and the finer of the two scales
+  // (10.5 % 1 is 0.5); DivideByZeroException for a zero divisor.
+  friend Decimal operator%(const Decimal& dividend, const Decimal& divisor);
   friend bool operator==(const Decimal& left, const Decimal& right) { return Compare(left, right) == 0; }
   friend std::strong_ordering operator<=>(const Decimal& left, const Decimal& right) {
     return Compare(left, right) <=> 0;

@@ -45,6 +45,7 @@ SYS_DECLARE_EXCEPTION(NotImplementedException, SystemException, "System.NotImple
 SYS_DECLARE_EXCEPTION(FormatException, SystemException, "System.FormatException")
 SYS_DECLARE_EXCEPTION(InvalidCastException, SystemException, "System.InvalidCastException")
 SYS_DECLARE_EXCEPTION(OverflowException, SystemException, "System.OverflowException")
+SYS_DECLARE_EXCEPTION(DivideByZeroException, SystemException, "System.DivideByZeroException")
 SYS_DECLARE_EXCEPTION(IndexOutOfRangeException, SystemException, "System.IndexOutOfRangeException")
 SYS_DECLARE_EXCEPTION(TimeoutException, SystemException, "System.TimeoutException")
 SYS_DECLARE_EXCEPTION(KeyNotFoundException, SystemException, "System.Collections.Generic.KeyNotFoundException")

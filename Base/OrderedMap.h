@@ -73,6 +73,18 @@ class OrderedMap {
     return true;
   }
 
+  // Room for `count` entries without regrowing.
+  void Reserve(std::size_t count) {
+    entries_.reserve(count);
+    index_.reserve(count);
+  }
+
+  // Visits the entries in order with each value open to change; the keys stay as they are.
+  template <class Visit>
+  void ForEach(Visit&& visit) {
+    for (auto& [key, value] : entries_) visit(static_cast<const K&>(key), value);
+  }
+
   void Clear() {
     entries_.clear();
     index_.clear();

@@ -89,6 +89,22 @@ void AppendUtf8(std::string& output, char32_t codePoint) {
   }
 }
 
+std::string ToWellFormedUtf8(std::string_view utf8) {
+  if (IsValidUtf8(utf8)) return std::string(utf8);
+  std::string text;
+  text.reserve(utf8.size());
+  for (std::size_t at = 0; at < utf8.size();) {
+    const Utf8CodePoint decoded = DecodeUtf8At(utf8, at);
+    if (decoded.valid) {
+      text.append(utf8.substr(at, decoded.byteCount));
+    } else {
+      AppendUtf8(text, 0xFFFD);
+    }
+    at += decoded.byteCount;
+  }
+  return text;
+}
+
 std::u16string ToUtf16(std::string_view utf8) {
   std::u16string units(utf8.size(), u'\0');  // no byte gives more than one unit, except in pairs
   char16_t* out = units.data();

@@ -29,6 +29,9 @@ struct Utf8CodePoint {
 Utf8CodePoint DecodeUtf8At(std::string_view utf8, std::size_t at);
 void AppendUtf8(std::string& output, char32_t codePoint);
 
+// The text with each maximal ill-formed part replaced by U+FFFD, as decoding bytes to text reads them.
+std::string ToWellFormedUtf8(std::string_view utf8);
+
 // Conversions that read ill-formed UTF-8 as U+FFFD and write a lone surrogate as U+FFFD.
 std::u16string ToUtf16(std::string_view utf8);
 std::string ToUtf8(std::u16string_view utf16);

@@ -5,7 +5,7 @@ PLOVIX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PLOVIX_PACKAGES=(
   g++ cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev rapidjson-dev
-  nlohmann-json3-dev libssl-dev zlib1g-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev
+  nlohmann-json3-dev libssl-dev zlib1g-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev libicu-dev
   clang-14 libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core fonts-droid-fallback fonts-nanum
   xvfb xauth xdotool

@@ -110,6 +110,29 @@ TEST(Decimal, MultipliesByAnIntegerExactlyOrRoundsItsFraction) {
   EXPECT_THROW(Decimal::MaxValue() * 2, sys::OverflowException);
 }
 
+TEST(Decimal, RemainderIsExactWithTheDividendsSign) {
+  const struct {
+    const char* dividend;
+    const char* divisor;
+    const char* remainder;
+  } cases[] = {
+      {"10.5", "1", "0.5"},
+      {"2.0", "1", "0.0"},
+      {"-7", "3", "-1"},
+      {"7", "-3", "1"},
+      {"123456", "10000", "3456"},
+      {"10000000000000000000001", "10000", "1"},
+      {"1.0000001", "1", "0.0000001"},
+      {"5", "0.3", "0.2"},
+      {"0.25", "7922816251426433759354395033", "0.25"},  // the divisor scaled up would leave 128 bits
+      {"7922816251426433759354395033", "0.0000000000000000000000000001", "0.0000000000000000000000000000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ((Decimal::Parse(c.dividend) % Decimal::Parse(c.divisor)).ToString(), c.remainder) << c.dividend;
+  }
+  EXPECT_THROW(Decimal(1) % Decimal(0), sys::DivideByZeroException);
+}
+
 TEST(Decimal, ComparesByValueWhateverTheScale) {
   EXPECT_EQ(Decimal::Parse("1.0"), Decimal::Parse("1.00"));
   EXPECT_EQ(Decimal::Parse("-0.0"), Decimal(0));

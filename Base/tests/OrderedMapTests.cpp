@@ -36,6 +36,9 @@ TEST(OrderedMap, IteratesInInsertionOrderThroughEveryChange) {
   EXPECT_EQ(EntriesOf(map).back(), (std::pair<std::string, int>{"alpha", 1}));
   EXPECT_EQ(map.Size(), 4u);
 
+  map.ForEach([](const std::string&, int& value) { value *= 2; });
+  EXPECT_EQ(EntriesOf(map), (Entries{{"zeta", 20}, {"mid", 6}, {"beta", 8}, {"alpha", 2}}));
+
   map.Clear();
   EXPECT_TRUE(map.Empty());
   EXPECT_FALSE(map.Contains("zeta"));

@@ -65,6 +65,12 @@ TEST(Utf16, SubstringByCodeUnits) {
   EXPECT_EQ(sys::Utf16Substring(text, 1, 0), "");
 }
 
+TEST(Utf16, WellFormedUtf8ReplacesEachIllFormedPart) {
+  EXPECT_EQ(sys::ToWellFormedUtf8("a\xC3\xA9" + kEmoji), "a\xC3\xA9" + kEmoji);
+  EXPECT_EQ(sys::ToWellFormedUtf8("a\xFF\xE2\x82z"), "a" + kReplacement + kReplacement + "z");
+  EXPECT_EQ(sys::ToWellFormedUtf8("\xED\xA0\x80"), kReplacement + kReplacement + kReplacement);
+}
+
 }  // namespace
 
 TEST(IsValidUtf8, AcceptsWellFormedTextOnly) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "Engine/Java/AndroidJavaClass.h"
 #include "Engine/Java/AndroidJavaObject.h"
 #include "Engine/Java/Catalogue/JavaCatalogue.h"
@@ -85,6 +90,27 @@ TEST_F(JavaBridgeTest, DefaultLocaleComesFromTheEnvironment) {
     AndroidJavaClass locale("java/util/Locale");
     auto defaultLocale = locale.CallStatic<AndroidJavaObject>("getDefault");
     EXPECT_EQ(defaultLocale.Call<std::string>("toString"), expected);
+  }
+}
+
+TEST_F(JavaBridgeTest, PreferredLocalesComeFromLanguageElseTheDefaultLocale) {
+  struct Case {
+    std::optional<std::string> language;
+    std::vector<std::string> expected;
+  };
+  for (const auto& [language, expected] :
+       {Case{"de_DE.UTF-8:en_US::C:fr", {"de_DE", "en_US", "fr"}}, Case{std::nullopt, {"pt_BR"}}, Case{"", {"pt_BR"}}}) {
+    testing::ScopedVariable all("LC_ALL", std::nullopt);
+    testing::ScopedVariable lang("LANG", "pt_BR.UTF-8");
+    testing::ScopedVariable variable("LANGUAGE", language);
+    auto list = AndroidJavaClass("android.os.LocaleList").CallStatic<AndroidJavaObject>("getDefault");
+    std::vector<std::string> codes;
+    for (std::int32_t i = 0; i < list.Call<std::int32_t>("size"); ++i) {
+      codes.push_back(list.Call<AndroidJavaObject>("get", i).Call<std::string>("toString"));
+    }
+    EXPECT_EQ(codes, expected) << language.value_or("(unset)");
+    EXPECT_TRUE(list.Call<AndroidJavaObject>("get", std::int32_t{-1}).IsNull());
+    EXPECT_TRUE(list.Call<AndroidJavaObject>("get", static_cast<std::int32_t>(expected.size())).IsNull());
   }
 }
 

@@ -1,7 +1,11 @@
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Engine/Core/ApplicationInfo.h"
 #include "Engine/Host/Engine.h"
@@ -16,18 +20,10 @@ struct LocaleParts {
   std::string country;
 };
 
-// "de_DE.UTF-8@euro" → {"de", "DE"}; unset, "C" and "POSIX" are Java's fallback "en_US".
-LocaleParts LocaleFromEnvironment() {
-  std::string_view name;
-  for (const char* variable : {"LC_ALL", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0') {
-      name = value;
-      break;
-    }
-  }
+// "de_DE.UTF-8@euro" → {"de", "DE"}; empty, "C" and "POSIX" name no language.
+std::optional<LocaleParts> ParseLocaleName(std::string_view name) {
   name = name.substr(0, name.find_first_of(".@"));
-  if (name.empty() || name == "C" || name == "POSIX") return {"en", "US"};
+  if (name.empty() || name == "C" || name == "POSIX") return std::nullopt;
   LocaleParts parts;
   auto separator = name.find('_');
   for (char c : name.substr(0, separator)) parts.language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -37,14 +33,53 @@ LocaleParts LocaleFromEnvironment() {
   return parts;
 }
 
-std::shared_ptr<JavaInstance> MakeLocale() {
-  auto parts = LocaleFromEnvironment();
+std::string_view Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string_view() : std::string_view(value);
+}
+
+// From LC_ALL, else LANG; Java's fallback "en_US" when neither names a language.
+LocaleParts LocaleFromEnvironment() {
+  const std::string_view all = Variable("LC_ALL");
+  return ParseLocaleName(all.empty() ? Variable("LANG") : all).value_or(LocaleParts{"en", "US"});
+}
+
+// The user's languages in order of preference: GNU's colon-separated LANGUAGE ("de_DE:en_US:en"),
+// else the one default locale.
+std::vector<LocaleParts> PreferredLocalesFromEnvironment() {
+  std::vector<LocaleParts> locales;
+  std::string_view list = Variable("LANGUAGE");
+  while (!list.empty()) {
+    const auto colon = list.find(':');
+    if (auto parts = ParseLocaleName(list.substr(0, colon))) locales.push_back(std::move(*parts));
+    list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+  }
+  if (locales.empty()) locales.push_back(LocaleFromEnvironment());
+  return locales;
+}
+
+std::shared_ptr<JavaInstance> MakeLocale(const LocaleParts& parts) {
   auto locale = MakeJavaInstance("java.util.Locale");
   auto text = parts.country.empty() ? parts.language : parts.language + "_" + parts.country;
   locale->Members().SetMethod("getLanguage", [language = parts.language](const JavaArgs&) { return JavaValue(language); });
   locale->Members().SetMethod("getCountry", [country = parts.country](const JavaArgs&) { return JavaValue(country); });
   locale->Members().SetMethod("toString", [text](const JavaArgs&) { return JavaValue(text); });
   return locale;
+}
+
+// Android's LocaleList: `get` answers null outside the list, as the platform does.
+std::shared_ptr<JavaInstance> MakeLocaleList(const std::vector<LocaleParts>& entries) {
+  std::vector<std::shared_ptr<JavaInstance>> locales;
+  for (const auto& parts : entries) locales.push_back(MakeLocale(parts));
+  auto list = MakeJavaInstance("android.os.LocaleList");
+  const auto size = static_cast<std::int32_t>(locales.size());
+  list->Members().SetMethod("size", [size](const JavaArgs&) { return JavaValue(size); });
+  list->Members().SetMethod("get", [locales = std::move(locales)](const JavaArgs& args) {
+    const std::int32_t index = JavaArg<std::int32_t>(args, 0);
+    if (index < 0 || static_cast<std::size_t>(index) >= locales.size()) return JavaValue();
+    return JavaValue(locales[static_cast<std::size_t>(index)]);
+  });
+  return list;
 }
 
 std::string PackageName() {
@@ -87,7 +122,10 @@ std::shared_ptr<JavaInstance> MakeActivity() {
 
 void InstallApplicationJavaClasses(JavaRegistry& registry) {
   registry.Define("java.util.Locale")->Statics().SetMethod("getDefault", [](const JavaArgs&) {
-    return JavaValue(MakeLocale());
+    return JavaValue(MakeLocale(LocaleFromEnvironment()));
+  });
+  registry.Define("android.os.LocaleList")->Statics().SetMethod("getDefault", [](const JavaArgs&) {
+    return JavaValue(MakeLocaleList(PreferredLocalesFromEnvironment()));
   });
   registry.Define(kJavaPlayerClass)->Statics().SetField("currentActivity", MakeActivity());
 }

@@ -10,7 +10,7 @@ inline constexpr const char* kJavaPlayerClass = "stavo.engine.Player";
 
 void InstallJavaCatalogue(JavaRegistry& registry);
 
-// java.util.Locale and the current activity with its package information.
+// java.util.Locale, android.os.LocaleList (from LANGUAGE) and the current activity with its package information.
 void InstallApplicationJavaClasses(JavaRegistry& registry);
 
 // android.os.Environment's directories and android.os.StatFs's free bytes (statvfs).

@@ -32,6 +32,13 @@ class FileLoadException : public IOException {
   std::string TypeFullName() const override { return "System.IO.FileLoadException"; }
 };
 
+// Raised by readers that need more bytes than the stream has left.
+class EndOfStreamException : public IOException {
+ public:
+  EndOfStreamException() : IOException("Unable to read beyond the end of the stream.") {}
+  std::string TypeFullName() const override { return "System.IO.EndOfStreamException"; }
+};
+
 class UnauthorizedAccessException : public sys::SystemException {
  public:
   using SystemException::SystemException;

@@ -1,34 +1,48 @@
 #pragma once
-// A read-only description of a culture: its name ("fr-FR", "fr", or "" for the invariant culture),
-// its language and its names. The descriptions come from the fixed table of CultureUtil; nothing here
-// reads the C++ locale.
+// A description of a culture from ICU's locale data: its name ("fr-FR", "fr", or "" for the invariant
+// culture), its language, its names in English and in itself, its day and month names, and case
+// mapping by its rules (Turkish dotted i, Greek final sigma). A culture built here is the caller's own
+// and its names may be changed; the shared descriptions of CultureUtil are read-only.
 
 #include <string>
 #include <string_view>
 
 #include "Base/Exception.h"
+#include "Sdk/Core/Globalization/DateTimeFormatInfo.h"
 
 namespace Qalvi::Core::Util {
 
 class CultureInfo {
  public:
-  CultureInfo(std::string_view name, std::string_view englishName, std::string_view nativeName)
-      : name_(name), englishName_(englishName), nativeName_(nativeName) {}
+  // The culture named `name` in hyphen form, letter case ignored; CultureNotFoundException for a name
+  // that is malformed (such as "en_US") or that ICU holds no data for.
+  explicit CultureInfo(std::string_view name);
 
   const std::string& Name() const { return name_; }
   // The language part of the name ("fr" for "fr-FR"); "iv" for the invariant culture.
   std::string TwoLetterISOLanguageName() const;
   const std::string& EnglishName() const { return englishName_; }
+  // The name the user interface shows, which is English in this system.
+  const std::string& DisplayName() const { return englishName_; }
   const std::string& NativeName() const { return nativeName_; }
   // A language without a region.
   bool IsNeutralCulture() const { return !name_.empty() && name_.find('-') == std::string::npos; }
+
+  const DateTimeFormatInfo& DateTimeFormat() const { return dateTimeFormat_; }
+  DateTimeFormatInfo& DateTimeFormat() { return dateTimeFormat_; }
+
+  // UTF-8 text in lower or upper case by the culture's rules.
+  std::string ToLower(std::string_view text) const;
+  std::string ToUpper(std::string_view text) const;
 
   bool operator==(const CultureInfo& other) const { return name_ == other.name_; }
 
  private:
   std::string name_;
+  std::string icuLocale_;
   std::string englishName_;
   std::string nativeName_;
+  DateTimeFormatInfo dateTimeFormat_;
 };
 
 class CultureNotFoundException : public sys::ArgumentException {

@@ -1,94 +1,77 @@
 #include "Sdk/Core/Globalization/CultureUtil.h"
 
-#include <algorithm>
-#include <span>
+#include <unicode/locid.h>
+#include <unicode/uloc.h>
 
-#include "Base/Format.h"
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <tuple>
 
 namespace Qalvi::Core::Util::CultureUtil {
-
 namespace {
 
-std::span<const CultureInfo> Cultures() {
-  static const CultureInfo cultures[] = {
-      {"", "Invariant Language (Invariant Country)", "Invariant Language (Invariant Country)"},
-      {"ar", "Arabic", "العربية"},
-      {"ar-SA", "Arabic (Saudi Arabia)", "العربية (المملكة العربية السعودية)"},
-      {"cs", "Czech", "čeština"},
-      {"cs-CZ", "Czech (Czechia)", "čeština (Česko)"},
-      {"da", "Danish", "dansk"},
-      {"da-DK", "Danish (Denmark)", "dansk (Danmark)"},
-      {"de", "German", "Deutsch"},
-      {"de-AT", "German (Austria)", "Deutsch (Österreich)"},
-      {"de-CH", "German (Switzerland)", "Deutsch (Schweiz)"},
-      {"de-DE", "German (Germany)", "Deutsch (Deutschland)"},
-      {"el", "Greek", "Ελληνικά"},
-      {"el-GR", "Greek (Greece)", "Ελληνικά (Ελλάδα)"},
-      {"en", "English", "English"},
-      {"en-AU", "English (Australia)", "English (Australia)"},
-      {"en-CA", "English (Canada)", "English (Canada)"},
-      {"en-GB", "English (United Kingdom)", "English (United Kingdom)"},
-      {"en-US", "English (United States)", "English (United States)"},
-      {"es", "Spanish", "español"},
-      {"es-ES", "Spanish (Spain)", "español (España)"},
-      {"es-MX", "Spanish (Mexico)", "español (México)"},
-      {"fi", "Finnish", "suomi"},
-      {"fi-FI", "Finnish (Finland)", "suomi (Suomi)"},
-      {"fr", "French", "français"},
-      {"fr-CA", "French (Canada)", "français (Canada)"},
-      {"fr-FR", "French (France)", "français (France)"},
-      {"he", "Hebrew", "עברית"},
-      {"he-IL", "Hebrew (Israel)", "עברית (ישראל)"},
-      {"hi", "Hindi", "हिन्दी"},
-      {"hi-IN", "Hindi (India)", "हिन्दी (भारत)"},
-      {"hu", "Hungarian", "magyar"},
-      {"hu-HU", "Hungarian (Hungary)", "magyar (Magyarország)"},
-      {"id", "Indonesian", "Indonesia"},
-      {"id-ID", "Indonesian (Indonesia)", "Indonesia (Indonesia)"},
-      {"it", "Italian", "italiano"},
-      {"it-IT", "Italian (Italy)", "italiano (Italia)"},
-      {"ja", "Japanese", "日本語"},
-      {"ja-JP", "Japanese (Japan)", "日本語 (日本)"},
-      {"ko", "Korean", "한국어"},
-      {"ko-KR", "Korean (South Korea)", "한국어(대한민국)"},
-      {"nb-NO", "Norwegian Bokmål (Norway)", "norsk bokmål (Norge)"},
-      {"nl", "Dutch", "Nederlands"},
-      {"nl-NL", "Dutch (Netherlands)", "Nederlands (Nederland)"},
-      {"pl", "Polish", "polski"},
-      {"pl-PL", "Polish (Poland)", "polski (Polska)"},
-      {"pt", "Portuguese", "português"},
-      {"pt-BR", "Portuguese (Brazil)", "português (Brasil)"},
-      {"pt-PT", "Portuguese (Portugal)", "português (Portugal)"},
-      {"ro-RO", "Romanian (Romania)", "română (România)"},
-      {"ru", "Russian", "русский"},
-      {"ru-RU", "Russian (Russia)", "русский (Россия)"},
-      {"sv", "Swedish", "svenska"},
-      {"sv-SE", "Swedish (Sweden)", "svenska (Sverige)"},
-      {"th", "Thai", "ไทย"},
-      {"th-TH", "Thai (Thailand)", "ไทย (ไทย)"},
-      {"tr", "Turkish", "Türkçe"},
-      {"tr-TR", "Turkish (Türkiye)", "Türkçe (Türkiye)"},
-      {"uk-UA", "Ukrainian (Ukraine)", "українська (Україна)"},
-      {"vi-VN", "Vietnamese (Vietnam)", "Tiếng Việt (Việt Nam)"},
-      {"zh-CN", "Chinese (Simplified, China)", "中文（中国）"},
-  };
-  return cultures;
+std::string AsciiLower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
 }
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+std::string OwnerOfLcid(uint32_t lcid) {
+  char name[ULOC_FULLNAME_CAPACITY] = {};
+  UErrorCode status = U_ZERO_ERROR;
+  uloc_getLocaleForLCID(lcid, name, sizeof name, &status);
+  return U_SUCCESS(status) ? std::string(name) : std::string();
+}
 
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+std::vector<std::string> SortedSpecificCultureNames() {
+  struct Entry {
+    uint32_t lcid;
+    bool ownsLcid;  // ICU gives neighbouring regions their big neighbour's id (en-AS that of en-US)
+    std::string name;
+  };
+  std::vector<Entry> entries;
+  int32_t count = 0;
+  const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
+  for (int32_t i = 0; i < count; ++i) {
+    const icu::Locale& locale = locales[i];
+    if (*locale.getCountry() == '\0' || *locale.getVariant() != '\0') continue;
+    std::string name = locale.getLanguage();
+    if (*locale.getScript() != '\0') name = name + "-" + locale.getScript();
+    // ICU answers a region Windows never numbered with the language's neutral id (no sub-language).
+    uint32_t lcid = uloc_getLCID(locale.getName());
+    if ((lcid >> 10) == 0) lcid = 0;
+    entries.push_back({lcid, lcid != 0 && OwnerOfLcid(lcid) == locale.getName(), name + "-" + locale.getCountry()});
+  }
+  // Locales without an id (0) go last.
+  std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
+    return std::tuple(a.lcid == 0, a.lcid, !a.ownsLcid, a.name) < std::tuple(b.lcid == 0, b.lcid, !b.ownsLcid, b.name);
+  });
+  std::vector<std::string> names;
+  for (auto& entry : entries) names.push_back(std::move(entry.name));
+  return names;
 }
 
 }  // namespace
 
 const CultureInfo& GetCultureInfo(std::string_view languageCode) {
-  for (const CultureInfo& culture : Cultures()) {
-    if (EqualIgnoringAsciiCase(culture.Name(), languageCode)) return culture;
+  static std::mutex mutex;
+  static std::map<std::string, std::unique_ptr<const CultureInfo>, std::less<>> cultures;
+  const std::string key = AsciiLower(languageCode);
+  std::lock_guard lock(mutex);
+  auto found = cultures.find(key);
+  if (found == cultures.end()) {
+    found = cultures.emplace(key, std::make_unique<const CultureInfo>(languageCode)).first;
   }
-  throw CultureNotFoundException(
-      sys::Format("Culture is not supported. {0} is an invalid culture identifier.", std::string(languageCode)));
+  return *found->second;
+}
+
+const std::vector<std::string>& GetSpecificCultureNames() {
+  static const std::vector<std::string> names = SortedSpecificCultureNames();
+  return names;
 }
 
 }  // namespace Qalvi::Core::Util::CultureUtil

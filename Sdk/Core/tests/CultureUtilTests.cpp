@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Sdk/Core/Globalization/CultureUtil.h"
 
@@ -9,6 +10,8 @@ namespace {
 using Qalvi::Core::Util::CultureInfo;
 using Qalvi::Core::Util::CultureNotFoundException;
 using Qalvi::Core::Util::CultureUtil::GetCultureInfo;
+using Qalvi::Core::Util::CultureUtil::GetSpecificCultureNames;
+using Names = std::vector<std::string>;
 
 TEST(CultureUtil, FindsTheSharedDescriptionOfACultureName) {
   const struct {
@@ -34,6 +37,63 @@ TEST(CultureUtil, FindsTheSharedDescriptionOfACultureName) {
     EXPECT_EQ(&culture, &GetCultureInfo(c.name)) << "one shared description per culture";
   }
   EXPECT_EQ(GetCultureInfo("es-ES").NativeName(), "español (España)");
+  // Every culture ICU holds data for, including aliases of script-qualified ones.
+  EXPECT_EQ(GetCultureInfo("sw-KE").EnglishName(), "Swahili (Kenya)");
+  EXPECT_EQ(GetCultureInfo("zh-CN").Name(), "zh-CN");
+  EXPECT_EQ(GetCultureInfo("zh-hans-cn").Name(), "zh-Hans-CN");
+}
+
+TEST(CultureUtil, DayAndMonthNamesComeFromTheCulturesCalendar) {
+  const auto& german = GetCultureInfo("de-DE").DateTimeFormat();
+  EXPECT_EQ(german.DayNames().front(), "Sonntag");
+  EXPECT_EQ(german.DayNames().size(), 7u);
+  EXPECT_EQ(german.MonthNames()[2], "März");
+  EXPECT_EQ(german.MonthNames().size(), 13u);
+  EXPECT_EQ(german.MonthNames().back(), "");
+  // Russian tells the nominative month from the genitive a date writes.
+  const auto& russian = GetCultureInfo("ru-RU").DateTimeFormat();
+  EXPECT_EQ(russian.MonthNames()[0], "январь");
+  EXPECT_EQ(russian.MonthGenitiveNames()[0], "января");
+  const auto& invariant = GetCultureInfo("").DateTimeFormat();
+  EXPECT_EQ(invariant.AbbreviatedDayNames()[1], "Mon");
+  EXPECT_EQ(invariant.ShortestDayNames()[0], "Su");
+  EXPECT_EQ(invariant.AbbreviatedMonthNames()[0], "Jan");
+}
+
+TEST(CultureUtil, ACulturesOwnNamesCanBeReplacedByListsOfTheRightLength) {
+  CultureInfo thai("th-TH");
+  Names months(13, "m");
+  months.back() = "";
+  thai.DateTimeFormat().SetMonthNames(months);
+  EXPECT_EQ(thai.DateTimeFormat().MonthNames(), months);
+  EXPECT_NE(GetCultureInfo("th-TH").DateTimeFormat().MonthNames(), months) << "the shared culture is untouched";
+  EXPECT_THROW(thai.DateTimeFormat().SetDayNames(Names(13)), sys::ArgumentException);
+  EXPECT_THROW(thai.DateTimeFormat().SetAbbreviatedMonthNames(Names(12)), sys::ArgumentException);
+}
+
+TEST(CultureUtil, CaseFollowsTheCulturesRules) {
+  EXPECT_EQ(GetCultureInfo("tr-TR").ToUpper("istanbul"), "İSTANBUL");
+  EXPECT_EQ(GetCultureInfo("en-US").ToUpper("istanbul"), "ISTANBUL");
+  EXPECT_EQ(GetCultureInfo("tr-TR").ToLower("I"), "ı");
+  EXPECT_EQ(GetCultureInfo("de-DE").ToLower("ÄRGER Zu"), "ärger zu");
+  EXPECT_EQ(GetCultureInfo("el-GR").ToLower("ΟΔΟΣ"), "οδος");
+  EXPECT_EQ(GetCultureInfo("").ToUpper("straße"), "STRASSE");
+}
+
+TEST(CultureUtil, SpecificCulturesPutEachLanguagesPrincipalRegionFirst) {
+  const auto& names = GetSpecificCultureNames();
+  auto firstWhoseNameHas = [&](const std::string& language) {
+    for (const auto& name : names) {
+      if (GetCultureInfo(name).DisplayName().find(language) != std::string::npos) return name;
+    }
+    return std::string();
+  };
+  EXPECT_EQ(firstWhoseNameHas("English"), "en-US");
+  EXPECT_EQ(firstWhoseNameHas("German"), "de-DE");
+  EXPECT_EQ(firstWhoseNameHas("French"), "fr-FR");
+  for (const auto& name : names) {
+    EXPECT_FALSE(GetCultureInfo(name).IsNeutralCulture()) << name;
+  }
 }
 
 TEST(CultureUtil, AnUnknownNameRaisesCultureNotFound) {

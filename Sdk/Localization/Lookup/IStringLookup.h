@@ -1,0 +1,46 @@
+#pragma once
+// Texts and attributes of a locale's strings by bundle and key, and the variation of a string that
+// best answers a request of attributes. A missing bundle or key finds nothing; no lookup raises.
+
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Base/OrderedMap.h"
+#include "Sdk/Core/Results/CoreErrors.h"
+#include "Sdk/Core/Results/Result.h"
+#include "Sdk/Localization/Attributes/LocStringAttributes.h"
+
+namespace Qalvi::Content::QLocalization {
+
+class IStringLookup {
+ public:
+  virtual ~IStringLookup() = default;
+
+  // The string's own word; 0 when missing.
+  virtual LocStringAttributes GetStringAttributes(const std::string& bundleName, const std::string& key) const = 0;
+  virtual std::optional<LocStringAttributes> GetReplacementAttributes(const std::string& bundleName,
+                                                                      const std::string& key,
+                                                                      std::int32_t replacementIndex) const = 0;
+  virtual bool Exists(const std::string& bundleName, const std::string& key) const = 0;
+  // The base text.
+  virtual std::optional<std::string> GetString(const std::string& bundleName, const std::string& key) const = 0;
+  // The slot of each parameter name.
+  virtual std::optional<sys::OrderedMap<std::string, std::int32_t>> GetNamedReplacements(
+      const std::string& bundleName, const std::string& key) const = 0;
+  // The text that best answers `attributes`: one entry for a single word, one per replacement slot of
+  // a message; none asks for the base text. With `ignoreCase` the cases take no part in matching, and
+  // each entry of `attributes` receives the case of the chosen variation's entry (none for the base
+  // text), slot by slot. None when the string is missing.
+  virtual std::optional<std::string> GetBestVariation(const std::string& bundleName, const std::string& key,
+                                                      bool ignoreCase,
+                                                      std::vector<LocStringAttributes>* attributes) const = 0;
+  // Reads a package from the stream into the strings held; a failure keeps them as they were.
+  virtual Core::Util::Result<Core::Util::DeserializationError> Merge(std::istream* stream) = 0;
+  // In load order.
+  virtual std::vector<std::string> GetBundles() const = 0;
+};
+
+}  // namespace Qalvi::Content::QLocalization

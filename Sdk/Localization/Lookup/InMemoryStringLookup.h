@@ -1,0 +1,37 @@
+#pragma once
+// The string lookup over one package held in memory, which grows with every successful load: a later
+// load's strings replace equal keys of the same bundle. There is no unload; the owner drops the lookup
+// instead. Not thread-safe: the owning localizer loads and reads on one thread.
+
+#include <memory>
+
+#include "Sdk/Localization/Lookup/IStringLookup.h"
+#include "Sdk/Localization/Package/LocPackage.h"
+#include "Sdk/Localization/Serialization/IStringPackageSerializer.h"
+
+namespace Qalvi::Content::QLocalization {
+
+class InMemoryStringLookup final : public IStringLookup {
+ public:
+  explicit InMemoryStringLookup(std::shared_ptr<IStringPackageSerializer> serializer);
+
+  LocStringAttributes GetStringAttributes(const std::string& bundleName, const std::string& key) const override;
+  std::optional<LocStringAttributes> GetReplacementAttributes(const std::string& bundleName, const std::string& key,
+                                                              std::int32_t replacementIndex) const override;
+  bool Exists(const std::string& bundleName, const std::string& key) const override;
+  std::optional<std::string> GetString(const std::string& bundleName, const std::string& key) const override;
+  std::optional<sys::OrderedMap<std::string, std::int32_t>> GetNamedReplacements(
+      const std::string& bundleName, const std::string& key) const override;
+  std::optional<std::string> GetBestVariation(const std::string& bundleName, const std::string& key, bool ignoreCase,
+                                              std::vector<LocStringAttributes>* attributes) const override;
+  Core::Util::Result<Core::Util::DeserializationError> Merge(std::istream* stream) override;
+  std::vector<std::string> GetBundles() const override;
+
+ private:
+  const LocString* Find(const std::string& bundleName, const std::string& key) const;
+
+  std::shared_ptr<IStringPackageSerializer> serializer_;
+  std::shared_ptr<LocPackage> locPackage_;
+};
+
+}  // namespace Qalvi::Content::QLocalization

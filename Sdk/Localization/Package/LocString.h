@@ -1,0 +1,34 @@
+#pragma once
+// One translatable string of a package and its alternative texts. Texts are offsets into the owning
+// package's string data block (LocPackage), never separate objects; attribute words are the packed
+// form of LocStringAttributes. Absent arrays and maps stay apart from empty ones in memory; the binary
+// layout writes both as a count of 0 and reads them back absent.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Base/OrderedMap.h"
+
+namespace Qalvi::Content::QLocalization {
+
+struct LocVariationEntry {
+  // One word per entry of the request it answers; absent counts as no entries.
+  std::optional<std::vector<std::int32_t>> Attributes;
+  std::int32_t StringValue = 0;
+
+  friend bool operator==(const LocVariationEntry&, const LocVariationEntry&) = default;
+};
+
+struct LocString {
+  std::int32_t Value = 0;
+  std::int32_t Attributes = 0;
+  // Entry i: what the text requires of replacement slot {i}.
+  std::optional<std::vector<std::int32_t>> ReplacementAttributes;
+  std::optional<std::vector<LocVariationEntry>> Variations;
+  // Names of the numbered slots, for callers that pass replacements by name.
+  std::optional<sys::OrderedMap<std::string, std::int32_t>> NamedParameters;
+};
+
+}  // namespace Qalvi::Content::QLocalization

@@ -1,0 +1,19 @@
+#include "Sdk/Localization/Plurals/Pluralizer.h"
+
+namespace Qalvi::Content::QLocalization {
+
+Plural Pluralizer::ForDecimal(const sys::Decimal& count) const {
+  if ((count % 1).IsZero()) {
+    if (count > MAX_LONG_AS_DECIMAL()) return ForOverflowIntegral(count);
+    return ForIntegral(count.ToInt64());
+  }
+  return ForFractional(count);
+}
+
+Plural Pluralizer::ForOverflowIntegral(const sys::Decimal& original) const {
+  return ForIntegral((original % 10000).ToInt64());
+}
+
+Plural Pluralizer::ForFractional(const sys::Decimal& /*count*/) const { return Plural::Plural; }
+
+}  // namespace Qalvi::Content::QLocalization

@@ -1,0 +1,38 @@
+#pragma once
+// The plural category of a count under one language's rules. The rules are this library's own five
+// sets (Pluralizers), which differ on purpose from the common plural tables: Arabic 11 to 99 and
+// French fractions up to 2 are Singular. Counts are exact decimals, so 1.0 is an integral 1 and
+// 1.0000001 is a fraction. Stateless; the shared instances may be used from any thread.
+
+#include <cstdint>
+
+#include "Base/Decimal.h"
+#include "Sdk/Localization/Attributes/LocaleEnums.h"
+
+namespace Qalvi::Content::QLocalization {
+
+class Pluralizer {
+ public:
+  static sys::Decimal MAX_LONG_AS_DECIMAL() { return sys::Decimal(std::int64_t{9223372036854775807}); }
+
+  constexpr Pluralizer() = default;
+  virtual ~Pluralizer() = default;
+
+  // Integral counts up to the 64-bit maximum go to ForIntegral, larger ones to ForOverflowIntegral,
+  // fractions to ForFractional. OverflowException for an integral count below the 64-bit minimum.
+  QLocalization::Plural ForDecimal(const sys::Decimal& count) const;
+
+  virtual QLocalization::Plural ForIntegral(std::int64_t count) const = 0;
+  // The last four digits decide.
+  virtual QLocalization::Plural ForOverflowIntegral(const sys::Decimal& original) const;
+  virtual QLocalization::Plural ForFractional(const sys::Decimal& count) const;
+
+ protected:
+  // |count|, the 64-bit minimum taken as 2^63.
+  static std::uint64_t Magnitude(std::int64_t count) {
+    return count < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
+  }
+  static sys::Decimal Magnitude(const sys::Decimal& count) { return count.IsNegative() ? -count : count; }
+};
+
+}  // namespace Qalvi::Content::QLocalization

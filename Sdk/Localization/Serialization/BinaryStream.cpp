@@ -1,0 +1,98 @@
+#include "Sdk/Localization/Serialization/BinaryStream.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "Base/Exception.h"
+#include "Base/Utf16.h"
+#include "Sdk/Core/FileSystem/IOExceptions.h"
+
+namespace Qalvi::Content::QLocalization {
+
+namespace {
+
+// Blocks are taken in pieces of this size, so memory grows only with bytes that arrived.
+constexpr std::size_t kReadChunk = 64 * 1024;
+constexpr int kMaxLengthBytes = 5;
+
+std::streambuf& BufferOf(std::istream& stream) {
+  std::streambuf* buffer = stream.rdbuf();
+  if (!buffer) throw sys::ArgumentNullException("The stream has no buffer.");
+  return *buffer;
+}
+
+std::optional<std::uint64_t> MeasureRemaining(std::streambuf& buffer) {
+  const auto start = buffer.pubseekoff(0, std::ios_base::cur, std::ios_base::in);
+  if (start == std::streampos(-1)) return std::nullopt;
+  const auto end = buffer.pubseekoff(0, std::ios_base::end, std::ios_base::in);
+  buffer.pubseekpos(start, std::ios_base::in);
+  if (end == std::streampos(-1) || end < start) return std::nullopt;
+  return static_cast<std::uint64_t>(end - start);
+}
+
+}  // namespace
+
+BinaryReader::BinaryReader(std::istream& stream)
+    : buffer_(BufferOf(stream)), remainingAtStart_(MeasureRemaining(buffer_)) {}
+
+std::uint8_t BinaryReader::ReadByte() {
+  const auto value = buffer_.sbumpc();
+  if (value == std::streambuf::traits_type::eof()) throw Core::Util::EndOfStreamException();
+  ++consumed_;
+  return static_cast<std::uint8_t>(value);
+}
+
+std::vector<std::uint8_t> BinaryReader::ReadBytes(std::size_t count) {
+  std::vector<std::uint8_t> bytes;
+  while (bytes.size() < count) {
+    const std::size_t piece = std::min(kReadChunk, count - bytes.size());
+    const std::size_t before = bytes.size();
+    bytes.resize(before + piece);
+    const auto got = buffer_.sgetn(reinterpret_cast<char*>(bytes.data() + before), static_cast<std::streamsize>(piece));
+    const auto taken = got > 0 ? static_cast<std::size_t>(got) : 0;
+    bytes.resize(before + taken);
+    consumed_ += taken;
+    if (taken < piece) break;
+  }
+  return bytes;
+}
+
+std::string BinaryReader::ReadString() {
+  std::uint64_t length = 0;
+  for (int i = 0;; ++i) {
+    if (i == kMaxLengthBytes) throw sys::FormatException("The length of a text takes more than five bytes.");
+    const std::uint8_t byte = ReadByte();
+    length |= static_cast<std::uint64_t>(byte & 0x7F) << (7 * i);
+    if ((byte & 0x80) == 0) break;
+  }
+  if (length > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+    throw sys::FormatException("The length of a text is negative.");
+  }
+  const std::vector<std::uint8_t> bytes = ReadBytes(static_cast<std::size_t>(length));
+  if (bytes.size() < length) throw Core::Util::EndOfStreamException();
+  return sys::ToWellFormedUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::optional<std::uint64_t> BinaryReader::RemainingBytes() const {
+  if (!remainingAtStart_) return std::nullopt;
+  return consumed_ < *remainingAtStart_ ? *remainingAtStart_ - consumed_ : 0;
+}
+
+void BinaryWriter::Write(std::span<const std::uint8_t> bytes) {
+  stream_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void BinaryWriter::Write7BitEncoded(std::uint64_t value) {
+  do {
+    const auto group = static_cast<std::uint8_t>(value & 0x7F);
+    value >>= 7;
+    Write(static_cast<std::uint8_t>(value != 0 ? group | 0x80 : group));
+  } while (value != 0);
+}
+
+void BinaryWriter::WriteString(std::string_view text) {
+  Write7BitEncoded(text.size());
+  stream_.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+}  // namespace Qalvi::Content::QLocalization

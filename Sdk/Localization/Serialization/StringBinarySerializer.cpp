@@ -1,0 +1,211 @@
+#include "Sdk/Localization/Serialization/StringBinarySerializer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Base/Format.h"
+#include "Sdk/Core/Storage/Profiling/StorageProfiler.h"
+#include "Sdk/Localization/Serialization/VLQExtensions.h"
+
+namespace Qalvi::Content::QLocalization {
+
+namespace {
+
+using Core::Util::DeserializationError;
+using Core::Util::Storage::Profiling::StorageProfiler;
+
+// The fewest bytes a record can take, which bounds how many records the rest of a stream can hold.
+constexpr std::uint64_t kMinBundleBytes = 2;     // name length, string count
+constexpr std::uint64_t kMinStringBytes = 6;     // key length and five integers
+constexpr std::uint64_t kMinVariationBytes = 2;  // attribute count, offset
+constexpr std::uint64_t kMinParameterBytes = 2;  // name length, index
+constexpr std::uint64_t kMinIntegerBytes = 1;
+
+std::int32_t ReadCount(BinaryReader& reader) { return VLQExtensions::ReadVLQInt32(reader); }
+
+// A count that must not be negative (the count of a map or of the data block).
+std::int32_t ReadSize(BinaryReader& reader, const char* what) {
+  const std::int32_t count = ReadCount(reader);
+  if (count < 0) throw MalformedPackageException(sys::Format("Negative {0} {1} in the string package", what, count));
+  return count;
+}
+
+// How many of `count` records to make room for: never more than the rest of the stream can hold.
+std::size_t RoomFor(const BinaryReader& reader, std::int32_t count, std::uint64_t minRecordBytes) {
+  const auto remaining = reader.RemainingBytes();
+  if (!remaining) return 0;
+  return static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(count), *remaining / minRecordBytes));
+}
+
+void WriteCount(BinaryWriter& writer, std::size_t count) {
+  VLQExtensions::WriteVLQ(writer, static_cast<std::int32_t>(count));
+}
+
+void WriteWords(BinaryWriter& writer, const std::optional<std::vector<std::int32_t>>& words) {
+  WriteCount(writer, words ? words->size() : 0);
+  if (words) {
+    for (const std::int32_t word : *words) VLQExtensions::WriteVLQ(writer, word);
+  }
+}
+
+// A count of 0 or less leaves the array absent.
+std::optional<std::vector<std::int32_t>> ReadWords(BinaryReader& reader) {
+  const std::int32_t count = ReadCount(reader);
+  if (count <= 0) return std::nullopt;
+  std::vector<std::int32_t> words;
+  words.reserve(RoomFor(reader, count, kMinIntegerBytes));
+  for (std::int32_t i = 0; i < count; ++i) words.push_back(VLQExtensions::ReadVLQInt32(reader));
+  return words;
+}
+
+// Whether every text offset of the package leads to a 0 byte inside its block.
+std::optional<std::string> FindBadOffset(const LocPackage& package) {
+  const std::vector<std::uint8_t>& block = *package.StringData;
+  const auto lastZero = std::find(block.rbegin(), block.rend(), std::uint8_t{0});
+  const std::int64_t readable = lastZero == block.rend() ? 0 : static_cast<std::int64_t>(block.rend() - lastZero);
+  const auto bad = [readable](std::int32_t offset) { return offset < 0 || offset >= readable; };
+  for (const auto& [bundleName, bundle] : package.Bundles) {
+    for (const auto& [key, string] : bundle.Strings) {
+      std::optional<std::int32_t> offset;
+      if (bad(string.Value)) offset = string.Value;
+      if (!offset && string.Variations) {
+        for (const LocVariationEntry& variation : *string.Variations) {
+          if (bad(variation.StringValue)) {
+            offset = variation.StringValue;
+            break;
+          }
+        }
+      }
+      if (offset) {
+        return sys::Format("Text offset {0} of {1}/{2} lies outside the texts of the string data block ({3} bytes)",
+                           *offset, bundleName, key, block.size());
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void StringBinarySerializer::Serialize(const LocPackage& inputPackage, const std::string& /*locale*/,
+                                       std::ostream& outputStream, ExportVariant /*exportVariant*/) {
+  BinaryWriter writer(outputStream);
+  VLQExtensions::WriteVLQ(writer, Version);
+  static const std::vector<std::uint8_t> kNoData;
+  const std::vector<std::uint8_t>& data = inputPackage.StringData ? *inputPackage.StringData : kNoData;
+  WriteCount(writer, data.size());
+  writer.Write(data);
+  WriteCount(writer, inputPackage.Bundles.Size());
+  for (const auto& [name, bundle] : inputPackage.Bundles) {
+    writer.WriteString(name);
+    WriteBundle(writer, bundle);
+  }
+  StorageProfiler::RegisterStorageOutputTransfer({}, data.size());
+}
+
+DeserializeResult StringBinarySerializer::Deserialize(std::istream* inputStream,
+                                                      const std::optional<std::string>& /*bundleName*/,
+                                                      std::shared_ptr<LocPackage> locPackage,
+                                                      ExportVariant /*exportVariant*/) {
+  if (!inputStream) {
+    return DeserializeResult::Error(DeserializationError::InvalidFormat,
+                                    "StringBinarySerializer.Deserialize: null inputStream");
+  }
+  BinaryReader reader(*inputStream);
+  auto package = std::make_shared<LocPackage>();
+  try {
+    const std::int32_t version = VLQExtensions::ReadVLQInt32(reader);
+    StorageProfiler::RegisterStorageInputTransfer({}, reader.RemainingBytes().value_or(0));
+    if (version != Version) {
+      return DeserializeResult::Error(DeserializationError::WrongVersion,
+                                      sys::Format("Expected locale version {0}, found {1}", Version, version));
+    }
+    const std::int32_t dataLength = ReadSize(reader, "data length");
+    package->StringData = reader.ReadBytes(static_cast<std::size_t>(dataLength));
+    const std::int32_t bundleCount = ReadSize(reader, "bundle count");
+    package->Bundles.Reserve(RoomFor(reader, bundleCount, kMinBundleBytes));
+    for (std::int32_t i = 0; i < bundleCount; ++i) {
+      std::string name = reader.ReadString();
+      package->Bundles.Set(std::move(name), ReadLocBundle(reader));
+    }
+  } catch (const MalformedPackageException& malformed) {
+    return DeserializeResult::Error(DeserializationError::InvalidFormat, malformed.Message());
+  }
+  if (auto badOffset = FindBadOffset(*package)) {
+    return DeserializeResult::Error(DeserializationError::InvalidFormat, std::move(*badOffset));
+  }
+  if (!locPackage) return DeserializeResult::Success(std::move(package));
+  locPackage->Merge(std::move(*package));
+  return DeserializeResult::Success(std::move(locPackage));
+}
+
+void StringBinarySerializer::WriteBundle(BinaryWriter& writer, const LocBundle& bundle) {
+  WriteCount(writer, bundle.Strings.Size());
+  for (const auto& [key, string] : bundle.Strings) {
+    writer.WriteString(key);
+    WriteLocString(writer, string);
+  }
+}
+
+void StringBinarySerializer::WriteLocString(BinaryWriter& writer, const LocString& string) {
+  VLQExtensions::WriteVLQ(writer, string.Value);
+  VLQExtensions::WriteVLQ(writer, string.Attributes);
+  WriteWords(writer, string.ReplacementAttributes);
+  WriteCount(writer, string.Variations ? string.Variations->size() : 0);
+  if (string.Variations) {
+    for (const LocVariationEntry& entry : *string.Variations) WriteVariationEntry(writer, entry);
+  }
+  WriteCount(writer, string.NamedParameters ? string.NamedParameters->Size() : 0);
+  if (string.NamedParameters) {
+    for (const auto& [name, index] : *string.NamedParameters) {
+      writer.WriteString(name);
+      VLQExtensions::WriteVLQ(writer, index);
+    }
+  }
+}
+
+void StringBinarySerializer::WriteVariationEntry(BinaryWriter& writer, const LocVariationEntry& entry) {
+  WriteWords(writer, entry.Attributes);
+  VLQExtensions::WriteVLQ(writer, entry.StringValue);
+}
+
+LocBundle StringBinarySerializer::ReadLocBundle(BinaryReader& reader) {
+  LocBundle bundle;
+  const std::int32_t count = ReadSize(reader, "string count");
+  bundle.Strings.Reserve(RoomFor(reader, count, kMinStringBytes));
+  for (std::int32_t i = 0; i < count; ++i) {
+    std::string key = reader.ReadString();
+    bundle.Strings.Set(std::move(key), ReadLocString(reader));
+  }
+  return bundle;
+}
+
+LocString StringBinarySerializer::ReadLocString(BinaryReader& reader) {
+  LocString string;
+  string.Value = VLQExtensions::ReadVLQInt32(reader);
+  string.Attributes = VLQExtensions::ReadVLQInt32(reader);
+  string.ReplacementAttributes = ReadWords(reader);
+  if (const std::int32_t count = ReadCount(reader); count > 0) {
+    string.Variations.emplace();
+    string.Variations->reserve(RoomFor(reader, count, kMinVariationBytes));
+    for (std::int32_t i = 0; i < count; ++i) string.Variations->push_back(ReadLocVariationEntry(reader));
+  }
+  if (const std::int32_t count = ReadCount(reader); count > 0) {
+    string.NamedParameters.emplace();
+    string.NamedParameters->Reserve(RoomFor(reader, count, kMinParameterBytes));
+    for (std::int32_t i = 0; i < count; ++i) {
+      std::string name = reader.ReadString();
+      string.NamedParameters->Set(std::move(name), VLQExtensions::ReadVLQInt32(reader));
+    }
+  }
+  return string;
+}
+
+LocVariationEntry StringBinarySerializer::ReadLocVariationEntry(BinaryReader& reader) {
+  LocVariationEntry entry;
+  entry.Attributes = ReadWords(reader);
+  entry.StringValue = VLQExtensions::ReadVLQInt32(reader);
+  return entry;
+}
+
+}  // namespace Qalvi::Content::QLocalization
