@@ -12,6 +12,7 @@
 
 #include "Engine/Core/Console.h"
 #include "Engine/Testing/EngineTest.h"
+#include "Sdk/Ads/Engine/AdsRunnerBase.h"
 #include "Sdk/Ads/Testing/MockConsentManager.h"
 #include "Sdk/Ads/Testing/MockQADEManager.h"
 #include "Source/Framework/Core/Context/Context.h"
@@ -64,6 +65,8 @@ class QADEInternalTest : public stavo::testing::EngineTest {
   }
   ~QADEInternalTest() override {
     adapter.reset();
+    // The engine keeps the player id for the whole process.
+    ::Qalvi::QADE::AdsRunnerBase::CmpParameters = {};
     Core::ServiceLocator::Instance().Destroy();
     Core::Context::GetInstance().CreateContext(AdsConsts::Context::Name, /*forceOverrideFlag=*/true);
   }
