@@ -43,13 +43,6 @@ bool IsBannerSlotType(const std::string& slotType) {
   return banner || slotType == "1";
 }
 
-std::string RevenueDetailsJson(const AdRevenueDetails& revenue) {
-  LooseMap details;
-  details.Set("revenue", revenue.revenue);
-  details.Set("currencyType", revenue.currencyType ? sys::Object(*revenue.currencyType) : sys::Object());
-  return PlainJson::Serialize(std::make_shared<LooseMap>(std::move(details)), false);
-}
-
 }  // namespace
 
 std::function<void()> AdsRunnerBase::GetConsentManagementActionCompleteCallback(
@@ -96,7 +89,7 @@ void AdsRunnerBase::PersistRevenueDetailsInValstash(const AdImpressionData* impr
       return;
     }
     LooseMap value;
-    value.Set(*details->impressionId, RevenueDetailsJson(*impression->revenueDetails));
+    value.Set(*details->impressionId, impression->revenueDetails->ToString());
     stavo::Valstash::SetString(IsBannerSlotType(*details->slotType) ? BannerRevenueKey : FullScreenRevenueKey,
                                PlainJson::Serialize(std::make_shared<LooseMap>(std::move(value)), false));
   } catch (const std::exception& error) {

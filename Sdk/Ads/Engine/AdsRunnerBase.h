@@ -17,15 +17,22 @@
 #include <string_view>
 
 #include "Base/Event.h"
+#include "Sdk/Ads/Engine/AdClientConfigOptions.h"
 #include "Sdk/Ads/Engine/AdImpressionData.h"
 #include "Sdk/Ads/Engine/ConsentManagementConfiguration.h"
 #include "Sdk/Ads/Engine/ConsentManagementStatus.h"
 #include "Sdk/Ads/Engine/ConsentManagementUtils.h"
 #include "Sdk/Ads/Engine/InitializationConfiguration.h"
 #include "Sdk/Ads/Engine/QADEConstants.h"
+#include "Sdk/Ads/Engine/QadeContext.h"
+#include "Sdk/Ads/Engine/QalviAdsNetworkInfo.h"
+#include "Sdk/Ads/Engine/QalviPrivacyPolicy.h"
 #include "Sdk/Ads/Engine/UserContext.h"
 
 namespace Qalvi::QADE {
+
+// The engine-side runner's ad factory.
+class IAdFactory;
 
 // The mediator SDK's initialisation report as a runner received it. A runner replaces the whole record
 // at once, which arms the release to the facade again.
@@ -162,6 +169,33 @@ class AdsRunnerBase {
   AdsRunnerBase(const AdsRunnerBase&) = delete;
   AdsRunnerBase& operator=(const AdsRunnerBase&) = delete;
   virtual ~AdsRunnerBase() = default;
+
+  // --- what each runner supplies; the facade drives its one runner through these
+  virtual void Dispose() {}
+  // The engine-side runner's ad factory; the native runner has none and ignores a write.
+  virtual std::shared_ptr<IAdFactory> AdFactory() const { return nullptr; }
+  virtual void SetAdFactory(std::shared_ptr<IAdFactory>) {}
+  virtual bool Started() = 0;
+  virtual void SetStarted(bool started) = 0;
+  virtual bool Paused() = 0;
+  virtual void Start(std::shared_ptr<QadeContext> qadeContext, const std::optional<std::string>& appId,
+                     std::int32_t clientId, std::shared_ptr<AdClientConfigOptions> options,
+                     const std::optional<std::string>& appVersion) = 0;
+  virtual void StartStandInAdLoad() = 0;
+  virtual void Pause() = 0;
+  virtual void Resume() = 0;
+  virtual void SetEnvironment(QAPEnvironment environment) = 0;
+  virtual void SetDefaultMediator(QADEConstants::Mediator defaultMediator) = 0;
+  virtual bool CanRequestTrackingAuthorization() = 0;
+  virtual void RequestTrackingAuthorization() = 0;
+  virtual std::uint64_t TrackingAuthorizationStatus() = 0;
+  virtual std::optional<std::string> Version() = 0;
+  virtual std::optional<AdImpressionDetails> GetLastBannerImpressionDetails() = 0;
+  virtual std::optional<AdImpressionDetails> GetLastFullScreenImpressionDetails() = 0;
+  virtual std::optional<QalviPrivacyPolicy> GetPrivacyPolicy() = 0;
+  virtual std::optional<QalviAdsNetworkInfo> GetAdsNetworkInfo() = 0;
+  virtual bool ShowMediationDebugger() { return false; }
+  virtual std::optional<QalviTapjoyConsent> GetTapjoyConsent() = 0;
 
   // The native SDK's screen size in pixels, whatever the runner's implementation; 0 before the native
   // bridge is initialised or when the SDK fails.

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,8 +35,29 @@ class RecordingNativeCalls : public AdsRunnerBase::NativeCalls {
   std::vector<std::string> calls;
 };
 
-// A runner with nothing of its own.
-class BareRunner : public AdsRunnerBase {};
+// A runner that answers nothing of its own.
+class BareRunner : public AdsRunnerBase {
+ public:
+  bool Started() override { return false; }
+  void SetStarted(bool) override {}
+  bool Paused() override { return true; }
+  void Start(std::shared_ptr<QadeContext>, const std::optional<std::string>&, std::int32_t,
+             std::shared_ptr<AdClientConfigOptions>, const std::optional<std::string>&) override {}
+  void StartStandInAdLoad() override {}
+  void Pause() override {}
+  void Resume() override {}
+  void SetEnvironment(QAPEnvironment) override {}
+  void SetDefaultMediator(QADEConstants::Mediator) override {}
+  bool CanRequestTrackingAuthorization() override { return false; }
+  void RequestTrackingAuthorization() override {}
+  std::uint64_t TrackingAuthorizationStatus() override { return 0; }
+  std::optional<std::string> Version() override { return std::nullopt; }
+  std::optional<AdImpressionDetails> GetLastBannerImpressionDetails() override { return std::nullopt; }
+  std::optional<AdImpressionDetails> GetLastFullScreenImpressionDetails() override { return std::nullopt; }
+  std::optional<QalviPrivacyPolicy> GetPrivacyPolicy() override { return std::nullopt; }
+  std::optional<QalviAdsNetworkInfo> GetAdsNetworkInfo() override { return std::nullopt; }
+  std::optional<QalviTapjoyConsent> GetTapjoyConsent() override { return std::nullopt; }
+};
 
 class AdsRunnerBaseTests : public ::testing::Test {
  protected:

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -167,6 +168,23 @@ TEST_F(QADEManagerTests, TheConsentSettingsAreTheProcesssConsentManagers) {
   EXPECT_EQ(ConsentManager::Instance()->DefaultSettingsId(), "settings-9");
   EXPECT_EQ(facade->CmpDefaultSettingsId(), "settings-9");
   EXPECT_EQ(facade->CmpEnabled(), ConsentManager::Instance()->CmpEnabled());
+}
+
+TEST_F(QADEManagerTests, DisposingDropsTheStartListenersOnceAndASecondDisposeOnlySaysSo) {
+  const auto facade = QADEManager::Create();
+  int heard = 0;
+  facade->OnSDKInitialized.Subscribe([&](QADEConstants::SDK, const std::string&) { ++heard; });
+
+  facade->Dispose();
+  facade->Dispose();
+  facade->OnSDKInitialized.Raise(QADEConstants::SDK::helium, "late");
+
+  EXPECT_EQ(heard, 0);
+  const auto lines = console_.Texts();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.ends_with("] QADEManager::Dispose()"); }),
+            2);
+  EXPECT_TRUE(facade) << "the object stays";
 }
 
 }  // namespace

@@ -211,7 +211,7 @@ TEST_F(NativeBindingsTests, BeforeTheMediatorReportsAPlayerIdCompletesAtOnceWith
 
   EXPECT_EQ(calls, (Texts{"UserContext#1.setPlayerId(\"qid-1\")"}));
   EXPECT_EQ(completions, std::vector<bool>{ConsentManager::Instance()->CmpEnabled()});
-  EXPECT_EQ(AdsRunnerBase::CmpParameters.PlayerId, "qid-1");
+  EXPECT_EQ(UserContext().PlayerId(), "qid-1") << "every user context reads the one player id";
 }
 
 TEST_F(NativeBindingsTests, AfterTheMediatorReportsAPlayerIdAsksForTheAuthSessionInstead) {

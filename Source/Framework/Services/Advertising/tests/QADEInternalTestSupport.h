@@ -1,7 +1,7 @@
 #pragma once
 // A fixture for the ad engine adapter: a fresh "AdsContext" with every mandatory key, a service double
 // that owns the adapter, a facade double the adapter's creator hands out (none once the test drops it),
-// a consent manager double, the crash SDK running and a fresh service container.
+// a consent manager double, the crash SDK running, a fresh service container and no player id yet.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -62,6 +62,8 @@ class QADEInternalTest : public stavo::testing::EngineTest {
         .SetHeliumAppId("0123456789abcdef01234567")
         .SetHeliumAppSignature("0123456789abcdef0123456789abcdef01234567");
     Core::ServiceLocator::Instance().Destroy();
+    // The engine keeps one player id per process; each test starts without one.
+    ::Qalvi::QADE::AdsRunnerBase::CmpParameters = {};
   }
   ~QADEInternalTest() override {
     adapter.reset();
