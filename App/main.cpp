@@ -22,6 +22,7 @@
 #include "Engine/Host/SystemUrlOpener.h"
 #include "Engine/Java/JavaRegistry.h"
 #include "Engine/Rendering/SceneRenderer.h"
+#include "Engine/UI/StandInBannerScreen.h"
 #include "Game/Shell/Startup/ApplicationEngineConfig.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 
@@ -97,8 +98,10 @@ int RunHeadless(const App::CommandLine& options) {
 }
 
 int Run(const App::CommandLine& options) {
-  // The native ad SDK the desktop has: it fills every request after a second and credits every view.
-  stavo::NativeAdSdkStandIn::Install(stavo::JavaRegistry::Shared(), stavo::NativeAdSdkStandIn::DesktopSettings());
+  // The native ad SDK the desktop has: it fills every request after a second, credits every view and
+  // shows a grey rectangle for a banner.
+  stavo::NativeAdSdkStandIn::Install(stavo::JavaRegistry::Shared(), stavo::NativeAdSdkStandIn::DesktopSettings())
+      ->SetBannerScreen(std::make_shared<stavo::StandInBannerScreen>());
   if (!options.headless) {
     std::unique_ptr<stavo::DesktopHost> host;
     try {

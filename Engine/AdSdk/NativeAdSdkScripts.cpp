@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ constexpr std::string_view kSlot = "slot";
 constexpr std::string_view kLoaded = "loaded";
 constexpr std::string_view kImpression = "impressionId";
 constexpr std::string_view kSurface = "surface";
+constexpr std::string_view kPlace = "place";
+constexpr std::string_view kShown = "shown";
 
 const JavaValue& Arg(const Call& call, std::size_t index) {
   static const JavaValue none;
@@ -185,9 +188,43 @@ void InstallQueries(NativeAdSdkStandIn& sdk) {
   });
 }
 
+// The banner's place, kept on the banner as "x0,y0,x1,y1".
+void SetPlace(const JavaValue& banner, const PixelRect& place) {
+  NativeAdSdkStandIn::SetAdField(banner, kPlace,
+                                 std::to_string(place.x0) + "," + std::to_string(place.y0) + "," +
+                                     std::to_string(place.x1) + "," + std::to_string(place.y1));
+}
+
+PixelRect Place(const JavaValue& banner) {
+  PixelRect place;
+  std::sscanf(NativeAdSdkStandIn::AdField(banner, kPlace).c_str(), "%d,%d,%d,%d", &place.x0, &place.y0, &place.x1,
+              &place.y1);
+  return place;
+}
+
 void InstallBanner(NativeAdSdkStandIn& sdk) {
-  sdk.OnCall("createBannerView", CreateAd("banner", "BannerView", 1));
-  // No banner is drawn: it loads and reports itself shown.
+  // createBannerView(activity, slot, maxWidth, maxHeight)
+  sdk.OnCall("createBannerView", [create = CreateAd("banner", "BannerView", 1)](NativeAdSdkStandIn& self,
+                                                                               const Call& call) -> JavaValue {
+    JavaValue banner = create(self, call);
+    const int width = IntArg(call, 2);
+    const int height = IntArg(call, 3);
+    const ScreenFacts screen = Engine::Exists() ? Engine::Current().GetScreen() : ScreenFacts{};
+    const int left = (screen.width - width) / 2;
+    SetPlace(banner, {left, screen.height - height, left + width, screen.height});
+    return banner;
+  });
+  // setBannerAdPosition(activity, banner, x, y, width, height)
+  sdk.OnCall("setBannerAdPosition", [](NativeAdSdkStandIn& self, const Call& call) -> JavaValue {
+    const JavaValue& banner = Arg(call, 1);
+    const int x = IntArg(call, 2);
+    const int y = IntArg(call, 3);
+    SetPlace(banner, {x, y, x + IntArg(call, 4), y + IntArg(call, 5)});
+    if (auto* screen = self.BannerScreen(); screen && NativeAdSdkStandIn::AdField(banner, kShown) == "1") {
+      screen->Show(NativeAdSdkStandIn::HashOf(banner), Place(banner));
+    }
+    return {};
+  });
   sdk.OnCall("showBannerAd", [](NativeAdSdkStandIn& self, const Call& call) -> JavaValue {
     const JavaValue& banner = Arg(call, 0);
     if (!self.GetSettings().fill) {
@@ -195,12 +232,22 @@ void InstallBanner(NativeAdSdkStandIn& sdk) {
       return {};
     }
     NativeAdSdkStandIn::SetAdField(banner, kImpression, self.NextImpressionId());
+    NativeAdSdkStandIn::SetAdField(banner, kShown, "1");
+    if (auto* screen = self.BannerScreen()) screen->Show(NativeAdSdkStandIn::HashOf(banner), Place(banner));
     self.Post("OnBannerAdLoaded", AdJson(banner, {{"loadedAdDetails", LoadedAdDetails(banner)}}),
               self.GetSettings().fillDelaySeconds);
     self.Post("OnBannerAdDisplayed", AdJson(banner, {{"surfaceName", ""}}), self.GetSettings().fillDelaySeconds);
     self.Answer("getLastBannerImpressionDetails", ImpressionDetails(banner).dump());
     return {};
   });
+  const auto hide = [](NativeAdSdkStandIn& self, const Call& call) -> JavaValue {
+    const JavaValue& banner = Arg(call, 0);
+    NativeAdSdkStandIn::SetAdField(banner, kShown, "");
+    if (auto* screen = self.BannerScreen()) screen->Hide(NativeAdSdkStandIn::HashOf(banner));
+    return {};
+  };
+  sdk.OnCall("hide", hide);
+  sdk.OnCall("destroyBannerAd", hide);
 }
 
 void InstallDynamicAdPlacement(NativeAdSdkStandIn& sdk) {

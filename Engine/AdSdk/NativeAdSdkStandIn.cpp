@@ -53,9 +53,7 @@ void NativeAdSdkStandIn::RegisterClasses(JavaRegistry& registry, const std::shar
   registry.Define(native_ad_sdk::kAuthorizationClass)
       ->Statics()
       .SetMethod("getSharedInstance", [self](const JavaArgs& args) -> JavaValue {
-        self->calls_.push_back(MakeNativeAdSdkCall(NativeAdSdkCall::Kind::Static,
-                                                   std::string(native_ad_sdk::kAuthorizationClass),
-                                                   "getSharedInstance", args));
+        self->Record(NativeAdSdkCall::Kind::Static, native_ad_sdk::kAuthorizationClass, "getSharedInstance", args);
         self->ThrowIfAsked("getSharedInstance");
         return self->MakeObject(std::string(native_ad_sdk::kAuthorizationClass));
       });
@@ -67,9 +65,7 @@ void NativeAdSdkStandIn::RegisterClasses(JavaRegistry& registry, const std::shar
 }
 
 JavaValue NativeAdSdkStandIn::HandleStatic(const JavaMethodShape& shape, const JavaArgs& args) {
-  calls_.push_back(
-      MakeNativeAdSdkCall(NativeAdSdkCall::Kind::Static, std::string(native_ad_sdk::kHelperClass),
-                          std::string(shape.name), args));
+  Record(NativeAdSdkCall::Kind::Static, native_ad_sdk::kHelperClass, shape.name, args);
   ThrowIfAsked(shape.name);
   const auto script = scripts_.find(shape.name);
   if (script == scripts_.end()) return EmptyAnswer(shape.result);
@@ -79,8 +75,7 @@ JavaValue NativeAdSdkStandIn::HandleStatic(const JavaMethodShape& shape, const J
 
 JavaValue NativeAdSdkStandIn::HandleInstance(JavaInstance& target, std::string_view className,
                                              const JavaMethodShape& shape, const JavaArgs& args) {
-  calls_.push_back(MakeNativeAdSdkCall(NativeAdSdkCall::Kind::Instance, std::string(className),
-                                       std::string(shape.name), args, target.HashCode()));
+  Record(NativeAdSdkCall::Kind::Instance, className, shape.name, args, &target);
   ThrowIfAsked(shape.name);
   const auto script = instanceScripts_.find(shape.name);
   if (script == instanceScripts_.end()) return EmptyAnswer(shape.result);
@@ -91,7 +86,7 @@ JavaValue NativeAdSdkStandIn::HandleInstance(JavaInstance& target, std::string_v
 std::shared_ptr<JavaInstance> NativeAdSdkStandIn::Construct(std::string_view className, const JavaArgs& args) {
   ThrowIfAsked(className);
   auto object = MakeObject(std::string(className));
-  calls_.push_back(MakeNativeAdSdkCall(NativeAdSdkCall::Kind::Construction, std::string(className), {}, args));
+  Record(NativeAdSdkCall::Kind::Construction, className, {}, args);
   for (const auto& config : native_ad_sdk::ConfigClasses()) {
     if (config.className != className) continue;
     for (const auto& shape : config.methods) {
@@ -103,6 +98,15 @@ std::shared_ptr<JavaInstance> NativeAdSdkStandIn::Construct(std::string_view cla
     }
   }
   return object;
+}
+
+// The hash codes the record shows are the stand-in's own reads: they raise no exception asked for.
+void NativeAdSdkStandIn::Record(NativeAdSdkCall::Kind kind, std::string_view className, std::string_view method,
+                                const JavaArgs& args, const JavaInstance* target) {
+  recording_ = true;
+  const std::int32_t targetHash = target != nullptr ? target->HashCode() : 0;
+  calls_.push_back(MakeNativeAdSdkCall(kind, std::string(className), std::string(method), args, targetHash));
+  recording_ = false;
 }
 
 void NativeAdSdkStandIn::ThrowIfAsked(std::string_view name) {
@@ -158,7 +162,7 @@ std::shared_ptr<JavaInstance> NativeAdSdkStandIn::MakeObject(std::string classNa
   nextHashOverride_.reset();
   auto object = MakeJavaInstance(std::move(className));
   object->Members().SetMethod("hashCode", [sdk = weak_from_this(), hash](const JavaArgs&) -> JavaValue {
-    if (const auto alive = sdk.lock()) alive->ThrowIfAsked("hashCode");
+    if (const auto alive = sdk.lock(); alive && !alive->recording_) alive->ThrowIfAsked("hashCode");
     return hash;
   });
   return object;

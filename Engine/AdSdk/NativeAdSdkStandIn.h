@@ -26,6 +26,7 @@
 #include "Engine/AdSdk/NativeAdSdkCall.h"
 #include "Engine/AdSdk/NativeAdSdkSurface.h"
 #include "Engine/Java/JavaInstance.h"
+#include "Engine/Rendering/PixelRect.h"
 
 namespace stavo {
 
@@ -43,6 +44,15 @@ class NativeAdSdkStandIn : public std::enable_shared_from_this<NativeAdSdkStandI
   using Settings = NativeAdSdkSettings;
   // The desktop build's: every request filled after a second.
   static Settings DesktopSettings() { return {1.0, true}; }
+
+  // Where the banners the SDK shows would be: no ad is drawn, only its place, in screen pixels from
+  // the top left. A banner is placed at the bottom centre at its largest size until it is positioned.
+  class IBannerScreen {
+   public:
+    virtual ~IBannerScreen() = default;
+    virtual void Show(std::int32_t banner, const PixelRect& place) = 0;
+    virtual void Hide(std::int32_t banner) = 0;
+  };
 
   // Computes a static method's answer; may post messages and make objects through the stand-in.
   using Script = std::function<JavaValue(NativeAdSdkStandIn& sdk, const NativeAdSdkCall& call)>;
@@ -85,6 +95,10 @@ class NativeAdSdkStandIn : public std::enable_shared_from_this<NativeAdSdkStandI
     validationFailure_ = std::move(codeAndMessage);
   }
 
+  // Without one (the default) banners are not drawn at all.
+  void SetBannerScreen(std::shared_ptr<IBannerScreen> screen) { bannerScreen_ = std::move(screen); }
+  IBannerScreen* BannerScreen() const { return bannerScreen_.get(); }
+
   // --- what scripts use
   // A message to the receiver object, `delaySeconds` of real time after the next frame's delivery pass.
   void Post(std::string method, std::string text, double delaySeconds = 0);
@@ -114,6 +128,8 @@ class NativeAdSdkStandIn : public std::enable_shared_from_this<NativeAdSdkStandI
   JavaValue HandleInstance(JavaInstance& target, std::string_view className, const JavaMethodShape& shape,
                            const JavaArgs& args);
   std::shared_ptr<JavaInstance> Construct(std::string_view className, const JavaArgs& args);
+  void Record(NativeAdSdkCall::Kind kind, std::string_view className, std::string_view method, const JavaArgs& args,
+              const JavaInstance* target = nullptr);
   // Raises the exception asked for `name`, if any.
   void ThrowIfAsked(std::string_view name);
   Settings settings_;
@@ -125,11 +141,13 @@ class NativeAdSdkStandIn : public std::enable_shared_from_this<NativeAdSdkStandI
   std::optional<std::int32_t> nextHashOverride_;
   int impressions_ = 0;
   bool neverAnswers_ = false;
+  bool recording_ = false;
   bool started_ = false;
   bool paused_ = false;
   std::optional<std::string> authToken_{"stand-in-anonymous-token"};
   std::string authError_;
   std::optional<std::pair<std::string, std::string>> validationFailure_;
+  std::shared_ptr<IBannerScreen> bannerScreen_;
 };
 
 }  // namespace stavo

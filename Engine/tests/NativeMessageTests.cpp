@@ -77,7 +77,7 @@ TEST_F(NativeMessageTest, AMessageWithoutObjectOrMethodIsDroppedWithAWarning) {
                                                        "Message 'OnOther' for object 'Receiver' has no receiver"}));
 }
 
-TEST_F(NativeMessageTest, MessagesFromOtherThreadsArriveWholeAndInEachThreadsOrder) {
+TEST_F(NativeMessageTest, MessagesPostedFromOtherThreadsDuringFramesArriveWholeAndInEachThreadsOrder) {
   NewObject("Receiver").AddComponent<NoteReceiver>(journal_, "r");
   std::vector<std::thread> posters;
   for (int thread = 0; thread < 4; ++thread) {
@@ -87,11 +87,11 @@ TEST_F(NativeMessageTest, MessagesFromOtherThreadsArriveWholeAndInEachThreadsOrd
       }
     });
   }
+  // Frames run while the threads post.
+  const bool all = Host().RunUntil([this] { return journal_.size() == 200; }, 100000);
   for (auto& poster : posters) poster.join();
 
-  Host().Step();
-
-  ASSERT_EQ(journal_.size(), 200U);
+  ASSERT_TRUE(all);
   std::vector<int> next(4, 0);
   for (const auto& entry : journal_) {
     const int thread = entry[2] - '0';

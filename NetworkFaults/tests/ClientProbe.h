@@ -55,6 +55,8 @@ class ClientProbe {
 
   // Sends one call; it ends through the engine's frames (or the client's own threads).
   virtual void Call() = 0;
+  // Runs what the client leaves to the main thread besides the engine's frames, once per frame.
+  virtual void Pump() {}
   // Nothing while the call runs.
   virtual std::optional<Outcome> Ended() const = 0;
   // Forgets the last outcome, for the next call.
@@ -62,10 +64,13 @@ class ClientProbe {
 
   // The error the client reports for `fault`.
   virtual std::string ExpectedError(Fault fault) const = 0;
-  // Requests one call sends for `fault` (those that never reach the server are not counted).
+  // Requests one call sends for `fault` (those that never reach the server are not counted), or, for a
+  // client that keeps trying at its own pace, the fewest.
   virtual std::size_t Attempts(Fault) const { return 1; }
-  // Checks, once the client has recovered, that nothing it held was lost or sent twice.
-  virtual void ExpectNothingLost(const std::vector<ReceivedRequest>& /*received*/) const {}
+  virtual bool KeepsTrying() const { return false; }
+  // Checks, once the client has recovered, that nothing it held was lost or sent twice: `soundlyAnswered`
+  // holds the body of every request the server answered soundly after the fault.
+  virtual void ExpectNothingLost(const std::vector<std::string>& /*soundlyAnswered*/) const {}
 };
 
 struct ProbeMaker {
@@ -85,5 +90,10 @@ std::unique_ptr<ClientProbe> MakeTokenProxyProbe();
 std::unique_ptr<ClientProbe> MakeGatewayLocationProbe();
 std::unique_ptr<ClientProbe> MakeGatewayMessagingProbe();
 std::unique_ptr<ClientProbe> MakeQidProbe();
+std::unique_ptr<ClientProbe> MakePurchaseScreeningProbe();
+std::unique_ptr<ClientProbe> MakeAnalyticsUploadProbe();
+std::unique_ptr<ClientProbe> MakeUlmProbe();
+std::unique_ptr<ClientProbe> MakeComplianceProbe();
+std::unique_ptr<ClientProbe> MakeFacebookPictureProbe();
 
 }  // namespace stavo::testing::network_faults

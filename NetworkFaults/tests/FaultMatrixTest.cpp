@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,11 @@ const std::vector<ProbeMaker>& Clients() {
       {"gateway: location", &MakeGatewayLocationProbe},
       {"gateway: e-mail messaging", &MakeGatewayMessagingProbe},
       {"Qid", &MakeQidProbe},
+      {"purchase screening", &MakePurchaseScreeningProbe},
+      {"analytics upload", &MakeAnalyticsUploadProbe},
+      {"ULM", &MakeUlmProbe},
+      {"compliance", &MakeComplianceProbe},
+      {"Facebook Graph: picture", &MakeFacebookPictureProbe},
   };
   return clients;
 }
@@ -135,9 +142,15 @@ class FaultMatrixTest : public EngineTest {
   }
 
   // Steps until the call has ended, for no longer than the client's time-out and a margin.
-  bool AwaitEnd(const ClientProbe& probe) {
-    const auto guard = std::chrono::seconds(probe.TimeOutSeconds() + 10);
-    return StepUntil(Host(), [&probe] { return probe.Ended().has_value(); }, guard);
+  bool AwaitEnd(ClientProbe& probe) {
+    const auto guard = std::chrono::seconds(std::min(probe.TimeOutSeconds(), kLongestTimeOutProvoked) + 10);
+    return StepUntil(
+        Host(),
+        [&probe] {
+          probe.Pump();
+          return probe.Ended().has_value();
+        },
+        guard);
   }
 
   // One client under one fault; then, where the server played the fault, the same client once it is sound.
@@ -171,15 +184,30 @@ class FaultMatrixTest : public EngineTest {
     if (secure) {
       EXPECT_TRUE(secure->Requests().empty());
     }
-    EXPECT_EQ(RequestsTo(server, probe->Path()), IsServed(row.fault) ? probe->Attempts(row.fault) : 0U);
-    if (!IsServed(row.fault)) return;
+    const std::size_t attempts = RequestsTo(server, probe->Path());
+    if (!IsServed(row.fault)) {
+      EXPECT_EQ(attempts, 0U);
+      return;
+    }
+    if (probe->KeepsTrying()) {
+      EXPECT_GE(attempts, probe->Attempts(row.fault));
+    } else {
+      EXPECT_EQ(attempts, probe->Attempts(row.fault));
+    }
 
-    server.Answer(probe->Path(), probe->Sound());
+    std::mutex mutex;
+    std::vector<std::string> soundlyAnswered;
+    server.Respond(probe->Path(), [&mutex, &soundlyAnswered, sound = probe->Sound()](const ReceivedRequest& request) {
+      const std::lock_guard lock(mutex);
+      soundlyAnswered.push_back(request.body);
+      return sound;
+    });
     probe->Reset();
     probe->Call();
     ASSERT_TRUE(AwaitEnd(*probe)) << "the call after recovery never ended";
     EXPECT_TRUE(probe->Ended()->answered) << probe->Ended()->error;
-    probe->ExpectNothingLost(server.Requests());
+    const std::lock_guard lock(mutex);
+    probe->ExpectNothingLost(soundlyAnswered);
   }
 
   int rows_ = 0;

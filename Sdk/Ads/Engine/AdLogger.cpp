@@ -1,7 +1,7 @@
 #include "Sdk/Ads/Engine/AdLogger.h"
 
 #include <atomic>
-#include <memory>
+#include <mutex>
 
 #include "Base/LogRedaction.h"
 #include "Engine/Core/Console.h"
@@ -11,25 +11,32 @@ namespace Qalvi::QADE {
 
 namespace {
 
-// Lines are written from any thread while the main thread may replace the session variables, so both
-// are read and replaced whole.
+// Lines are written from any thread while the main thread may replace the session variables: the level
+// is read atomically (the one test of a suppressed line), the name under a lock, and only for a line
+// that is written.
 std::atomic<AdLogger::LogLevel>& SessionLevel() {
   static std::atomic<AdLogger::LogLevel> level{AdLogger::LogLevel::Info};
   return level;
 }
 
-std::atomic<std::shared_ptr<const std::string>>& SessionImplementation() {
-  static std::atomic<std::shared_ptr<const std::string>> implementation{std::make_shared<const std::string>()};
+struct SessionName {
+  std::mutex mutex;
+  std::string name;
+};
+
+// Never destroyed: objects destroyed at exit may still write lines.
+SessionName& SessionImplementation() {
+  static SessionName& implementation = *new SessionName;
   return implementation;
 }
 
 // Every line passes the log redaction: a server's configuration or a native answer may carry a
 // credential inside its JSON.
 std::string PlainLine(std::string_view message) {
-  const std::shared_ptr<const std::string> implementation = SessionImplementation().load();
+  const std::string implementation = AdLogger::Implementation();
   std::string line;
-  line.reserve(implementation->size() + message.size() + 3);
-  line.append("[").append(*implementation).append("] ").append(message);
+  line.reserve(implementation.size() + message.size() + 3);
+  line.append("[").append(implementation).append("] ").append(message);
   return sys::LogRedaction::RedactText(line);
 }
 
@@ -44,10 +51,16 @@ AdLogger::LogLevel AdLogger::AdLogLevel() { return SessionLevel().load(std::memo
 
 void AdLogger::SetAdLogLevel(LogLevel level) { SessionLevel().store(level, std::memory_order_relaxed); }
 
-std::string AdLogger::Implementation() { return *SessionImplementation().load(); }
+std::string AdLogger::Implementation() {
+  SessionName& session = SessionImplementation();
+  const std::lock_guard lock(session.mutex);
+  return session.name;
+}
 
 void AdLogger::SetImplementation(std::string implementation) {
-  SessionImplementation().store(std::make_shared<const std::string>(std::move(implementation)));
+  SessionName& session = SessionImplementation();
+  const std::lock_guard lock(session.mutex);
+  session.name = std::move(implementation);
 }
 
 bool AdLogger::ShouldLogForLevel(LogLevel level) { return level != LogLevel::None && AdLogLevel() >= level; }

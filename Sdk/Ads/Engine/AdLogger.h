@@ -13,6 +13,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +23,38 @@
 #include "Base/TextForm.h"
 #include "Sdk/Core/Reflection/EnumUtils.h"
 #include "Sdk/Ads/Engine/InitializationConfiguration.h"
+#include "Sdk/Core/Collections/LooseData.h"
 
 namespace Qalvi::QADE {
+
+namespace detail {
+
+// A call line's argument as the JSON writer takes it: none as null, lists as arrays. Declared first,
+// so that each form finds the others for nested values.
+template <class T>
+sys::Object LogArgument(const T& value);
+template <class T>
+sys::Object LogArgument(const std::optional<T>& value);
+template <class T>
+sys::Object LogArgument(const std::vector<T>& values);
+
+template <class T>
+sys::Object LogArgument(const T& value) {
+  return sys::Object(value);
+}
+template <class T>
+sys::Object LogArgument(const std::optional<T>& value) {
+  return value ? LogArgument(*value) : sys::Object();
+}
+template <class T>
+sys::Object LogArgument(const std::vector<T>& values) {
+  auto list = std::make_shared<Core::Util::LooseList>();
+  list->reserve(values.size());
+  for (const T& value : values) list->push_back(LogArgument(value));
+  return sys::Object(std::move(list));
+}
+
+}  // namespace detail
 
 class AdLogger {
  public:
@@ -50,7 +82,7 @@ class AdLogger {
   template <class... Arguments>
   static void Trace(std::string_view className, std::string_view methodName, const Arguments&... arguments) {
     if (!ShouldLogForLevel(LogLevel::Trace)) return;
-    WriteCallLine(className, methodName, {sys::Object(arguments)...});
+    WriteCallLine(className, methodName, {detail::LogArgument(arguments)...});
   }
 
  private:

@@ -9,6 +9,7 @@
 
 #include "Engine/Host/Valstash.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
+#include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Core/Collections/LooseData.h"
 #include "Sdk/Core/JsonUtil/PlainJson.h"
 
@@ -50,6 +51,32 @@ std::string RevenueDetailsJson(const AdRevenueDetails& revenue) {
 }
 
 }  // namespace
+
+std::function<void()> AdsRunnerBase::GetConsentManagementActionCompleteCallback(
+    std::shared_ptr<UserContext> userContext) {
+  return [userContext = std::move(userContext)] {
+    auto& report = mediatorSdkInitializedFinishedContext;
+    if (report.hasReceivedCallback && !report.hasInvokedCallback) {
+      report.hasInvokedCallback = true;
+      // A copy: a handler may start a runner that replaces the report.
+      const MediatorSdkInitializedContext released = report;
+      InvokeMediatorSdkInitializationFinished(released.sdk, released.log, released.initialized.value_or(true));
+      const auto consentManager = ConsentManager::Instance();
+      if (consentManager->EnablePassiveMode()) return;
+      if (!userContext) {
+        InvokeConsentChanged(consentManager->ConsentStatusAtInitialization());
+        return;
+      }
+    } else if (!userContext) {
+      return;
+    }
+    const auto consentManager = ConsentManager::Instance();
+    userContext->OnSetPlayerIdCompleted(consentManager->CmpEnabled());
+    if (ConsentChanged.Count() == 0) return;
+    const auto& configuration = consentManager->GetConsentManagementConfiguration();
+    InvokeConsentChanged(ConsentManagementStatus::FromSdk(configuration ? &configuration->DpsMappings : nullptr));
+  };
+}
 
 void AdsRunnerBase::PersistRevenueDetailsInValstash(const AdImpressionData* impression) {
   try {

@@ -18,10 +18,12 @@
 
 #include "Base/Event.h"
 #include "Sdk/Ads/Engine/AdImpressionData.h"
-#include "Sdk/Ads/Engine/ConsentManagementParameters.h"
+#include "Sdk/Ads/Engine/ConsentManagementConfiguration.h"
 #include "Sdk/Ads/Engine/ConsentManagementStatus.h"
+#include "Sdk/Ads/Engine/ConsentManagementUtils.h"
 #include "Sdk/Ads/Engine/InitializationConfiguration.h"
 #include "Sdk/Ads/Engine/QADEConstants.h"
+#include "Sdk/Ads/Engine/UserContext.h"
 
 namespace Qalvi::QADE {
 
@@ -95,7 +97,10 @@ class AdsRunnerBase {
   // Consent per ad network changed: a consent screen was answered or a consent run completed.
   static inline ConsentChangedEvent ConsentChanged;
   // The consent parameters of the process, the player id among them.
-  static inline ConsentManagementParameters CmpParameters;
+  static inline ConsentManagementUtils::ConsentManagementParameters CmpParameters;
+  // The consent configuration handed to the runner constructed last; none for the native runner's
+  // usual start.
+  static inline std::optional<ConsentManagementConfiguration> cmpConfigurations;
 
   // Raising with no handler does nothing; nothing is queued for a later subscriber.
   static void InvokeMediatorSdkInitializationFinished(QADEConstants::SDK sdkName, const std::string& message,
@@ -134,6 +139,14 @@ class AdsRunnerBase {
   static void SetMemoryThreshold(std::int64_t threshold);
   // Sent only while the runner constructed last is the native one; nothing is stored.
   static void SetQadeAppLoadId(std::int64_t appLoadId);
+
+  // The callback of one consent-management run, bound to `userContext` (may be none). A mediator report
+  // that waits is released once, as MediatorSdkInitializationFinished (an absent `initialized` counts as
+  // true); unless consent runs passively, the user context then hears that its player id was applied,
+  // with the consent manager's CmpEnabled, and ConsentChanged carries the current consent (with no user
+  // context: the consent at initialisation). A run with no report waiting only does the latter two, and
+  // nothing without a user context.
+  static std::function<void()> GetConsentManagementActionCompleteCallback(std::shared_ptr<UserContext> userContext);
 
   // Keeps the impression's revenue details under the debug menu's key of its kind ("bannerRevenueData"
   // or "fullScreenRevenueData"), replacing the last impression of that kind. What is missing or fails is

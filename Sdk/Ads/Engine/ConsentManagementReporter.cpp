@@ -13,8 +13,8 @@ namespace Qalvi::QADE {
 
 namespace {
 
-std::string& SdkVersion() {
-  static std::string version;
+std::optional<std::string>& SdkVersion() {
+  static std::optional<std::string> version;
   return version;
 }
 
@@ -33,9 +33,11 @@ double RealTimeNow() { return stavo::Engine::Current().GetTime().realtimeSinceSt
 
 }  // namespace
 
-const std::string& ConsentManagementReporter::UsercentricsSdkVersion() { return SdkVersion(); }
+const std::optional<std::string>& ConsentManagementReporter::UsercentricsSdkVersion() { return SdkVersion(); }
 
-void ConsentManagementReporter::SetUsercentricsSdkVersion(std::string version) { SdkVersion() = std::move(version); }
+void ConsentManagementReporter::SetUsercentricsSdkVersion(std::optional<std::string> version) {
+  SdkVersion() = std::move(version);
+}
 
 void ConsentManagementReporter::StartInitializationTimer() { Stopwatch() = InitializationStopwatch{RealTimeNow(), {}}; }
 
@@ -75,7 +77,8 @@ void ConsentManagementReporter::ReportConsentStatus(const std::string& controlle
 
 ConsentManagementReporter::EventFields ConsentManagementReporter::InitializedFields(sys::TimeSpan initTime) {
   EventFields fields;
-  fields.Add(std::string(EventKeys::UsercentricsSdkVersion), UsercentricsSdkVersion());
+  const auto& version = UsercentricsSdkVersion();
+  fields.Add(std::string(EventKeys::UsercentricsSdkVersion), version ? sys::Object(*version) : sys::Object());
   fields.Add(std::string(EventKeys::ShouldCollectConsent), ConsentManager::Instance()->ShouldCollectConsent());
   const auto milliseconds = static_cast<std::int32_t>((initTime.Ticks() / sys::TimeSpan::TicksPerMillisecond) % 1000);
   fields.Add(std::string(EventKeys::UsercentricsInitializationTime), milliseconds);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,8 +46,8 @@ class ConsentManagementReporter {
   virtual void ReportUsercentricsInitialized(sys::TimeSpan initTime) = 0;
 
   // The consent-management SDK's version, written by the engine context.
-  static const std::string& UsercentricsSdkVersion();
-  static void SetUsercentricsSdkVersion(std::string version);
+  static const std::optional<std::string>& UsercentricsSdkVersion();
+  static void SetUsercentricsSdkVersion(std::optional<std::string> version);
   // Starts measuring the SDK's initialisation afresh.
   static void StartInitializationTimer();
   // Stops the measure and reports it when the consent manager initialised the SDK and has a reporter.

@@ -4,6 +4,8 @@
 
 #include "Base/Exception.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
+#include "Sdk/Ads/Engine/ConsentManagementReporter.h"
+#include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Ads/Engine/NativeMirrors.h"
 
 namespace Qalvi::QADE {
@@ -66,9 +68,15 @@ void QadeContext::SetUserContext(UserContextPtr userContext) {
   userContext_ = userContext ? std::move(userContext) : std::make_shared<QADE::UserContext>();
 }
 
-void QadeContext::SetEnableCmpPassiveMode(bool enabled) { enableCmpPassiveMode_ = enabled; }
+void QadeContext::SetEnableCmpPassiveMode(bool enabled) {
+  enableCmpPassiveMode_ = enabled;
+  ConsentManager::Instance()->SetEnablePassiveMode(enabled);
+}
 
-void QadeContext::SetUsercentricsSdkVersion(Text version) { usercentricsSdkVersion_ = std::move(version); }
+void QadeContext::SetUsercentricsSdkVersion(Text version) {
+  usercentricsSdkVersion_ = std::move(version);
+  ConsentManagementReporter::SetUsercentricsSdkVersion(usercentricsSdkVersion_.value_or(""));
+}
 
 void QadeContext::SetImplementation(InitializationConfiguration::Implementation implementation) {
   if (userContext_) userContext_->SetImplementation(implementation);

@@ -4,6 +4,8 @@
 
 #include "Base/Exception.h"
 #include "Base/WhiteSpace.h"
+#include "Sdk/Ads/Engine/AdsRunnerBase.h"
+#include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Ads/Engine/NativeMirrors.h"
 
 namespace Qalvi::QADE {
@@ -30,7 +32,7 @@ void UserContext::SetImplementation(InitializationConfiguration::Implementation 
   });
 }
 
-UserContext::Text UserContext::PlayerId() const { return playerId_; }
+UserContext::Text UserContext::PlayerId() const { return AdsRunnerBase::CmpParameters.PlayerId; }
 
 void UserContext::SetPlayerId(Text playerId) {
   playerId_ = playerId;
@@ -38,7 +40,13 @@ void UserContext::SetPlayerId(Text playerId) {
     RawImplementation()->SetPlayerId(std::move(playerId));
     return;
   }
-  OnSetPlayerIdCompleted(false);
+  AdsRunnerBase::CmpParameters.PlayerId = std::move(playerId);
+  if (AdsRunnerBase::mediatorSdkInitializedFinishedContext.hasReceivedCallback) {
+    // From now on the write completes through a consent-management run with these parameters.
+    AdsRunnerBase::CmpParameters.AuthToken = userAuthInfo_.SnAuthToken;
+    return;
+  }
+  OnSetPlayerIdCompleted(ConsentManager::Instance()->CmpEnabled());
 }
 
 void UserContext::SetAppNetworkUserId(Text id) {

@@ -68,8 +68,9 @@ class UserContext : public ILazyImplementable<UserContext> {
   // The process-wide player id, whichever user context wrote it.
   Text PlayerId() const;
   // Stores the id; a native context hands it to its mirror. Otherwise the id becomes the process-wide
-  // one and, when the native SDK has reported its mediator, starts consent management, which completes
-  // later; before that report SetPlayerIdCompleted is raised at once.
+  // one: before the native SDK has reported its mediator, SetPlayerIdCompleted is raised at once with the
+  // consent manager's CmpEnabled; after the report the social network's token becomes the consent
+  // parameters' auth token, and the write completes through a consent-management run.
   virtual void SetPlayerId(Text playerId);
 
   const Text& AppNetworkUserId() const { return appNetworkUserId_; }

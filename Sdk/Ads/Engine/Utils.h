@@ -1,5 +1,5 @@
 #pragma once
-// Small text helpers of the engine. Pure functions, any thread.
+// Small text conversions of the engine. Pure functions, any thread.
 
 #include <optional>
 #include <string>

@@ -7,6 +7,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
 #include "Sdk/Ads/Engine/AdsRunnerBase.h"
+#include "Sdk/Ads/Engine/ClientParameters.h"
 #include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Ads/Native/NativeBindings.h"
 
@@ -60,6 +61,7 @@ void QADEManager::Awake() {
 void QADEManager::Initialize() {
   NativeBindings::Install();
   qadeContext_ = std::make_shared<QadeContext>();
+  adClientConfigOptions_ = std::make_shared<AdClientConfigOptions>();
 }
 
 void QADEManager::SetEnvironment(QAPEnvironment environment) { environment_ = environment; }
@@ -68,15 +70,54 @@ void QADEManager::SetDefaultMediator(QADEConstants::Mediator mediator) {
   AdsRunnerBase::DefaultMediatorType = mediator;
 }
 
-void QADEManager::SetDevelopmentModeEnabled(bool enabled) { developmentModeEnabled_ = enabled; }
+void QADEManager::SetDevelopmentModeEnabled(bool enabled) {
+  developmentModeEnabled_ = enabled;
+  if (adClientConfigOptions_) adClientConfigOptions_->SetDevelopmentModeEnabled(enabled);
+}
 
-void QADEManager::SetContinueLoadingI12Enabled(bool enabled) { continueLoadingI12Enabled_ = enabled; }
+void QADEManager::SetContinueLoadingI12Enabled(bool enabled) {
+  continueLoadingI12Enabled_ = enabled;
+  if (adClientConfigOptions_) adClientConfigOptions_->SetContinueLoadingI12Enabled(enabled);
+}
 
 void QADEManager::SetAutomatedInAppPurchaseTrackingEnabled(bool enabled) {
   automatedInAppPurchaseTrackingEnabled_ = enabled;
+  if (adClientConfigOptions_) adClientConfigOptions_->SetAutomatedInAppPurchaseTrackingEnabled(enabled);
 }
 
-void QADEManager::SetNetworksTestModeEnabled(bool enabled) { networksTestModeEnabled_ = enabled; }
+void QADEManager::SetNetworksTestModeEnabled(bool enabled) {
+  networksTestModeEnabled_ = enabled;
+  if (adClientConfigOptions_) adClientConfigOptions_->SetNetworksTestModeEnabled(enabled);
+}
+
+void QADEManager::SetAppID(std::optional<std::string> appId) { ClientParameters::Instance().AppId = std::move(appId); }
+
+void QADEManager::SetAppVersion(std::optional<std::string> appVersion) {
+  ClientParameters::Instance().AppVersion = std::move(appVersion);
+}
+
+void QADEManager::SetClientID(int clientId) { ClientParameters::Instance().ClientId = clientId; }
+
+int QADEManager::GetClientId() const { return ClientParameters::Instance().ClientId; }
+
+bool QADEManager::CmpEnabled() const { return ConsentManager::Instance()->CmpEnabled(); }
+
+std::string QADEManager::CmpDefaultSettingsId() const { return ConsentManager::Instance()->DefaultSettingsId(); }
+
+void QADEManager::SetCmpDefaultSettingsId(const std::optional<std::string>& settingsId) {
+  ConsentManager::Instance()->SetDefaultSettingsId(settingsId);
+}
+
+void QADEManager::ShowConsentSettingsDialog(bool showCloseButton,
+                                            std::function<void(const std::optional<std::string>&)> onDismissed) {
+  ConsentManager::Instance()->ShowConsentSettingsDialog(showCloseButton, std::move(onDismissed));
+}
+
+void QADEManager::ReadyToCollectConsent() { ConsentManager::Instance()->ReadyToCollectConsent(); }
+
+void QADEManager::ReadyToApplyConsent() { ConsentManager::Instance()->ReadyToApplyConsent(); }
+
+void QADEManager::SignalNotSubjectToGdpr() { ConsentManager::Instance()->SignalNotSubjectToGdpr(); }
 
 void QADEManager::InitializeSDKWithQadeContext(int, const std::string& appId, std::shared_ptr<QadeContext>,
                                                const std::string&) {

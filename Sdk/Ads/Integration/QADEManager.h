@@ -8,6 +8,7 @@
 // The settings may be given before or after the start; they are kept here until the runner takes them.
 // Main thread only. The engine owns the component; everybody else holds a Ref.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Ref.h"
+#include "Sdk/Ads/Engine/AdClientConfigOptions.h"
 #include "Sdk/Ads/Engine/QADEConstants.h"
 #include "Sdk/Ads/Engine/QadeContext.h"
 #include "Sdk/Ads/Integration/IQADEManager.h"
@@ -54,11 +56,29 @@ class QADEManager final : public stavo::Component, public IQADEManager {
   void SetImplementationExperimentationEnabled(bool enabled) { implementationExperimentationEnabled_ = enabled; }
   // The engine app id the start was given; SetAppID does not change it.
   const std::optional<std::string>& GetAppId() const { return appId_; }
+  // These three write the shared client parameters only.
+  void SetAppID(std::optional<std::string> appId);
+  void SetAppVersion(std::optional<std::string> appVersion);
+  void SetClientID(int clientId);
+  int GetClientId() const;
+  std::string GetSDKVersion() const { return std::string(QADEConstants::STAVO_SDK_VERSION); }
+
+  // --- consent, also before the start: the process's consent manager
+  bool CmpEnabled() const;
+  std::string CmpDefaultSettingsId() const;
+  void SetCmpDefaultSettingsId(const std::optional<std::string>& settingsId);
+  void ShowConsentSettingsDialog(bool showCloseButton,
+                                 std::function<void(const std::optional<std::string>&)> onDismissed);
+  void ReadyToCollectConsent();
+  void ReadyToApplyConsent();
+  void SignalNotSubjectToGdpr();
 
   // --- state
   bool IsInitialized() const override { return initialized_; }
   std::shared_ptr<QadeContext> qadeContext() const override { return qadeContext_; }
   void SetQadeContext(std::shared_ptr<QadeContext> context) { qadeContext_ = std::move(context); }
+  // The options handed to the runner; the option settings are copied into them as they are given.
+  const std::shared_ptr<AdClientConfigOptions>& adClientConfigOptions() const { return adClientConfigOptions_; }
 
   // --- start and end
   void InitializeSDKWithQadeContext(int clientId, const std::string& appId, std::shared_ptr<QadeContext> context,
@@ -102,7 +122,7 @@ class QADEManager final : public stavo::Component, public IQADEManager {
   void Awake() override;
 
  private:
-  // A fresh empty engine context.
+  // Plugs in the native bridge; a fresh empty engine context and new options.
   void Initialize();
 
   static stavo::Ref<QADEManager>& Registered();
@@ -118,6 +138,7 @@ class QADEManager final : public stavo::Component, public IQADEManager {
   bool disposed_ = false;
   std::optional<std::string> appId_;
   std::shared_ptr<QadeContext> qadeContext_;
+  std::shared_ptr<AdClientConfigOptions> adClientConfigOptions_;
 };
 
 }  // namespace Qalvi::QADE

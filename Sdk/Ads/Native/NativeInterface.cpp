@@ -146,8 +146,9 @@ NativeInterface::Text NativeInterface::InterstitialAdOfferImageUrl(const NativeH
   return ad.HasObject() ? CallStatic<Text>(GetOfferImageURLMethod, ad) : std::nullopt;
 }
 
-NativeInterface::Text NativeInterface::InterstitialAdBrandedHudIconText(const NativeHandle& ad) {
-  return ad.HasObject() ? CallStatic<Text>(GetBrandedHudIconMethod, ad) : std::nullopt;
+std::optional<BrandedHudIcon> NativeInterface::InterstitialAdBrandedHudIcon(const NativeHandle& ad) {
+  if (!ad.HasObject()) return std::nullopt;
+  return BrandedHudIcon::CreateFromJson(CallStatic<Text>(GetBrandedHudIconMethod, ad));
 }
 
 NativeInterface::Text NativeInterface::InterstitialAdCreativeType(const NativeHandle& ad) {
@@ -201,8 +202,9 @@ NativeInterface::Text NativeInterface::RewardedAdOfferImageUrl(const NativeHandl
   return ad.HasObject() ? CallStatic<Text>(GetOfferImageURLMethod, ad) : std::nullopt;
 }
 
-NativeInterface::Text NativeInterface::RewardedAdBrandedHudIconText(const NativeHandle& ad) {
-  return ad.HasObject() ? CallStatic<Text>(GetBrandedHudIconMethod, ad) : std::nullopt;
+std::optional<BrandedHudIcon> NativeInterface::RewardedAdBrandedHudIcon(const NativeHandle& ad) {
+  if (!ad.HasObject()) return std::nullopt;
+  return BrandedHudIcon::CreateFromJson(CallStatic<Text>(GetBrandedHudIconMethod, ad));
 }
 
 void NativeInterface::DidPrompt(const NativeHandle& ad, const Text& surface) {

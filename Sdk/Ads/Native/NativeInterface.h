@@ -18,6 +18,7 @@
 #include "Engine/Java/AndroidJavaClass.h"
 #include "Engine/Java/AndroidJavaObject.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Sdk/Ads/Engine/BrandedHudIcon.h"
 #include "Sdk/Ads/Native/NativeHandle.h"
 #include "Sdk/Ads/Native/NativeInterfaceNames.h"
 #include "Sdk/Core/Collections/LooseData.h"
@@ -95,7 +96,7 @@ class NativeInterface : public NativeInterfaceNames {
   static void ShowInterstitialAd(const NativeHandle& ad, const Text& surface = std::nullopt);
   static void DestroyInterstitialAd(const NativeHandle& ad);
   static Text InterstitialAdOfferImageUrl(const NativeHandle& ad);
-  static Text InterstitialAdBrandedHudIconText(const NativeHandle& ad);
+  static std::optional<BrandedHudIcon> InterstitialAdBrandedHudIcon(const NativeHandle& ad);
   static Text InterstitialAdCreativeType(const NativeHandle& ad);
   static NativeHandle CreatePrestitialAd(const Text& slot);
   static void PrecachePrestitialAd(const NativeHandle& ad);
@@ -108,7 +109,7 @@ class NativeInterface : public NativeInterfaceNames {
   static void DestroyRewardedAd(const NativeHandle& ad);
   static bool RewardedAdIsAvailable(const NativeHandle& ad);
   static Text RewardedAdOfferImageUrl(const NativeHandle& ad);
-  static Text RewardedAdBrandedHudIconText(const NativeHandle& ad);
+  static std::optional<BrandedHudIcon> RewardedAdBrandedHudIcon(const NativeHandle& ad);
   static void DidPrompt(const NativeHandle& ad, const Text& surface);
   static void DidPromptAccept(const NativeHandle& ad, const Text& surface);
   static void DidSurface(const NativeHandle& ad, const Text& surface);

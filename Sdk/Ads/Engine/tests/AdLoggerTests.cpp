@@ -106,11 +106,13 @@ TEST_F(AdLoggerTests, CallLinesWriteTheirArgumentsAsJsonWithoutPrefix) {
   AdLogger::Trace("Runner", "Start");
   AdLogger::Trace("Runner", "Start", 1, 2);
   AdLogger::Trace("Runner", "Start", "a \"b\"", sys::Object(), 1.5, map, list, CountingArgument{});
+  AdLogger::Trace("Runner", "Start", std::optional<std::string>(), std::vector<std::string>{"u"});
 
   EXPECT_EQ(console_.Texts(), (std::vector<std::string>{
                                   "implementation=Native class=Runner method=Start params=[]",
                                   "implementation=Native class=Runner method=Start params=[1,2]",
                                   R"(implementation=Native class=Runner method=Start params=["a \"b\"",null,1.5,{"k":5},[true,null],"counted"])",
+                                  R"(implementation=Native class=Runner method=Start params=[null,["u"]])",
                               }));
 }
 

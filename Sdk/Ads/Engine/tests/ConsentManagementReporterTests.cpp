@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Sdk/Ads/Engine/AdsRunnerBase.h"
+#include "Sdk/Ads/Engine/QadeContext.h"
 #include "Sdk/Ads/Engine/StavoQadeConsentManagementReporter.h"
 #include "Sdk/Ads/Engine/tests/ConsentTestSupport.h"
 
@@ -20,7 +21,7 @@ class ConsentManagementReporterTests : public ConsentTest {
   }
   ~ConsentManagementReporterTests() override {
     AdsRunnerBase::CmpParameters.PlayerId.reset();
-    ConsentManagementReporter::SetUsercentricsSdkVersion("");
+    ConsentManagementReporter::SetUsercentricsSdkVersion(std::nullopt);
   }
 
   void InitializeTheSdk(bool shouldCollectConsent) {
@@ -52,7 +53,7 @@ TEST_F(ConsentManagementReporterTests, ADismissalWithoutInteractionSendsNothingA
 }
 
 TEST_F(ConsentManagementReporterTests, TheInitialisationTimeIsReportedAsItsMillisecondsPartOnceTheManagerInitialisedTheSdk) {
-  ConsentManagementReporter::SetUsercentricsSdkVersion("2.17.1");
+  QadeContext context(nullptr, "2.17.1", false);
   ConsentManagementReporter::StartInitializationTimer();
   Host().AdvanceRealTime(1.25);
   ConsentManagementReporter::StopInitializationTimerAndReport();

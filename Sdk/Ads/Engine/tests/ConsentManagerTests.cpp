@@ -7,6 +7,7 @@
 #include "Base/Exception.h"
 #include "Engine/Core/Console.h"
 #include "Sdk/Ads/Engine/AdsRunnerBase.h"
+#include "Sdk/Ads/Engine/QadeContext.h"
 #include "Sdk/Ads/Engine/StavoQadeAdsRunner.h"
 #include "Sdk/Ads/Engine/StavoQadeConsentManagementApplier.h"
 #include "Sdk/Ads/Engine/tests/ConsentTestSupport.h"
@@ -49,6 +50,10 @@ class ConsentManagerTests : public ConsentTest {
 };
 
 TEST_F(ConsentManagerTests, AFailedInitialisationIsRetriedAfterOneSecondOfRealTimeAndThenSucceeds) {
+  auto& options = stavo::Usercentrics::Instance()->Options;
+  options.networkMode = stavo::UsercentricsNetworkMode::EU;
+  options.consentMediation = true;
+  options.android.statusBarColor = "#B3401F";
   Sdk().FailInitializationWith("offline");
   const auto outcome = Initialize();
   Sdk().AnswerInitializationWith({false, Consents(true, false)});
@@ -59,7 +64,16 @@ TEST_F(ConsentManagerTests, AFailedInitialisationIsRetriedAfterOneSecondOfRealTi
   EXPECT_NEAR(Host().RealTime() - started, 1.0, 2 * Host().FrameDelta());
   EXPECT_EQ(Sdk().Initializations(), 2);
   EXPECT_TRUE(Manager()->CmpEnabled());
-  EXPECT_EQ(Sdk().LastConfiguration()->settingsId, "settings-1");
+  // The options the manager owns are reset before each initialisation, whatever the game set.
+  const auto& sent = *Sdk().LastConfiguration();
+  EXPECT_EQ(sent.settingsId, "settings-1");
+  EXPECT_EQ(sent.rulesetId, "");
+  EXPECT_EQ(sent.options.networkMode, stavo::UsercentricsNetworkMode::World);
+  EXPECT_EQ(sent.options.version, "latest");
+  EXPECT_EQ(sent.options.defaultLanguage, "");
+  EXPECT_FALSE(sent.options.consentMediation);
+  EXPECT_TRUE(sent.options.android.disableSystemBackButton);
+  EXPECT_EQ(sent.options.android.statusBarColor, "");
   EXPECT_EQ(journal_, (Journal{"apply {admob:true,tapjoy:false} gdpr=true", "collect=false", "attributes Usercentrics true true"}));
   EXPECT_EQ(ConsentsText(Manager()->ConsentStatusAtInitialization().Consents), "{admob:true,tapjoy:false}");
 }
@@ -198,7 +212,8 @@ TEST_F(ConsentManagerTests, TheSecondLayerReportsAppliesAndAnnouncesItsAnswerBut
 }
 
 TEST_F(ConsentManagerTests, PassiveModeAppliesTheSdksConsentsOrNoGdprOnlyWhenTheGameSaysSo) {
-  Manager()->SetEnablePassiveMode(true);
+  const QadeContext context(nullptr, "2.17.1", true);
+  ASSERT_TRUE(Manager()->EnablePassiveMode());
   Manager()->SetConsentManagementConfiguration(UsercentricsConfiguration());
   Sdk().AnswerInitializationWith({false, Consents(true, false)});
   stavo::Usercentrics::Instance()->Initialize(nullptr, nullptr);

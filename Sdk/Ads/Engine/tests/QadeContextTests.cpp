@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Console.h"
+#include "Sdk/Ads/Engine/ConsentManagementReporter.h"
+#include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Ads/Engine/QadeContext.h"
 #include "Sdk/Ads/Engine/tests/RecordingMirrors.h"
 
@@ -18,6 +20,22 @@ constexpr const char* kWrongRawImplementation =
 
 std::shared_ptr<MediatorContext> Mediator() {
   return std::make_shared<MediatorContext>(std::make_shared<Core::Util::LooseMap>());
+}
+
+TEST(QadeContextTests, TheConsentSettingsReachTheConsentManagerAndTheReporterOnlyWhenWritten) {
+  ConsentManager::ResetForNewRun();
+  ConsentManagementReporter::SetUsercentricsSdkVersion("before");
+
+  const QadeContext empty;
+  EXPECT_FALSE(ConsentManager::Instance()->EnablePassiveMode());
+  EXPECT_EQ(ConsentManagementReporter::UsercentricsSdkVersion(), "before");
+
+  const QadeContext passive(nullptr, "2.15.4", true);
+  EXPECT_TRUE(ConsentManager::Instance()->EnablePassiveMode());
+  EXPECT_EQ(ConsentManagementReporter::UsercentricsSdkVersion(), "2.15.4");
+
+  ConsentManager::ResetForNewRun();
+  ConsentManagementReporter::SetUsercentricsSdkVersion("");
 }
 
 TEST(QadeContextTests, TheConstructorsTakeTheGivenMembersAndAlwaysHaveAUserContext) {
@@ -44,6 +62,7 @@ TEST(QadeContextTests, TheConstructorsTakeTheGivenMembersAndAlwaysHaveAUserConte
   EXPECT_EQ(takenOver.UsercentricsSdkVersion(), "NOT_PROVIDED");
   EXPECT_TRUE(takenOver.EnableCmpPassiveMode());
   EXPECT_NE(QadeContext().UserContext(), nullptr);
+  ConsentManager::ResetForNewRun();
 }
 
 TEST(QadeContextTests, TheSwitchReachesEveryMemberAndBuildsTheEngineContextsMirrorOverTheirMirrors) {

@@ -10,6 +10,7 @@
 #include "Engine/Core/Console.h"
 #include "Engine/Host/LoadHooks.h"
 #include "Engine/Testing/EngineTest.h"
+#include "Engine/Testing/StepUntil.h"
 #include "Sdk/Ads/Engine/TaskContinuationUtil.h"
 #include "Sdk/Ads/Engine/TaskDelayer.h"
 
@@ -28,14 +29,7 @@ class TaskHelpersTests : public stavo::testing::EngineTest {
     StartHost(std::move(config));
   }
 
-  // Frames until `done`, at most a few seconds of real time.
-  bool StepUntil(const std::function<bool()>& done) {
-    for (int frame = 0; frame < 500 && !done(); ++frame) {
-      Host().Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
-  }
+  bool StepUntil(const std::function<bool()>& done) { return stavo::testing::StepUntil(Host(), done); }
 
   std::vector<std::string> ErrorLines() const {
     std::vector<std::string> errors;

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "Base/Exception.h"
+#include "Sdk/Ads/Engine/AdsRunnerBase.h"
+#include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Ads/Engine/UserContext.h"
 #include "Sdk/Ads/Engine/tests/RecordingMirrors.h"
 #include "Sdk/Core/JsonUtil/PlainJson.h"
@@ -165,6 +169,95 @@ TEST(UserContextTests, TheMediatorContextKeysItsSettingsByTheNativeNameAndRefuse
   const MediatorContext empty;
   EXPECT_EQ(empty.MediatorType(), QADEConstants::MediatorType::gam);
   EXPECT_TRUE(empty.ContextDictionary().Empty());
+}
+
+// The player id lives in the runner base's consent parameters, for the whole process.
+class UserContextPlayerIdTests : public ::testing::Test {
+ protected:
+  ~UserContextPlayerIdTests() override {
+    AdsRunnerBase::CmpParameters = {};
+    AdsRunnerBase::mediatorSdkInitializedFinishedContext = {};
+  }
+
+  std::vector<bool> completions;
+};
+
+TEST_F(UserContextPlayerIdTests, EveryUserContextAnswersTheIdLastWrittenAndABlankIdStaysOutOfTheRequest) {
+  UserContext first;
+  UserContext second;
+  first.SetPlayerId("p1");
+  EXPECT_EQ(second.PlayerId(), "p1");
+  EXPECT_EQ(AdsRunnerBase::CmpParameters.PlayerId, "p1");
+
+  second.SetPlayerId("  ");
+  EXPECT_EQ(first.PlayerId(), "  ");
+  EXPECT_EQ(RequestContext(first), R"({"alternateUserId.playerId":"p1","appClient.optionalFeatures":["sendRequest"],)"
+                                   R"("appClient.rewardEnabled":true})");
+  EXPECT_EQ(RequestContext(second), R"({"appClient.optionalFeatures":["sendRequest"],"appClient.rewardEnabled":true})");
+}
+
+TEST_F(UserContextPlayerIdTests, BeforeTheMediatorsReportTheWriteCompletesAtOnceWithTheConsentManagersCmpEnabled) {
+  UserContext user;
+  user.SetPlayerId("unheard");
+  user.SetPlayerIdCompleted().Subscribe([this](UserContext& sender, bool cmpEnabled) {
+    EXPECT_EQ(sender.PlayerId(), "p1");
+    completions.push_back(cmpEnabled);
+  });
+
+  user.SetPlayerId("p1");
+
+  EXPECT_EQ(completions, std::vector<bool>{ConsentManager::Instance()->CmpEnabled()});
+  user.ClearOnSetPlayerIdCompletedSubscriptions();
+  user.SetPlayerId("p2");
+  EXPECT_EQ(completions.size(), 1U);
+}
+
+TEST_F(UserContextPlayerIdTests, HandlersMayComeAndGoFromOtherThreadsWhileTheMainThreadCompletesWrites) {
+  UserContext user;
+  std::atomic<int> calls = 0;
+  std::vector<std::thread> subscribers;
+  for (int thread = 0; thread < 4; ++thread) {
+    subscribers.emplace_back([&user, &calls] {
+      for (int round = 0; round < 200; ++round) {
+        const auto id = user.SetPlayerIdCompleted().Subscribe([&calls](UserContext&, bool) { ++calls; });
+        user.SetPlayerIdCompleted().Unsubscribe(id);
+      }
+    });
+  }
+  for (int write = 0; write < 200; ++write) user.SetPlayerId("p" + std::to_string(write));
+  for (std::thread& subscriber : subscribers) subscriber.join();
+
+  EXPECT_EQ(user.SetPlayerIdCompleted().Count(), 0U);
+  EXPECT_EQ(user.PlayerId(), "p199");
+}
+
+TEST_F(UserContextPlayerIdTests, AfterTheMediatorsReportTheTokenBecomesTheAuthTokenAndNothingCompletesAtOnce) {
+  AdsRunnerBase::mediatorSdkInitializedFinishedContext.hasReceivedCallback = true;
+  UserContext user;
+  user.UserAuthInfo("sn", "qid", "sn-token");
+  user.SetPlayerIdCompleted().Subscribe([this](UserContext&, bool cmpEnabled) { completions.push_back(cmpEnabled); });
+
+  user.SetPlayerId("p1");
+
+  EXPECT_EQ(AdsRunnerBase::CmpParameters.PlayerId, "p1");
+  EXPECT_EQ(AdsRunnerBase::CmpParameters.AuthToken, "sn-token");
+  EXPECT_TRUE(completions.empty());
+}
+
+TEST_F(UserContextPlayerIdTests, ANativeContextHandsTheIdToItsMirrorOnly) {
+  Testing::ScopedRecordingMirrors mirrors;
+  UserContext user;
+  user.SetImplementation(InitializationConfiguration::Implementation::Native);
+  user.SetPlayerIdCompleted().Subscribe([this](UserContext&, bool cmpEnabled) { completions.push_back(cmpEnabled); });
+  mirrors.Take();
+
+  user.SetPlayerId("p1");
+
+  EXPECT_THAT(mirrors.Take(), ElementsAre("setPlayerId(p1)"));
+  EXPECT_EQ(AdsRunnerBase::CmpParameters.PlayerId, std::nullopt);
+  EXPECT_TRUE(completions.empty());
+  EXPECT_EQ(RequestContext(user), R"({"alternateUserId.playerId":"p1","appClient.optionalFeatures":["sendRequest"],)"
+                                  R"("appClient.rewardEnabled":true})");
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "Engine/Core/Console.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Sdk/Ads/Engine/AdsRunnerBase.h"
+#include "Sdk/Ads/Engine/ClientParameters.h"
+#include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
 
 namespace Qalvi::QADE {
@@ -42,6 +44,8 @@ class QADEManagerTests : public stavo::testing::EngineTest {
   ~QADEManagerTests() override {
     QADEManager::SetTestMode(false);
     AdsRunnerBase::DefaultMediatorType = QADEConstants::Mediator::helium;
+    ClientParameters::Instance() = {};
+    ConsentManager::ResetForNewRun();
   }
 
   stavo::ConsoleCapture console_;
@@ -55,7 +59,7 @@ TEST_F(QADEManagerTests, TheCreatedFacadeIsRegisteredWithAnEmptyContextAndThePro
   EXPECT_EQ(QADEManager::Instance(), facade);
   EXPECT_EQ(facade->GetEnvironment(), QAPEnvironment::production);
   ASSERT_NE(facade->qadeContext(), nullptr);
-  EXPECT_NE(facade->qadeContext()->UserContext, nullptr);
+  EXPECT_NE(facade->qadeContext()->UserContext(), nullptr);
   EXPECT_FALSE(facade->IsInitialized());
 }
 
@@ -117,8 +121,11 @@ TEST_F(QADEManagerTests, OnlyTestModeAdoptsAFacadeOfTheSceneThatHasNotWokenYet) 
   }
 }
 
-TEST_F(QADEManagerTests, SettingsBeforeARunnerAreKept) {
+TEST_F(QADEManagerTests, SettingsBeforeARunnerAreKeptAndTheOptionSettingsReachTheClientOptions) {
   const auto facade = QADEManager::Create();
+  const auto& options = facade->adClientConfigOptions();
+  ASSERT_NE(options, nullptr);
+  EXPECT_FALSE(options->IsNative());
 
   facade->SetEnvironment(QAPEnvironment::staging);
   facade->SetDefaultMediator(QADEConstants::Mediator::applovin);
@@ -133,6 +140,33 @@ TEST_F(QADEManagerTests, SettingsBeforeARunnerAreKept) {
   EXPECT_TRUE(facade->ContinueLoadingI12Enabled());
   EXPECT_TRUE(facade->NetworksTestModeEnabled());
   EXPECT_TRUE(facade->AutomatedInAppPurchaseTrackingEnabled());
+  EXPECT_EQ(options->ToString(),
+            "developmentModeEnabled = True standInAdLoadEnabled = False continueLoadingI12Enabled = True "
+            "automatedInAppPurchaseTrackingEnabled = True networksTestModeEnabled = True");
+}
+
+TEST_F(QADEManagerTests, TheAppIdVersionAndClientIdSettersWriteOnlyTheSharedClientParameters) {
+  const auto facade = QADEManager::Create();
+
+  facade->SetAppID("app-7");
+  facade->SetAppVersion("1.2.3");
+  facade->SetClientID(13);
+
+  EXPECT_EQ(ClientParameters::Instance().AppId, "app-7");
+  EXPECT_EQ(ClientParameters::Instance().AppVersion, "1.2.3");
+  EXPECT_EQ(facade->GetClientId(), 13);
+  EXPECT_EQ(facade->GetAppId(), std::nullopt) << "the facade's own app id comes only with the start";
+  EXPECT_EQ(facade->GetSDKVersion(), "13.0.0");
+}
+
+TEST_F(QADEManagerTests, TheConsentSettingsAreTheProcesssConsentManagers) {
+  const auto facade = QADEManager::Create();
+
+  facade->SetCmpDefaultSettingsId("settings-9");
+
+  EXPECT_EQ(ConsentManager::Instance()->DefaultSettingsId(), "settings-9");
+  EXPECT_EQ(facade->CmpDefaultSettingsId(), "settings-9");
+  EXPECT_EQ(facade->CmpEnabled(), ConsentManager::Instance()->CmpEnabled());
 }
 
 }  // namespace

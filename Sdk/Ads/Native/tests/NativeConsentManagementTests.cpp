@@ -2,9 +2,9 @@
 
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "Engine/AdSdk/NativeAdSdkStandIn.h"
 #include "Engine/Consent/Usercentrics.h"
 #include "Engine/Consent/UsercentricsPlatform.h"
 #include "Engine/Java/JavaRegistry.h"
@@ -18,48 +18,14 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-// A call as "method(arg, …)": texts quoted, the activity as "activity".
-std::string CallText(const std::string& method, const stavo::JavaArgs& args) {
-  std::string text = method + "(";
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (i > 0) text += ", ";
-    std::visit(
-        [&text](const auto& value) {
-          using V = std::decay_t<decltype(value)>;
-          if constexpr (std::is_same_v<V, std::monostate>) {
-            text += "null";
-          } else if constexpr (std::is_same_v<V, bool>) {
-            text += value ? "true" : "false";
-          } else if constexpr (std::is_same_v<V, std::string>) {
-            text += "\"" + value + "\"";
-          } else if constexpr (std::is_same_v<V, std::shared_ptr<stavo::JavaInstance>>) {
-            text += "activity";
-          } else {
-            text += std::to_string(value);
-          }
-        },
-        args[i]);
-  }
-  return text + ")";
-}
-
-// The consent manager on the native implementation, with the native SDK's entry class answering every
-// consent and event call by writing it down.
+// The consent manager on the native implementation, over the native ad SDK's stand-in.
 class NativeConsentManagementTests : public stavo::testing::EngineTest {
  protected:
   NativeConsentManagementTests() {
     stavo::UsercentricsPlatform::Shared().Reset();
     ConsentManager::ResetForNewRun();
     NativeBindings::Install();
-    auto helper = stavo::JavaRegistry::Shared().Define(NativeInterface::StavoHelperClass);
-    for (const auto method : {NativeInterface::SetGDPRConsentMethod, NativeInterface::SetShouldCollectConsentMethod,
-                              NativeInterface::SetConsentManagementConfigAttributesMethod,
-                              NativeInterface::ReportEvenMethod}) {
-      helper->Statics().SetMethod(std::string(method), [this, name = std::string(method)](const stavo::JavaArgs& args) {
-        calls_.push_back(CallText(name, args));
-        return stavo::JavaValue{};
-      });
-    }
+    sdk_ = stavo::NativeAdSdkStandIn::Install(stavo::JavaRegistry::Shared());
     NativeInterface::Initialize();
     Manager()->SetImplementation(InitializationConfiguration::Implementation::Native);
     NewObject("Usercentrics").AddComponent<stavo::Usercentrics>();
@@ -72,8 +38,19 @@ class NativeConsentManagementTests : public stavo::testing::EngineTest {
   }
 
   static std::shared_ptr<ConsentManager> Manager() { return ConsentManager::Instance(); }
+  // The consent and event calls the SDK received.
+  Calls ConsentCalls() const {
+    Calls texts;
+    for (const auto& call : sdk_->Calls()) {
+      if (call.method == "setGDPRConsent" || call.method == "setShouldCollectConsent" ||
+          call.method == "setConsentManagementConfigAttributes" || call.method == "reportEvent") {
+        texts.push_back(call.text);
+      }
+    }
+    return texts;
+  }
 
-  Calls calls_;
+  std::shared_ptr<stavo::NativeAdSdkStandIn> sdk_;
 };
 
 TEST_F(NativeConsentManagementTests, PassiveModeTellsTheNativeSdkOfConsentPerNetworkOrOfNoGdpr) {
@@ -91,8 +68,8 @@ TEST_F(NativeConsentManagementTests, PassiveModeTellsTheNativeSdkOfConsentPerNet
   Manager()->SignalNotSubjectToGdpr();
   Manager()->SetAdEngineConsentManagementAttributes();
 
-  EXPECT_EQ(calls_, (Calls{R"(setGDPRConsent(activity, "{"admob":true,"tapjoy":false}", true))",
-                           R"(setGDPRConsent(activity, "{}", false))", "setShouldCollectConsent(false)",
+  EXPECT_EQ(ConsentCalls(), (Calls{R"(setGDPRConsent(PlayerActivity, "{"admob":true,"tapjoy":false}", true))",
+                           R"(setGDPRConsent(PlayerActivity, "{}", false))", "setShouldCollectConsent(false)",
                            R"(setConsentManagementConfigAttributes("Usercentrics", false, false))"}));
 }
 
@@ -103,7 +80,7 @@ TEST_F(NativeConsentManagementTests, TheConsentEventsGoToTheNativeSdkAndAnEventW
   NativeInterface::ReportEvent("custom", 5, std::make_shared<Core::Util::LooseMap>(), true);
   NativeInterface::ReportEvent("custom", 5, nullptr, true);
 
-  EXPECT_EQ(calls_, Calls{R"(reportEvent("cmp_ad_consent", 1700000000000, "{"controllerId":"controller-1","userInteraction":"DenyAll","tcString":"TC-1"}", true))"});
+  EXPECT_EQ(ConsentCalls(), Calls{R"(reportEvent("cmp_ad_consent", 1700000000000L, "{"controllerId":"controller-1","userInteraction":"DenyAll","tcString":"TC-1"}", true))"});
 }
 
 }  // namespace

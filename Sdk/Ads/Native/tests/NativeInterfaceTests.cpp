@@ -67,6 +67,8 @@ TEST_F(NativeInterfaceTest, AJavaExceptionOfAStaticCallIsOneWarningAndTheEmptyVa
   sdk_->ThrowOnNextCall("setPlayerId", "java.lang.RuntimeException: instance");
   EXPECT_THROW(NativeInterface::SetPlayerId(user, "p"), stavo::AndroidJavaException);
   sdk_->ThrowOnNextCall("hashCode", "java.lang.RuntimeException: hash");
+  EXPECT_THROW(NativeInterface::CreateQadeContext(user), stavo::AndroidJavaException);
+  sdk_->ThrowOnNextCall("hashCode", "java.lang.RuntimeException: hash");
   EXPECT_THROW(NativeInterface::CreateRewardedAd("rv"), stavo::AndroidJavaException);
   sdk_->ThrowOnNextCall("com.qalvi.sdk.mobileads.config.UserContext", "java.lang.RuntimeException: construct");
   EXPECT_THROW(NativeInterface::CreateUserContext(), stavo::AndroidJavaException);
@@ -134,9 +136,38 @@ TEST_F(NativeInterfaceTest, StartAsksForTheAuthorizationThenStartsWithEightArgum
             (Texts{"getSharedInstance(null)"}));
 }
 
-class RecordingReceiver : public stavo::Component {};
+TEST_F(NativeInterfaceTest, AnswersAreReadIntoTheirKindsAndRecords) {
+  NativeInterface::Initialize();
+  const auto ad = NativeInterface::CreateRewardedAd("rv");
+  EXPECT_EQ(NativeInterface::RewardedAdBrandedHudIcon(ad), std::nullopt);
+  sdk_->Answer("getBrandedHudIcon", std::string(R"({"url":"u","title":"t","height":12.5})"));
 
-TEST_F(NativeInterfaceTest, TheReceiverObjectIsCreatedOnceAndSurvivesSceneLoads) {
+  const auto icon = NativeInterface::RewardedAdBrandedHudIcon(ad);
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->url, "u");
+  EXPECT_EQ(icon->title, "t");
+  EXPECT_EQ(icon->subtext, std::nullopt);
+  EXPECT_FLOAT_EQ(icon->height, 12.5F);
+  EXPECT_EQ(NativeInterface::InterstitialAdBrandedHudIcon(NativeHandle::Zero), std::nullopt);
+  EXPECT_EQ(NativeInterface::GetNativeScreenWidth(), GetEngine().GetScreen().width);
+  EXPECT_EQ(NativeInterface::getAnonymousQid(), "stand-in-anonymous-qid");
+  EXPECT_TRUE(NativeInterface::SetQadeAppLoadId(5) != NativeHandle::Zero);
+}
+
+// Writes down the SDK's runner messages as "<method> <text>".
+class RecordingReceiver : public stavo::Component {
+ public:
+  RecordingReceiver() {
+    for (const std::string method : {"OnSessionStartSuccess", "OnMediatorSdkInitializationFinished"}) {
+      RegisterMessage(method, [this, method](const sys::Object& text) {
+        received.push_back(method + " " + *text.As<std::string>());
+      });
+    }
+  }
+  Texts received;
+};
+
+TEST_F(NativeInterfaceTest, TheReceiverObjectIsCreatedOnceSurvivesSceneLoadsAndHearsTheSdkOnTheNextFrame) {
   NativeInterface::CreateNativeMessageReceiver<RecordingReceiver>();
   NativeInterface::CreateNativeMessageReceiver<RecordingReceiver>();
 
@@ -144,6 +175,14 @@ TEST_F(NativeInterfaceTest, TheReceiverObjectIsCreatedOnceAndSurvivesSceneLoads)
   ASSERT_EQ(receivers.size(), 1U);
   EXPECT_EQ(receivers[0]->GetSceneObject().Name(), "QalviMobileAdsObject");
   EXPECT_TRUE(receivers[0]->GetSceneObject().IsPersistent());
+
+  NativeInterface::Initialize();
+  NativeInterface::StartAdsRunner(NativeInterface::CreateQadeContext(NativeInterface::CreateUserContext()), "app", 3,
+                                  NativeInterface::Construct(NativeInterface::ClientConfigOptionsClass), "1");
+  EXPECT_TRUE(receivers[0]->received.empty());
+  Host().Step();
+  EXPECT_EQ(receivers[0]->received,
+            (Texts{"OnSessionStartSuccess helium:session started", "OnMediatorSdkInitializationFinished helium:ok"}));
 }
 
 }  // namespace
