@@ -87,6 +87,7 @@ std::unique_ptr<ClientProbe> MakeKeyValueStoreProbe();
 std::unique_ptr<ClientProbe> MakeInstrumentsProbe();
 std::unique_ptr<ClientProbe> MakeAbTestProbe();
 std::unique_ptr<ClientProbe> MakeTokenProxyProbe();
+std::unique_ptr<ClientProbe> MakeQdkSessionProbe();
 std::unique_ptr<ClientProbe> MakeGatewayLocationProbe();
 std::unique_ptr<ClientProbe> MakeGatewayMessagingProbe();
 std::unique_ptr<ClientProbe> MakeQidProbe();

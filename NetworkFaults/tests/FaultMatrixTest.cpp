@@ -30,6 +30,7 @@ const std::vector<ProbeMaker>& Clients() {
       {"instruments", &MakeInstrumentsProbe},
       {"AB-test", &MakeAbTestProbe},
       {"token proxy", &MakeTokenProxyProbe},
+      {"identity chain: Qdk session", &MakeQdkSessionProbe},
       {"gateway: location", &MakeGatewayLocationProbe},
       {"gateway: e-mail messaging", &MakeGatewayMessagingProbe},
       {"Qid", &MakeQidProbe},

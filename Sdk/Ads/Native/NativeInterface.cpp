@@ -79,16 +79,23 @@ NativeHandle NativeInterface::SetQadeAppLoadId(std::int64_t id) {
 
 // --- queries, logging and memory
 
-NativeInterface::Text NativeInterface::GetLastBannerImpressionDetailsText() {
-  return CallStatic<Text>(GetLastBannerImpressionDetailsMethod, CurrentActivity());
+std::optional<AdImpressionDetails> NativeInterface::GetLastBannerImpressionDetails() {
+  return AdImpressionDetails::CreateFromJson(CallStatic<Text>(GetLastBannerImpressionDetailsMethod, CurrentActivity()));
 }
 
-NativeInterface::Text NativeInterface::GetLastFullScreenImpressionDetailsText() {
-  return CallStatic<Text>(GetLastFullScreenImpressionDetailsMethod, CurrentActivity());
+std::optional<AdImpressionDetails> NativeInterface::GetLastFullScreenImpressionDetails() {
+  return AdImpressionDetails::CreateFromJson(
+      CallStatic<Text>(GetLastFullScreenImpressionDetailsMethod, CurrentActivity()));
 }
 
-NativeInterface::Text NativeInterface::GetPrivacyPolicyText() { return CallStatic<Text>(GetPrivacyPolicyMethod); }
-NativeInterface::Text NativeInterface::GetAdsNetworkInfoText() { return CallStatic<Text>(GetAdsNetworkInfoMethod); }
+std::optional<QalviPrivacyPolicy> NativeInterface::GetPrivacyPolicy() {
+  return QalviPrivacyPolicy::CreateFromJson(CallStatic<Text>(GetPrivacyPolicyMethod));
+}
+
+std::optional<QalviAdsNetworkInfo> NativeInterface::GetAdsNetworkInfo() {
+  return QalviAdsNetworkInfo::CreateFromJson(CallStatic<Text>(GetAdsNetworkInfoMethod));
+}
+
 bool NativeInterface::ShowMediationDebugger() { return CallStatic<bool>(ShowMediationDebuggerMethod); }
 
 std::int32_t NativeInterface::GetNativeScreenHeight() {

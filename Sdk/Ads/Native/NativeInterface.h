@@ -18,7 +18,10 @@
 #include "Engine/Java/AndroidJavaClass.h"
 #include "Engine/Java/AndroidJavaObject.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Sdk/Ads/Engine/AdImpressionData.h"
 #include "Sdk/Ads/Engine/BrandedHudIcon.h"
+#include "Sdk/Ads/Engine/QalviAdsNetworkInfo.h"
+#include "Sdk/Ads/Engine/QalviPrivacyPolicy.h"
 #include "Sdk/Ads/Native/NativeHandle.h"
 #include "Sdk/Ads/Native/NativeInterfaceNames.h"
 #include "Sdk/Core/Collections/LooseData.h"
@@ -72,10 +75,11 @@ class NativeInterface : public NativeInterfaceNames {
   static NativeHandle SetQadeAppLoadId(std::int64_t id);
 
   // --- queries, logging and memory
-  static Text GetLastBannerImpressionDetailsText();
-  static Text GetLastFullScreenImpressionDetailsText();
-  static Text GetPrivacyPolicyText();
-  static Text GetAdsNetworkInfoText();
+  // None before Initialize and for an absent answer.
+  static std::optional<AdImpressionDetails> GetLastBannerImpressionDetails();
+  static std::optional<AdImpressionDetails> GetLastFullScreenImpressionDetails();
+  static std::optional<QalviPrivacyPolicy> GetPrivacyPolicy();
+  static std::optional<QalviAdsNetworkInfo> GetAdsNetworkInfo();
   static bool ShowMediationDebugger();
   static std::int32_t GetNativeScreenHeight();
   static std::int32_t GetNativeScreenWidth();

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
 
 #include "Sdk/Core/FileSystem/IOExceptions.h"
@@ -22,6 +24,17 @@ std::ios::openmode OpenMode(FileMode mode, FileAccess access) {
   return openMode;
 }
 
+// The platform's codes for a full disk and an exhausted quota, in the low 16 bits as callers test them.
+constexpr std::int32_t kDiskFullCode = static_cast<std::int32_t>(0x80070027u);
+constexpr std::int32_t kQuotaExceededCode = static_cast<std::int32_t>(0x80070070u);
+
+// `error` is the errno of the failed call; a full disk stays apart from other failures.
+[[noreturn]] void ThrowWriteFailure(const std::string& message, int error) {
+  if (error == ENOSPC) throw ExternalException(message + " There is not enough space on the disk.", kDiskFullCode);
+  if (error == EDQUOT) throw ExternalException(message + " The disk quota is exceeded.", kQuotaExceededCode);
+  throw IOException(message);
+}
+
 }  // namespace
 
 FileStreamInSystem::FileStreamInSystem(std::string path, FileMode mode, FileAccess access) : path_(std::move(path)) {
@@ -36,20 +49,26 @@ FileStreamInSystem::FileStreamInSystem(std::string path, FileMode mode, FileAcce
   }
   // A stream that reads and writes opens only an existing file.
   if (!exists && access == FileAccess::ReadWrite) std::ofstream(file, std::ios::binary);
+  errno = 0;
   fileStream.open(file, OpenMode(mode, access));
-  if (!fileStream) throw IOException("Could not open the file '" + path_ + "'.");
+  if (fileStream) return;
+  if (errno == EACCES || errno == EPERM) throw UnauthorizedAccessException("Access to the path '" + path_ + "' is denied.");
+  ThrowWriteFailure("Could not open the file '" + path_ + "'.", errno);
 }
 
 void FileStreamInSystem::Flush(bool toDisk) {
+  // The failed write leaves its errno; nothing runs in between to overwrite it.
+  errno = 0;
   fileStream.flush();
-  if (!fileStream) throw IOException("Could not write the file '" + path_ + "'.");
+  if (!fileStream) ThrowWriteFailure("Could not write the file '" + path_ + "'.", errno);
   if (!toDisk) return;
   // fsync works on the file, whichever descriptor names it.
   const int descriptor = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) throw IOException("Could not flush the file '" + path_ + "' to the device.");
   const int synced = ::fsync(descriptor);
+  const int error = errno;
   ::close(descriptor);
-  if (synced != 0) throw IOException("Could not flush the file '" + path_ + "' to the device.");
+  if (synced != 0) ThrowWriteFailure("Could not flush the file '" + path_ + "' to the device.", error);
 }
 
 }  // namespace Qalvi::Core::Util

@@ -45,7 +45,8 @@ class UnauthorizedAccessException : public sys::SystemException {
   std::string TypeFullName() const override { return "System.UnauthorizedAccessException"; }
 };
 
-// An error of the platform with its error code (the simulated full disk raises code 39).
+// An error of the platform with its error code: a full disk is 0x27 and an exhausted quota 0x70 in the
+// low 16 bits (the simulated full disk raises 39 itself).
 class ExternalException : public sys::SystemException {
  public:
   ExternalException(std::string message, std::int32_t errorCode)

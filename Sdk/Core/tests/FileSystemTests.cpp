@@ -212,6 +212,18 @@ TEST_F(DeviceFiles, OpensStreamsByMode) {
   EXPECT_EQ(content, "first+more");
 }
 
+TEST_F(DeviceFiles, AFullDeviceRaisesTheDiskFullCodeOnFlush) {
+  // Every write to /dev/full fails as a full disk does.
+  auto stream = fs_.FileStream("/dev/full", FileMode::Open, FileAccess::Write, FileShare::None);
+  stream->Stream() << "line\n";
+  try {
+    stream->Flush(false);
+    FAIL() << "the write cannot succeed";
+  } catch (const ExternalException& e) {
+    EXPECT_EQ(e.ErrorCode() & 0xFFFF, 0x27);
+  }
+}
+
 TEST_F(DeviceFiles, RecursesFilesInOrderWithForwardSlashes) {
   std::filesystem::create_directories(folder_.Path() / "a" / "b");
   std::ofstream(folder_.Path() / "a" / "1.txt") << "1";

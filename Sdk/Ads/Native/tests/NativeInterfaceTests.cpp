@@ -35,7 +35,7 @@ TEST_F(NativeInterfaceTest, BeforeInitializeNoStaticCallIsMadeWhileObjectsAreSti
   NativeHandle user;
   const auto calls = CallsOf([&] {
     EXPECT_EQ(NativeInterface::Version(), std::nullopt);
-    EXPECT_EQ(NativeInterface::GetPrivacyPolicyText(), std::nullopt);
+    EXPECT_FALSE(NativeInterface::GetPrivacyPolicy());
     EXPECT_FALSE(NativeInterface::ShowMediationDebugger());
     EXPECT_FALSE(NativeInterface::StartedAdsRunner());
     EXPECT_TRUE(NativeInterface::CreateRewardedAd("rv") == NativeHandle::Zero);
@@ -149,6 +149,22 @@ TEST_F(NativeInterfaceTest, AnswersAreReadIntoTheirKindsAndRecords) {
   EXPECT_EQ(icon->subtext, std::nullopt);
   EXPECT_FLOAT_EQ(icon->height, 12.5F);
   EXPECT_EQ(NativeInterface::InterstitialAdBrandedHudIcon(NativeHandle::Zero), std::nullopt);
+
+  EXPECT_FALSE(NativeInterface::GetLastFullScreenImpressionDetails());
+  NativeInterface::PrecacheRewardedAd(ad);
+  NativeInterface::ShowRewardedAd(ad, "home");
+  const auto impression = NativeInterface::GetLastFullScreenImpressionDetails();
+  ASSERT_TRUE(impression);
+  EXPECT_EQ(impression->impressionId, "imp-1");
+  EXPECT_EQ(impression->slotName, "rv");
+  EXPECT_FALSE(NativeInterface::GetLastBannerImpressionDetails());
+  const auto policy = NativeInterface::GetPrivacyPolicy();
+  ASSERT_TRUE(policy);
+  EXPECT_TRUE(policy->IsPlayerCCPAConsent());
+  EXPECT_FALSE(policy->IsSubjectToGDPR());
+  const auto networks = NativeInterface::GetAdsNetworkInfo();
+  ASSERT_TRUE(networks);
+  EXPECT_EQ(networks->getMediator(), "helium");
   EXPECT_EQ(NativeInterface::GetNativeScreenWidth(), GetEngine().GetScreen().width);
   EXPECT_EQ(NativeInterface::getAnonymousQid(), "stand-in-anonymous-qid");
   EXPECT_TRUE(NativeInterface::SetQadeAppLoadId(5) != NativeHandle::Zero);

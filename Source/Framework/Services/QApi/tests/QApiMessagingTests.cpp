@@ -7,7 +7,7 @@
 
 #include "Source/Framework/Core/Infra/ApplicationInfo.h"
 #include "Source/Framework/Core/Time/Stamp/TDateTime.h"
-#include "Source/Framework/Services/QApi/tests/QApiServiceTest.h"
+#include "Source/Framework/Services/QApi/Testing/QApiServiceTest.h"
 
 namespace TovelGames::Framework::Services::QApi {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Source/Framework/Services/QApi/tests/QApiServiceTest.h"
+#include "Source/Framework/Services/QApi/Testing/QApiServiceTest.h"
 
 namespace TovelGames::Framework::Services::QApi {
 namespace {

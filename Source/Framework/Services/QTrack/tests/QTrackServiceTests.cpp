@@ -1,50 +1,25 @@
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Core/Application.h"
-#include "Engine/Testing/EngineTest.h"
-#include "Engine/Testing/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
-#include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Errors/TVException.h"
-#include "Source/Framework/Core/Network/Testing/NewRestAdapter.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
-#include "Source/Framework/Core/Services/ServiceLocator.h"
-#include "Source/Framework/Core/Time/Stamp/TDateTime.h"
-#include "Source/Framework/Services/Analytics/Testing/MockAnalyticsService.h"
 #include "Source/Framework/Services/Common/Pavix/Validation.h"
-#include "Source/Framework/Services/Common/Testing/BackEndTestContext.h"
-#include "Source/Framework/Services/PavixProxy/PavixProxyService.h"
-#include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
+#include "Source/Framework/Services/QApi/Testing/GatewayClientTest.h"
 #include "Source/Framework/Services/QTrack/Associations/QLogEncryptAssociatePhoneNumber.h"
 #include "Source/Framework/Services/QTrack/Events/QEventDemographicPlayer.h"
 #include "Source/Framework/Services/QTrack/QTrackService.h"
-#include "Source/Framework/Services/User/Testing/FixedUserService.h"
 
 namespace TovelGames::Framework::Services::QTrack {
 namespace {
 
 using Core::ServiceBatch;
-using Core::ServiceLocator;
 using stavo::testing::HttpAnswer;
-
-// Answers at once: the Qid, or a failure when it has none.
-class ScriptedQidService : public Core::AbstractService, public QId::IQidService {
- public:
-  std::optional<std::string> qid = "Q";
-  void Get(SuccessCallback onSuccess, ErrorCallback onError) override {
-    if (qid) onSuccess(*qid);
-    else onError();
-  }
-  sys::Task<std::optional<std::string>> GetAsync() override { return sys::Task<>::FromResult(qid); }
-};
 
 std::shared_ptr<QEvent> Demographics(std::optional<std::string> state) {
   return QEventDemographicPlayer::Builder()
@@ -68,44 +43,16 @@ struct Outcome {
   int Count() const { return successes + failures; }
 };
 
-class QTrackServiceTest : public stavo::testing::EngineTest {
+class QTrackServiceTest : public QApi::Testing::GatewayClientTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    ServiceLocator::Instance().Destroy();
-    Common::Testing::PutBackEndTestContext(server.Url(""));
-    const Common::QJwtToken held("q-secret", Core::Time::TDateTime::UtcNow());
-    persistence->SetString("QJWT_TOKEN_KEY_generic", protection->Protect(held.ToJson().value()), true);
-    ServiceLocator::Instance().LoadServices(
-        ServiceBatch()
-            .Add<Persistence::IPersistencyService>(persistence)
-            .Add<User::IUserService>(std::make_shared<User::Testing::FixedUserService>())
-            .Add<Analytics::IAnalyticsService>(analytics)
-            .Add<QApi::IQApiService>(std::make_shared<QApi::QApiService>(Core::Network::Testing::NewRestAdapter()))
-            .Add<QId::IQidService>(qid)
-            .Add<PavixProxy::IPavixProxyService>(std::make_shared<PavixProxy::PavixProxyService>(
-                protection, nullptr, Core::Network::Testing::NewRestAdapter()))
-            .Add<IQTrackService>(tracker));
-  }
-  void TearDown() override {
-    ServiceLocator::Instance().Destroy();
-    Core::Context::Destroy();
-    EngineTest::TearDown();
-  }
+  void AddServicesUnderTest(ServiceBatch& batch) override { batch.Add<IQTrackService>(tracker); }
 
   void Await(const Outcome& outcome) {
-    ASSERT_TRUE(stavo::testing::StepUntil(Host(), [&] { return outcome.Count() >= 1; }));
-    Host().RunFrames(3);
+    StepUntilThenSettle([&] { return outcome.Count() >= 1; });
     EXPECT_EQ(outcome.Count(), 1);
   }
 
-  stavo::testing::LocalHttpServer server;
-  std::shared_ptr<Persistence::PersistencyService> persistence = Persistence::Testing::NewPreferencesPersistence();
-  std::shared_ptr<PavixProxy::TokenRecordProtection> protection =
-      std::make_shared<PavixProxy::TokenRecordProtection>(stavo::Application::persistentDataPath());
-  std::shared_ptr<ScriptedQidService> qid = std::make_shared<ScriptedQidService>();
-  std::shared_ptr<::testing::NiceMock<Analytics::Testing::MockAnalyticsService>> analytics =
-      std::make_shared<::testing::NiceMock<Analytics::Testing::MockAnalyticsService>>();
+  stavo::testing::LocalHttpServer& server = gateway.Server();
   std::shared_ptr<QTrackService> tracker = std::make_shared<QTrackService>();
 };
 

@@ -244,6 +244,20 @@ TEST_F(UnifiedRestPipelineTest, CachedAnswersServeEveryRequestOfTheResponseTypeU
   EXPECT_EQ(transport->sent.size(), 3U);
 }
 
+// An accepted status whose body cannot be read is a failure, and a failure is never kept.
+TEST_F(UnifiedRestPipelineTest, AnUnreadableAnswerIsNotKeptAndTheNextRequestIsSent) {
+  Get(Request(URRequestOptionsFlags::CacheInMemory));
+  transport->Answer(ScriptedHttpAdapter::Completed(200, "<html>gateway error</html>"));
+  ASSERT_EQ(outcomes.failures.size(), 1U);
+  EXPECT_EQ(outcomes.failures[0].ErrorType, HttpError::InvalidResponse);
+
+  Get(Request(URRequestOptionsFlags::CacheInMemory));
+  ASSERT_EQ(transport->sent.size(), 2U);
+  transport->Answer(ScriptedHttpAdapter::Completed(200, R"({"channel":"email"})"));
+  ASSERT_EQ(outcomes.successes.size(), 1U);
+  EXPECT_EQ(outcomes.successes[0]->channel, "email");
+}
+
 TEST_F(UnifiedRestPipelineTest, ForcedCacheKeepsARefusedStatusButNeverATransportFailure) {
   const auto forced = URRequestOptionsFlags::CacheInMemory | URRequestOptionsFlags::ForcedCache;
   Get(Request(forced));

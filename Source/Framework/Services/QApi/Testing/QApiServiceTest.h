@@ -1,12 +1,11 @@
 #pragma once
-// A gateway client over a local server that stands in for the gateway host.
+// A gateway client over the local gateway host of GatewayFake.
 
 #include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "Engine/Testing/EngineTest.h"
-#include "Engine/Testing/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Core/Attachment/CoroutineController.h"
 #include "Source/Framework/Core/Context/Context.h"
@@ -14,6 +13,7 @@
 #include "Source/Framework/Core/Network/UnifiedRest/URApiAdapter.h"
 #include "Source/Framework/Core/Network/UnifiedRest/URCommonConsts.h"
 #include "Source/Framework/Services/QApi/QApiService.h"
+#include "Source/Framework/Services/QApi/Testing/GatewayFake.h"
 
 namespace TovelGames::Framework::Services::QApi::Testing {
 
@@ -51,7 +51,8 @@ class QApiServiceTest : public stavo::testing::EngineTest {
     EXPECT_EQ(outcomes.Count(), count);
   }
 
-  stavo::testing::LocalHttpServer server;
+  GatewayFake gateway;
+  stavo::testing::LocalHttpServer& server = gateway.Server();
   QApiService service{std::make_shared<Core::Network::URApiAdapter>(
       std::make_shared<Core::Network::URWebRequestHttpAdapter>(std::make_shared<Core::CoroutineController>(),
                                                                Core::Network::URCommonConsts::HttpTimeout))};

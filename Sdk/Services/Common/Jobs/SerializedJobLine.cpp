@@ -1,0 +1,75 @@
+#include "Sdk/Services/Common/Jobs/SerializedJobLine.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "Base/Exception.h"
+#include "Base/Invariant.h"
+#include "Base/Utf16.h"
+
+namespace Qalvi::Qdk::Services::Common::SerializedJobLine {
+
+namespace {
+
+// Only the start of a line is scanned: a writer that went wrong shows it early, and long lines stay cheap.
+constexpr std::size_t kScannedUnits = 32;
+
+struct Character {
+  char32_t codePoint;
+  std::size_t unitIndex;
+  std::size_t byteCount;
+};
+
+// The characters that begin within the first `units` UTF-16 units.
+std::vector<Character> LeadingCharacters(std::string_view text, std::size_t units) {
+  std::vector<Character> characters;
+  std::size_t unitIndex = 0;
+  for (std::size_t at = 0; at < text.size() && unitIndex < units;) {
+    const sys::Utf8CodePoint decoded = sys::DecodeUtf8At(text, at);
+    const std::size_t byteCount = decoded.byteCount == 0 ? 1 : decoded.byteCount;
+    const char32_t codePoint = decoded.valid ? decoded.value : U'\uFFFD';
+    characters.push_back({codePoint, unitIndex, byteCount});
+    unitIndex += codePoint > 0xFFFF ? 2 : 1;
+    at += byteCount;
+  }
+  return characters;
+}
+
+bool IsControl(char32_t c) { return c <= 0x1F || (c >= 0x7F && c <= 0x9F); }
+bool IsWhiteSpace(char32_t c) { return (c >= 0x09 && c <= 0x0D) || c == 0x85; }
+
+}  // namespace
+
+std::optional<std::string> Invalidity(std::string_view line) {
+  if (line.empty()) return "Serialized string is null or empty";
+  if (sys::Utf16Length(line) < 3) return "Serialized string is too short";
+  const std::vector<Character> leading = LeadingCharacters(line, kScannedUnits);
+  for (auto it = leading.rbegin(); it != leading.rend(); ++it) {
+    if (IsControl(it->codePoint) && !IsWhiteSpace(it->codePoint)) {
+      return "Serialized string contains wrong char with code " +
+             sys::ToInvariantString(static_cast<std::int64_t>(it->codePoint)) + " at position " +
+             sys::ToInvariantString(static_cast<std::int64_t>(it->unitIndex));
+    }
+  }
+  const std::size_t comma = line.rfind(',');
+  if (comma == std::string_view::npos) return "Serialized string does not contain 'comma' as separator";
+  if (comma == line.size() - 1) return "Serialized string ends with 'comma'";
+  return std::nullopt;
+}
+
+Parts SplitAtLastComma(std::string_view line) {
+  const std::size_t comma = line.rfind(',');
+  if (comma == std::string_view::npos) throw sys::FormatException("The job line has no comma: " + std::string(line));
+  return {std::string(line.substr(0, comma)), std::string(line.substr(comma + 1))};
+}
+
+std::string_view Prefix(std::string_view text, std::size_t units) {
+  std::size_t bytes = 0;
+  for (const Character& character : LeadingCharacters(text, units + 1)) {
+    if (character.unitIndex + (character.codePoint > 0xFFFF ? 2 : 1) > units) break;
+    bytes += character.byteCount;
+  }
+  return text.substr(0, bytes);
+}
+
+}  // namespace Qalvi::Qdk::Services::Common::SerializedJobLine

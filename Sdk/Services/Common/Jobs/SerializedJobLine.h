@@ -1,0 +1,25 @@
+#pragma once
+// The rules every stored job line follows, shared by the job storages: checked before a line is
+// written and when it is read back. Lengths and positions count UTF-16 units, as the stored format
+// was defined over them.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Qalvi::Qdk::Services::Common::SerializedJobLine {
+
+// Why `line` may not be stored, or none when it may.
+std::optional<std::string> Invalidity(std::string_view line);
+
+struct Parts {
+  std::string data;
+  std::string additional;
+};
+// The text before and after the last comma; sys::FormatException when there is no comma.
+Parts SplitAtLastComma(std::string_view line);
+
+// The longest start of `text` with at most `units` UTF-16 units, cut between characters.
+std::string_view Prefix(std::string_view text, std::size_t units);
+
+}  // namespace Qalvi::Qdk::Services::Common::SerializedJobLine

@@ -1,0 +1,307 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Engine/Testing/EngineTest.h"
+#include "JobStorageTestSupport.h"
+#include "LogCapture.h"
+#include "Sdk/Core/FileSystem/FileSystemInMemory.h"
+#include "Sdk/Core/Threading/ManualThreadDispatcher.h"
+#include "Sdk/Core/Threading/SingleThreadDispatcher.h"
+#include "Sdk/Services/Common/Jobs/FileJobStorage.h"
+#include "Sdk/Services/Common/Jobs/SerializedJobLine.h"
+
+namespace Qalvi::Qdk::Services::Common {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using testing::LineSerializer;
+using testing::LogCapture;
+using Storage = FileJobStorage<std::string>;
+using Core::Threading::ManualThreadDispatcher;
+using Core::Threading::SingleThreadDispatcher;
+using Core::Util::BatcherSettings;
+
+struct LineCase {
+  std::string line;
+  std::optional<std::string> reason;
+};
+
+TEST(SerializedJobLine, RefusesLinesByTheFirstRuleTheyBreak) {
+  const std::string tabbed = "a\tb,c";
+  std::string codeOneAt5 = "abcde?fg,h";
+  codeOneAt5[5] = '\x01';
+  std::string controlAt40(45, 'x');
+  controlAt40[40] = '\x02';
+  controlAt40 += ",y";
+  const std::vector<LineCase> cases = {
+      {"", "Serialized string is null or empty"},
+      {"a,", "Serialized string is too short"},
+      {"abc", "Serialized string does not contain 'comma' as separator"},
+      {"ab,", "Serialized string ends with 'comma'"},
+      {"a,b", std::nullopt},
+      {tabbed, std::nullopt},
+      {codeOneAt5, "Serialized string contains wrong char with code 1 at position 5"},
+      {controlAt40, std::nullopt},
+      {"\xc3\xa9\x1f,z", "Serialized string contains wrong char with code 31 at position 1"},
+  };
+  for (const LineCase& c : cases) EXPECT_EQ(SerializedJobLine::Invalidity(c.line), c.reason) << c.line;
+}
+
+TEST(SerializedJobLine, SplitsAtTheLastComma) {
+  const SerializedJobLine::Parts parts = SerializedJobLine::SplitAtLastComma("a,b,c");
+  EXPECT_EQ(parts.data, "a,b");
+  EXPECT_EQ(parts.additional, "c");
+  EXPECT_THROW(SerializedJobLine::SplitAtLastComma("abc"), sys::FormatException);
+  EXPECT_EQ(SerializedJobLine::Prefix("ab\xc3\xa9z", 3), "ab\xc3\xa9");
+}
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  std::ostringstream content;
+  content << stream.rdbuf();
+  return content.str();
+}
+
+void WriteFile(const fs::path& file, const std::string& content) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << content;
+}
+
+// A running headless engine is where the logger and the dispatchers normally live.
+class FileJobStorageTest : public stavo::testing::EngineTest {
+ protected:
+  std::unique_ptr<Storage> Make(BatcherSettings settings = BatcherSettings(),
+                                std::shared_ptr<Core::Util::IFileSystem> files = nullptr) {
+    io_ = std::make_shared<SingleThreadDispatcher>(settings.MaxQueuedJobs);
+    auto storage = std::make_unique<Storage>(main_, "jobs", base_.string(), "batch", io_,
+                                             std::make_shared<const BatcherSettings>(settings),
+                                             std::make_shared<LineSerializer>(), std::move(files));
+    storage->OnJobLoaded().Subscribe(
+        [this](IBatchedJobStorage<std::string>*, const JobEventArgs<std::string>& e) { loaded_.push_back(e.Job()); });
+    storage->OnInsufficientJobStorage().Subscribe(
+        [this](IBatchedJobStorage<std::string>*, const InsufficientJobStorageEventArgs<std::string>& e) {
+          refused_.push_back(e.JobCall());
+        });
+    return storage;
+  }
+  // Lets the I/O thread finish what was queued, then delivers the events.
+  void Settle() {
+    io_->WaitToFinish();
+    main_->ProcessQueue();
+  }
+  fs::path Batch(int id) const { return folder() / ("batch" + std::to_string(id) + ".txt"); }
+  fs::path folder() const { return base_ / "jobs"; }
+  bool Logged(const std::string& part) const { return !log_.Containing(part).empty(); }
+
+  LogCapture log_;
+  fs::path base_ = folder_.Path() / "base";
+  std::shared_ptr<ManualThreadDispatcher> main_ = std::make_shared<ManualThreadDispatcher>(false);
+  std::shared_ptr<SingleThreadDispatcher> io_;
+  std::vector<std::string> loaded_;
+  std::vector<std::string> refused_;
+};
+
+TEST_F(FileJobStorageTest, RefusesTheEmptyJobAndCallsBeforeInit) {
+  auto storage = Make();
+  storage->Store("a,1");
+  EXPECT_TRUE(Logged("Precondition Failed! ") && Logged("initialized && !disposed"));
+  EXPECT_EQ(storage->BeginBatch(), 0);
+  storage->Init();
+  storage->Store("");
+  EXPECT_TRUE(Logged("!job.Equals(default(TJob))"));
+  Settle();
+  EXPECT_EQ(ReadFile(Batch(0)), "");
+}
+
+TEST_F(FileJobStorageTest, WritesEachBatchToItsFileAndWrapsAfterTheLastId) {
+  auto storage = Make();
+  storage->Init();
+  storage->Store("zero,0");
+  EXPECT_EQ(storage->BeginBatch(), 0);
+  storage->Store("one,1");
+  Settle();
+  EXPECT_EQ(ReadFile(Batch(0)), "zero,0\n");
+  EXPECT_EQ(ReadFile(Batch(1)), "one,1\n");
+
+  for (int expected = 1; expected < 16; ++expected) EXPECT_EQ(storage->BeginBatch(), expected);
+  storage->Store("sixteen,16");
+  EXPECT_EQ(storage->BeginBatch(), 16) << "ids run to MaxConcurrentBatches inclusive";
+  storage->Store("again,0");
+  Settle();
+  EXPECT_EQ(ReadFile(Batch(16)), "sixteen,16\n");
+  EXPECT_EQ(ReadFile(Batch(0)), "again,0\n") << "batch 0's unconfirmed file is emptied for the new batch";
+  EXPECT_TRUE(Logged("still held 7 bytes"));
+
+  storage->EndBatch(16);
+  storage->EndBatch(0);
+  storage->Store("late,0");
+  Settle();
+  EXPECT_FALSE(fs::exists(Batch(16)));
+  EXPECT_FALSE(fs::exists(Batch(0))) << "ending the batch being written closes it; its later jobs are dropped";
+  EXPECT_EQ(storage->QueuedCount(), 0);
+}
+
+TEST_F(FileJobStorageTest, LoadsTheLastMaxQueuedJobsLinesOfAFile) {
+  std::string content;
+  for (int i = 0; i < 70000; ++i) content += "job" + std::to_string(i) + ",x\n";
+  WriteFile(Batch(3), content);
+  auto storage = Make(BatcherSettings(64000));
+  storage->Init();
+  Settle();
+  ASSERT_EQ(loaded_.size(), 64000u);
+  EXPECT_EQ(loaded_.front(), "job6000,x");
+  EXPECT_EQ(loaded_.back(), "job69999,x");
+  EXPECT_TRUE(Logged("Dropped 6000 calls from " + Batch(3).string() + " due to queue size limits."));
+  EXPECT_FALSE(fs::exists(Batch(3)));
+}
+
+TEST_F(FileJobStorageTest, ACorruptLineEndsItsFileAndAnUnreadableJobIsSkipped) {
+  WriteFile(Batch(2), "a,1\nb,2\nno comma\nc,3\n");
+  WriteFile(Batch(5), "unreadable,1\nd,4\n");
+  WriteFile(folder() / "other.txt", "kept,1\n");
+  auto storage = Make();
+  storage->Init();
+  Settle();
+  std::sort(loaded_.begin(), loaded_.end());
+  EXPECT_THAT(loaded_, ElementsAre("a,1", "b,2", "d,4"));
+  EXPECT_TRUE(Logged("Reason: Serialized string does not contain 'comma' as separator -- skipping file."));
+  EXPECT_TRUE(Logged("Error while deserializing saved call from line: unreadable,1"));
+  EXPECT_FALSE(fs::exists(Batch(2)));
+  EXPECT_FALSE(fs::exists(Batch(5)));
+  EXPECT_TRUE(fs::exists(folder() / "other.txt")) << "only files of the storage's prefix are read";
+}
+
+TEST_F(FileJobStorageTest, RefusesJobsBeyondTheStorageLimit) {
+  struct LimitCase {
+    int usedBytes;
+    bool written;
+  };
+  for (const LimitCase c : {LimitCase{95, false}, LimitCase{90, true}}) {
+    LogCapture log;
+    auto storage = Make(BatcherSettings(64000, 16, 2000, 5.0f, 3, false, 100));
+    storage->Init();
+    storage->Store(std::string(static_cast<std::size_t>(c.usedBytes) - 3, 'u') + ",x");
+    storage->Store("123456,89");  // 10 bytes with its "\n"
+    storage->Dispose();
+    const std::string content = ReadFile(Batch(0));
+    EXPECT_EQ(content.ends_with("123456,89\n"), c.written) << c.usedBytes;
+    EXPECT_EQ(!log.Containing("Storage size limit is reached").empty(), !c.written) << c.usedBytes;
+    fs::remove_all(folder());
+  }
+}
+
+TEST_F(FileJobStorageTest, JobsReadBackFromBatchZeroNoLongerCountAgainstTheLimit) {
+  WriteFile(Batch(0), std::string(92, 'u') + ",x\n");
+  auto storage = Make(BatcherSettings(64000, 16, 2000, 5.0f, 3, false, 100));
+  storage->Init();
+  storage->Store("123456,89");
+  Settle();
+  EXPECT_EQ(loaded_.size(), 1u);
+  EXPECT_EQ(ReadFile(Batch(0)), "123456,89\n");
+}
+
+TEST_F(FileJobStorageTest, ASecondStorageOnTheFolderDisposesTheFirst) {
+  auto first = Make();
+  first->Init();
+  first->Store("first,1");
+  auto second = Make();
+  EXPECT_TRUE(first->IsDisposed());
+  EXPECT_TRUE(Logged("Creating a file job storage for " + folder().string() + " that already exists in memory."));
+  second->Init();
+  Settle();
+  EXPECT_THAT(loaded_, ElementsAre("first,1"));
+}
+
+TEST_F(FileJobStorageTest, DisposingWithNothingWrittenRemovesTheFileAndFolder) {
+  auto storage = Make();
+  storage->Init();
+  storage->Store("a,1");
+  storage->BeginBatch();
+  storage->Dispose();
+  EXPECT_TRUE(fs::exists(Batch(0)));
+  EXPECT_FALSE(fs::exists(Batch(1)));
+
+  auto empty = Make();
+  empty->Init();
+  empty->EndBatch(0);
+  Settle();
+  empty->Dispose();
+  EXPECT_FALSE(fs::exists(folder()));
+}
+
+TEST_F(FileJobStorageTest, AFullDiskDropsTheBatchAndWritingResumesInTheNext) {
+  auto memory = std::make_shared<Core::Util::FileSystemInMemory>();
+  auto storage = Make(BatcherSettings(), memory);
+  const auto exists = [&](int id) { return memory->File().Exists(Batch(id).string()); };
+  storage->Init();
+  storage->Store("kept,0");
+  Settle();
+  memory->StorageIsFull(true);
+  storage->Store("refused,0");
+  storage->Store("skipped,0");
+  Settle();
+  EXPECT_THAT(refused_, ElementsAre("refused,0")) << "a failed write names its job";
+  EXPECT_FALSE(exists(0)) << "the batch's file is deleted with what it held";
+
+  memory->StorageIsFull(false);
+  EXPECT_EQ(storage->BeginBatch(), 0);
+  storage->Store("one,1");
+  Settle();
+  memory->StorageIsFull(true);
+  EXPECT_EQ(storage->BeginBatch(), 1);
+  Settle();
+  EXPECT_THAT(refused_, ElementsAre("refused,0", "")) << "switching flushes to the device and fails too";
+  EXPECT_FALSE(exists(1));
+
+  memory->StorageIsFull(false);
+  storage->Store("resumed,2");
+  storage->Dispose();
+  EXPECT_EQ(memory->File().ReadAllText(Batch(2).string()), "resumed,2\n");
+  EXPECT_TRUE(Logged("Disk is full. Error closing current stream while switching to new batch: 2"));
+}
+
+constexpr const char* kKilledWriterFolder = "JOB_STORAGE_KILLED_WRITER_FOLDER";
+
+// The child stores jobs, waits until the first hundred are written, then dies while more are in flight.
+void StoreThenDie(const fs::path& base) {
+  auto main = std::make_shared<ManualThreadDispatcher>(false);
+  auto storage = std::make_unique<Storage>(main, "jobs", base.string(), "batch",
+                                           std::make_shared<const BatcherSettings>(),
+                                           std::make_shared<LineSerializer>());
+  storage->Init();
+  for (int i = 0; i < 100; ++i) storage->Store("written" + std::to_string(i) + ",x");
+  while (storage->QueuedCount() > 0) std::this_thread::yield();
+  for (int i = 0; i < 1000; ++i) storage->Store("in flight" + std::to_string(i) + ",x");
+  std::raise(SIGKILL);
+}
+
+TEST_F(FileJobStorageTest, AKilledWriterLosesNoCompletedWrite) {
+  // The child re-runs this test from the start in a fresh process; it must write into this folder.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ::setenv(kKilledWriterFolder, base_.c_str(), 0);
+  EXPECT_EXIT(StoreThenDie(std::getenv(kKilledWriterFolder)), ::testing::KilledBySignal(SIGKILL), "");
+  ::unsetenv(kKilledWriterFolder);
+  auto storage = Make();
+  storage->Init();
+  Settle();
+  ASSERT_GE(loaded_.size(), 100u);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(loaded_[static_cast<std::size_t>(i)], "written" + std::to_string(i) + ",x");
+  EXPECT_FALSE(Logged("Corrupted data")) << "a line cut by the kill ends the file without harm";
+}
+
+}  // namespace
+}  // namespace Qalvi::Qdk::Services::Common

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Source/Framework/Core/Errors/TVException.h"
+#include "Source/Framework/Core/Infra/ApplicationInfo.h"
+#include "Source/Framework/Services/QApi/Testing/GatewayClientTest.h"
+#include "Source/Framework/Services/QMessaging/QMessagingService.h"
+
+namespace TovelGames::Framework::Services::QMessaging {
+namespace {
+
+using nlohmann::json;
+using Objects::QMessagingChannelEmail;
+using stavo::testing::HttpAnswer;
+
+struct Outcome {
+  int successes = 0;
+  int failures = 0;
+  IQMessagingService::Callback OnSuccess() {
+    return [this] { ++successes; };
+  }
+  IQMessagingService::Callback OnFail() {
+    return [this] { ++failures; };
+  }
+  int Count() const { return successes + failures; }
+};
+
+const HttpAnswer kRejected{200, {}, R"({"status_code":1,"error_data":{"code":7,"category":"c","msg":"m"}})", {}};
+
+class QMessagingServiceTest : public QApi::Testing::GatewayClientTest {
+ protected:
+  void AddServicesUnderTest(Core::ServiceBatch& batch) override { batch.Add<IQMessagingService>(messaging); }
+
+  template <class T>
+  T Await(sys::Task<T> task) {
+    EXPECT_TRUE(stavo::testing::StepUntil(Host(), [&] { return task.IsCompleted(); }));
+    return task.Result();
+  }
+
+  std::shared_ptr<QMessagingService> messaging = std::make_shared<QMessagingService>();
+};
+
+TEST_F(QMessagingServiceTest, EmailBodyCarriesLocaleAndOptOutAsGiven) {
+  struct Case {
+    QMessagingChannelEmail data;
+    json body;
+  };
+  const std::string device = Core::Infra::ApplicationInfo::CurrentLocale();
+  const Case cases[] = {
+      {QMessagingChannelEmail("a@x"), {{"email", "a@x"}, {"locale", device}}},
+      {QMessagingChannelEmail("a@x", ""), {{"email", "a@x"}, {"locale", ""}}},
+      {QMessagingChannelEmail("a@x", "fr_FR", true), {{"email", "a@x"}, {"locale", "fr_FR"}, {"opt_out", 1}}},
+      {QMessagingChannelEmail("a@x", std::nullopt, false), {{"email", "a@x"}, {"locale", device}, {"opt_out", 0}}},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(Await(messaging->SendEmailAsync(c.data))) << c.body;
+  EXPECT_TRUE(Await(messaging->SendEmailAsync("b@x")));
+  EXPECT_TRUE(Await(messaging->SendEmailAsync("c@x", std::nullopt)));
+
+  const auto requests = gateway.RequestsTo(gateway.EmailPath());
+  ASSERT_EQ(requests.size(), std::size(cases) + 2);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(requests[i].method, "PUT");
+    EXPECT_EQ(json::parse(requests[i].body), cases[i].body);
+  }
+  EXPECT_EQ(json::parse(requests[4].body), json({{"email", "b@x"}, {"locale", device}}));
+  EXPECT_EQ(json::parse(requests[5].body), json({{"email", "c@x"}, {"locale", device}}));
+  ASSERT_NE(requests[0].Header("Authorization"), nullptr);
+  EXPECT_EQ(*requests[0].Header("Authorization"), "JWT.q-secret");
+}
+
+TEST_F(QMessagingServiceTest, OptOutNamesThisAppOnly) {
+  gateway.AnswerOptOuts(QApi::Testing::GatewayFake::Success({{"apps", json::array()}, {"global", {{"opt_out", 0}}},
+                                                              {"qid", 12}}));
+  const auto data = Await(messaging->SendOptOutsAsync(false));
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->Qid, 12);
+  EXPECT_TRUE(Await(messaging->SendOptOutsAsync(true)));
+
+  const auto requests = gateway.RequestsTo(gateway.OptOutsPath());
+  ASSERT_EQ(requests.size(), 2U);
+  EXPECT_EQ(requests[0].method, "POST");
+  EXPECT_EQ(requests[0].body, R"({"apps":[{"app_id":"qapp","opt_out":0}]})");
+  EXPECT_EQ(requests[1].body, R"({"apps":[{"app_id":"qapp","opt_out":1}]})");
+}
+
+TEST_F(QMessagingServiceTest, ConsentAnswerReachesTheCallerUnchanged) {
+  struct Case {
+    HttpAnswer answer;
+    std::optional<bool> askConsent;
+  };
+  const Case cases[] = {
+      {QApi::Testing::GatewayFake::Success(
+           {{"ask_consent", true}, {"ask_double_consent", false}, {"reason_code", 4}, {"reason", "r"}}),
+       true},
+      {QApi::Testing::GatewayFake::Success(nullptr), std::nullopt},
+      {kRejected, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    gateway.AnswerConsent(c.answer);
+    const auto data = Await(messaging->GetConsentV2Async("a@x"));
+    ASSERT_EQ(data.has_value(), c.askConsent.has_value()) << c.answer.body;
+    if (!data) continue;
+    EXPECT_EQ(data->AskConsent, *c.askConsent);
+    EXPECT_FALSE(data->AskDoubleConsent);
+    EXPECT_EQ(data->ReasonCode, 4);
+    EXPECT_EQ(data->Reason, "r");
+  }
+  const auto requests = gateway.RequestsTo(gateway.ConsentPath());
+  ASSERT_EQ(requests.size(), std::size(cases));
+  EXPECT_EQ(requests[0].method, "POST");
+  EXPECT_EQ(requests[0].body, R"({"email":"a@x"})");
+}
+
+TEST_F(QMessagingServiceTest, EachFailureReachesOnFailOnce) {
+  struct Case {
+    const char* name;
+    bool qidMissing;
+  };
+  for (const Case c : {Case{"Qid unavailable", true}, Case{"gateway rejection", false}}) {
+    qid->qid = c.qidMissing ? std::nullopt : std::optional<std::string>("Q");
+    gateway.AnswerEmail(kRejected);
+    gateway.AnswerOptOuts(kRejected);
+    Outcome email;
+    Outcome optOut;
+    int optOutData = 0;
+    messaging->SendEmail("a@x", email.OnSuccess(), email.OnFail());
+    messaging->SendOptOuts(
+        true, [&](const auto&) { ++optOutData; }, optOut.OnFail());
+    StepUntilThenSettle([&] { return email.Count() + optOut.Count() >= 2; });
+    EXPECT_EQ(email.failures, 1) << c.name;
+    EXPECT_EQ(email.successes, 0) << c.name;
+    EXPECT_EQ(optOut.failures, 1) << c.name;
+    EXPECT_EQ(optOutData, 0) << c.name;
+    EXPECT_FALSE(Await(messaging->SendEmailAsync("a@x"))) << c.name;
+  }
+  // Without a Qid nothing was sent; the rejected calls were.
+  EXPECT_EQ(gateway.RequestsTo(gateway.EmailPath()).size(), 2U);
+  EXPECT_EQ(gateway.RequestsTo(gateway.OptOutsPath()).size(), 1U);
+}
+
+TEST_F(QMessagingServiceTest, AbsentCallbacksAreSkipped) {
+  for (const HttpAnswer& answer : {QApi::Testing::GatewayFake::Success(json::object()), kRejected}) {
+    gateway.AnswerEmail(answer);
+    gateway.AnswerConsent(answer);
+    gateway.AnswerOptOuts(answer);
+    const std::size_t before = gateway.Server().Requests().size();
+    messaging->SendEmail("a@x", nullptr, nullptr);
+    messaging->GetConsentV2("a@x", nullptr, nullptr);
+    messaging->SendOptOuts(false, nullptr, nullptr);
+    StepUntilThenSettle([&] { return gateway.Server().Requests().size() == before + 3; });
+  }
+}
+
+// The device locale of the e-mail-only forms needs an engine.
+class QMessagingServiceUnstartedTest : public stavo::testing::EngineTest {};
+
+TEST_F(QMessagingServiceUnstartedTest, CallsThrowTheMissingAnalyticsLink) {
+  QMessagingService messaging;
+  try {
+    messaging.SendEmail("a@x", nullptr, nullptr);
+    ADD_FAILURE() << "no error";
+  } catch (const Core::TVException& e) {
+    EXPECT_EQ(e.ErrorCode(), 60400004);
+  }
+  auto consent = messaging.GetConsentV2Async("a@x");
+  auto optOuts = messaging.SendOptOutsAsync(true);
+  auto email = messaging.SendEmailAsync("a@x");
+  EXPECT_TRUE(consent.IsFaulted());
+  EXPECT_TRUE(optOuts.IsFaulted());
+  EXPECT_TRUE(email.IsFaulted());
+}
+
+}  // namespace
+}  // namespace TovelGames::Framework::Services::QMessaging
