@@ -2,9 +2,15 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "Base/Format.h"
+#include "Source/Framework/Core/Logging/IAppender.h"
+#include "Source/Framework/Core/Logging/Logger.h"
 
 #include "Source/Framework/Core/Errors/TVException.h"
 #include "Source/Framework/Core/Infra/ApplicationInfo.h"
@@ -30,15 +36,33 @@ struct Outcome {
   int Count() const { return successes + failures; }
 };
 
+// Keeps each record's formatted text.
+class JournalAppender : public Core::Logging::IAppender {
+ public:
+  explicit JournalAppender(std::vector<std::string>& journal) : journal_(journal) {}
+  std::shared_ptr<Core::Logging::IFormatter> Formatter() const override { return nullptr; }
+  void Write(const Core::Logging::LogData& data) override {
+    const std::string message = data.message.ToString();
+    journal_.push_back(data.args.empty() ? message : sys::Format(message, std::span<const sys::Object>(data.args)));
+  }
+
+ private:
+  std::vector<std::string>& journal_;
+};
+
 const HttpAnswer kRejected{200, {}, R"({"status_code":1,"error_data":{"code":7,"category":"c","msg":"m"}})", {}};
 
 class QMessagingServiceTest : public QApi::Testing::GatewayClientTest {
  protected:
   void AddServicesUnderTest(Core::ServiceBatch& batch) override { batch.Add<IQMessagingService>(messaging); }
 
+  // The task's result, or T's default (a failure recorded) when it does not complete.
   template <class T>
   T Await(sys::Task<T> task) {
-    EXPECT_TRUE(stavo::testing::StepUntil(Host(), [&] { return task.IsCompleted(); }));
+    if (!stavo::testing::StepUntil(Host(), [&] { return task.IsCompleted(); })) {
+      ADD_FAILURE() << "the call never completed";
+      return T{};
+    }
     return task.Result();
   }
 
@@ -114,6 +138,33 @@ TEST_F(QMessagingServiceTest, ConsentAnswerReachesTheCallerUnchanged) {
   ASSERT_EQ(requests.size(), std::size(cases));
   EXPECT_EQ(requests[0].method, "POST");
   EXPECT_EQ(requests[0].body, R"({"email":"a@x"})");
+}
+
+TEST_F(QMessagingServiceTest, LogsTellOutcomesAndNeverTheToken) {
+  std::vector<std::string> journal;
+  Core::Logging::Logger& log = Core::Logging::Logger::Factory::Create<QMessagingServiceInternal>();
+  log.SetLevel(Core::Logging::LogLevel::Debug);
+  log.SetAppender(std::make_shared<JournalAppender>(journal));
+  gateway.AnswerEmail(QApi::Testing::GatewayFake::Success({{"created_at", "t1"}, {"updated_at", "t2"}}));
+  gateway.AnswerConsent(QApi::Testing::GatewayFake::Success({{"ask_consent", true}, {"ask_double_consent", false}}));
+  EXPECT_TRUE(Await(messaging->SendEmailAsync("a@x")));
+  EXPECT_TRUE(Await(messaging->GetConsentV2Async("a@x")));
+  gateway.AnswerEmail(kRejected);
+  EXPECT_FALSE(Await(messaging->SendEmailAsync("a@x")));
+  log.SetAppender(nullptr);
+  log.SetLevel(std::nullopt);
+
+  const auto has = [&](const std::string& prefix) {
+    for (const auto& line : journal) {
+      if (line.rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(has("Requirements: "));
+  EXPECT_TRUE(has("Email sending succeed. CreatedAt: t1 UpdatedAt: t2"));
+  EXPECT_TRUE(has("Consent getting succeed. AskConsent: True AskDoubleConsent: False"));
+  EXPECT_TRUE(has("Email sending failed: Response could not be validated."));
+  for (const auto& line : journal) EXPECT_EQ(line.find("q-secret"), std::string::npos) << line;
 }
 
 TEST_F(QMessagingServiceTest, EachFailureReachesOnFailOnce) {
