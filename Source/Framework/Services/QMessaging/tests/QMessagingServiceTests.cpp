@@ -12,6 +12,7 @@
 #include "Source/Framework/Core/Logging/IAppender.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 
+#include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Errors/TVException.h"
 #include "Source/Framework/Core/Infra/ApplicationInfo.h"
 #include "Source/Framework/Services/QApi/Testing/GatewayClientTest.h"
@@ -171,11 +172,18 @@ TEST_F(QMessagingServiceTest, EachFailureReachesOnFailOnce) {
   struct Case {
     const char* name;
     bool qidMissing;
+    bool appIdMissing;
+    // Each of the two calls below sends a request: only a call the gateway rejects gets that far.
+    bool sent;
   };
-  for (const Case c : {Case{"Qid unavailable", true}, Case{"gateway rejection", false}}) {
+  for (const Case c : {Case{"Qid unavailable", true, false, false}, Case{"no app id", false, true, false},
+                       Case{"gateway rejection", false, false, true}}) {
     qid->qid = c.qidMissing ? std::nullopt : std::optional<std::string>("Q");
+    const std::string appId = c.appIdMissing ? "" : "qapp";
+    Core::Context::GetInstance().PutData("ctx/pavix", "QalviAppId", sys::Object(appId), true);
     gateway.AnswerEmail(kRejected);
     gateway.AnswerOptOuts(kRejected);
+    const std::size_t before = gateway.Server().Requests().size();
     Outcome email;
     Outcome optOut;
     int optOutData = 0;
@@ -188,10 +196,9 @@ TEST_F(QMessagingServiceTest, EachFailureReachesOnFailOnce) {
     EXPECT_EQ(optOut.failures, 1) << c.name;
     EXPECT_EQ(optOutData, 0) << c.name;
     EXPECT_FALSE(Await(messaging->SendEmailAsync("a@x"))) << c.name;
+    EXPECT_FALSE(Await(messaging->SendOptOutsAsync(false))) << c.name;
+    EXPECT_EQ(gateway.Server().Requests().size() - before, c.sent ? 4U : 0U) << c.name;
   }
-  // Without a Qid nothing was sent; the rejected calls were.
-  EXPECT_EQ(gateway.RequestsTo(gateway.EmailPath()).size(), 2U);
-  EXPECT_EQ(gateway.RequestsTo(gateway.OptOutsPath()).size(), 1U);
 }
 
 TEST_F(QMessagingServiceTest, AbsentCallbacksAreSkipped) {
