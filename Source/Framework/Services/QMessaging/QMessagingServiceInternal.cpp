@@ -31,7 +31,8 @@ sys::Task<TResult> AsTask(Form&& form, OnSuccess&& successResult, OnFail&& failu
   return source.GetTask();
 }
 
-sys::Task<bool> AsBoolTask(const std::function<void(IQMessagingService::Callback, IQMessagingService::Callback)>& form) {
+sys::Task<bool> AsBoolTask(
+    const std::function<void(IQMessagingService::Callback, IQMessagingService::Callback)>& form) {
   return AsTask<bool>(
       form, [](sys::TaskCompletionSource<bool> source) { return [source]() mutable { source.TrySetResult(true); }; },
       [](sys::TaskCompletionSource<bool> source) { return [source]() mutable { source.TrySetResult(false); }; });
@@ -65,7 +66,8 @@ void QMessagingServiceInternal::WithRequirements(Send send, Callback onFail) {
 void QMessagingServiceInternal::SendEmail(const Objects::QMessagingChannelEmail& data, Callback onSuccess,
                                           Callback onFail) {
   WithRequirements(
-      [self = shared_from_this(), body = data.CreateRequest(), onSuccess, onFail](const RequirementsData& requirements) {
+      [self = shared_from_this(), body = data.CreateRequest(), onSuccess,
+       onFail](const RequirementsData& requirements) {
         self->_qApiService->PutMessagingChannelEmail(
             requirements.QAppId, requirements.Qid, body, requirements.QJwtToken,
             [self, onSuccess](const std::shared_ptr<QApi::QPutMessagingChannelEmailResponse>& response) {

@@ -53,7 +53,9 @@ void QVipServiceInternal::SendData(const QVipProfile& profile, Callback onSucces
                    .Build();
   _qTrackService->TrackEvent(
       std::move(event),
-      [self = shared_from_this(), profile, onSuccess, onFail] { self->AssociatePhoneNumber(profile, onSuccess, onFail); },
+      [self = shared_from_this(), profile, onSuccess, onFail] {
+        self->AssociatePhoneNumber(profile, onSuccess, onFail);
+      },
       [self = shared_from_this(), onFail] {
         self->_logger.Error(kTrackingFailed);
         Call(onFail);

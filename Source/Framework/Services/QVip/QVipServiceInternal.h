@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Source/Framework/Core/Logging/Logger.h"
 #include "Source/Framework/Services/Analytics/IAnalyticsService.h"

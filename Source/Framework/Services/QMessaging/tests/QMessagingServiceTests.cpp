@@ -2,10 +2,17 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "Base/Format.h"
+#include "Source/Framework/Core/Logging/IAppender.h"
+#include "Source/Framework/Core/Logging/Logger.h"
+
+#include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Errors/TVException.h"
 #include "Source/Framework/Core/Infra/ApplicationInfo.h"
 #include "Source/Framework/Services/QApi/Testing/GatewayClientTest.h"
@@ -30,15 +37,33 @@ struct Outcome {
   int Count() const { return successes + failures; }
 };
 
+// Keeps each record's formatted text.
+class JournalAppender : public Core::Logging::IAppender {
+ public:
+  explicit JournalAppender(std::vector<std::string>& journal) : journal_(journal) {}
+  std::shared_ptr<Core::Logging::IFormatter> Formatter() const override { return nullptr; }
+  void Write(const Core::Logging::LogData& data) override {
+    const std::string message = data.message.ToString();
+    journal_.push_back(data.args.empty() ? message : sys::Format(message, std::span<const sys::Object>(data.args)));
+  }
+
+ private:
+  std::vector<std::string>& journal_;
+};
+
 const HttpAnswer kRejected{200, {}, R"({"status_code":1,"error_data":{"code":7,"category":"c","msg":"m"}})", {}};
 
 class QMessagingServiceTest : public QApi::Testing::GatewayClientTest {
  protected:
   void AddServicesUnderTest(Core::ServiceBatch& batch) override { batch.Add<IQMessagingService>(messaging); }
 
+  // The task's result, or T's default (a failure recorded) when it does not complete.
   template <class T>
   T Await(sys::Task<T> task) {
-    EXPECT_TRUE(stavo::testing::StepUntil(Host(), [&] { return task.IsCompleted(); }));
+    if (!stavo::testing::StepUntil(Host(), [&] { return task.IsCompleted(); })) {
+      ADD_FAILURE() << "the call never completed";
+      return T{};
+    }
     return task.Result();
   }
 
@@ -116,15 +141,49 @@ TEST_F(QMessagingServiceTest, ConsentAnswerReachesTheCallerUnchanged) {
   EXPECT_EQ(requests[0].body, R"({"email":"a@x"})");
 }
 
+TEST_F(QMessagingServiceTest, LogsTellOutcomesAndNeverTheToken) {
+  std::vector<std::string> journal;
+  Core::Logging::Logger& log = Core::Logging::Logger::Factory::Create<QMessagingServiceInternal>();
+  log.SetLevel(Core::Logging::LogLevel::Debug);
+  log.SetAppender(std::make_shared<JournalAppender>(journal));
+  gateway.AnswerEmail(QApi::Testing::GatewayFake::Success({{"created_at", "t1"}, {"updated_at", "t2"}}));
+  gateway.AnswerConsent(QApi::Testing::GatewayFake::Success({{"ask_consent", true}, {"ask_double_consent", false}}));
+  EXPECT_TRUE(Await(messaging->SendEmailAsync("a@x")));
+  EXPECT_TRUE(Await(messaging->GetConsentV2Async("a@x")));
+  gateway.AnswerEmail(kRejected);
+  EXPECT_FALSE(Await(messaging->SendEmailAsync("a@x")));
+  log.SetAppender(nullptr);
+  log.SetLevel(std::nullopt);
+
+  const auto has = [&](const std::string& prefix) {
+    for (const auto& line : journal) {
+      if (line.rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(has("Requirements: "));
+  EXPECT_TRUE(has("Email sending succeed. CreatedAt: t1 UpdatedAt: t2"));
+  EXPECT_TRUE(has("Consent getting succeed. AskConsent: True AskDoubleConsent: False"));
+  EXPECT_TRUE(has("Email sending failed: Response could not be validated."));
+  for (const auto& line : journal) EXPECT_EQ(line.find("q-secret"), std::string::npos) << line;
+}
+
 TEST_F(QMessagingServiceTest, EachFailureReachesOnFailOnce) {
   struct Case {
     const char* name;
     bool qidMissing;
+    bool appIdMissing;
+    // Each of the two calls below sends a request: only a call the gateway rejects gets that far.
+    bool sent;
   };
-  for (const Case c : {Case{"Qid unavailable", true}, Case{"gateway rejection", false}}) {
+  for (const Case c : {Case{"Qid unavailable", true, false, false}, Case{"no app id", false, true, false},
+                       Case{"gateway rejection", false, false, true}}) {
     qid->qid = c.qidMissing ? std::nullopt : std::optional<std::string>("Q");
+    const std::string appId = c.appIdMissing ? "" : "qapp";
+    Core::Context::GetInstance().PutData("ctx/pavix", "QalviAppId", sys::Object(appId), true);
     gateway.AnswerEmail(kRejected);
     gateway.AnswerOptOuts(kRejected);
+    const std::size_t before = gateway.Server().Requests().size();
     Outcome email;
     Outcome optOut;
     int optOutData = 0;
@@ -137,10 +196,9 @@ TEST_F(QMessagingServiceTest, EachFailureReachesOnFailOnce) {
     EXPECT_EQ(optOut.failures, 1) << c.name;
     EXPECT_EQ(optOutData, 0) << c.name;
     EXPECT_FALSE(Await(messaging->SendEmailAsync("a@x"))) << c.name;
+    EXPECT_FALSE(Await(messaging->SendOptOutsAsync(false))) << c.name;
+    EXPECT_EQ(gateway.Server().Requests().size() - before, c.sent ? 4U : 0U) << c.name;
   }
-  // Without a Qid nothing was sent; the rejected calls were.
-  EXPECT_EQ(gateway.RequestsTo(gateway.EmailPath()).size(), 2U);
-  EXPECT_EQ(gateway.RequestsTo(gateway.OptOutsPath()).size(), 1U);
 }
 
 TEST_F(QMessagingServiceTest, AbsentCallbacksAreSkipped) {
