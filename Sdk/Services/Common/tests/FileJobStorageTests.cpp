@@ -292,6 +292,23 @@ TEST_F(FileJobStorageTest, AFullDiskDropsTheBatchAndWritingResumesInTheNext) {
   EXPECT_TRUE(Logged("Disk is full. Error closing current stream while switching to new batch: 2"));
 }
 
+TEST_F(FileJobStorageTest, TheDevicesFullDiskReachesTheStorageAsAFullDisk) {
+  // Batch 1's file leads to /dev/full, where every write fails as on a full disk.
+  fs::create_directories(folder());
+  fs::create_symlink("/dev/full", Batch(1));
+  auto storage = Make();
+  storage->Init();
+  storage->BeginBatch();
+  storage->Store("refused,1");
+  storage->Store("skipped,1");
+  storage->BeginBatch();
+  storage->Store("resumed,2");
+  Settle();
+  EXPECT_THAT(refused_, ElementsAre("refused,1"));
+  EXPECT_TRUE(Logged("Disk is full. Could not write job to a file for backup"));
+  EXPECT_EQ(ReadFile(Batch(2)), "resumed,2\n");
+}
+
 // Under ThreadSanitizer this is the race of the caller's batch switches with the I/O thread's writes.
 TEST_F(FileJobStorageTest, BatchesSwitchedWhileTheIoThreadWritesKeepEachJobInItsBatch) {
   auto storage = Make();
