@@ -293,11 +293,12 @@ TEST_F(FileJobStorageTest, AFullDiskDropsTheBatchAndWritingResumesInTheNext) {
 }
 
 TEST_F(FileJobStorageTest, TheDevicesFullDiskReachesTheStorageAsAFullDisk) {
-  // Batch 1's file leads to /dev/full, where every write fails as on a full disk.
-  fs::create_directories(folder());
-  fs::create_symlink("/dev/full", Batch(1));
   auto storage = Make();
   storage->Init();
+  Settle();
+  // Batch 1's file leads to /dev/full, where every write fails as on a full disk (made after the
+  // start-up read, which would read the device's endless zeros).
+  fs::create_symlink("/dev/full", Batch(1));
   storage->BeginBatch();
   storage->Store("refused,1");
   storage->Store("skipped,1");
