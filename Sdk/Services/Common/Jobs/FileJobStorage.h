@@ -390,20 +390,18 @@ void FileJobStorage<TJob>::OpenStream(std::int32_t batchId, bool warnWhenItHeldJ
     CloseCurrentStream();
     auto& files = fileSystem_->File();
     if (!fileSystem_->Directory().Exists(path_)) fileSystem_->Directory().CreateDirectory(path_);
-    // Emptying the file frees what it held: the count must not keep refusing jobs for it.
-    if (files.Exists(file)) {
-      const std::int64_t heldBytes = files.Size(file);
-      usedStorage_ -= heldBytes;
-      if (heldBytes > 0 && warnWhenItHeldJobs) {
-        Log::Warn("Batch file {0} still held {1} bytes of jobs that were never confirmed; they are dropped.", file,
-                  heldBytes);
-      }
-    }
+    const std::int64_t heldBytes = files.Exists(file) ? files.Size(file) : 0;
     openBatchId_ = batchId;
     currentBatchEmpty_ = true;
     currentFileStream_ = fileSystem_->FileStream(file, Core::Util::FileMode::Create, Core::Util::FileAccess::Write,
                                                  Core::Util::FileShare::None);
     disableCallsForBatch_ = false;
+    // Emptying the file frees what it held: the count must not keep refusing jobs for it.
+    usedStorage_ -= heldBytes;
+    if (heldBytes > 0 && warnWhenItHeldJobs) {
+      Log::Warn("Batch file {0} still held {1} bytes of jobs that were never confirmed; they are dropped.", file,
+                heldBytes);
+    }
   } catch (...) {
     disableCallsForBatch_ = true;
     OnOutputException(std::current_exception(), "Error while opening stream for new batch: " + Decimal(batchId), TJob{});

@@ -1,7 +1,7 @@
 #include "Sdk/Services/Common/Jobs/SerializedJobLine.h"
 
+#include <array>
 #include <cstddef>
-#include <vector>
 
 #include "Base/Exception.h"
 #include "Base/Invariant.h"
@@ -20,19 +20,18 @@ struct Character {
   std::size_t byteCount;
 };
 
-// The characters that begin within the first `units` UTF-16 units.
-std::vector<Character> LeadingCharacters(std::string_view text, std::size_t units) {
-  std::vector<Character> characters;
+// The characters that begin within the first `units` UTF-16 units, handed to `visit` in order.
+template <class Visit>
+void ForLeadingCharacters(std::string_view text, std::size_t units, Visit visit) {
   std::size_t unitIndex = 0;
   for (std::size_t at = 0; at < text.size() && unitIndex < units;) {
     const sys::Utf8CodePoint decoded = sys::DecodeUtf8At(text, at);
     const std::size_t byteCount = decoded.byteCount == 0 ? 1 : decoded.byteCount;
     const char32_t codePoint = decoded.valid ? decoded.value : U'\uFFFD';
-    characters.push_back({codePoint, unitIndex, byteCount});
+    if (!visit(Character{codePoint, unitIndex, byteCount})) return;
     unitIndex += codePoint > 0xFFFF ? 2 : 1;
     at += byteCount;
   }
-  return characters;
 }
 
 bool IsControl(char32_t c) { return c <= 0x1F || (c >= 0x7F && c <= 0x9F); }
@@ -43,12 +42,18 @@ bool IsWhiteSpace(char32_t c) { return (c >= 0x09 && c <= 0x0D) || c == 0x85; }
 std::optional<std::string> Invalidity(std::string_view line) {
   if (line.empty()) return "Serialized string is null or empty";
   if (sys::Utf16Length(line) < 3) return "Serialized string is too short";
-  const std::vector<Character> leading = LeadingCharacters(line, kScannedUnits);
-  for (auto it = leading.rbegin(); it != leading.rend(); ++it) {
-    if (IsControl(it->codePoint) && !IsWhiteSpace(it->codePoint)) {
+  // Reported from the last of them back, as the format's readers always did.
+  std::array<Character, kScannedUnits> leading{};
+  std::size_t count = 0;
+  ForLeadingCharacters(line, kScannedUnits, [&](const Character& character) {
+    leading[count++] = character;
+    return true;
+  });
+  for (std::size_t i = count; i-- > 0;) {
+    if (IsControl(leading[i].codePoint) && !IsWhiteSpace(leading[i].codePoint)) {
       return "Serialized string contains wrong char with code " +
-             sys::ToInvariantString(static_cast<std::int64_t>(it->codePoint)) + " at position " +
-             sys::ToInvariantString(static_cast<std::int64_t>(it->unitIndex));
+             sys::ToInvariantString(static_cast<std::int64_t>(leading[i].codePoint)) + " at position " +
+             sys::ToInvariantString(static_cast<std::int64_t>(leading[i].unitIndex));
     }
   }
   const std::size_t comma = line.rfind(',');
@@ -65,10 +70,11 @@ Parts SplitAtLastComma(std::string_view line) {
 
 std::string_view Prefix(std::string_view text, std::size_t units) {
   std::size_t bytes = 0;
-  for (const Character& character : LeadingCharacters(text, units + 1)) {
-    if (character.unitIndex + (character.codePoint > 0xFFFF ? 2 : 1) > units) break;
+  ForLeadingCharacters(text, units, [&](const Character& character) {
+    if (character.unitIndex + (character.codePoint > 0xFFFF ? 2 : 1) > units) return false;
     bytes += character.byteCount;
-  }
+    return true;
+  });
   return text.substr(0, bytes);
 }
 

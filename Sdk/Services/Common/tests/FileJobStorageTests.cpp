@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -185,6 +186,23 @@ TEST_F(FileJobStorageTest, ACorruptLineEndsItsFileAndAnUnreadableJobIsSkipped) {
   EXPECT_TRUE(fs::exists(folder() / "other.txt")) << "only files of the storage's prefix are read";
 }
 
+TEST_F(FileJobStorageTest, AFileThatCannotBeReadStaysOnDisk) {
+  // A write-only kernel setting: no one may read it, root included.
+  const fs::path unreadable = "/proc/sys/vm/drop_caches";
+  ASSERT_TRUE(fs::exists(unreadable));
+  fs::create_directories(folder());
+  fs::create_symlink(unreadable, Batch(7));
+  WriteFile(Batch(2), "a,1\n");
+  auto storage = Make();
+  storage->Init();
+  Settle();
+  EXPECT_THAT(loaded_, ElementsAre("a,1"));
+  const auto denied = log_.Containing("Access denied while loading track calls from file: " + Batch(7).string());
+  ASSERT_EQ(denied.size(), 1u);
+  EXPECT_EQ(denied[0].level, Core::QLogger::LogLevel::Info);
+  EXPECT_TRUE(fs::is_symlink(Batch(7)));
+}
+
 TEST_F(FileJobStorageTest, RefusesJobsBeyondTheStorageLimit) {
   struct LimitCase {
     int usedBytes;
@@ -272,6 +290,54 @@ TEST_F(FileJobStorageTest, AFullDiskDropsTheBatchAndWritingResumesInTheNext) {
   storage->Dispose();
   EXPECT_EQ(memory->File().ReadAllText(Batch(2).string()), "resumed,2\n");
   EXPECT_TRUE(Logged("Disk is full. Error closing current stream while switching to new batch: 2"));
+}
+
+TEST_F(FileJobStorageTest, TheDevicesFullDiskReachesTheStorageAsAFullDisk) {
+  auto storage = Make();
+  storage->Init();
+  Settle();
+  // Batch 1's file leads to /dev/full, where every write fails as on a full disk (made after the
+  // start-up read, which would read the device's endless zeros).
+  fs::create_symlink("/dev/full", Batch(1));
+  storage->BeginBatch();
+  storage->Store("refused,1");
+  storage->Store("skipped,1");
+  storage->BeginBatch();
+  storage->Store("resumed,2");
+  Settle();
+  EXPECT_THAT(refused_, ElementsAre("refused,1"));
+  EXPECT_TRUE(Logged("Disk is full. Could not write job to a file for backup"));
+  EXPECT_EQ(ReadFile(Batch(2)), "resumed,2\n");
+}
+
+// Under ThreadSanitizer this is the race of the caller's batch switches with the I/O thread's writes.
+TEST_F(FileJobStorageTest, BatchesSwitchedWhileTheIoThreadWritesKeepEachJobInItsBatch) {
+  auto storage = Make();
+  storage->Init();
+  std::map<int, std::string> kept;
+  std::string current;
+  for (int i = 1; i <= 1500; ++i) {
+    const std::string job = "job" + std::to_string(i) + ",x";
+    storage->Store(job);
+    current += job + "\n";
+    if (i % 100 != 0) continue;
+    const int batch = storage->BeginBatch();
+    if (batch % 2 == 0) {
+      storage->EndBatch(batch);
+    } else {
+      kept[batch] = current;
+    }
+    current.clear();
+  }
+  storage->Dispose();
+  EXPECT_EQ(storage->QueuedCount(), 0) << "disposal writes every accepted job";
+  for (int id = 0; id <= 16; ++id) {
+    if (kept.count(id) > 0) {
+      EXPECT_EQ(ReadFile(Batch(id)), kept[id]) << id;
+    } else {
+      EXPECT_FALSE(fs::exists(Batch(id))) << id;
+    }
+  }
 }
 
 constexpr const char* kKilledWriterFolder = "JOB_STORAGE_KILLED_WRITER_FOLDER";

@@ -1,0 +1,138 @@
+// The file job storage: 100,000 small jobs stored until none is left queued, beside a bare loop that
+// writes the same lines with fwrite and fflush each ("store_ratio"); and Init reading a batch file of
+// 64,000 lines back, beside a bare std::getline loop over the same file ("init_ratio").
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Engine/Host/HeadlessHost.h"
+#include "Engine/Testing/TemporaryFolder.h"
+#include "Engine/Testing/TestEngineConfig.h"
+#include "Sdk/Core/Jobs/BatcherSettings.h"
+#include "Sdk/Core/Threading/ManualThreadDispatcher.h"
+#include "Sdk/Core/Threading/SingleThreadDispatcher.h"
+#include "Sdk/Services/Common/Jobs/FileJobStorage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Qalvi::Core::Threading::ManualThreadDispatcher;
+using Qalvi::Core::Threading::SingleThreadDispatcher;
+using Qalvi::Core::Util::BatcherSettings;
+using Storage = Qalvi::Qdk::Services::Common::FileJobStorage<std::string>;
+
+constexpr int kStoredJobs = 100'000;
+constexpr int kLoadedLines = 64'000;
+
+class LineSerializer final : public Qalvi::Qdk::Services::Common::IJobSerializer<std::string> {
+ public:
+  std::string Serialize(const std::string& job) override { return job; }
+  std::string Deserialize(const std::string& data, const std::string& additional) override {
+    return data + "," + additional;
+  }
+};
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::vector<std::string> Jobs(int count) {
+  std::vector<std::string> jobs;
+  jobs.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) jobs.push_back("event" + std::to_string(i) + ",{\"n\":" + std::to_string(i) + "}");
+  return jobs;
+}
+
+std::unique_ptr<Storage> MakeStorage(const fs::path& base, std::int32_t maxQueuedJobs,
+                                     std::shared_ptr<SingleThreadDispatcher> io) {
+  return std::make_unique<Storage>(std::make_shared<ManualThreadDispatcher>(false), "jobs", base.string(), "batch",
+                                   std::move(io), std::make_shared<const BatcherSettings>(maxQueuedJobs),
+                                   std::make_shared<LineSerializer>(), nullptr);
+}
+
+void FileJobStorageStoreVersusFwrite(benchmark::State& state) {
+  const stavo::testing::TemporaryFolder folder;
+  stavo::HeadlessHost host(stavo::testing::TestConfig(folder.Path()));
+  const std::vector<std::string> jobs = Jobs(kStoredJobs);
+  double storeSeconds = 0;
+  double bareSeconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove_all(folder.Path() / "jobs");
+    auto storage = MakeStorage(folder.Path(), 2 * kStoredJobs, nullptr);
+    storage->Init();
+    state.ResumeTiming();
+    const auto storeStart = std::chrono::steady_clock::now();
+    for (const std::string& job : jobs) storage->Store(job);
+    while (storage->QueuedCount() > 0) std::this_thread::yield();
+    storeSeconds += SecondsSince(storeStart);
+    state.PauseTiming();
+    storage->Dispose();
+    state.ResumeTiming();
+
+    const auto bareStart = std::chrono::steady_clock::now();
+    std::FILE* file = std::fopen((folder.Path() / "bare.txt").c_str(), "wb");
+    for (const std::string& job : jobs) {
+      std::fwrite(job.data(), 1, job.size(), file);
+      std::fputc('\n', file);
+      std::fflush(file);
+    }
+    std::fclose(file);
+    bareSeconds += SecondsSince(bareStart);
+  }
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["store_ms"] = storeSeconds * 1000 / iterations;
+  state.counters["bare_fwrite_ms"] = bareSeconds * 1000 / iterations;
+  state.counters["store_ratio"] = bareSeconds > 0 ? storeSeconds / bareSeconds : 0;
+}
+BENCHMARK(FileJobStorageStoreVersusFwrite)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void FileJobStorageInitVersusGetline(benchmark::State& state) {
+  const stavo::testing::TemporaryFolder folder;
+  stavo::HeadlessHost host(stavo::testing::TestConfig(folder.Path()));
+  std::string content;
+  for (const std::string& job : Jobs(kLoadedLines)) content += job + "\n";
+  const fs::path batch = folder.Path() / "jobs" / "batch3.txt";
+  const fs::path bare = folder.Path() / "bare.txt";
+  std::ofstream(bare, std::ios::binary) << content;
+  double initSeconds = 0;
+  double bareSeconds = 0;
+  std::size_t read = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::create_directories(batch.parent_path());
+    std::ofstream(batch, std::ios::binary) << content;
+    const auto io = std::make_shared<SingleThreadDispatcher>(kLoadedLines);
+    auto storage = MakeStorage(folder.Path(), kLoadedLines, io);
+    state.ResumeTiming();
+    const auto initStart = std::chrono::steady_clock::now();
+    storage->Init();
+    io->WaitToFinish();
+    initSeconds += SecondsSince(initStart);
+    state.PauseTiming();
+    storage->Dispose();
+    state.ResumeTiming();
+
+    const auto bareStart = std::chrono::steady_clock::now();
+    std::ifstream input(bare, std::ios::binary);
+    std::string line;
+    while (std::getline(input, line)) read += line.size();
+    bareSeconds += SecondsSince(bareStart);
+  }
+  benchmark::DoNotOptimize(read);
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["init_ms"] = initSeconds * 1000 / iterations;
+  state.counters["bare_getline_ms"] = bareSeconds * 1000 / iterations;
+  state.counters["init_ratio"] = bareSeconds > 0 ? initSeconds / bareSeconds : 0;
+}
+BENCHMARK(FileJobStorageInitVersusGetline)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
