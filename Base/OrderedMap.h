@@ -38,10 +38,16 @@ class OrderedMap {
 
   // Replaces the value of a present key in place; a new key goes to the end.
   void Set(K key, V value) {
-    if (V* existing = Find(key)) {
-      *existing = std::move(value);
-    } else {
-      Append(std::move(key), std::move(value));
+    const auto [found, inserted] = index_.try_emplace(key, entries_.size());  // one lookup either way
+    if (!inserted) {
+      entries_[found->second].second = std::move(value);
+      return;
+    }
+    try {
+      entries_.emplace_back(std::move(key), std::move(value));
+    } catch (...) {
+      index_.erase(found);
+      throw;
     }
   }
 

@@ -4,7 +4,7 @@ namespace Qalvi::Content::QLocalization {
 
 Plural Pluralizer::ForDecimal(const sys::Decimal& count) const {
   if ((count % 1).IsZero()) {
-    if (count > MAX_LONG_AS_DECIMAL()) return ForOverflowIntegral(count);
+    if (count > MAX_LONG_AS_DECIMAL) return ForOverflowIntegral(count);
     return ForIntegral(count.ToInt64());
   }
   return ForFractional(count);

@@ -5,6 +5,7 @@
 // 1.0000001 is a fraction. Stateless; the shared instances may be used from any thread.
 
 #include <cstdint>
+#include <limits>
 
 #include "Base/Decimal.h"
 #include "Sdk/Localization/Attributes/LocaleEnums.h"
@@ -13,7 +14,7 @@ namespace Qalvi::Content::QLocalization {
 
 class Pluralizer {
  public:
-  static sys::Decimal MAX_LONG_AS_DECIMAL() { return sys::Decimal(std::int64_t{9223372036854775807}); }
+  static constexpr sys::Decimal MAX_LONG_AS_DECIMAL = sys::Decimal(std::numeric_limits<std::int64_t>::max());
 
   constexpr Pluralizer() = default;
   virtual ~Pluralizer() = default;

@@ -44,8 +44,15 @@ std::uint8_t BinaryReader::ReadByte() {
 
 std::vector<std::uint8_t> BinaryReader::ReadBytes(std::size_t count) {
   std::vector<std::uint8_t> bytes;
-  while (bytes.size() < count) {
-    const std::size_t piece = std::min(kReadChunk, count - bytes.size());
+  Append(bytes, count);
+  return bytes;
+}
+
+template <class Bytes>
+void BinaryReader::Append(Bytes& bytes, std::size_t count) {
+  const std::size_t end = bytes.size() + count;
+  while (bytes.size() < end) {
+    const std::size_t piece = std::min(kReadChunk, end - bytes.size());
     const std::size_t before = bytes.size();
     bytes.resize(before + piece);
     const auto got = buffer_.sgetn(reinterpret_cast<char*>(bytes.data() + before), static_cast<std::streamsize>(piece));
@@ -54,7 +61,6 @@ std::vector<std::uint8_t> BinaryReader::ReadBytes(std::size_t count) {
     consumed_ += taken;
     if (taken < piece) break;
   }
-  return bytes;
 }
 
 std::string BinaryReader::ReadString() {
@@ -68,9 +74,11 @@ std::string BinaryReader::ReadString() {
   if (length > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
     throw sys::FormatException("The length of a text is negative.");
   }
-  const std::vector<std::uint8_t> bytes = ReadBytes(static_cast<std::size_t>(length));
-  if (bytes.size() < length) throw Core::Util::EndOfStreamException();
-  return sys::ToWellFormedUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  std::string text;
+  Append(text, static_cast<std::size_t>(length));
+  if (text.size() < length) throw Core::Util::EndOfStreamException();
+  if (!sys::IsValidUtf8(text)) text = sys::ToWellFormedUtf8(text);
+  return text;
 }
 
 std::optional<std::uint64_t> BinaryReader::RemainingBytes() const {

@@ -37,6 +37,10 @@ class BinaryReader {
   std::optional<std::uint64_t> RemainingBytes() const;
 
  private:
+  // Appends up to `count` bytes, in pieces, so memory grows only with bytes that arrived.
+  template <class Bytes>
+  void Append(Bytes& bytes, std::size_t count);
+
   std::streambuf& buffer_;
   std::optional<std::uint64_t> remainingAtStart_;
   std::uint64_t consumed_ = 0;

@@ -4,7 +4,7 @@
 // they were added. Absent and empty arrays stay apart, so tests can see what the layout makes of them.
 //
 //   LocPackageBuilder builder;
-//   builder.Add("Main", "apple", {.text = "apple", .variations = {{{{plural}}, "apples"}}});
+//   builder.Add("Main", "apple", {.text = "apple", .variations = std::vector<VariationSpec>{{{{plural}}, "apples"}}});
 //   LocPackage package = builder.Build();
 
 #include <cstdint>

@@ -19,7 +19,8 @@ struct Word {
   std::optional<Case> grammaticalCase = std::nullopt;
   std::optional<Plural> plural = std::nullopt;
 
-  operator LocStringAttributes() const {  // NOLINT: a word is written where attributes are expected
+  // Implicit: tests write a word wherever attributes are expected.
+  operator LocStringAttributes() const {
     LocStringAttributes word;
     word.Gender(gender);
     word.Article(article);
