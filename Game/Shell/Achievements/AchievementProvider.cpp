@@ -1,8 +1,9 @@
 #include "Game/Shell/Achievements/AchievementProvider.h"
 
 #include <cmath>
-#include <limits>
+#include <cstdint>
 
+#include "Base/Saturated.h"
 #include "Engine/Core/Console.h"
 #include "Engine/Social/SocialPlatform.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
@@ -11,12 +12,6 @@ namespace Plovix::Shell {
 namespace {
 
 namespace Core = TovelGames::Framework::Core;
-
-std::int32_t SaturatedSum(std::int32_t a, std::int32_t b) {
-  const std::int64_t sum = std::int64_t{a} + b;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
 
 }  // namespace
 
@@ -77,7 +72,7 @@ void AchievementProvider::AddProgress(AchievementType type, std::int32_t amount)
   if (!Loaded()) return;
   for (Achievement& achievement : *achievements_) {
     if (achievement.type != type || achievement.isCompleted() || !achievement.isIncremental) continue;
-    achievement.currentValue = SaturatedSum(achievement.currentValue, amount);
+    achievement.currentValue = sys::SaturatedInt32(std::int64_t{achievement.currentValue} + amount);
     Report(achievement);
   }
 }

@@ -25,6 +25,10 @@ void SetUnlessBlank(Core::Util::LooseMap& dict, std::string_view key, const User
 
 }  // namespace
 
+UserContext::~UserContext() {
+  if (const auto& mirror = switch_.Mirror()) mirror->ClearOnSetPlayerIdCompletedSubscriptions();
+}
+
 void UserContext::SetImplementation(InitializationConfiguration::Implementation implementation) {
   switch_.Switch(implementation, *this, [this]() -> std::shared_ptr<UserContext> {
     const auto& factory = NativeMirrors::Installed().userContext;

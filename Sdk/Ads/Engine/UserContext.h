@@ -55,6 +55,8 @@ class UserContext : public ILazyImplementable<UserContext> {
   };
 
   UserContext() = default;
+  // Its mirror may outlive it (a pending auth-token action holds it): the mirror stops telling it.
+  ~UserContext() override;
   UserContext(const UserContext&) = delete;
   UserContext& operator=(const UserContext&) = delete;
 

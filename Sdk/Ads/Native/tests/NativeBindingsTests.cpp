@@ -231,5 +231,17 @@ TEST_F(NativeBindingsTests, AfterTheMediatorReportsAPlayerIdAsksForTheAuthSessio
   EXPECT_EQ(AdsRunnerBase::CmpParameters.AuthToken, "token");
 }
 
+TEST_F(NativeBindingsTests, AMirrorThatOutlivesItsContextCompletesWithoutIt) {
+  auto user = std::make_shared<UserContext>();
+  user->SetImplementation(Implementation::Native);
+  const std::shared_ptr<UserContext> mirror = user->NativeMirror();
+  ASSERT_TRUE(mirror);
+
+  user.reset();
+  mirror->SetPlayerId("qid-3");
+
+  EXPECT_EQ(UserContext().PlayerId(), "qid-3");
+}
+
 }  // namespace
 }  // namespace Qalvi::QADE
