@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "LogCapture.h"
+#include "Sdk/Core/QLogger/Testing/LogCapture.h"
 #include "Sdk/Localization/Grammar/Conjugators.h"
 #include "Sdk/Localization/Grammar/FrenchConjugatorPlugin.h"
 #include "Sdk/Localization/Grammar/Rules.h"
@@ -11,6 +11,8 @@
 
 namespace Qalvi::Content::QLocalization {
 namespace {
+
+using ::Qalvi::Core::QLogger::testing::LogCapture;
 
 TEST(Conjugators, ContractPrepositionAndArticleInEachLanguage) {
   struct Case {
@@ -51,7 +53,7 @@ TEST(Conjugators, ContractPrepositionAndArticleInEachLanguage) {
 }
 
 TEST(Conjugators, AMissingReplacementIsLoggedAndLeavesTheAntecedent) {
-  Testing::LogCapture log;
+  LogCapture log;
   EXPECT_EQ(Conjugators::De("zu", std::nullopt, true), "zu ");
   EXPECT_EQ(Conjugators::Fr("de", std::nullopt, false), "de");
   const auto lines = log.Lines();

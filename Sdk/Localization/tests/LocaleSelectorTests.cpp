@@ -6,12 +6,14 @@
 #include <thread>
 #include <vector>
 
-#include "LogCapture.h"
+#include "Sdk/Core/QLogger/Testing/LogCapture.h"
 #include "Sdk/Localization/Locales/LocaleSelector.h"
 #include "Sdk/Localization/Plurals/Pluralizers.h"
 
 namespace Qalvi::Content::QLocalization {
 namespace {
+
+using ::Qalvi::Core::QLogger::testing::LogCapture;
 
 std::shared_ptr<const Locale> MakeLocale(const std::string& code) { return std::make_shared<const Locale>(code); }
 
@@ -54,7 +56,7 @@ TEST(LocaleSelector, ResolvesCodesByOverrideThenExactCodeThenLanguage) {
 }
 
 TEST(LocaleSelector, ChangingRaisesTheEventWithThePreviousLocale) {
-  Testing::LogCapture log;
+  LogCapture log;
   LocaleSelector selector;
   selector.RegisterLocale(MakeLocale("de_DE"));
   std::vector<std::string> seen;

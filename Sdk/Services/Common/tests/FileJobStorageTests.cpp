@@ -16,7 +16,7 @@
 
 #include "Engine/Testing/EngineTest.h"
 #include "JobStorageTestSupport.h"
-#include "LogCapture.h"
+#include "Sdk/Core/QLogger/Testing/LogCapture.h"
 #include "Sdk/Core/FileSystem/FileSystemInMemory.h"
 #include "Sdk/Core/Threading/ManualThreadDispatcher.h"
 #include "Sdk/Core/Threading/SingleThreadDispatcher.h"
@@ -26,11 +26,12 @@
 namespace Qalvi::Qdk::Services::Common {
 namespace {
 
+using ::Qalvi::Core::QLogger::testing::LogCapture;
+
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::LineSerializer;
-using testing::LogCapture;
 using Storage = FileJobStorage<std::string>;
 using Core::Threading::ManualThreadDispatcher;
 using Core::Threading::SingleThreadDispatcher;

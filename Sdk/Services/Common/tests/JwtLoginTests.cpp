@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "LogCapture.h"
+#include "Sdk/Core/QLogger/Testing/LogCapture.h"
 #include "Sdk/Services/Common/Session/JwtLoginProvider.h"
 #include "ServiceClientFixture.h"
 #include "TestJwt.h"
@@ -10,6 +10,8 @@
 namespace Qalvi::Qdk::Services::Common::testing {
 namespace {
 
+using ::Qalvi::Core::QLogger::testing::LogCapture;
+using ::Qalvi::Core::QLogger::testing::LogLine;
 using Core::Net::WebMethod;
 using stavo::testing::HttpAnswer;
 

@@ -9,17 +9,17 @@
 #include "Engine/Host/Valstash.h"
 #include "Engine/Testing/EngineTest.h"
 #include "JobStorageTestSupport.h"
-#include "LogCapture.h"
+#include "Sdk/Core/QLogger/Testing/LogCapture.h"
 #include "Sdk/Core/Preferences/StavoPreferences.h"
 #include "Sdk/Services/Common/Jobs/PreferencesJobStorage.h"
 
 namespace Qalvi::Qdk::Services::Common {
 namespace {
 
+using ::Qalvi::Core::QLogger::testing::LogCapture;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::LineSerializer;
-using testing::LogCapture;
 using Storage = PreferencesJobStorage<std::string>;
 using Core::Util::BatcherSettings;
 using stavo::Valstash;

@@ -6,7 +6,7 @@
 
 #include "Engine/Testing/EngineTest.h"
 #include "Base/LogRedaction.h"
-#include "LogCapture.h"
+#include "Sdk/Core/QLogger/Testing/LogCapture.h"
 #include "Sdk/Core/Net/WebRequestManual.h"
 #include "Sdk/Core/Net/BasicWebResponse.h"
 #include "Sdk/Services/Common/Utils/ResponseResults.h"
@@ -26,6 +26,7 @@ struct Qalvi::Core::Util::EnumValues<Qalvi::Qdk::Services::Common::GameServiceEr
 namespace Qalvi::Qdk::Services::Common {
 namespace {
 
+using ::Qalvi::Core::QLogger::testing::LogCapture;
 using Core::JsonUtil::JsonReader;
 using Core::Util::LooseMapPtr;
 using E = GameServiceError;
@@ -33,7 +34,7 @@ using E = GameServiceError;
 // The engine hosts the logger's console; the capture keeps the logged failures out of the output.
 class ResponseResultsTest : public stavo::testing::EngineTest {
  protected:
-  const testing::LogCapture log_;
+  const LogCapture log_;
 };
 
 std::shared_ptr<const Core::Net::IWebResponse> Answer(int status, Core::Net::StringMap headers, std::string body) {

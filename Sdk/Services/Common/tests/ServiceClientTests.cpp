@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
+#include "Sdk/Core/QLogger/Testing/LogCapture.h"
 #include "Sdk/Services/Common/Client/ServiceClientDecorator.h"
 #include "Sdk/Services/Common/Utils/JsonText.h"
 #include "ServiceClientFixture.h"
@@ -12,6 +12,8 @@
 namespace Qalvi::Qdk::Services::Common::testing {
 namespace {
 
+using ::Qalvi::Core::QLogger::testing::LogCapture;
+using ::Qalvi::Core::QLogger::testing::LogLine;
 using Core::Net::WebMethod;
 using Core::Util::LooseMap;
 using Core::Util::LooseMapPtr;

@@ -2,11 +2,13 @@
 
 #include "Base/Exception.h"
 #include "Engine/Testing/EngineTest.h"
-#include "LogCapture.h"
+#include "Sdk/Core/QLogger/Testing/LogCapture.h"
 #include "Sdk/Services/Common/Settings/ServicesSettings.h"
 
 namespace Qalvi::Qdk::Services::Common {
 namespace {
+
+using ::Qalvi::Core::QLogger::testing::LogCapture;
 
 constexpr const char* kMismatch = "does not match";
 
@@ -41,7 +43,7 @@ TEST_F(ServicesSettingsTest, AUrlOtherThanTheEnvironmentsIsKeptAndWarnedAboutUnl
       {QalviServicesEnvironment::Production, "http://127.0.0.1:8080/", true, false},
   };
   for (const Case& c : cases) {
-    testing::LogCapture log;
+    LogCapture log;
     const ServicesSettings settings = ServicesSettings::Builder()
                                           .QalviAppId("app")
                                           .QalviServicesEnvironment(c.environment)
@@ -77,7 +79,7 @@ TEST_F(ServicesSettingsTest, ACopyKeepsEverythingButTheAcceptanceOfEmptyAnswers)
 }
 
 TEST_F(ServicesSettingsTest, MissingAppIdAndNegativeTimeOutAreReportedButBuilt) {
-  testing::LogCapture log;
+  LogCapture log;
   const ServicesSettings settings =
       ServicesSettings::Builder().ServiceTimeoutTimeSpan(sys::TimeSpan::FromSeconds(-1)).Build();
   EXPECT_FALSE(settings.QalviAppId().has_value());

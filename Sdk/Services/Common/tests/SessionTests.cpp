@@ -5,7 +5,7 @@
 
 #include "Base/Base64.h"
 #include "Engine/Testing/EngineTest.h"
-#include "LogCapture.h"
+#include "Sdk/Core/QLogger/Testing/LogCapture.h"
 #include "Sdk/Core/Net/WebClientNoOp.h"
 #include "Sdk/Core/Platform/DeviceInfoDefault.h"
 #include "Sdk/Services/Common/Client/ServiceClient.h"
@@ -17,10 +17,12 @@
 namespace Qalvi::Qdk::Services::Common {
 namespace {
 
+using ::Qalvi::Core::QLogger::testing::LogCapture;
+
 // The engine hosts the logger's console; the capture keeps the expected precondition failures.
 class LoggedTest : public stavo::testing::EngineTest {
  protected:
-  const testing::LogCapture log_;
+  const LogCapture log_;
 };
 
 using PlayerIdsTest = LoggedTest;

@@ -2,15 +2,17 @@
 // While alive, every QLogger record of every category and level is kept here and goes nowhere else.
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "Sdk/Core/QLogger/Appender.h"
 #include "Sdk/Core/QLogger/LogLevel.h"
 
-namespace Qalvi::Content::QLocalization::Testing {
+namespace Qalvi::Core::QLogger::testing {
 
 struct LogLine {
-  Core::QLogger::LogLevel level;
+  LogLevel level;
   std::string category;
   std::string message;
 };
@@ -23,10 +25,12 @@ class LogCapture {
   LogCapture& operator=(const LogCapture&) = delete;
 
   std::vector<LogLine> Lines() const;
+  // The lines whose message contains `part`.
+  std::vector<LogLine> Containing(const std::string& part) const;
 
  private:
   class Sink;
   std::shared_ptr<Sink> sink_;
 };
 
-}  // namespace Qalvi::Content::QLocalization::Testing
+}  // namespace Qalvi::Core::QLogger::testing

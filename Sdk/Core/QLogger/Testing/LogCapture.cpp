@@ -1,18 +1,15 @@
-#include "LogCapture.h"
+#include "Sdk/Core/QLogger/Testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <mutex>
-
-#include "Sdk/Core/QLogger/Appender.h"
 #include "Sdk/Core/QLogger/Config.h"
 
-namespace Qalvi::Content::QLocalization::Testing {
+namespace Qalvi::Core::QLogger::testing {
 
-class LogCapture::Sink : public Core::QLogger::AppenderBase {
+class LogCapture::Sink : public AppenderBase {
  public:
   using AppenderBase::WriteMessage;
-  void WriteMessage(Core::QLogger::LogLevel level, std::string_view name, std::string_view message,
+  void WriteMessage(LogLevel level, std::string_view name, std::string_view message,
                     const std::exception_ptr&, std::string_view, sys::DateTime) override {
     std::lock_guard lock(mutex_);
     lines_.push_back({level, std::string(name), std::string(message)});
@@ -29,12 +26,12 @@ class LogCapture::Sink : public Core::QLogger::AppenderBase {
 
 namespace {
 
-void Install(const std::vector<std::string>& lines, const std::shared_ptr<Core::QLogger::IAppender>& appender) {
-  const auto loaded = Core::QLogger::Config::Load(lines);
+void Install(const std::vector<std::string>& lines, const std::shared_ptr<IAppender>& appender) {
+  const auto loaded = Config::Load(lines);
   ASSERT_TRUE(loaded.IsSuccessful);
-  Core::QLogger::Config::SetCurrent(loaded.Config);
-  Core::QLogger::Config::ClearAppenders();
-  if (appender) Core::QLogger::Config::RegisterAppender("capture", appender);
+  Config::SetCurrent(loaded.Config);
+  Config::ClearAppenders();
+  if (appender) Config::RegisterAppender("capture", appender);
 }
 
 }  // namespace
@@ -45,4 +42,12 @@ LogCapture::~LogCapture() { Install({}, nullptr); }
 
 std::vector<LogLine> LogCapture::Lines() const { return sink_->Lines(); }
 
-}  // namespace Qalvi::Content::QLocalization::Testing
+std::vector<LogLine> LogCapture::Containing(const std::string& part) const {
+  std::vector<LogLine> found;
+  for (const LogLine& line : Lines()) {
+    if (line.message.find(part) != std::string::npos) found.push_back(line);
+  }
+  return found;
+}
+
+}  // namespace Qalvi::Core::QLogger::testing
