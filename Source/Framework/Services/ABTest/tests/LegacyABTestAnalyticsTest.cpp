@@ -93,8 +93,10 @@ class LegacyABTestAnalyticsTest : public stavo::testing::EngineTest {
     std::optional<nlohmann::ordered_json> payload;
     EXPECT_TRUE(stavo::testing::StepUntil(Host(), [&] {
       for (const auto& request : server.Requests()) {
+        // The AB-test calls reach this server too: only an event has both members.
         const auto event = nlohmann::ordered_json::parse(request.body, nullptr, false);
-        if (event.is_object() && event["d"].is_object() && event["d"].value("ev", "") == name) payload = event["p"];
+        if (!event.is_object() || !event.contains("d") || !event.contains("p")) continue;
+        if (const auto& head = event.at("d"); head.is_object() && head.value("ev", "") == name) payload = event.at("p");
       }
       return payload.has_value();
     })) << "no upload of " << name;
