@@ -106,7 +106,8 @@ TEST_F(AdLoggerTests, CallLinesWriteTheirArgumentsAsJsonWithoutPrefix) {
   AdLogger::Trace("Runner", "Start");
   AdLogger::Trace("Runner", "Start", 1, 2);
   AdLogger::Trace("Runner", "Start", "a \"b\"", sys::Object(), 1.5, map, list, CountingArgument{});
-  AdLogger::Trace("Runner", "Start", std::optional<std::string>(), std::vector<std::string>{"u"});
+  const std::optional<std::string> absent;
+  AdLogger::Trace("Runner", "Start", absent, std::vector<std::string>{"u"});
 
   EXPECT_EQ(console_.Texts(), (std::vector<std::string>{
                                   "implementation=Native class=Runner method=Start params=[]",
