@@ -19,7 +19,7 @@ using Framework::Services::ABTest::GetTestStatusResponse;
 using Framework::Services::ABTest::TovelABTestApiAdapter;
 
 // The AB-test REST adapter asking a test's status, with its time-out shortened through its context.
-class AbTestProbe final : public ClientProbe {
+class AbTestProbe final : public CallbackProbe {
  public:
   ~AbTestProbe() override { Framework::Core::Context::Destroy(); }
 
@@ -43,8 +43,6 @@ class AbTestProbe final : public ClientProbe {
                                         std::to_string(error->errorCode)};
         });
   }
-  std::optional<Outcome> Ended() const override { return outcome_; }
-  void Reset() override { outcome_.reset(); }
   // An error status's body is the error (a network error without a code); whatever has no readable body is
   // the generic unknown error 10000.
   std::string ExpectedError(Fault fault) const override {
@@ -53,7 +51,6 @@ class AbTestProbe final : public ClientProbe {
 
  private:
   std::unique_ptr<TovelABTestApiAdapter> adapter_;
-  std::optional<Outcome> outcome_;
 };
 
 }  // namespace

@@ -73,6 +73,16 @@ class ClientProbe {
   virtual void ExpectNothingLost(const std::vector<std::string>& /*soundlyAnswered*/) const {}
 };
 
+// A probe whose call ends in one of the client's callbacks, which record the outcome here.
+class CallbackProbe : public ClientProbe {
+ public:
+  std::optional<Outcome> Ended() const final { return outcome_; }
+  void Reset() final { outcome_.reset(); }
+
+ protected:
+  std::optional<Outcome> outcome_;
+};
+
 struct ProbeMaker {
   const char* client;
   std::unique_ptr<ClientProbe> (*make)();

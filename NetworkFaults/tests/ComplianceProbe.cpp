@@ -21,7 +21,7 @@ using Framework::Services::Compliance::PostGetLastAmendedLegalResponse;
 
 // The compliance REST client asking for the last amended legal version, the one call with a 5-second
 // time-out. Answers that carry user data are signed, and a signature that does not verify is refused.
-class ComplianceProbe final : public ClientProbe {
+class ComplianceProbe final : public CallbackProbe {
  public:
   ~ComplianceProbe() override {
     client_.reset();
@@ -58,8 +58,6 @@ class ComplianceProbe final : public ClientProbe {
           outcome_ = Outcome{false, text};
         });
   }
-  std::optional<Outcome> Ended() const override { return outcome_; }
-  void Reset() override { outcome_.reset(); }
 
   // The unified REST layer's errors, as for the gateway.
   std::string ExpectedError(Fault fault) const override {
@@ -72,7 +70,6 @@ class ComplianceProbe final : public ClientProbe {
 
  private:
   std::unique_ptr<ComplianceRestInternal> client_;
-  std::optional<Outcome> outcome_;
 };
 
 }  // namespace

@@ -28,7 +28,7 @@ using stavo::Facebook::FacebookStandIn;
 // The Facebook service's one exchange of its own over HTTP, a friend's profile picture from the Graph
 // host (the other Graph requests go through the platform's SDK). The player logs in first through the
 // SDK stand-in. The download has no time-out of its own, so none is provoked here.
-class FacebookPictureProbe final : public ClientProbe {
+class FacebookPictureProbe final : public CallbackProbe {
  public:
   FacebookPictureProbe() { FacebookStandIn::Instance().Reset(); }
   ~FacebookPictureProbe() override {
@@ -68,8 +68,6 @@ class FacebookPictureProbe final : public ClientProbe {
         *service_, "2", [this](const auto&) { outcome_ = Outcome{true, {}}; },
         [this] { outcome_ = Outcome{false, "failed"}; });
   }
-  std::optional<Outcome> Ended() const override { return outcome_; }
-  void Reset() override { outcome_.reset(); }
   std::string ExpectedError(Fault) const override { return "failed"; }
 
  private:
@@ -79,7 +77,6 @@ class FacebookPictureProbe final : public ClientProbe {
       compliance_ = std::make_shared<
           ::testing::NiceMock<Framework::Services::CoreCompliance::Testing::MockCoreComplianceService>>();
   std::shared_ptr<Facebook::FacebookService> service_;
-  std::optional<Outcome> outcome_;
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ using Framework::Core::Network::URApiError;
 using Framework::Services::QApi::QApiService;
 
 // The gateway client over its own unified REST adapter; each call is one operation of the gateway.
-class GatewayProbe : public ClientProbe {
+class GatewayProbe : public CallbackProbe {
  public:
   ~GatewayProbe() override { Framework::Core::Context::Destroy(); }
 
@@ -25,8 +25,6 @@ class GatewayProbe : public ClientProbe {
     Framework::Core::Context::GetInstance().PutData("ctx/pavix", "QApiBaseUrl", sys::Object(origin));
     service_ = std::make_unique<QApiService>(Framework::Core::Network::Testing::NewRestAdapter());
   }
-  std::optional<Outcome> Ended() const override { return outcome_; }
-  void Reset() override { outcome_.reset(); }
 
   // The REST layer's error kind, with the status when an answer came: an error status is a network
   // error, a body it cannot read an invalid response, a time-out a time-out, and a transfer that never
@@ -53,7 +51,6 @@ class GatewayProbe : public ClientProbe {
   }
 
   std::unique_ptr<QApiService> service_;
-  std::optional<Outcome> outcome_;
 };
 
 // The short location call, whose time-out is 3 seconds.

@@ -13,7 +13,7 @@ using TovelGames::Framework::Services::Instruments::InstrumentsService;
 using TovelGames::Framework::Services::Instruments::InstrumentsServiceSettings;
 
 // The instruments client's server time, whose failure callback says nothing more than that it failed.
-class InstrumentsProbe final : public ClientProbe {
+class InstrumentsProbe final : public CallbackProbe {
  public:
   void Start(const std::string& origin) override {
     InstrumentsServiceSettings settings = InstrumentsServiceSettings::Default();
@@ -30,13 +30,10 @@ class InstrumentsProbe final : public ClientProbe {
     service_->GetServerTimestamp([this](std::int64_t) { outcome_ = Outcome{true, {}}; },
                                  [this] { outcome_ = Outcome{false, "failed"}; });
   }
-  std::optional<Outcome> Ended() const override { return outcome_; }
-  void Reset() override { outcome_.reset(); }
   std::string ExpectedError(Fault) const override { return "failed"; }
 
  private:
   std::unique_ptr<InstrumentsService> service_;
-  std::optional<Outcome> outcome_;
 };
 
 }  // namespace

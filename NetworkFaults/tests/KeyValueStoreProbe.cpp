@@ -26,7 +26,7 @@ using Framework::Services::KVStore::KVStoreServiceSettings;
 constexpr const char* kSecret = "PRODUCTIONsecret0123456789abcdef";
 
 // The key-value store's signed API route, in production, over the real user-id service.
-class KeyValueStoreProbe final : public ClientProbe {
+class KeyValueStoreProbe final : public CallbackProbe {
  public:
   ~KeyValueStoreProbe() override { Framework::Core::ServiceLocator::Instance().Destroy(); }
 
@@ -55,8 +55,6 @@ class KeyValueStoreProbe final : public ClientProbe {
         "n", "v", "k", [this](const KVStoreData&) { outcome_ = Outcome{true, {}}; },
         [this](std::int32_t code) { outcome_ = Outcome{false, "code " + std::to_string(code)}; });
   }
-  std::optional<Outcome> Ended() const override { return outcome_; }
-  void Reset() override { outcome_.reset(); }
 
   // An error status's own body carries the code (here none, so 0); every other failure is the generic 10000.
   std::string ExpectedError(Fault fault) const override { return IsErrorStatus(fault) ? "code 0" : "code 10000"; }
@@ -70,7 +68,6 @@ class KeyValueStoreProbe final : public ClientProbe {
   }
 
   std::shared_ptr<KVStoreService> service_;
-  std::optional<Outcome> outcome_;
 };
 
 }  // namespace

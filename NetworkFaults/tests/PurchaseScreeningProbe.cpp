@@ -30,7 +30,7 @@ using Framework::Core::Network::Testing::NewRestAdapter;
 // Purchase screening for a player whose Qid is known and who has no verdict kept from before, so a
 // failed screening has nothing to fall back on. It is sent through the token proxy, whose 20-second
 // time-out is too long to provoke here.
-class PurchaseScreeningProbe final : public ClientProbe {
+class PurchaseScreeningProbe final : public CallbackProbe {
  public:
   ~PurchaseScreeningProbe() override {
     ServiceLocator::Instance().Destroy();
@@ -68,13 +68,10 @@ class PurchaseScreeningProbe final : public ClientProbe {
     service_->Screen([this](const Services::TIAP::ScreenData&) { outcome_ = Outcome{true, {}}; },
                      [this] { outcome_ = Outcome{false, "failed"}; });
   }
-  std::optional<Outcome> Ended() const override { return outcome_; }
-  void Reset() override { outcome_.reset(); }
   std::string ExpectedError(Fault) const override { return "failed"; }
 
  private:
   std::shared_ptr<Services::TIAP::TIAPService> service_;
-  std::optional<Outcome> outcome_;
 };
 
 }  // namespace

@@ -23,7 +23,7 @@ using Framework::Services::QId::QidService;
 
 // The Qid service mapping the install's user id through the gateway (a 20-second time-out, too long to
 // provoke here); its error callback says only that it failed.
-class QidProbe final : public ClientProbe {
+class QidProbe final : public CallbackProbe {
  public:
   ~QidProbe() override {
     ServiceLocator::Instance().Destroy();
@@ -53,13 +53,10 @@ class QidProbe final : public ClientProbe {
     service_->Get([this](const std::string&) { outcome_ = Outcome{true, {}}; },
                   [this] { outcome_ = Outcome{false, "failed"}; });
   }
-  std::optional<Outcome> Ended() const override { return outcome_; }
-  void Reset() override { outcome_.reset(); }
   std::string ExpectedError(Fault) const override { return "failed"; }
 
  private:
   std::shared_ptr<QidService> service_;
-  std::optional<Outcome> outcome_;
 };
 
 }  // namespace

@@ -27,7 +27,7 @@ using Framework::Services::PavixProxy::TokenRecordProtection;
 
 // The token proxy fetching the parent company's JWT: first the maker's token, then the integration token.
 // Its requests wait a fixed 20 seconds, too long to provoke here.
-class TokenProxyProbe final : public ClientProbe {
+class TokenProxyProbe final : public CallbackProbe {
  public:
   ~TokenProxyProbe() override {
     ServiceLocator::Instance().Destroy();
@@ -60,13 +60,10 @@ class TokenProxyProbe final : public ClientProbe {
     service_->GetQJwtToken([this](const auto&) { outcome_ = Outcome{true, {}}; },
                            [this] { outcome_ = Outcome{false, "failed"}; });
   }
-  std::optional<Outcome> Ended() const override { return outcome_; }
-  void Reset() override { outcome_.reset(); }
   std::string ExpectedError(Fault) const override { return "failed"; }
 
  private:
   std::shared_ptr<PavixProxyService> service_;
-  std::optional<Outcome> outcome_;
 };
 
 }  // namespace
