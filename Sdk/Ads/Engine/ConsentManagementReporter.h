@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Base/DateTime.h"
 #include "Engine/Consent/UsercentricsTypes.h"
@@ -38,9 +39,10 @@ class ConsentManagementReporter {
 
   virtual ~ConsentManagementReporter() = default;
 
-  // Where the engine-side reporter sends; none until the engine-side runner sets it.
-  virtual std::shared_ptr<IReportService> ReportService() const = 0;
-  virtual void SetReportService(std::shared_ptr<IReportService> reportService) = 0;
+  // Where the engine-side reporter sends; none until the engine-side runner sets it. The native
+  // reporter keeps it for a later switch to the engine-side implementation.
+  const std::shared_ptr<IReportService>& ReportService() const { return reportService_; }
+  void SetReportService(std::shared_ptr<IReportService> reportService) { reportService_ = std::move(reportService); }
   virtual void ReportConsentStatus(const std::string& statusControllerId,
                                    stavo::UsercentricsUserInteraction statusUserInteraction) = 0;
   virtual void ReportUsercentricsInitialized(sys::TimeSpan initTime) = 0;
@@ -61,6 +63,9 @@ class ConsentManagementReporter {
                                   const ReportConsent& reportConsent);
   // The fields of "cmp_ad_consent_init"; the time counts only its milliseconds part (0 to 999).
   static EventFields InitializedFields(sys::TimeSpan initTime);
+
+ private:
+  std::shared_ptr<IReportService> reportService_;
 };
 
 // "AcceptAll", "DenyAll", "Granular" or "NoInteraction".

@@ -6,13 +6,15 @@ void StavoQadeConsentManagementReporter::ReportConsentStatus(const std::string& 
                                                              stavo::UsercentricsUserInteraction statusUserInteraction) {
   // The service is held by the answer itself, which may come after this reporter was replaced.
   ConsentManagementReporter::ReportConsentStatus(
-      statusControllerId, statusUserInteraction, [service = reportService_](std::int64_t, const EventFields& fields) {
+      statusControllerId, statusUserInteraction, [service = ReportService()](std::int64_t, const EventFields& fields) {
         if (service) service->ReportCmpAdConsent(std::string(EventNames::CmpAdConsent), fields);
       });
 }
 
 void StavoQadeConsentManagementReporter::ReportUsercentricsInitialized(sys::TimeSpan initTime) {
-  if (reportService_) reportService_->ReportCmpAdConsent(std::string(EventNames::CmpAdConsentInit), InitializedFields(initTime));
+  if (const auto& service = ReportService()) {
+    service->ReportCmpAdConsent(std::string(EventNames::CmpAdConsentInit), InitializedFields(initTime));
+  }
 }
 
 }  // namespace Qalvi::QADE
