@@ -2,26 +2,12 @@
 
 #include <utility>
 
-#include "Source/Framework/Core/Context/Context.h"
-#include "Source/Framework/Core/Services/ServiceUtils.h"
-#include "Source/Framework/Services/PavixProxy/PavixProxyService.h"
-#include "Source/Framework/Services/QApi/QApiService.h"
-#include "Source/Framework/Services/QId/QidService.h"
-
 namespace TovelGames::Framework::Services::QMessaging {
 
 QMessagingService::QMessagingService() : _internal(std::make_shared<QMessagingServiceInternal>()) {}
 
 void QMessagingService::Start() {
-  auto qidService = Core::ServiceUtils::LoadDependency<QId::IQidService, QId::QidService>();
-  auto proxyService =
-      Core::ServiceUtils::LoadDependency<PavixProxy::IPavixProxyService, PavixProxy::PavixProxyService>();
-  auto gateway = Core::ServiceUtils::LoadDependency<QApi::IQApiService, QApi::QApiService>();
-  _internal->SetAnalyticsService(_analyticsService.Get());
-  _internal->SetQidService(std::move(qidService));
-  _internal->SetProxyService(std::dynamic_pointer_cast<PavixProxy::PavixProxyService>(proxyService));
-  _internal->SetQApiService(gateway);
-  _internal->SetContext(&Core::Context::GetInstance());
+  _internal->LinkPlayerServices(_analyticsService.Get());
   _internal->Initialize();
 }
 

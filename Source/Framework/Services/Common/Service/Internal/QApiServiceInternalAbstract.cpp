@@ -7,6 +7,7 @@
 #include "Source/Framework/Core/Errors/TVExceptionHelper.h"
 #include "Source/Framework/Core/Services/ServiceUtils.h"
 #include "Source/Framework/Services/Common/Pavix/PavixSettings.h"
+#include "Source/Framework/Services/QId/QidService.h"
 
 namespace TovelGames::Framework::Services::Common::Service {
 
@@ -14,6 +15,15 @@ using Notifier = RequirementsCallbackQueue::Notifier;
 
 void QApiServiceInternalAbstract::SetQApiService(const std::shared_ptr<QApi::IQApiService>& service) {
   _qApiService = std::dynamic_pointer_cast<QApi::QApiService>(service);
+}
+
+void QApiServiceInternalAbstract::LinkPlayerServices(std::shared_ptr<Analytics::IAnalyticsService> analytics) {
+  SetAnalyticsService(std::move(analytics));
+  SetQidService(Core::ServiceUtils::LoadDependency<QId::IQidService, QId::QidService>());
+  SetProxyService(std::dynamic_pointer_cast<PavixProxy::PavixProxyService>(
+      Core::ServiceUtils::LoadDependency<PavixProxy::IPavixProxyService, PavixProxy::PavixProxyService>()));
+  SetQApiService(Core::ServiceUtils::LoadDependency<QApi::IQApiService, QApi::QApiService>());
+  SetContext(&Core::Context::GetInstance());
 }
 
 void QApiServiceInternalAbstract::Validate() const {

@@ -30,6 +30,9 @@ class QApiServiceInternalAbstract {
   // Kept only when it is a QApiService.
   void SetQApiService(const std::shared_ptr<QApi::IQApiService>& service);
   void SetContext(Core::Context* context) { _context = context; }
+  // The links a player's service makes at its start: the given analytics, the Qid, token proxy and
+  // gateway services from the service container (loaded when missing), and the running context.
+  void LinkPlayerServices(std::shared_ptr<Analytics::IAnalyticsService> analytics);
   void SetPersistencyService(std::shared_ptr<Persistence::IPersistencyService> service) {
     _persistencyService = std::move(service);
   }
