@@ -8,7 +8,9 @@
 // The settings may be given before or after the start; they are kept here until the runner takes them.
 // Main thread only. The engine owns the component; everybody else holds a Ref.
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,14 +19,27 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Ref.h"
 #include "Sdk/Ads/Engine/AdClientConfigOptions.h"
+#include "Sdk/Ads/Engine/ConsentManagementStatus.h"
+#include "Sdk/Ads/Engine/DynamicAdPlacement.h"
 #include "Sdk/Ads/Engine/QADEConstants.h"
 #include "Sdk/Ads/Engine/QadeContext.h"
+#include "Sdk/Ads/Engine/UserContext.h"
 #include "Sdk/Ads/Integration/IQADEManager.h"
 
 namespace Qalvi::QADE {
 
 class QADEManager final : public stavo::Component, public IQADEManager {
  public:
+  // One ad per slot name; the facade owns the ads it puts here and disposes them when it destroys them.
+  template <class Ad>
+  using AdTable = std::map<std::string, std::shared_ptr<Ad>, std::less<>>;
+
+  using ConsentChangedEvent = sys::Event<const ConsentManagementStatus&>;
+  using TrackingAuthorizationEvent = sys::Event<std::uint64_t>;
+  using DidTrackImpressionEvent = sys::Event<const std::string&, const std::string&>;
+  using DAPEvent = sys::Event<const DynamicAdPlacement*, const DAPEventArgs&>;
+  using SetPlayerIdCompletedEvent = sys::Event<UserContext&, bool>;
+
   static constexpr std::string_view kObjectName = "QADEManager";
   static constexpr std::string_view LOG_TAG = "QADEManager";
 
@@ -85,6 +100,16 @@ class QADEManager final : public stavo::Component, public IQADEManager {
                                     const std::string& appVersion) override;
   void Dispose() override;
 
+  // --- the ad tables, shared by every facade of the process. The banner table exists from the first use;
+  // the five others from the runner's start, which replaces them with empty ones (without disposing the
+  // ads they held). A table that does not exist holds no slot.
+  static AdTable<BannerAd>& BannerAds();
+  static std::optional<AdTable<InterstitialAd>>& InterstitialAds();
+  static std::optional<AdTable<PrestitialAd>>& PrestitialAds();
+  static std::optional<AdTable<RewardedAd>>& RewardedAds();
+  static std::optional<AdTable<DynamicAdPlacement>>& DAPs();
+  static std::optional<AdTable<CustomContentLoader>>& CustomContentLoaders();
+
   // --- ads: without a runner, queries answer none or false and commands do nothing
   void CreateBannerAd(const std::string& slot, BannerPosition position, bool useSafeAreaOnly) override;
   void ShowBannerAd(const std::string& slot) override;
@@ -116,6 +141,28 @@ class QADEManager final : public stavo::Component, public IQADEManager {
   void LoadCustomContentLoader(const std::string& slot) override;
   void DestroyCustomContentLoader(const std::string& slot) override;
   bool IsCustomContentExists(const std::string& slot) const override;
+
+  // --- the facade's events beyond those the adapter uses (declared on IQADEManager). Raising one with no
+  // listener does nothing.
+  ConsentChangedEvent OnConsentChanged;
+  // Nothing in the product listens; results are dropped unless a caller subscribes.
+  TrackingAuthorizationEvent OnRequestIDFATrackingAuthorizationCompletion;
+  // Never raised by the facade.
+  DidTrackImpressionEvent OnDidTrackImpression;
+  BannerAdEvent OnBannerAdLoaded;
+  DAPEvent OnDAPIconLoaded;
+  DAPEvent OnDAPIconDisplayed;
+  DAPEvent OnDAPIconClicked;
+  DAPEvent OnDAPIconFailedToDisplay;
+  DAPEvent OnDAPFailedMemoryThreshold;
+  DAPEvent OnFullScreenAdDisplayed;
+  DAPEvent OnFullScreenAdClicked;
+  DAPEvent OnFullScreenAdFailedToDisplay;
+  DAPEvent OnFullScreenAdFailedToLoad;
+  DAPEvent OnFullScreenAdLoaded;
+  DAPEvent OnFullScreenAdDismissed;
+  // The player id given to SetUserPlayerId was applied.
+  SetPlayerIdCompletedEvent OnSetPlayerIdCompleted;
 
  protected:
   // The engine's creation callback: the singleton rule.
