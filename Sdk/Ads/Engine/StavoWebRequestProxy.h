@@ -26,8 +26,6 @@ class StavoWebRequestProxy final : public IStavoWebRequestProxy {
   void Abort() override;
   void Dispose() override { request_.reset(); }
 
-  // The current web request, for the result predicates of StavoWebRequestHelper.
-  const stavo::WebRequest* Current() const { return request_.get(); }
 
  private:
   std::unique_ptr<stavo::WebRequest> request_;
