@@ -60,6 +60,7 @@ FakeEngineServer::~FakeEngineServer() {
 }
 
 void FakeEngineServer::Serve() {
+  const std::lock_guard lock(mutex_);
   standing_[std::string(GetInitConfig)] = Json(NativeInitConfig());
   standing_[std::string(SelectAds)] = Json(EmptySelectAds());
   standing_[std::string(CompleteActivity)] = Json(EmptyCompleteActivity());

@@ -91,10 +91,11 @@ class FakeEngineServer {
   void Serve();
   HttpAnswer Next(const std::string& path);
 
-  stavo::testing::LocalHttpServer server_;
   mutable std::mutex mutex_;
   std::map<std::string, HttpAnswer, std::less<>> standing_;
   std::map<std::string, std::deque<HttpAnswer>, std::less<>> scripted_;
+  // Last: its threads, which read the answers above, stop before those go.
+  stavo::testing::LocalHttpServer server_;
 };
 
 }  // namespace Qalvi::QADE::testing
