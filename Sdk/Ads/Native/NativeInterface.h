@@ -19,6 +19,7 @@
 #include "Engine/Java/AndroidJavaObject.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Sdk/Ads/Engine/AdImpressionData.h"
+#include "Sdk/Ads/Engine/AdSize.h"
 #include "Sdk/Ads/Engine/BrandedHudIcon.h"
 #include "Sdk/Ads/Engine/QalviAdsNetworkInfo.h"
 #include "Sdk/Ads/Engine/QalviPrivacyPolicy.h"
@@ -84,6 +85,10 @@ class NativeInterface : public NativeInterfaceNames {
   static bool ShowMediationDebugger();
   static std::int32_t GetNativeScreenHeight();
   static std::int32_t GetNativeScreenWidth();
+  // The pixels of a size in ad size units; none before Initialize and for an answer that is no size.
+  static std::optional<AdSize> ConvertAdWidthAndHeightInDpToPixels(std::int32_t widthInDp, std::int32_t heightInDp);
+  // The platform's DENSITY_DEFAULT, read at every call, also before Initialize.
+  static std::int32_t GetDefaultScreenDensity();
   static void SetMemoryThresholdEnabled(bool enabled);
   static void SetMemoryThreshold(std::int64_t value);
   static void SetLoggingEnabled(bool enabled);
