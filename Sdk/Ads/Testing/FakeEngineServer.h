@@ -7,9 +7,9 @@
 // configuration with a consent section for the consent-management SDK; selectAds, completeActivity,
 // rewardedAdComplete and report give empty answers of their form.
 //
-// While it lives, the engine's requests go to it (it sets the request class's server origin and
-// forgets the run's captured environment); its end points them back at the product's server. One at a
-// time. The server runs on threads of its own; its methods may be called from any thread.
+// From its start the engine's requests go to it (it sets the request class's server origin and
+// forgets the run's captured environment; the last one made wins); its end points them back at the
+// product's server. The server runs on threads of its own; its methods may be called from any thread.
 
 #include <chrono>
 #include <deque>

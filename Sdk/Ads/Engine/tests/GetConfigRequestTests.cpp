@@ -298,6 +298,11 @@ TEST_F(GetConfigRequestTest, TheEnvironmentIsTakenOnceARun) {
   const auto second = std::make_shared<GetConfigRequest>();
   EXPECT_EQ(first->Url(), server_.Origin() + "/adEngine-staging/getInitConfig");
   EXPECT_EQ(second->Url(), first->Url());
+  Outcome outcome;
+  Send(second, outcome, 1);
+  ASSERT_TRUE(StepUntilEnded(outcome));
+  EXPECT_EQ(outcome.successes, 1);
+  EXPECT_EQ(server_.Requests().back().base, "/adEngine-staging");
 
   // Without a facade at the first request: staging for the rest of the run.
   BaseAdEngineRequest::ResetForNewRun();
