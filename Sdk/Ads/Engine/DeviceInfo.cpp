@@ -11,6 +11,7 @@
 #include "Engine/Host/Screen.h"
 #include "Sdk/Ads/Engine/AdJson.h"
 #include "Sdk/Ads/Engine/ClientParameters.h"
+#include "Sdk/Ads/Engine/ClientStorage.h"
 #include "Sdk/Ads/Engine/StavoQadeAdsRunner.h"
 
 namespace Qalvi::QADE {
@@ -86,8 +87,9 @@ void DeviceInfo::GatherEngineFacts() {
   UtcOffset = static_cast<double>(sys::WallClock::LocalOffsetAt(now).Ticks()) / sys::TimeSpan::TicksPerMinute;
   Mediator = StavoQadeAdsRunner::MediatorString();
   if (stavo::Engine::Exists()) ScreenDensity = stavo::Screen::dpi();
-  // The engine-side store of server-set values is not kept in this build: nothing to carry.
-  ClientStorage = std::make_shared<Core::Util::LooseMap>();
+  // The server-set values as they stand now, without their expiry; the store lives in the preferences.
+  ClientStorage = stavo::Engine::Exists() ? QADE::ClientStorage::SharedStorage().GetItems(false)
+                                          : std::make_shared<Core::Util::LooseMap>();
 }
 
 void DeviceInfo::GatherNativeFacts() {

@@ -56,6 +56,8 @@ void QADEManager::Awake() {
   registered = stavo::Ref<QADEManager>(*this);
   // The consent manager's SDK actions run as routines on this object.
   ConsentManager::SetRoutineHost(registered);
+  // The engine's own parts (server requests) find the registered facade through this lookup.
+  IAdEngineFacade::InstallLookup([]() -> IAdEngineFacade* { return QADEManager::Instance().Get(); });
   if (stavo::Application::isPlaying()) stavo::Engine::Current().DontDestroyOnLoad(GetSceneObject());
 }
 

@@ -19,6 +19,7 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Ref.h"
 #include "Sdk/Ads/Engine/AdClientConfigOptions.h"
+#include "Sdk/Ads/Engine/IAdEngineFacade.h"
 #include "Sdk/Ads/Engine/ConsentManagementStatus.h"
 #include "Sdk/Ads/Engine/DynamicAdPlacement.h"
 #include "Sdk/Ads/Engine/QADEConstants.h"
@@ -28,7 +29,7 @@
 
 namespace Qalvi::QADE {
 
-class QADEManager final : public stavo::Component, public IQADEManager {
+class QADEManager final : public stavo::Component, public IQADEManager, public IAdEngineFacade {
  public:
   // One ad per slot name; the facade owns the ads it puts here and disposes them when it destroys them.
   template <class Ad>
@@ -57,7 +58,7 @@ class QADEManager final : public stavo::Component, public IQADEManager {
 
   // --- settings
   void SetEnvironment(QAPEnvironment environment) override;
-  QAPEnvironment GetEnvironment() const { return environment_; }
+  QAPEnvironment GetEnvironment() const override { return environment_; }
   void SetDefaultMediator(QADEConstants::Mediator mediator) override;
   void SetDevelopmentModeEnabled(bool enabled) override;
   bool DevelopmentModeEnabled() const { return developmentModeEnabled_; }
@@ -89,6 +90,8 @@ class QADEManager final : public stavo::Component, public IQADEManager {
   void SignalNotSubjectToGdpr();
 
   // --- state
+  // The object that hosts the engine's own routines: this one.
+  stavo::Component& RoutineHost() override { return *this; }
   bool IsInitialized() const override { return initialized_; }
   std::shared_ptr<QadeContext> qadeContext() const override { return qadeContext_; }
   void SetQadeContext(std::shared_ptr<QadeContext> context) { qadeContext_ = std::move(context); }
