@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Ref.h"
@@ -142,6 +143,34 @@ class QADEManager final : public stavo::Component, public IQADEManager {
   void DestroyCustomContentLoader(const std::string& slot) override;
   bool IsCustomContentExists(const std::string& slot) const override;
 
+  // --- the rest of each kind's family. A create with an empty slot warns and makes nothing; a second
+  // create for a slot keeps the first ad (banners and placements say so in an error line). Every ad
+  // made is hooked to the relays that raise the facade's events of its kind, and unhooked before it is
+  // disposed on destroy. On the native path the ads are the native wrappers.
+  static bool IsNullOrEmptyAdSlot(const std::optional<std::string>& adSlot) { return !adSlot || adSlot->empty(); }
+  void CreateRewardedAd(const std::string& slot);
+  std::shared_ptr<RewardedAd> CreateRewardedAdIfNotExists(const std::string& slot);
+  bool IsRewardedAdAvailable(const std::string& slot) const;
+  AdText GetRewardedAdImageURL(const std::string& slot) const;
+  void CreateInterstitialAd(const std::string& slot);
+  std::shared_ptr<InterstitialAd> CreateInterstitialAdIfNotExists(const std::string& slot);
+  bool IsInterstitialAdAvailable(const std::string& slot) const;
+  AdText GetInterstitialImageURL(const std::string& slot) const;
+  void CreatePrestitialAd(const std::string& slot);
+  std::shared_ptr<PrestitialAd> CreatePrestitialAdIfNotExists(const std::string& slot);
+  bool IsPrestitialAdAvailable(const std::string& slot) const;
+  void CreateDAPIcon(const std::string& slot, std::int32_t maxAdWidth, std::int32_t maxAdHeight);
+  std::shared_ptr<DynamicAdPlacement> CreateDAPIfNotExists(const std::string& slot);
+  void PrecacheDAP(const std::string& slot);
+  void ShowDAPIcon(const std::string& slot, const SurfaceName& surfaceName);
+  void HideDAPIcon(const std::string& slot);
+  void DestroyDAP(const std::string& slot);
+  bool IsDAPExists(const std::string& slot) const;
+  std::shared_ptr<DynamicAdPlacement> GetDAP(const std::string& slot) const;
+  void CreateCustomContentLoader(const std::string& slot);
+  std::shared_ptr<CustomContentLoader> CreateCustomContentIfNotExists(const std::string& slot);
+  std::shared_ptr<CustomContentLoader> GetCustomContentLoader(const std::string& slot) const;
+
   // --- the facade's events beyond those the adapter uses (declared on IQADEManager). Raising one with no
   // listener does nothing.
   ConsentChangedEvent OnConsentChanged;
@@ -172,6 +201,15 @@ class QADEManager final : public stavo::Component, public IQADEManager {
   // Plugs in the native bridge; a fresh empty engine context and new options.
   void Initialize();
 
+  // Hooks an ad's events to the facade's relays; Unhook undoes it before the ad is disposed.
+  void HookRelays(RewardedAd& ad);
+  void HookRelays(InterstitialAd& ad);
+  void HookRelays(PrestitialAd& ad);
+  void HookRelays(BannerAd& ad);
+  void HookRelays(DynamicAdPlacement& ad);
+  void HookRelays(CustomContentLoader& ad);
+  void Unhook(const AdObject& ad);
+
   static stavo::Ref<QADEManager>& Registered();
   static bool& TestModeFlag();
 
@@ -186,6 +224,8 @@ class QADEManager final : public stavo::Component, public IQADEManager {
   std::optional<std::string> appId_;
   std::shared_ptr<QadeContext> qadeContext_;
   std::shared_ptr<AdClientConfigOptions> adClientConfigOptions_;
+  // Per hooked ad, what removes its relays.
+  std::map<const AdObject*, std::vector<std::function<void()>>> relayHooks_;
 };
 
 }  // namespace Qalvi::QADE
