@@ -180,9 +180,11 @@ void InstallQueries(NativeAdSdkStandIn& sdk) {
   sdk.OnCall("getNativeScreenWidth", [](NativeAdSdkStandIn&, const Call&) -> JavaValue {
     return static_cast<std::int32_t>(Engine::Exists() ? Engine::Current().GetScreen().width : 0);
   });
-  // Android's density-independent pixels: 160 to the inch.
+  // Android's density-independent pixels: 160 to the inch. A screen of unknown density (a desktop
+  // without display facts) gets one pixel per dp, as a real device never reports none.
   sdk.OnCall("convertAdWidthAndHeightInDpToPixels", [](NativeAdSdkStandIn&, const Call& call) -> JavaValue {
-    const double density = (Engine::Exists() ? Engine::Current().GetScreen().dpi : 160.0F) / 160.0;
+    const float dpi = Engine::Exists() ? Engine::Current().GetScreen().dpi : 0.0F;
+    const double density = (dpi > 0 ? dpi : 160.0F) / 160.0;
     const auto pixels = [density](std::int32_t dp) { return static_cast<std::int32_t>(dp * density + 0.5); };
     return Json{{"Width", pixels(IntArg(call, 1))}, {"Height", pixels(IntArg(call, 2))}}.dump();
   });

@@ -10,6 +10,7 @@
 #include "Sdk/Ads/Engine/ClientParameters.h"
 #include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Ads/Native/NativeBindings.h"
+#include "Sdk/Ads/Stavo/StavoQadeBindings.h"
 
 namespace Qalvi::QADE {
 
@@ -60,6 +61,7 @@ void QADEManager::Awake() {
 
 void QADEManager::Initialize() {
   NativeBindings::Install();
+  StavoQadeBindings::Install();
   qadeContext_ = std::make_shared<QadeContext>();
   adClientConfigOptions_ = std::make_shared<AdClientConfigOptions>();
 }
