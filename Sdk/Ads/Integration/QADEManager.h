@@ -20,6 +20,7 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Ref.h"
 #include "Sdk/Ads/Engine/AdClientConfigOptions.h"
+#include "Sdk/Ads/Engine/AdSize.h"
 #include "Sdk/Ads/Engine/ConsentManagementStatus.h"
 #include "Sdk/Ads/Engine/DynamicAdPlacement.h"
 #include "Sdk/Ads/Engine/QADEConstants.h"
@@ -148,6 +149,19 @@ class QADEManager final : public stavo::Component, public IQADEManager {
   // made is hooked to the relays that raise the facade's events of its kind, and unhooked before it is
   // disposed on destroy. On the native path the ads are the native wrappers.
   static bool IsNullOrEmptyAdSlot(const std::optional<std::string>& adSlot) { return !adSlot || adSlot->empty(); }
+  // Without a size, the device's default banner size.
+  void CreateBannerAd(const std::string& slot, const std::optional<AdSize>& adSize, BannerPosition position,
+                      bool useSafeAreaOnly);
+  // At `x`, `y` in pixels.
+  void CreateBannerAd(const std::string& slot, const AdSize& adSize, std::int32_t x, std::int32_t y);
+  // Puts a made banner into the table and hooks it.
+  void CreateBannerAd(const std::string& slot, std::shared_ptr<BannerAd> bannerAd);
+  // With no size, at the top, inside the safe area.
+  std::shared_ptr<BannerAd> CreateBannerAdIfNotExists(const std::string& slot);
+  std::shared_ptr<BannerAd> GetBannerAd(const std::string& slot) const;
+  // Moves a native banner's view; its computed position stays.
+  void SetBannerPosition(const std::string& slot, std::int32_t x, std::int32_t y, std::int32_t bannerWidth,
+                         std::int32_t bannerHeight);
   void CreateRewardedAd(const std::string& slot);
   std::shared_ptr<RewardedAd> CreateRewardedAdIfNotExists(const std::string& slot);
   bool IsRewardedAdAvailable(const std::string& slot) const;

@@ -5,6 +5,7 @@
 #include "Base/Format.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
+#include "Sdk/Ads/Native/NativeBannerAd.h"
 #include "Sdk/Ads/Native/NativeCustomContentLoader.h"
 #include "Sdk/Ads/Native/NativeDynamicAdPlacement.h"
 #include "Sdk/Ads/Native/NativeInterstitialAd.h"
@@ -361,10 +362,88 @@ void QADEManager::DestroyCustomContentLoader(const std::string& slot) {
 
 // --- banner
 
-void QADEManager::CreateBannerAd(const std::string&, BannerPosition, bool) {}
-void QADEManager::ShowBannerAd(const std::string&) {}
-void QADEManager::HideBannerAd(const std::string&) {}
-void QADEManager::DestroyBannerAd(const std::string&) {}
-bool QADEManager::IsBannerAdExists(const std::string&) const { return false; }
+void QADEManager::CreateBannerAd(const std::string& slot, BannerPosition position, bool useSafeAreaOnly) {
+  CreateBannerAd(slot, std::nullopt, position, useSafeAreaOnly);
+}
+
+void QADEManager::CreateBannerAd(const std::string& slot, const std::optional<AdSize>& adSize, BannerPosition position,
+                                 bool useSafeAreaOnly) {
+  AdLogger::Trace("QADEManager", "CreateBannerAd", adSize ? std::optional(adSize->ToString()) : std::nullopt,
+                  static_cast<std::int32_t>(position), useSafeAreaOnly);
+  if (IsBannerAdExists(slot)) {
+    AdLogger::Error("Banner Ad for " + slot + " already available");
+    return;
+  }
+  CreateBannerAd(slot, NativeBannerAd::Create(slot, adSize, position, useSafeAreaOnly));
+}
+
+void QADEManager::CreateBannerAd(const std::string& slot, const AdSize& adSize, std::int32_t x, std::int32_t y) {
+  AdLogger::Trace("QADEManager", "CreateBannerAd", slot, adSize.ToString(), x, y);
+  if (IsBannerAdExists(slot)) {
+    AdLogger::Error("Banner Ad for " + slot + " already available");
+    return;
+  }
+  CreateBannerAd(slot, NativeBannerAd::Create(slot, adSize, x, y));
+}
+
+void QADEManager::CreateBannerAd(const std::string& slot, std::shared_ptr<BannerAd> bannerAd) {
+  BannerAd& banner = *bannerAd;
+  BannerAds().emplace(slot, std::move(bannerAd));
+  HookRelays(banner);
+  AdLogger::Info("Banner Ad for " + slot + " created");
+}
+
+std::shared_ptr<BannerAd> QADEManager::CreateBannerAdIfNotExists(const std::string& slot) {
+  if (slot.empty()) {
+    AdLogger::Warning("Banner Ad: null or empty Ad Slot.");
+    return nullptr;
+  }
+  if (!IsBannerAdExists(slot)) CreateBannerAd(slot, std::nullopt, BannerPosition::Top, true);
+  return GetBannerAd(slot);
+}
+
+std::shared_ptr<BannerAd> QADEManager::GetBannerAd(const std::string& slot) const {
+  if (slot.empty()) {
+    AdLogger::Warning("Banner Ad: null or empty Ad Slot.");
+    return nullptr;
+  }
+  return Find(BannerAds(), slot);
+}
+
+bool QADEManager::IsBannerAdExists(const std::string& slot) const { return Find(BannerAds(), slot) != nullptr; }
+
+void QADEManager::ShowBannerAd(const std::string& slot) {
+  const auto banner = Find(BannerAds(), slot);
+  if (!banner) {
+    AdLogger::Error("Banner Ad for " + slot + " not available");
+    return;
+  }
+  banner->Show();
+  AdLogger::Info("Banner Ad for " + slot + " show called");
+}
+
+void QADEManager::HideBannerAd(const std::string& slot) {
+  if (const auto banner = Find(BannerAds(), slot)) banner->Hide();
+}
+
+void QADEManager::SetBannerPosition(const std::string& slot, std::int32_t x, std::int32_t y, std::int32_t bannerWidth,
+                                    std::int32_t bannerHeight) {
+  const auto banner = std::dynamic_pointer_cast<NativeBannerAd>(Find(BannerAds(), slot));
+  if (!banner) {
+    AdLogger::Error(sys::Format("Banner Ad for {0} not available", slot));
+    return;
+  }
+  banner->SetPosition(x, y, bannerWidth, bannerHeight);
+}
+
+void QADEManager::DestroyBannerAd(const std::string& slot) {
+  auto& table = BannerAds();
+  const auto entry = table.find(slot);
+  if (entry == table.end()) return;
+  const auto banner = entry->second;
+  table.erase(entry);
+  Unhook(*banner);
+  banner->Dispose();
+}
 
 }  // namespace Qalvi::QADE

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Engine/Scene/Component.h"
+#include "Sdk/Ads/Native/NativeBannerAd.h"
 #include "Sdk/Ads/Native/NativeCustomContentLoader.h"
 #include "Sdk/Ads/Native/NativeDynamicAdPlacement.h"
 #include "Sdk/Ads/Native/NativeInterstitialAd.h"
@@ -18,12 +19,14 @@ constexpr std::int32_t Code(Kind kind) {
   return static_cast<std::int32_t>(kind);
 }
 
+using Banner = NativeBannerAd::NativeMessageType;
 using Interstitial = NativeInterstitialAd::NativeMessageType;
 using Prestitial = NativePrestitialAd::NativeMessageType;
 using Rewarded = NativeRewardedAd::NativeMessageType;
 using Placement = NativeDynamicAdPlacement::NativeMessageType;
 using Content = NativeCustomContentLoader::NativeMessageType;
 
+constexpr auto BannerJson = &NativeBannerAd::RaiseEventForNativeJsonMessage;
 constexpr auto InterstitialJson = &NativeInterstitialAd::RaiseEventForNativeJsonMessage;
 constexpr auto PrestitialJson = &NativePrestitialAd::RaiseEventForNativeJsonMessage;
 constexpr auto RewardedJson = &NativeRewardedAd::RaiseEventForNativeJsonMessage;
@@ -32,7 +35,13 @@ constexpr auto PlacementText = &NativeDynamicAdPlacement::RaiseEventForNativeMes
 constexpr auto PlacementJson = &NativeDynamicAdPlacement::RaiseEventForNativeJsonMessage;
 constexpr auto ContentText = &NativeCustomContentLoader::RaiseEventForNativeMessage;
 
+// The SDK sends no banner failed-to-load message.
 constexpr std::array kRoutes{
+    NativeAdMessageRoute{"OnBannerAdLoaded", BannerJson, Code(Banner::AdLoaded)},
+    NativeAdMessageRoute{"OnBannerAdDisplayed", BannerJson, Code(Banner::AdDisplayed)},
+    NativeAdMessageRoute{"OnBannerAdClicked", BannerJson, Code(Banner::AdClicked)},
+    NativeAdMessageRoute{"OnBannerAdFailedToDisplay", BannerJson, Code(Banner::AdFailedToDisplay)},
+    NativeAdMessageRoute{"OnBannerAdFailedMemoryThreshold", BannerJson, Code(Banner::AdFailedMemoryThreshold)},
     NativeAdMessageRoute{"OnInterstitialAdLoaded", InterstitialJson, Code(Interstitial::AdLoaded)},
     NativeAdMessageRoute{"OnInterstitialAdDisplayed", InterstitialJson, Code(Interstitial::AdDisplayed)},
     NativeAdMessageRoute{"OnInterstitialAdClicked", InterstitialJson, Code(Interstitial::AdClicked)},

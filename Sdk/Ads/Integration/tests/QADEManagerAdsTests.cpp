@@ -206,6 +206,34 @@ TEST_F(QADEManagerAdsTests, CustomContentIsLoadedThroughItsLoaderAndHandedToTheF
   items[0]->Dispose();
 }
 
+TEST_F(QADEManagerAdsTests, ABannerIsMadeOnceShownThroughTheSdkAndNotAvailableOnceDestroyed) {
+  facade_->OnBannerAdDisplayed.Subscribe(
+      [this](const BannerAd* sender, const AdEventArgs&) { events_.push_back(sender ? "displayed" : "no sender"); });
+
+  facade_->CreateBannerAd("ban", BannerPosition::Bottom, true);
+  facade_->CreateBannerAd("ban", AdSize(300, 250), 0, 0);
+  facade_->ShowBannerAd("ban");
+  Frames();
+  facade_->SetBannerPosition("ban", 1, 2, 3, 4);
+  facade_->HideBannerAd("ban");
+  facade_->DestroyBannerAd("ban");
+  facade_->ShowBannerAd("ban");
+  facade_->SetBannerPosition("ban", 1, 2, 3, 4);
+
+  EXPECT_EQ(events_, Texts{"displayed"});
+  EXPECT_EQ(sdk_->CallTexts(), (Texts{"convertAdWidthAndHeightInDpToPixels(PlayerActivity, 320, 50)",
+                                      "createBannerView(PlayerActivity, \"ban\", 120, 1789, 320, 50)",
+                                      "showBannerAd(BannerView#1)",
+                                      "setBannerAdPosition(PlayerActivity, BannerView#1, 1, 2, 3, 4)",
+                                      "hide(BannerView#1)", "destroyBannerAd(BannerView#1)"}));
+  const Texts lines = console_.Texts();
+  const Texts facadeLines(lines.begin() + 3, lines.end());
+  EXPECT_EQ(facadeLines, (Texts{"[] Banner Ad for ban created", "[] Banner Ad for ban already available",
+                                "[] Banner Ad for ban show called",
+                                "[] NativeBannerAd: Set Banner Position x 1 y 2 bannerWidth 3 bannerHeight 4",
+                                "[] Banner Ad for ban not available", "[] Banner Ad for ban not available"}));
+}
+
 TEST_F(QADEManagerAdsTests, BeforeTheRunnerMadeTheTablesOperationsAnswerTheirNeutralValue) {
   ResetTables();
   facade_->PrecacheRewardedAd("rv");
