@@ -15,10 +15,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Ref.h"
 #include "Sdk/Ads/Engine/AdClientConfigOptions.h"
+#include "Sdk/Ads/Engine/AdSize.h"
 #include "Sdk/Ads/Engine/IAdEngineFacade.h"
 #include "Sdk/Ads/Engine/ConsentManagementStatus.h"
 #include "Sdk/Ads/Engine/DynamicAdPlacement.h"
@@ -145,6 +147,47 @@ class QADEManager final : public stavo::Component, public IQADEManager, public I
   void DestroyCustomContentLoader(const std::string& slot) override;
   bool IsCustomContentExists(const std::string& slot) const override;
 
+  // --- the rest of each kind's family. A create with an empty slot warns and makes nothing; a second
+  // create for a slot keeps the first ad (banners and placements say so in an error line). Every ad
+  // made is hooked to the relays that raise the facade's events of its kind, and unhooked before it is
+  // disposed on destroy. On the native path the ads are the native wrappers.
+  static bool IsNullOrEmptyAdSlot(const std::optional<std::string>& adSlot) { return !adSlot || adSlot->empty(); }
+  // Without a size, the device's default banner size.
+  void CreateBannerAd(const std::string& slot, const std::optional<AdSize>& adSize, BannerPosition position,
+                      bool useSafeAreaOnly);
+  // At `x`, `y` in pixels.
+  void CreateBannerAd(const std::string& slot, const AdSize& adSize, std::int32_t x, std::int32_t y);
+  // Puts a made banner into the table and hooks it.
+  void CreateBannerAd(const std::string& slot, std::shared_ptr<BannerAd> bannerAd);
+  // With no size, at the top, inside the safe area.
+  std::shared_ptr<BannerAd> CreateBannerAdIfNotExists(const std::string& slot);
+  std::shared_ptr<BannerAd> GetBannerAd(const std::string& slot) const;
+  // Moves a native banner's view; its computed position stays.
+  void SetBannerPosition(const std::string& slot, std::int32_t x, std::int32_t y, std::int32_t bannerWidth,
+                         std::int32_t bannerHeight);
+  void CreateRewardedAd(const std::string& slot);
+  std::shared_ptr<RewardedAd> CreateRewardedAdIfNotExists(const std::string& slot);
+  bool IsRewardedAdAvailable(const std::string& slot) const;
+  AdText GetRewardedAdImageURL(const std::string& slot) const;
+  void CreateInterstitialAd(const std::string& slot);
+  std::shared_ptr<InterstitialAd> CreateInterstitialAdIfNotExists(const std::string& slot);
+  bool IsInterstitialAdAvailable(const std::string& slot) const;
+  AdText GetInterstitialImageURL(const std::string& slot) const;
+  void CreatePrestitialAd(const std::string& slot);
+  std::shared_ptr<PrestitialAd> CreatePrestitialAdIfNotExists(const std::string& slot);
+  bool IsPrestitialAdAvailable(const std::string& slot) const;
+  void CreateDAPIcon(const std::string& slot, std::int32_t maxAdWidth, std::int32_t maxAdHeight);
+  std::shared_ptr<DynamicAdPlacement> CreateDAPIfNotExists(const std::string& slot);
+  void PrecacheDAP(const std::string& slot);
+  void ShowDAPIcon(const std::string& slot, const SurfaceName& surfaceName);
+  void HideDAPIcon(const std::string& slot);
+  void DestroyDAP(const std::string& slot);
+  bool IsDAPExists(const std::string& slot) const;
+  std::shared_ptr<DynamicAdPlacement> GetDAP(const std::string& slot) const;
+  void CreateCustomContentLoader(const std::string& slot);
+  std::shared_ptr<CustomContentLoader> CreateCustomContentIfNotExists(const std::string& slot);
+  std::shared_ptr<CustomContentLoader> GetCustomContentLoader(const std::string& slot) const;
+
   // --- the facade's events beyond those the adapter uses (declared on IQADEManager). Raising one with no
   // listener does nothing.
   ConsentChangedEvent OnConsentChanged;
@@ -175,6 +218,15 @@ class QADEManager final : public stavo::Component, public IQADEManager, public I
   // Plugs in the native bridge; a fresh empty engine context and new options.
   void Initialize();
 
+  // Hooks an ad's events to the facade's relays; Unhook undoes it before the ad is disposed.
+  void HookRelays(RewardedAd& ad);
+  void HookRelays(InterstitialAd& ad);
+  void HookRelays(PrestitialAd& ad);
+  void HookRelays(BannerAd& ad);
+  void HookRelays(DynamicAdPlacement& ad);
+  void HookRelays(CustomContentLoader& ad);
+  void Unhook(const AdObject& ad);
+
   static stavo::Ref<QADEManager>& Registered();
   static bool& TestModeFlag();
 
@@ -189,6 +241,8 @@ class QADEManager final : public stavo::Component, public IQADEManager, public I
   std::optional<std::string> appId_;
   std::shared_ptr<QadeContext> qadeContext_;
   std::shared_ptr<AdClientConfigOptions> adClientConfigOptions_;
+  // Per hooked ad, what removes its relays.
+  std::map<const AdObject*, std::vector<std::function<void()>>> relayHooks_;
 };
 
 }  // namespace Qalvi::QADE
