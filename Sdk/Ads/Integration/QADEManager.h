@@ -13,13 +13,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Ref.h"
 #include "Sdk/Ads/Engine/AdClientConfigOptions.h"
 #include "Sdk/Ads/Engine/QADEConstants.h"
 #include "Sdk/Ads/Engine/QadeContext.h"
 #include "Sdk/Ads/Integration/IQADEManager.h"
+
+namespace stavo {
+class RectTransform;
+}  // namespace stavo
 
 namespace Qalvi::QADE {
 
@@ -116,6 +122,16 @@ class QADEManager final : public stavo::Component, public IQADEManager {
   void LoadCustomContentLoader(const std::string& slot) override;
   void DestroyCustomContentLoader(const std::string& slot) override;
   bool IsCustomContentExists(const std::string& slot) const override;
+
+  // --- placing a placement's icon, in native screen pixels (y from the top), the scale factor divided out
+  // The element's size on the screen: its pixel-adjusted share of its canvas, times the screen's size.
+  static std::pair<std::int32_t, std::int32_t> CalculateDAPSizeInPixels(const stavo::RectTransform& rectTransform);
+  // The element's top-left corner on the screen, y counted from the top.
+  static stavo::Vector2 RetrieveStavoRectTransformPositionFromCanvas(const stavo::RectTransform& rectTransform);
+  static std::pair<std::int32_t, std::int32_t> ScalePosition(stavo::Vector2 position);
+  // The element on the screen: x and y of its top-left corner (y from the top), its width and height.
+  static stavo::Rect RetrieveStavoRectTransformDimensionFromCanvas(const stavo::RectTransform& rectTransform);
+  static stavo::Rect CalculateNativeDimensions(stavo::Rect stavoDimensions);
 
  protected:
   // The engine's creation callback: the singleton rule.
