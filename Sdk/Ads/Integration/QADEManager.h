@@ -15,8 +15,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Ref.h"
 #include "Sdk/Ads/Engine/AdClientConfigOptions.h"
@@ -28,6 +30,10 @@
 #include "Sdk/Ads/Engine/QadeContext.h"
 #include "Sdk/Ads/Engine/UserContext.h"
 #include "Sdk/Ads/Integration/IQADEManager.h"
+
+namespace stavo {
+class RectTransform;
+}  // namespace stavo
 
 namespace Qalvi::QADE {
 
@@ -209,6 +215,16 @@ class QADEManager final : public stavo::Component, public IQADEManager, public I
   DAPEvent OnFullScreenAdDismissed;
   // The player id given to SetUserPlayerId was applied.
   SetPlayerIdCompletedEvent OnSetPlayerIdCompleted;
+
+  // --- placing a placement's icon, in native screen pixels (y from the top), the scale factor divided out
+  // The element's size on the screen: its pixel-adjusted share of its canvas, times the screen's size.
+  static std::pair<std::int32_t, std::int32_t> CalculateDAPSizeInPixels(const stavo::RectTransform& rectTransform);
+  // The element's top-left corner on the screen, y counted from the top.
+  static stavo::Vector2 RetrieveStavoRectTransformPositionFromCanvas(const stavo::RectTransform& rectTransform);
+  static std::pair<std::int32_t, std::int32_t> ScalePosition(stavo::Vector2 position);
+  // The element on the screen: x and y of its top-left corner (y from the top), its width and height.
+  static stavo::Rect RetrieveStavoRectTransformDimensionFromCanvas(const stavo::RectTransform& rectTransform);
+  static stavo::Rect CalculateNativeDimensions(stavo::Rect stavoDimensions);
 
  protected:
   // The engine's creation callback: the singleton rule.
