@@ -1,20 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "Engine/Host/HeadlessHost.h"
-#include "Engine/Testing/TemporaryFolder.h"
-#include "Engine/Testing/TestEngineConfig.h"
 #include "Sdk/Core/QLogger/Testing/LogCapture.h"
 #include "Sdk/Localization/Locales/LocaleSelector.h"
 #include "Sdk/Localization/Testing/LocalizationFixtures.h"
 #include "Sdk/Localization/Translation/StavoQLocAssetLoader.h"
 #include "Sdk/Localization/Translation/Translator.h"
 #include "Sdk/Localization/Translation/TranslatorNoOp.h"
+#include "Sdk/Localization/tests/FixtureEngine.h"
 #include "Sdk/Localization/tests/TestBytes.h"
 
 namespace Qalvi::Content::QLocalization {
@@ -27,13 +24,7 @@ using Core::Util::LoadError;
 // engine's loader; every path the translator asks for is noted.
 class TranslatorTest : public ::testing::Test {
  protected:
-  TranslatorTest() {
-    Testing::WriteFixtureAssets(assets_);
-    stavo::EngineConfig config = stavo::testing::TestConfig(folder_ / "data");
-    config.assetRoot = assets_;
-    host_ = std::make_unique<stavo::HeadlessHost>(std::move(config));
-    selector_->RegisterLocale(std::make_shared<const Locale>("de_DE"));
-  }
+  TranslatorTest() { selector_->RegisterLocale(std::make_shared<const Locale>("de_DE")); }
 
   std::shared_ptr<Translator> MakeTranslator(GetLocaleFilesFunction getLocaleFiles = {}) {
     const FindResourceFunction find = [this](const std::string& path) {
@@ -48,13 +39,9 @@ class TranslatorTest : public ::testing::Test {
     return std::make_shared<Translator>(settings, localizationSettings_);
   }
 
-  void WriteAsset(const std::string& path, const std::string& bytes) {
-    std::ofstream(assets_ / path, std::ios::binary) << bytes;
-  }
+  void WriteAsset(const std::string& path, const std::string& bytes) { engine_.WriteAsset(path, bytes); }
 
-  stavo::testing::TemporaryFolder folder_;
-  std::filesystem::path assets_ = folder_ / "assets";
-  std::unique_ptr<stavo::HeadlessHost> host_;
+  Testing::FixtureEngine engine_;
   std::shared_ptr<LocalizationSettings> localizationSettings_ = std::make_shared<LocalizationSettings>();
   std::shared_ptr<LocaleSelector> selector_ = std::make_shared<LocaleSelector>();
   std::vector<std::string> requested_;
