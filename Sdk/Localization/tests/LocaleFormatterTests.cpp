@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Base/Exception.h"
+#include "Sdk/Localization/Formatting/CodeStrippedCalendars.h"
 #include "Sdk/Localization/Formatting/LocaleFormatter.h"
 #include "Sdk/Localization/Locales/LocaleSelector.h"
 #include "Sdk/Localization/Translation/StavoQLocAssetLoader.h"
@@ -136,6 +137,12 @@ TEST(LocaleFormatter, ReadsUnitDefinitionsAndDurations) {
   const auto definition = LocaleFormatter::parseReltimeDefinition("singular:{n} day|plural:{n} days|plural:{n} d:x");
   EXPECT_EQ(definition, (std::map<std::string, std::string>{{"singular", "{n} day"}, {"plural", "{n} d"}}));
   EXPECT_EQ(LocaleFormatter::formatDuration(-3600, true, false), "-3600");
+}
+
+TEST(CodeStrippedCalendars, HoldTheThreeCalendarSystems) {
+  EXPECT_EQ(CodeStrippedCalendars::ThaiBuddhist.Type(), "buddhist");
+  EXPECT_EQ(CodeStrippedCalendars::UmAlQura.Type(), "islamic-umalqura");
+  EXPECT_EQ(CodeStrippedCalendars::Hijri.Type(), "islamic");
 }
 
 }  // namespace
