@@ -15,19 +15,23 @@
 namespace Qalvi::Content::QLocalization {
 namespace {
 
+// The fixture format strings of a locale as its only package.
+std::shared_ptr<Translator> FormatsTranslator(std::shared_ptr<LocaleSelector> selector) {
+  const auto localization = std::make_shared<LocalizationSettings>();
+  const auto settings = std::make_shared<const TranslatorSettings>(
+      TranslatorSettings::Builder(localization, std::move(selector), StavoQLocAssetLoader::FindResource,
+                                  [](const std::string& code) {
+                                    return std::vector<std::string>{"Localization/QLocDateTimeFormats/" + code};
+                                  })
+          .Build());
+  return std::make_shared<Translator>(settings, localization);
+}
+
 // A formatter over the fixture format strings of every fixture locale, read through the engine.
 class LocaleFormatterTest : public ::testing::Test {
  protected:
   LocaleFormatterTest() {
     for (const char* code : {"de_DE", "he_IL", "ar_EG", "ja_JP"}) selector_->RegisterLocale(std::make_shared<const Locale>(code));
-    const auto localization = std::make_shared<LocalizationSettings>();
-    const auto settings = std::make_shared<const TranslatorSettings>(
-        TranslatorSettings::Builder(localization, selector_, StavoQLocAssetLoader::FindResource,
-                                    [](const std::string& code) {
-                                      return std::vector<std::string>{"Localization/QLocDateTimeFormats/" + code};
-                                    })
-            .Build());
-    translator_ = std::make_shared<Translator>(settings, localization);
     for (const auto& locale : selector_->AllLocales()) {
       EXPECT_TRUE(translator_->ReloadStrings(locale, std::nullopt).IsSuccessful()) << locale->Code();
     }
@@ -40,10 +44,8 @@ class LocaleFormatterTest : public ::testing::Test {
 
   Testing::FixtureEngine engine_;
   std::shared_ptr<LocaleSelector> selector_ = std::make_shared<LocaleSelector>();
-  std::shared_ptr<Translator> translator_;
-  LocaleFormatter formatter_{nullptr, nullptr};
-
-  void SetUp() override { formatter_ = LocaleFormatter(translator_, selector_); }
+  std::shared_ptr<Translator> translator_ = FormatsTranslator(selector_);
+  const LocaleFormatter formatter_{translator_, selector_};
 };
 
 TEST_F(LocaleFormatterTest, FormatsNumbersInTheCultureAndShortNumbersByTheirEntries) {
@@ -72,6 +74,8 @@ TEST_F(LocaleFormatterTest, FormatsNumbersInTheCultureAndShortNumbersByTheirEntr
   for (const auto& c : shortForms) {
     EXPECT_EQ(In(c.code).FormatShortFormatNumber(c.raw, "QLocDateTimeFormats", "shortFormat"), c.expected) << c.raw;
   }
+  EXPECT_THROW(In("en_US").FormatShortFormatNumber(1550, "QLocDateTimeFormats", "shortFormatTooPrecise"),
+               sys::ArgumentOutOfRangeException);
 }
 
 TEST_F(LocaleFormatterTest, FormatsCurrencyOfTheCurrentLocaleOnly) {

@@ -139,14 +139,19 @@ TEST_F(TranslatorTest, FailedLoadsComeBackAsTheirFailures) {
   EXPECT_EQ(noManifest.ErrorValue(), LoadError::NotFound);
   EXPECT_EQ(noManifest.ErrorInfo()->Message(), "Could not find Stavo asset at: Localization/none");
 
-  WriteAsset("Localization/escaping", "Localization/Main\n../assets/Localization/Main\n");
-  localizationSettings_->ManifestFile = "Localization/escaping";
-  const auto translator = MakeTranslator();
-  const auto escaping = translator->ReloadStrings(nullptr, std::nullopt);
-  ASSERT_FALSE(escaping.IsSuccessful());
-  EXPECT_EQ(escaping.ErrorInfo()->Message(), "Could not find Stavo asset at: ../assets/Localization/Main/en_US");
-  EXPECT_EQ(log.Containing("Could not find Stavo asset at: ../assets/Localization/Main/en_US").size(), 1u);
-  EXPECT_EQ(translator->T("Main", "greeting", std::nullopt), "Hello {0}!") << "packages loaded before stay";
+  // A package that is missing, and lines that would leave the asset root although the file exists.
+  for (const std::string line : {"Localization/Gone", "../assets/Localization/Shop", "/Localization/Shop"}) {
+    WriteAsset("Localization/lines", "Localization/Main\n" + line + "\n");
+    localizationSettings_->ManifestFile = "Localization/lines";
+    const auto translator = MakeTranslator();
+    const auto reload = translator->ReloadStrings(nullptr, std::nullopt);
+    ASSERT_FALSE(reload.IsSuccessful()) << line;
+    const std::string message = "Could not find Stavo asset at: " + line + "/en_US";
+    EXPECT_EQ(reload.ErrorValue(), LoadError::NotFound) << line;
+    EXPECT_EQ(reload.ErrorInfo()->Message(), message);
+    EXPECT_EQ(log.Containing(message).size(), 1u) << "logged as a warning";
+    EXPECT_EQ(translator->T("Main", "greeting", std::nullopt), "Hello {0}!") << "packages loaded before stay";
+  }
 }
 
 TEST_F(TranslatorTest, ADamagedPackageUnloadsItsBundle) {
