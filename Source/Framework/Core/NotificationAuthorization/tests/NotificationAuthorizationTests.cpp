@@ -10,7 +10,7 @@
 #include "Engine/Java/Catalogue/JavaCatalogue.h"
 #include "Engine/Java/JavaRegistry.h"
 #include "Engine/Testing/EngineTest.h"
-#include "Source/Framework/Core/Logging/Testing/LogJournal.h"
+#include "Source/Framework/Core/File/tests/LogCapture.h"
 #include "Source/Framework/Core/NotificationAuthorization/NotificationAuthorization.h"
 #include "Source/Framework/Core/NotificationAuthorization/UnsupportedPlatformNotificationAuthorization.h"
 #include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
@@ -35,10 +35,16 @@ class NotificationAuthorizationTest : public stavo::testing::EngineTest {
     stavo::InstallFirebaseInstanceId(stavo::JavaRegistry::Shared(), {answer, std::move(token)});
   }
   std::optional<std::string> Stored() { return db->GetString(kKey, std::nullopt); }
+  bool Logged(std::string_view text) const {
+    for (const auto& line : log.All()) {
+      if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
 
   std::shared_ptr<Services::Persistence::IPersistencyService> db = Services::Persistence::Testing::NewPreferencesPersistence();
   NotificationAuthorization authorization;
-  Logging::Testing::LogJournal log{Logging::Logger::Factory::Create<NotificationAuthorization>()};
+  Testing::LogCapture log{{&Logging::Logger::Factory::Create<NotificationAuthorization>()}};
 };
 
 TEST_F(NotificationAuthorizationTest, TokenIsAdoptedFromThePlatformOnlyWhenNewAndWantedOrNoneIsStored) {
@@ -71,7 +77,7 @@ TEST_F(NotificationAuthorizationTest, TokenIsAdoptedFromThePlatformOnlyWhenNewAn
     db->Remove(kKey);
     if (c.stored) db->SetString(kKey, c.stored);
     Platform(c.platform);
-    const std::size_t linesBefore = log.Lines().size();
+    log.Clear();
 
     std::optional<std::string> answered;
     switch (c.call) {
@@ -81,10 +87,9 @@ TEST_F(NotificationAuthorizationTest, TokenIsAdoptedFromThePlatformOnlyWhenNewAn
     }
     EXPECT_EQ(answered, c.answered);
     EXPECT_EQ(Stored(), c.storedAfter);
-    const std::vector<std::string> lines(log.Lines().begin() + static_cast<std::ptrdiff_t>(linesBefore), log.Lines().end());
-    bool sawLogged = c.logged == nullptr;
-    for (const auto& line : lines) sawLogged = sawLogged || line.find(c.logged) != std::string::npos;
-    EXPECT_TRUE(sawLogged) << c.logged;
+    if (c.logged) {
+      EXPECT_TRUE(Logged(c.logged)) << c.logged;
+    }
   }
 }
 
@@ -93,9 +98,9 @@ TEST_F(NotificationAuthorizationTest, LogsShowOnlyAMaskedToken) {
   authorization.Initialize(db);
   EXPECT_EQ(authorization.GetDeviceToken(), platform.token);
 
-  EXPECT_TRUE(log.Has("Registering a new token :d1c3a5… (64 characters)"));
-  EXPECT_TRUE(log.Has("Device token's saving: d1c3a5… (64 characters)"));
-  for (const auto& line : log.Lines()) EXPECT_EQ(line.find(platform.token.substr(0, 7)), std::string::npos) << line;
+  EXPECT_TRUE(Logged("Registering a new token :d1c3a5… (64 characters)"));
+  EXPECT_TRUE(Logged("Device token's saving: d1c3a5… (64 characters)"));
+  for (const auto& line : log.All()) EXPECT_EQ(line.find(platform.token.substr(0, 7)), std::string::npos) << line;
 }
 
 TEST_F(NotificationAuthorizationTest, PlayServicesAreAvailableUnlessMissingDisabledInvalidOrTheApiIsUnavailable) {
@@ -106,11 +111,11 @@ TEST_F(NotificationAuthorizationTest, PlayServicesAreAvailableUnlessMissingDisab
   }
   stavo::JavaRegistry::Shared().Reset();
   EXPECT_FALSE(authorization.IsAvailable()) << "the stand-in's default is the missing service";
-  EXPECT_FALSE(log.Has("Error occured"));
+  EXPECT_FALSE(Logged("Error occured"));
 
   stavo::JavaRegistry::Shared().Remove("com.google.android.gms.common.GoogleApiAvailability");
   EXPECT_FALSE(authorization.IsAvailable());
-  EXPECT_TRUE(log.Has("Error occured while checking google play services availability"));
+  EXPECT_TRUE(Logged("Error occured while checking google play services availability"));
 }
 
 TEST_F(NotificationAuthorizationTest, InitializeNeedsAStoreAndRegistersADeviceAskedButNotRegistered) {
@@ -125,8 +130,8 @@ TEST_F(NotificationAuthorizationTest, InitializeNeedsAStoreAndRegistersADeviceAs
   db->SetBool(NotificationAuthorization::KeyPermissionAsked, true);
   authorization.Initialize(db);
   EXPECT_TRUE(authorization.IsInitialized());
-  EXPECT_TRUE(log.Has("Permission is prompted to user but device is not yet registered. Registering device..."));
-  EXPECT_TRUE(log.Has("NotificationAuthorization is not available yet."));
+  EXPECT_TRUE(Logged("Permission is prompted to user but device is not yet registered. Registering device..."));
+  EXPECT_TRUE(Logged("NotificationAuthorization is not available yet."));
   EXPECT_FALSE(db->HasKey(BaseNotificationAuthorization::KeyDeviceRegistered));
   EXPECT_TRUE(authorization.HasPermission());
 }
@@ -135,7 +140,7 @@ TEST_F(NotificationAuthorizationTest, HexTextGivesOneBytePerPairOrNothing) {
   const std::pair<const char*, std::optional<TokenBytes>> cases[] = {
       {"0aFF", TokenBytes{10, 255}}, {"", TokenBytes{}}, {"abc", std::nullopt}, {"0g", std::nullopt}};
   for (const auto& [hex, bytes] : cases) EXPECT_EQ(authorization.HexToByteArray(hex), bytes) << hex;
-  EXPECT_TRUE(log.Has("Hex string should be even."));
+  EXPECT_TRUE(Logged("Hex string should be even."));
 }
 
 TEST_F(NotificationAuthorizationTest, TokenBytesAreComputedOnceAfterInitialize) {

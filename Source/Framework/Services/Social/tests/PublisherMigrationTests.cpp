@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Source/Framework/Core/Errors/TVException.h"
-#include "Source/Framework/Core/Logging/Testing/LogJournal.h"
+#include "Source/Framework/Core/File/tests/LogCapture.h"
 #include "Source/Framework/Services/Social/AppleSignIn/AppleSignInServiceConsts.h"
 #include "Source/Framework/Services/Social/AppleSignIn/PublisherMigration/PublisherMigrationServiceAdapter.h"
 #include "Source/Framework/Services/Social/tests/AppleSignInServiceTest.h"
@@ -167,18 +167,16 @@ TEST_F(PublisherMigrationTest, TheTokenIsStoredEncryptedAndOutlivesARestartAndAn
 }
 
 TEST_F(PublisherMigrationTest, LogsShowNeitherTheTokenNorTheSecret) {
-  Core::Logging::Testing::LogJournal adapterLog(Core::Logging::Logger::Factory::Create<PublisherMigrationServiceAdapter>());
-  Core::Logging::Testing::LogJournal serviceLog(Core::Logging::Logger::Factory::Create<AppleSignInService>());
+  const Core::Testing::LogCapture log({&Core::Logging::Logger::Factory::Create<PublisherMigrationServiceAdapter>(),
+                                       &Core::Logging::Logger::Factory::Create<AppleSignInService>()});
   Start();
   ASSERT_EQ(Transfers(), kTwoTransfers);
   const std::string bearer = migration.RequestsTo(Api::EndPointGetSIWATransfers)[0].Header("Authorization")->substr(7);
-  EXPECT_FALSE(adapterLog.Lines().empty());
-  for (const auto* journal : {&adapterLog, &serviceLog}) {
-    for (const auto& line : journal->Lines()) {
-      EXPECT_EQ(line.find(bearer.substr(0, 20)), std::string::npos) << line;
-      EXPECT_EQ(line.find(Fake::Secret), std::string::npos) << line;
-      EXPECT_EQ(line.find("Bearer"), std::string::npos) << line;
-    }
+  EXPECT_FALSE(log.All().empty());
+  for (const auto& line : log.All()) {
+    EXPECT_EQ(line.find(bearer.substr(0, 20)), std::string::npos) << line;
+    EXPECT_EQ(line.find(Fake::Secret), std::string::npos) << line;
+    EXPECT_EQ(line.find("Bearer"), std::string::npos) << line;
   }
 }
 
