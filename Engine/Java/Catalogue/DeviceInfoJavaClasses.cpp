@@ -24,8 +24,6 @@ namespace stavo {
 namespace {
 
 constexpr std::string_view kMethodPrefix = "Qalvi_Core_Platform_";
-// ConnectionResult.SERVICE_MISSING: a Linux machine has no Google Play services.
-constexpr std::int32_t kServiceMissing = 1;
 
 std::string Number(double value) { return sys::ToInvariantString(value); }
 
@@ -179,18 +177,18 @@ void ScriptFilesDirectory(JavaRegistry& registry) {
   });
 }
 
-void InstallPlayServicesCheck(JavaRegistry& registry) {
+}  // namespace
+
+void InstallPlayServicesCheck(JavaRegistry& registry, std::int32_t connectionResult) {
   registry.Define("com.google.android.gms.common.GoogleApiAvailability")
       ->Statics()
-      .SetMethod("getInstance", [](const JavaArgs&) {
+      .SetMethod("getInstance", [connectionResult](const JavaArgs&) {
         auto availability = MakeJavaInstance("com.google.android.gms.common.GoogleApiAvailability");
         availability->Members().SetMethod("isGooglePlayServicesAvailable",
-                                          [](const JavaArgs&) { return JavaValue(kServiceMissing); });
+                                          [connectionResult](const JavaArgs&) { return JavaValue(connectionResult); });
         return JavaValue(availability);
       });
 }
-
-}  // namespace
 
 std::string PlatformReleaseVersion() {
   const std::string& release = Facts()->operatingSystemRelease;
@@ -230,7 +228,7 @@ void InstallDeviceInfoJavaClasses(JavaRegistry& registry) {
   InstallDeviceClass(registry);
   AdvertisingIdFetcherStandIn::Install(registry, {});
   ScriptFilesDirectory(registry);
-  InstallPlayServicesCheck(registry);
+  InstallPlayServicesCheck(registry, kPlayServicesMissing);
 }
 
 }  // namespace stavo

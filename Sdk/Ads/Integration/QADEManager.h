@@ -15,10 +15,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Ref.h"
 #include "Sdk/Ads/Engine/AdClientConfigOptions.h"
+#include "Sdk/Ads/Engine/AdSize.h"
 #include "Sdk/Ads/Engine/IAdEngineFacade.h"
 #include "Sdk/Ads/Engine/ConsentManagementStatus.h"
 #include "Sdk/Ads/Engine/DynamicAdPlacement.h"
@@ -26,6 +30,10 @@
 #include "Sdk/Ads/Engine/QadeContext.h"
 #include "Sdk/Ads/Engine/UserContext.h"
 #include "Sdk/Ads/Integration/IQADEManager.h"
+
+namespace stavo {
+class RectTransform;
+}  // namespace stavo
 
 namespace Qalvi::QADE {
 
@@ -145,6 +153,47 @@ class QADEManager final : public stavo::Component, public IQADEManager, public I
   void DestroyCustomContentLoader(const std::string& slot) override;
   bool IsCustomContentExists(const std::string& slot) const override;
 
+  // --- the rest of each kind's family. A create with an empty slot warns and makes nothing; a second
+  // create for a slot keeps the first ad (banners and placements say so in an error line). Every ad
+  // made is hooked to the relays that raise the facade's events of its kind, and unhooked before it is
+  // disposed on destroy. On the native path the ads are the native wrappers.
+  static bool IsNullOrEmptyAdSlot(const std::optional<std::string>& adSlot) { return !adSlot || adSlot->empty(); }
+  // Without a size, the device's default banner size.
+  void CreateBannerAd(const std::string& slot, const std::optional<AdSize>& adSize, BannerPosition position,
+                      bool useSafeAreaOnly);
+  // At `x`, `y` in pixels.
+  void CreateBannerAd(const std::string& slot, const AdSize& adSize, std::int32_t x, std::int32_t y);
+  // Puts a made banner into the table and hooks it.
+  void CreateBannerAd(const std::string& slot, std::shared_ptr<BannerAd> bannerAd);
+  // With no size, at the top, inside the safe area.
+  std::shared_ptr<BannerAd> CreateBannerAdIfNotExists(const std::string& slot);
+  std::shared_ptr<BannerAd> GetBannerAd(const std::string& slot) const;
+  // Moves a native banner's view; its computed position stays.
+  void SetBannerPosition(const std::string& slot, std::int32_t x, std::int32_t y, std::int32_t bannerWidth,
+                         std::int32_t bannerHeight);
+  void CreateRewardedAd(const std::string& slot);
+  std::shared_ptr<RewardedAd> CreateRewardedAdIfNotExists(const std::string& slot);
+  bool IsRewardedAdAvailable(const std::string& slot) const;
+  AdText GetRewardedAdImageURL(const std::string& slot) const;
+  void CreateInterstitialAd(const std::string& slot);
+  std::shared_ptr<InterstitialAd> CreateInterstitialAdIfNotExists(const std::string& slot);
+  bool IsInterstitialAdAvailable(const std::string& slot) const;
+  AdText GetInterstitialImageURL(const std::string& slot) const;
+  void CreatePrestitialAd(const std::string& slot);
+  std::shared_ptr<PrestitialAd> CreatePrestitialAdIfNotExists(const std::string& slot);
+  bool IsPrestitialAdAvailable(const std::string& slot) const;
+  void CreateDAPIcon(const std::string& slot, std::int32_t maxAdWidth, std::int32_t maxAdHeight);
+  std::shared_ptr<DynamicAdPlacement> CreateDAPIfNotExists(const std::string& slot);
+  void PrecacheDAP(const std::string& slot);
+  void ShowDAPIcon(const std::string& slot, const SurfaceName& surfaceName);
+  void HideDAPIcon(const std::string& slot);
+  void DestroyDAP(const std::string& slot);
+  bool IsDAPExists(const std::string& slot) const;
+  std::shared_ptr<DynamicAdPlacement> GetDAP(const std::string& slot) const;
+  void CreateCustomContentLoader(const std::string& slot);
+  std::shared_ptr<CustomContentLoader> CreateCustomContentIfNotExists(const std::string& slot);
+  std::shared_ptr<CustomContentLoader> GetCustomContentLoader(const std::string& slot) const;
+
   // --- the facade's events beyond those the adapter uses (declared on IQADEManager). Raising one with no
   // listener does nothing.
   ConsentChangedEvent OnConsentChanged;
@@ -167,6 +216,16 @@ class QADEManager final : public stavo::Component, public IQADEManager, public I
   // The player id given to SetUserPlayerId was applied.
   SetPlayerIdCompletedEvent OnSetPlayerIdCompleted;
 
+  // --- placing a placement's icon, in native screen pixels (y from the top), the scale factor divided out
+  // The element's size on the screen: its pixel-adjusted share of its canvas, times the screen's size.
+  static std::pair<std::int32_t, std::int32_t> CalculateDAPSizeInPixels(const stavo::RectTransform& rectTransform);
+  // The element's top-left corner on the screen, y counted from the top.
+  static stavo::Vector2 RetrieveStavoRectTransformPositionFromCanvas(const stavo::RectTransform& rectTransform);
+  static std::pair<std::int32_t, std::int32_t> ScalePosition(stavo::Vector2 position);
+  // The element on the screen: x and y of its top-left corner (y from the top), its width and height.
+  static stavo::Rect RetrieveStavoRectTransformDimensionFromCanvas(const stavo::RectTransform& rectTransform);
+  static stavo::Rect CalculateNativeDimensions(stavo::Rect stavoDimensions);
+
  protected:
   // The engine's creation callback: the singleton rule.
   void Awake() override;
@@ -174,6 +233,15 @@ class QADEManager final : public stavo::Component, public IQADEManager, public I
  private:
   // Plugs in the native bridge; a fresh empty engine context and new options.
   void Initialize();
+
+  // Hooks an ad's events to the facade's relays; Unhook undoes it before the ad is disposed.
+  void HookRelays(RewardedAd& ad);
+  void HookRelays(InterstitialAd& ad);
+  void HookRelays(PrestitialAd& ad);
+  void HookRelays(BannerAd& ad);
+  void HookRelays(DynamicAdPlacement& ad);
+  void HookRelays(CustomContentLoader& ad);
+  void Unhook(const AdObject& ad);
 
   static stavo::Ref<QADEManager>& Registered();
   static bool& TestModeFlag();
@@ -189,6 +257,8 @@ class QADEManager final : public stavo::Component, public IQADEManager, public I
   std::optional<std::string> appId_;
   std::shared_ptr<QadeContext> qadeContext_;
   std::shared_ptr<AdClientConfigOptions> adClientConfigOptions_;
+  // Per hooked ad, what removes its relays.
+  std::map<const AdObject*, std::vector<std::function<void()>>> relayHooks_;
 };
 
 }  // namespace Qalvi::QADE

@@ -99,7 +99,9 @@ class NativeInterface : public NativeInterfaceNames {
   static void NotifyCreditGranted(const Text& impressionId);
 
   // --- ads; a create call with an absent slot sends nothing and gives Zero
-  static NativeHandle CreateBannerAd(const Text& slot, std::int32_t maxWidth, std::int32_t maxHeight);
+  // The banner view at `x`, `y` in pixels, sized in ad size units.
+  static NativeHandle CreateBannerAd(const Text& slot, std::int32_t x, std::int32_t y, std::int32_t widthInDp,
+                                     std::int32_t heightInDp);
   static NativeHandle CreateInterstitialAd(const Text& slot);
   static void PrecacheInterstitialAd(const NativeHandle& ad);
   static bool InterstitialAdIsAvailable(const NativeHandle& ad);

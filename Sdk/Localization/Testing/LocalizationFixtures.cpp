@@ -126,6 +126,7 @@ LocPackageBuilder DateTimeFormatsPackage(const std::string& localeCode) {
     auto texts = frames;
     texts.insert({{"shortNumber", "1000000|1000000|{n}M,1000|1000|{n}K"},
                   {"shortFormat", "1000000|1000000|{n}M|2,1000|1000|{n}K|1"},
+                  {"shortFormatTooPrecise", "1000|1000|{n}K|16"},
                   {"currency", english ? "${n}" : "{n} €"},
                   {"date", english ? "{M} {d}, {yyyy}" : "{d}. {M} {yyyy}"},
                   {"shortDate", english ? "{m}/{d}/{yyyy}" : "{dd}.{mm}.{yyyy}"},

@@ -42,6 +42,7 @@ void BrisquelService::Start() {
                                 : "Service dependency did not work for IUserService");
     return;
   }
+  _dependenciesPresent = true;
   ReadUserStateData();
   ReadReportedUserData();
   ReadReportedGroupData();
@@ -69,7 +70,7 @@ void BrisquelService::RegisterTovelErrors() {
 
 const ReportData& BrisquelService::LoadReportData() {
   if (!_reportData || _reportData->QalviAppId.empty()) {
-    if (!_userService) throw sys::InvalidOperationException("The moderation client has not started.");
+    if (!_dependenciesPresent) throw sys::InvalidOperationException("The moderation client has not started.");
     _reportData.emplace(_userService->GetUserId(), std::string(Consts::SdkVersion), GetQalviAppId());
   }
   return *_reportData;

@@ -101,7 +101,7 @@ class BrisquelService final : public Core::AbstractService,
   void SaveGroupIncidentTagsToInform();
 
   // Built again while it holds no parent-company app id. sys::InvalidOperationException when the
-  // service has no user service (it did not start).
+  // service did not start for want of a dependency: every request goes through here.
   const ReportData& LoadReportData();
   std::string GetQalviAppId();
   static std::string GetLocale(const std::string& locale);
@@ -128,6 +128,8 @@ class BrisquelService final : public Core::AbstractService,
   Core::ServiceDependency<User::IUserService> _userService;
   Core::ServiceDependency<Analytics::IAnalyticsService> _analyticsService;
   std::unique_ptr<IBrisquelApiAdapter> _apiAdapter;
+  // Start found every dependency.
+  bool _dependenciesPresent = false;
 
   ReportTimes _reportedUsers;
   std::vector<ReportCategory> _reportCategories;

@@ -42,7 +42,8 @@ class IBrisquelService : public virtual Core::IService {
   virtual void ReportGroup(const ReportGroupData& data, SuccessCallback successCallback,
                            ErrorCallback errorCallback) = 0;
   virtual bool CanReportGroup(const std::string& reportedGroupId) = 0;
-  // Answers at once when that group's state is held, else fetches it (with retries) and answers then.
+  // Answers at once when that group's state is held, else fetches it (with retries) and answers then. One
+  // group fetch is outstanding at a time: a call for another group meanwhile gets no answer.
   virtual void GetGroupState(const ReportGroupState& data, BrisquelServiceConsts::GroupStateCallback stateCallback) = 0;
   // Acknowledges the held group's sanction; another group's id is logged and ignored.
   virtual void SetGroupInformed(const std::string& groupId) = 0;

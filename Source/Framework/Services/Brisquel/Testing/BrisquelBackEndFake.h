@@ -62,10 +62,10 @@ class BrisquelBackEndFake {
   void Answer(const std::string& path, stavo::testing::HttpAnswer answer) { server_.Answer(path, std::move(answer)); }
 
   // The bodies received at that path, in arrival order.
-  std::vector<nlohmann::json> BodiesTo(const std::string& path) const {
-    std::vector<nlohmann::json> bodies;
+  std::vector<nlohmann::ordered_json> BodiesTo(const std::string& path) const {
+    std::vector<nlohmann::ordered_json> bodies;
     for (const auto& request : server_.Requests()) {
-      if (request.target == path) bodies.push_back(nlohmann::json::parse(request.body, nullptr, false));
+      if (request.target == path) bodies.push_back(nlohmann::ordered_json::parse(request.body, nullptr, false));
     }
     return bodies;
   }

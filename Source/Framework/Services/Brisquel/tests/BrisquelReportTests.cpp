@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -169,6 +170,22 @@ TEST_F(BrisquelReportTest, AnAppIdMissingAtTheFirstRequestIsReadAgainLater) {
   const auto bodies = backEnd.BodiesTo(Fake::ReportUser);
   EXPECT_EQ(bodies[0]["qalviAppId"], "");
   EXPECT_EQ(bodies[1]["qalviAppId"], "qapp");
+}
+
+TEST_F(BrisquelReportTest, TheTimeOutSettingBoundsEveryRequest) {
+  PutSetting(Consts::Context::KeyUserHttpTimeOutLimitSeconds, sys::Object(std::int64_t{1}));
+  Restart();
+  stavo::testing::HttpAnswer slow = Fake::Success();
+  slow.delay = std::chrono::seconds(4);
+  backEnd.Answer(Fake::ReportUser, slow);
+  std::optional<std::int32_t> code;
+  service->ReportUser(ReportUserData("p2", "rude", {}, "en", "Bo"), [] { ADD_FAILURE(); },
+                      [&](std::int32_t error) { code = error; });
+  Await([&] { return code.has_value(); });
+  EXPECT_TRUE(service->CanReportUser("p2"));
+
+  PutSetting(Consts::Context::KeyUserHttpTimeOutLimitSeconds, sys::Object(std::string("10")));
+  EXPECT_THROW(BrisquelService(backEnd.UrlMappings()), sys::InvalidCastException);
 }
 
 }  // namespace

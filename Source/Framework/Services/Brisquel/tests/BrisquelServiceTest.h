@@ -9,10 +9,12 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -97,6 +99,11 @@ class BrisquelServiceTest : public stavo::testing::EngineTest {
   }
   std::optional<std::string> Saved(std::string_view key) { return persistence->GetString(key, std::nullopt); }
   Json SavedJson(std::string_view key) { return Json::parse(Saved(key).value_or("")); }
+  static PayloadMap PayloadOf(std::initializer_list<std::pair<const char*, Json>> entries) {
+    PayloadMap payload;
+    for (const auto& [key, value] : entries) payload.Set(key, value);
+    return payload;
+  }
   // What the back-end answers for a state.
   static stavo::testing::HttpAnswer StateAnswer(const std::string& state, const std::string& tag = "t1",
                                                 bool informed = false) {
