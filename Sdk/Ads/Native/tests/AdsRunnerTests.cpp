@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -187,6 +188,19 @@ TEST_F(AdsRunnerTests, TheMediatorsReportWaitsForTheAuthTokenAndAFailedSessionOn
   AdsRunner::RaiseEventForNativeMessage("token-2", Type::AuthSessionFetchSuccess);
   Host().RunFrames(3);
   EXPECT_EQ(events_.size(), 1U) << "one report is released once";
+}
+
+TEST_F(AdsRunnerTests, WithAConsentConfigurationInHandTheMediatorsReportIsReleasedByItsProcessingAlone) {
+  AdsRunner runner(ConsentManagementConfiguration::GetDefaultConfig());
+  Listen();
+
+  const auto calls =
+      CallsOf([] { AdsRunner::RaiseEventForNativeMessage("helium:ok", Type::MediatorSdkInitializationFinished); });
+
+  EXPECT_TRUE(std::find(calls.begin(), calls.end(), "retrieveAuthSession()") == calls.end());
+  EXPECT_EQ(events_, Texts{"MediatorSdkInitializationFinished(helium, ok, true)"});
+  AdsRunner::RaiseEventForNativeMessage("token", Type::AuthSessionFetchSuccess);
+  EXPECT_EQ(events_.size(), 1U) << "no token action was armed";
 }
 
 }  // namespace
