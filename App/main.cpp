@@ -12,6 +12,7 @@
 #include "App/CommandLine.h"
 #include "App/LastFrameCapture.h"
 #include "Engine/AdSdk/NativeAdSdkStandIn.h"
+#include "Engine/AdSdk/NativePlatformHelperStandIn.h"
 #include "Engine/Audio/AudioOutput.h"
 #include "Engine/Desktop/DesktopError.h"
 #include "Engine/Desktop/DesktopHost.h"
@@ -105,6 +106,8 @@ int Run(const App::CommandLine& options) {
   const auto adSdk =
       stavo::NativeAdSdkStandIn::Install(stavo::JavaRegistry::Shared(), stavo::NativeAdSdkStandIn::DesktopSettings());
   adSdk->SetBannerScreen(std::make_shared<stavo::StandInBannerScreen>());
+  // Its platform helper answers the device's facts from this machine.
+  stavo::NativePlatformHelperStandIn::Install(stavo::JavaRegistry::Shared());
   if (!options.headless) {
     std::unique_ptr<stavo::DesktopHost> host;
     try {

@@ -51,7 +51,7 @@ class PurchaseScreeningProbe final : public CallbackProbe {
                 std::make_shared<::testing::NiceMock<Services::Analytics::Testing::MockAnalyticsService>>())
             .Add<Services::QApi::IQApiService>(std::make_shared<Services::QApi::QApiService>(NewRestAdapter()))
             .Add<Services::PavixProxy::IPavixProxyService>(std::make_shared<Services::PavixProxy::PavixProxyService>(
-                std::make_shared<Services::PavixProxy::TokenRecordProtection>(stavo::Application::persistentDataPath()),
+                std::make_shared<Framework::Core::Crypto::TokenRecordProtection>(stavo::Application::persistentDataPath()),
                 nullptr, NewRestAdapter()))
             .Add<Services::TIAP::ITIAPService>(service_));
   }

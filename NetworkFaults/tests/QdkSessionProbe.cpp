@@ -52,7 +52,7 @@ class QdkSessionProbe final : public ClientProbe {
             .Add<Services::QApi::IQApiService>(std::make_shared<Services::QApi::QApiService>(NewRestAdapter()))
             .Add<Services::QId::IQidService>(std::make_shared<Services::QId::QidService>())
             .Add<Services::PavixProxy::IPavixProxyService>(std::make_shared<Services::PavixProxy::PavixProxyService>(
-                std::make_shared<Services::PavixProxy::TokenRecordProtection>(stavo::Application::persistentDataPath()),
+                std::make_shared<Framework::Core::Crypto::TokenRecordProtection>(stavo::Application::persistentDataPath()),
                 nullptr, NewRestAdapter()))
             .Add<Services::QdkImpl::IQdkService>(service_));
   }

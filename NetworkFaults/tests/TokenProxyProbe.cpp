@@ -23,7 +23,7 @@ using Framework::Core::ServiceLocator;
 using Framework::Core::Network::Testing::NewRestAdapter;
 using Framework::Services::PavixProxy::IPavixProxyService;
 using Framework::Services::PavixProxy::PavixProxyService;
-using Framework::Services::PavixProxy::TokenRecordProtection;
+using Framework::Core::Crypto::TokenRecordProtection;
 
 // The token proxy fetching the parent company's JWT: first the maker's token, then the integration token.
 // Its requests wait a fixed 20 seconds, too long to provoke here.

@@ -8,6 +8,7 @@ void InstallJavaCatalogue(JavaRegistry& registry) {
   InstallDeviceInfoJavaClasses(registry);
   InstallIdentifierJavaClasses(registry);
   InstallDisplayJavaClasses(registry);
+  InstallPushJavaClasses(registry);
 }
 
 }  // namespace stavo

@@ -24,6 +24,7 @@
 #include "Source/Framework/Core/Audio/AudioProvider.h"
 #include "Source/Framework/Core/Context/ContextInitializerArray.h"
 #include "Source/Framework/Core/Logging/Logger.h"
+#include "Source/Framework/Core/NotificationAuthorization/BaseNotificationAuthorization.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Services/Advertising/AdvertisingService.h"
@@ -95,6 +96,13 @@ void ListenToTheAdsSetting() {
   Config::SetAdStatus();
 }
 
+// The push token lives in the persistence service, which the framework's core tiers have loaded.
+void InitializeNotificationAuthorization() {
+  if (!Locator().HasService<Svc::Persistence::IPersistencyService>()) return;
+  Core::NotificationAuthorization::BaseNotificationAuthorization::Instance().Initialize(
+      Locator().GetService<Svc::Persistence::IPersistencyService>());
+}
+
 void StartNotifications() {
   if (!Locator().HasService<INotificationProvider>()) return;
   const auto notifications = Locator().GetService<INotificationProvider>();
@@ -116,6 +124,7 @@ void Config::Initialize(std::function<void()> callback) {
 }
 
 void Config::InitTVAppCallback() {
+  InitializeNotificationAuthorization();
   LoadFacebook();
   LoadGameServices();
   ListenToTheAdsSetting();

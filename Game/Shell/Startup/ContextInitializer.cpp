@@ -24,6 +24,7 @@
 #include "Source/Framework/Services/Instruments/InstrumentsServiceConsts.h"
 #include "Source/Framework/Services/KVStore/KVStoreServiceConsts.h"
 #include "Source/Framework/Services/QdkImpl/QdkServiceConsts.h"
+#include "Source/Framework/Services/Social/AppleSignIn/AppleSignInServiceConsts.h"
 
 namespace Plovix::Shell {
 
@@ -38,6 +39,7 @@ void ContextInitializer::Initialize() {
   using ComplianceKeys = Svc::Compliance::ComplianceServiceConsts::Context;
   using CrashReporterKeys = Svc::CrashReporter::CrashReporterServiceConsts::Context;
   using PavixKeys = Svc::Common::TPavixCommonConsts::Context;
+  using AppleSignInKeys = Svc::Social::AppleSignIn::AppleSignInServiceConsts::Context;
   using QdkKeys = Svc::QdkImpl::QdkServiceConsts;
   using KVStoreKeys = Svc::KVStore::KVStoreServiceConsts::Context;
   using InstrumentsKeys = Svc::Instruments::InstrumentsServiceConsts::Context;
@@ -99,7 +101,12 @@ void ContextInitializer::Initialize() {
       .EndContext()
       .BeginContext(InstrumentsKeys::Name)
       .PutData(InstrumentsKeys::KeyLocationApiBaseUrl, settings_.instrumentsLocationApiBaseUrl)
-      .PutData(InstrumentsKeys::KeyTimeApiBaseUrl, settings_.instrumentsTimeApiBaseUrl);
+      .PutData(InstrumentsKeys::KeyTimeApiBaseUrl, settings_.instrumentsTimeApiBaseUrl)
+      .EndContext()
+      .BeginContext(AppleSignInKeys::Name)
+      .PutData(AppleSignInKeys::KeyPublisherMigrationSandboxUrl, settings_.publisherMigrationSandboxUrl)
+      .PutData(AppleSignInKeys::KeyPublisherMigrationProductionUrl, settings_.publisherMigrationProductionUrl)
+      .PutData(AppleSignInKeys::KeyPublisherMigrationSharedSecret, settings_.publisherMigrationSharedSecret);
 
   Core::ContextDataBuilder secrets = Core::ContextBuilder::Create().BeginContext(Core::DeploymentSecrets::ContextName);
   for (const auto& [name, value] : settings_.frameworkSecrets) secrets.PutData(name, sys::Object(value));

@@ -95,6 +95,9 @@ DeploymentSettings DeploymentSettings::Parse(const std::string& json) {
   settings.kvStoreCdnUrl = text("kvStoreCdnUrl");
   settings.instrumentsLocationApiBaseUrl = text("instrumentsLocationApiBaseUrl");
   settings.instrumentsTimeApiBaseUrl = text("instrumentsTimeApiBaseUrl");
+  settings.publisherMigrationSandboxUrl = text("publisherMigrationSandboxUrl");
+  settings.publisherMigrationProductionUrl = text("publisherMigrationProductionUrl");
+  settings.publisherMigrationSharedSecret = text("publisherMigrationSharedSecret");
   // The page is opened in the player's browser: never over a plain connection.
   if (!settings.privacyPolicyLink.empty() && !settings.privacyPolicyLink.starts_with("https://")) {
     logger().Error("The deployment setting 'privacyPolicyLink' is not an https link.");

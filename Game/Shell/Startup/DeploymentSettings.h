@@ -40,6 +40,11 @@ struct DeploymentSettings {
   std::string kvStoreCdnUrl;
   std::string instrumentsLocationApiBaseUrl;
   std::string instrumentsTimeApiBaseUrl;
+  // The publisher-migration service of Sign in with Apple: its sandbox and production base URLs and the
+  // shared secret of its answers' signatures (never logged).
+  std::string publisherMigrationSandboxUrl;
+  std::string publisherMigrationProductionUrl;
+  std::string publisherMigrationSharedSecret;
   // The framework's deployment secrets (stored files' keys, IVs and salts, back-end shared secrets),
   // by their names in the asset, which are also their names in the framework's "ctx/deployment"
   // context. Never logged.

@@ -135,9 +135,10 @@ void NativeInterface::NotifyCreditGranted(const Text& impressionId) {
 
 // --- ads
 
-NativeHandle NativeInterface::CreateBannerAd(const Text& slot, std::int32_t maxWidth, std::int32_t maxHeight) {
+NativeHandle NativeInterface::CreateBannerAd(const Text& slot, std::int32_t x, std::int32_t y, std::int32_t widthInDp,
+                                             std::int32_t heightInDp) {
   if (!slot) return NativeHandle::Zero;
-  return CallStatic<NativeHandle>(CreateBannerViewMethod, CurrentActivity(), slot, maxWidth, maxHeight);
+  return CallStatic<NativeHandle>(CreateBannerViewMethod, CurrentActivity(), slot, x, y, widthInDp, heightInDp);
 }
 
 NativeHandle NativeInterface::CreateInterstitialAd(const Text& slot) {

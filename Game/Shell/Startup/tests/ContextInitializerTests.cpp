@@ -59,6 +59,9 @@ class ContextInitializerTest : public ::testing::Test {
     settings.kvStoreCdnUrl = "http://127.0.0.1:10";
     settings.instrumentsLocationApiBaseUrl = "http://127.0.0.1:11";
     settings.instrumentsTimeApiBaseUrl = "http://127.0.0.1:12";
+    settings.publisherMigrationSandboxUrl = "http://127.0.0.1:13";
+    settings.publisherMigrationProductionUrl = "http://127.0.0.1:14";
+    settings.publisherMigrationSharedSecret = "migration-secret";
     return settings;
   }
 };
@@ -92,6 +95,9 @@ TEST_F(ContextInitializerTest, TheServicesFindTheirSettingsWithTheTypesTheyRead)
   EXPECT_EQ(Read<std::string>("ctx/kvstoreservice", "KVStoreCdnBaseUrl"), "http://127.0.0.1:10");
   EXPECT_EQ(Read<std::string>("ctx/instrumentsservice", "LocationApiBaseUrl"), "http://127.0.0.1:11");
   EXPECT_EQ(Read<std::string>("ctx/instrumentsservice", "TimeApiBaseUrl"), "http://127.0.0.1:12");
+  EXPECT_EQ(Read<std::string>("ctx/applesignin", "publisherMigrationSandboxUrl"), "http://127.0.0.1:13");
+  EXPECT_EQ(Read<std::string>("ctx/applesignin", "publisherMigrationProductionUrl"), "http://127.0.0.1:14");
+  EXPECT_EQ(Read<std::string>("ctx/applesignin", "publisherMigrationSharedSecret"), "migration-secret");
 
   const auto fetcher = Svc::Advertising::AdsContext::Fetcher::Create(Core::Context::GetInstance());
   const auto slots = fetcher.GetAdSlots();

@@ -116,6 +116,8 @@ std::filesystem::path LocalBackEnds::AssetsIn(const std::filesystem::path& folde
   settings["kvStoreCdnUrl"] = server_.Url("/kvstore-cdn");
   settings["instrumentsLocationApiBaseUrl"] = server_.Url("/instruments");
   settings["instrumentsTimeApiBaseUrl"] = server_.Url("/time");
+  settings["publisherMigrationSandboxUrl"] = server_.Url("/publisher-migration");
+  settings["publisherMigrationProductionUrl"] = server_.Url("/publisher-migration");
   std::ofstream(file, std::ios::trunc) << settings.dump(2);
   return folder;
 }

@@ -11,10 +11,10 @@ namespace TovelGames::Framework::Services::PavixProxy {
 using Internal = PavixProxyServiceInternal;
 
 PavixProxyService::PavixProxyService()
-    : PavixProxyService(std::make_shared<TokenRecordProtection>(stavo::Application::persistentDataPath()), nullptr,
+    : PavixProxyService(std::make_shared<Core::Crypto::TokenRecordProtection>(stavo::Application::persistentDataPath()), nullptr,
                         nullptr) {}
 
-PavixProxyService::PavixProxyService(std::shared_ptr<TokenRecordProtection> protection,
+PavixProxyService::PavixProxyService(std::shared_ptr<Core::Crypto::TokenRecordProtection> protection,
                                      std::shared_ptr<const Advertising::IAdsContextFetcher> adsFetcher,
                                      std::shared_ptr<Core::Network::IURApiAdapter> adapter)
     : _internal(std::make_shared<Internal>(std::move(protection), std::move(adsFetcher), std::move(adapter))) {}

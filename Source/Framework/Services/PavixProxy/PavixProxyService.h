@@ -16,7 +16,7 @@ class PavixProxyService : public Core::AbstractService, public IPavixProxyServic
   // Records protected under a key in the persistent-data folder; the REST adapter every client shares.
   PavixProxyService();
   // No ads fetcher: the app id comes from "ctx/pavix" only.
-  PavixProxyService(std::shared_ptr<TokenRecordProtection> protection,
+  PavixProxyService(std::shared_ptr<Core::Crypto::TokenRecordProtection> protection,
                     std::shared_ptr<const Advertising::IAdsContextFetcher> adsFetcher,
                     std::shared_ptr<Core::Network::IURApiAdapter> adapter);
 

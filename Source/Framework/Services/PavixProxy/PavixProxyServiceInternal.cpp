@@ -44,7 +44,7 @@ PavixProxyServiceInternal::TokenSlot<QJwtToken>& PavixProxyServiceInternal::Slot
   return *_qJwt;
 }
 
-PavixProxyServiceInternal::PavixProxyServiceInternal(std::shared_ptr<TokenRecordProtection> protection,
+PavixProxyServiceInternal::PavixProxyServiceInternal(std::shared_ptr<Core::Crypto::TokenRecordProtection> protection,
                                                      std::shared_ptr<const Advertising::IAdsContextFetcher> adsFetcher,
                                                      std::shared_ptr<Core::Network::IURApiAdapter> adapter)
     : URApiInternalAbstract(adapter ? std::move(adapter) : Core::Network::URApiAdapter::Shared()),

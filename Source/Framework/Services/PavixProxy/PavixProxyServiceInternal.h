@@ -15,7 +15,7 @@
 #include "Source/Framework/Services/Advertising/IAdsContextFetcher.h"
 #include "Source/Framework/Services/PavixProxy/IPavixProxyService.h"
 #include "Source/Framework/Services/PavixProxy/Messages/TApiMessages.h"
-#include "Source/Framework/Services/PavixProxy/TokenRecordProtection.h"
+#include "Source/Framework/Core/Crypto/TokenRecordProtection.h"
 #include "Source/Framework/Services/Persistence/IPersistencyService.h"
 #include "Source/Framework/Services/QApi/IQApiService.h"
 #include "Source/Framework/Services/User/IUserService.h"
@@ -31,7 +31,7 @@ class PavixProxyServiceInternal : public Core::Network::URApiInternalAbstract,
   using OnToken = IPavixProxyService::OnToken<TToken>;
   using OnError = IPavixProxyService::OnError;
 
-  PavixProxyServiceInternal(std::shared_ptr<TokenRecordProtection> protection,
+  PavixProxyServiceInternal(std::shared_ptr<Core::Crypto::TokenRecordProtection> protection,
                             std::shared_ptr<const Advertising::IAdsContextFetcher> adsFetcher,
                             std::shared_ptr<Core::Network::IURApiAdapter> adapter);
   ~PavixProxyServiceInternal() override;
@@ -82,7 +82,7 @@ class PavixProxyServiceInternal : public Core::Network::URApiInternalAbstract,
   std::unique_ptr<TokenSlot<Common::TJwtToken>> _tJwt;
   std::unique_ptr<TokenSlot<Common::QJwtToken>> _qJwt;
   std::optional<std::string> _qAppId;
-  std::shared_ptr<TokenRecordProtection> _protection;
+  std::shared_ptr<Core::Crypto::TokenRecordProtection> _protection;
   std::shared_ptr<const Advertising::IAdsContextFetcher> _adsFetcher;
 };
 

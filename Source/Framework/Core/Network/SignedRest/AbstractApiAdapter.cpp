@@ -110,7 +110,8 @@ void AbstractApiAdapter::Send(Call call) {
         httpAdapter->Get(NetExtensions::AppendQueryParams(url, *call.parameters), std::move(callback));
         break;
       case HttpMethod::POST:
-        httpAdapter->Post(url, std::move(call.requestJson), std::move(callback));
+        httpAdapter->Post(url, std::move(call.requestJson), std::move(callback), call.headers.has_value(),
+                          std::move(call.headers));
         break;
       case HttpMethod::PUT:
         httpAdapter->Put(url, std::move(call.requestJson), std::move(callback));

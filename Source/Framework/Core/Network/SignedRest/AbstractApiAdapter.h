@@ -39,7 +39,8 @@ class AbstractApiAdapter {
            RestConsts::InternalSuccessHandler<TResponse> successHandler, RestConsts::InternalErrorHandler errorHandler,
            bool skipValidation = false) {
     Send(Call{HttpMethod::GET, path, &parameters, std::nullopt,
-              AnswerOf<TResponse>(std::move(successHandler), std::move(errorHandler), skipValidation)});
+              AnswerOf<TResponse>(std::move(successHandler), std::move(errorHandler), skipValidation),
+              std::nullopt});
   }
 
   template <class TRequest, class TResponse>
@@ -48,7 +49,19 @@ class AbstractApiAdapter {
             RestConsts::InternalSuccessHandler<TResponse> successHandler,
             RestConsts::InternalErrorHandler errorHandler, bool skipValidation = false) {
     Send(Call{HttpMethod::POST, path, nullptr, request.ToJson(),
-              AnswerOf<TResponse>(std::move(successHandler), std::move(errorHandler), skipValidation)});
+              AnswerOf<TResponse>(std::move(successHandler), std::move(errorHandler), skipValidation),
+              std::nullopt});
+  }
+
+  // The same POST with these request headers, asking the transport for the answer's headers.
+  template <class TRequest, class TResponse>
+    requires std::derived_from<TRequest, RestBaseRequest> && std::derived_from<TResponse, RestBaseResponse>
+  void PostWithHeaders(const TRequest& request, std::string_view path, HttpHeaders headers,
+                       RestConsts::InternalSuccessHandler<TResponse> successHandler,
+                       RestConsts::InternalErrorHandler errorHandler, bool skipValidation = false) {
+    Send(Call{HttpMethod::POST, path, nullptr, request.ToJson(),
+              AnswerOf<TResponse>(std::move(successHandler), std::move(errorHandler), skipValidation),
+              std::move(headers)});
   }
 
   template <class TRequest, class TResponse>
@@ -57,7 +70,8 @@ class AbstractApiAdapter {
            RestConsts::InternalSuccessHandler<TResponse> successHandler, RestConsts::InternalErrorHandler errorHandler,
            bool skipValidation = false) {
     Send(Call{HttpMethod::PUT, path, nullptr, request.ToJson(),
-              AnswerOf<TResponse>(std::move(successHandler), std::move(errorHandler), skipValidation)});
+              AnswerOf<TResponse>(std::move(successHandler), std::move(errorHandler), skipValidation),
+              std::nullopt});
   }
 
   // Passes when validation is switched off (for the adapter or the call) or the signature matches.
@@ -96,6 +110,8 @@ class AbstractApiAdapter {
     const QueryParameters* parameters;
     std::optional<std::string> requestJson;
     Answer answer;
+    // Sent as they are; with them the answer's headers are asked for as well.
+    std::optional<HttpHeaders> headers;
   };
 
   // Reads the body as TResponse and hands it on as one.

@@ -90,8 +90,8 @@ class PavixProxyServiceTest : public stavo::testing::EngineTest {
 
   stavo::testing::LocalHttpServer server;
   std::shared_ptr<Persistence::PersistencyService> persistence = Persistence::Testing::NewPreferencesPersistence();
-  std::shared_ptr<TokenRecordProtection> protection =
-      std::make_shared<TokenRecordProtection>(stavo::Application::persistentDataPath());
+  std::shared_ptr<Core::Crypto::TokenRecordProtection> protection =
+      std::make_shared<Core::Crypto::TokenRecordProtection>(stavo::Application::persistentDataPath());
 };
 
 TEST_F(PavixProxyServiceTest, FirstRunFetchesBothTokensStoresThemProtectedAndARestartReadsTheStore) {

@@ -63,8 +63,8 @@ class GatewayClientTest : public stavo::testing::EngineTest {
 
   GatewayFake gateway;
   std::shared_ptr<Persistence::PersistencyService> persistence = Persistence::Testing::NewPreferencesPersistence();
-  std::shared_ptr<PavixProxy::TokenRecordProtection> protection =
-      std::make_shared<PavixProxy::TokenRecordProtection>(stavo::Application::persistentDataPath());
+  std::shared_ptr<Core::Crypto::TokenRecordProtection> protection =
+      std::make_shared<Core::Crypto::TokenRecordProtection>(stavo::Application::persistentDataPath());
   std::shared_ptr<ScriptedQidService> qid = std::make_shared<ScriptedQidService>();
   std::shared_ptr<::testing::NiceMock<Analytics::Testing::MockAnalyticsService>> analytics =
       std::make_shared<::testing::NiceMock<Analytics::Testing::MockAnalyticsService>>();

@@ -69,7 +69,7 @@ class QdkServiceTest : public stavo::testing::EngineTest {
             .Add<QApi::IQApiService>(std::make_shared<QApi::QApiService>(Core::Network::Testing::NewRestAdapter()))
             .Add<QId::IQidService>(std::make_shared<QId::QidService>())
             .Add<PavixProxy::IPavixProxyService>(std::make_shared<PavixProxy::PavixProxyService>(
-                std::make_shared<PavixProxy::TokenRecordProtection>(stavo::Application::persistentDataPath()), nullptr,
+                std::make_shared<Core::Crypto::TokenRecordProtection>(stavo::Application::persistentDataPath()), nullptr,
                 Core::Network::Testing::NewRestAdapter()))
             .Add<IQdkService>(service));
     return service;

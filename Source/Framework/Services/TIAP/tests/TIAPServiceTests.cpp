@@ -54,7 +54,7 @@ struct Verdicts {
 // Each test its own REST adapter, so that no answer kept in memory outlives the test.
 std::shared_ptr<PavixProxy::PavixProxyService> NewProxy() {
   return std::make_shared<PavixProxy::PavixProxyService>(
-      std::make_shared<PavixProxy::TokenRecordProtection>(stavo::Application::persistentDataPath()), nullptr,
+      std::make_shared<Core::Crypto::TokenRecordProtection>(stavo::Application::persistentDataPath()), nullptr,
       NewRestAdapter());
 }
 

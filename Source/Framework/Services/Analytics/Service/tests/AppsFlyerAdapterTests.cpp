@@ -9,10 +9,15 @@
 
 #include "Base/TypeRegistry.h"
 #include "Engine/Attribution/AppsFlyerPlatform.h"
+#include "Engine/Java/AndroidJavaClass.h"
+#include "Engine/Java/AndroidJavaException.h"
+#include "Engine/Java/JavaRegistry.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Source/Framework/Core/Context/Context.h"
+#include "Source/Framework/Core/Attachment/SceneAttachment.h"
 #include "Source/Framework/Core/File/tests/LogCapture.h"
+#include "Source/Framework/Core/NotificationAuthorization/NotificationAuthorization.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Core/Tasks/FrameControlledTaskExecutionState.h"
@@ -22,12 +27,14 @@
 #include "Source/Framework/Services/Analytics/Events/TrackingProviderEvents.h"
 #include "Source/Framework/Services/Analytics/SDK/TAnalytics.h"
 #include "Source/Framework/Services/Analytics/Service/Adapters/AppsFlyer/AppsFlyerAdapter.h"
+#include "Source/Framework/Services/Analytics/Service/Adapters/AppsFlyer/AppsFlyerAndroidJavaExtensions.h"
 #include "Source/Framework/Services/Analytics/Service/Adapters/AppsFlyer/SendAppsFlyerAttributionIdToTorvaneTask.h"
 #include "Source/Framework/Services/Analytics/Service/tests/AnalyticsTestDoubles.h"
 #include "Source/Framework/Services/Analytics/Testing/MockAnalyticsService.h"
 #include "Source/Framework/Services/Compliance/Doubles/ComplianceAdapterDoubles.h"
 #include "Source/Framework/Services/Compliance/IComplianceService.h"
 #include "Source/Framework/Services/Compliance/Testing/SunsetActivationTesting.h"
+#include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
 
 namespace TovelGames::Framework::Services::Analytics {
 namespace {
@@ -232,6 +239,53 @@ TEST_F(AppsFlyerAdapterTest, TheAttributionIdTaskRetriesUntilTheSdkKnowsItsIdThe
   SendAppsFlyerAttributionIdToTorvaneTask second;
   EXPECT_EQ(second.Run(), FrameControlledTaskExecutionState::Done);
   EXPECT_EQ(published.size(), 2u);
+}
+
+// The routine is never started by the adapter here: started by hand over Android's push
+// authorization, it checks once a second until the authorization is initialised, then registers once.
+TEST_F(AppsFlyerAdapterTest, TheNotificationRoutineWaitsForThePushAuthorizationAndRegistersOnce) {
+  using Core::NotificationAuthorization::BaseNotificationAuthorization;
+  using Core::NotificationAuthorization::NotificationAuthorization;
+  BaseNotificationAuthorization::ResetInstance();
+  const Core::Testing::LogCapture log({&Core::Logging::Logger::Factory::Create<AppsFlyerAdapter>(),
+                                       &Core::Logging::Logger::Factory::Create<NotificationAuthorization>()});
+  const auto count = [&log](std::string_view text) {
+    std::size_t found = 0;
+    for (const auto& line : log.All()) found += line.find(text) != std::string::npos ? 1 : 0;
+    return found;
+  };
+  constexpr std::string_view kRegistered = "NotificationAuthorization is not available yet.";
+
+  Core::SceneAttachment::AttachCoroutine(adapter.IOSNotificationRegister());
+  Host().SetFrameDelta(0.25);
+  Host().RunFrames(12);
+  EXPECT_EQ(count("Waiting to registration for iOS Notifications"), 1U);
+  EXPECT_EQ(count("Registerting for iOS Notifications"), 0U);
+  EXPECT_FALSE(BaseNotificationAuthorization::Instance().IsInitialized());
+
+  BaseNotificationAuthorization::Instance().Initialize(Persistence::Testing::NewPreferencesPersistence());
+  EXPECT_EQ(count(kRegistered), 0U);
+  Host().RunFrames(6);
+  EXPECT_EQ(count("Registerting for iOS Notifications"), 1U);
+  EXPECT_EQ(count(kRegistered), 1U) << "Register runs once, and finds no Play services on this machine";
+  Host().RunFrames(12);
+  EXPECT_EQ(count(kRegistered), 1U);
+  BaseNotificationAuthorization::ResetInstance();
+}
+
+TEST(AppsFlyerAndroidJavaExtensionsTest, ClassesAreFoundByNameAndObjectsCastOnlyToTheirOwnClass) {
+  auto& registry = stavo::JavaRegistry::Shared();
+  const int references = registry.LiveReferences();
+  {
+    const stavo::AndroidJavaObject classObject = AppsFlyerAndroidJavaExtensions::ClassForName("java.util.Locale");
+    EXPECT_EQ(classObject.Call<std::string>("getName"), "java.util.Locale");
+    const auto locale = stavo::AndroidJavaClass("java.util.Locale").CallStatic<stavo::AndroidJavaObject>("getDefault");
+    const stavo::AndroidJavaObject cast = AppsFlyerAndroidJavaExtensions::Cast(locale, "java.util.Locale");
+    EXPECT_EQ(cast.Instance(), locale.Instance());
+    EXPECT_THROW(AppsFlyerAndroidJavaExtensions::Cast(locale, "android.os.LocaleList"), stavo::AndroidJavaException);
+    EXPECT_THROW(AppsFlyerAndroidJavaExtensions::ClassForName("com.example.Missing"), stavo::AndroidJavaException);
+  }
+  EXPECT_EQ(registry.LiveReferences(), references);
 }
 
 }  // namespace

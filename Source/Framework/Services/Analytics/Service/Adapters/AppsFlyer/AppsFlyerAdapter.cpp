@@ -8,6 +8,7 @@
 #include "Base/TypeRegistry.h"
 #include "Engine/Host/Engine.h"
 #include "Source/Framework/Core/Context/Context.h"
+#include "Source/Framework/Core/NotificationAuthorization/BaseNotificationAuthorization.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Core/Tasks/FrameControlledTaskManager.h"
 #include "Source/Framework/Services/Analytics/AnalyticsServiceConsts.h"
@@ -31,6 +32,20 @@ std::string CurrencyUnits(std::int32_t amount) {
   const std::int64_t cents = magnitude % 100;
   return std::string(amount < 0 ? "-" : "") + std::to_string(magnitude / 100) + "." + (cents < 10 ? "0" : "") +
          std::to_string(cents);
+}
+
+// Holds only what outlives the adapter (its logger, a copy of its wait), so the adapter may go first.
+stavo::Routine RegisterForNotifications(const Core::Logging::Logger& logger, stavo::WaitForSeconds waiter) {
+  logger.Debug("Waiting to registration for iOS Notifications");
+  while (true) {
+    auto& authorization = Core::NotificationAuthorization::BaseNotificationAuthorization::Instance();
+    if (authorization.IsInitialized()) {
+      logger.Debug("Registerting for iOS Notifications");
+      authorization.Register();
+      co_return;
+    }
+    co_yield waiter;
+  }
 }
 
 }  // namespace
@@ -110,6 +125,8 @@ void AppsFlyerAdapter::OnServiceReady() {
   Core::FrameControlledTaskManager::GlobalInstance()->Push(std::make_shared<SendAppsFlyerAttributionIdToTorvaneTask>(),
                                                            "OnServiceReady");
 }
+
+stavo::Routine AppsFlyerAdapter::IOSNotificationRegister() const { return RegisterForNotifications(logger(), _waiter); }
 
 void AppsFlyerAdapter::Enable(bool) {
   logger().Debug("AppsFlyer is fully iOS 14 compliant. So no need for enabling or disabling.");

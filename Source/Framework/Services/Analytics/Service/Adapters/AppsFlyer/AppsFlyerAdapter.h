@@ -9,6 +9,8 @@
 #include <string>
 
 #include "Engine/Attribution/AppsFlyerPlatform.h"
+#include "Engine/Routines/Routine.h"
+#include "Engine/Routines/Waits.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Source/Framework/Services/Analytics/Adapters/AbstractAnalyticsAdapter.h"
@@ -56,6 +58,10 @@ class AppsFlyerAdapter final : public AbstractAnalyticsAdapter {
   // "af_purchase" with the currency, the amount in currency units ("1.99") and quantity 1.
   static TVAppsFlyerEvent PurchaseEvent(std::int32_t amount, const std::optional<AnalyticsStringMap>& parameters);
 
+  // Registers for remote notifications once the push authorization is initialised, checking once a
+  // second until then. Nothing starts it on this platform.
+  stavo::Routine IOSNotificationRegister() const;
+
  private:
   bool SetConfigFromContext();
   void InitializeAppsFlyer();
@@ -63,6 +69,7 @@ class AppsFlyerAdapter final : public AbstractAnalyticsAdapter {
   void StartAppsFlyer();
   void SendEventToAppsFlyer(TVAppsFlyerEvent event);
 
+  const stavo::WaitForSeconds _waiter{1.0F};
   std::optional<std::string> _devKey;
   std::optional<std::string> _appId;
   std::optional<bool> _skipiOSNotificationRegistration = false;

@@ -72,8 +72,8 @@ class RequirementsQueueTest : public stavo::testing::EngineTest {
 
   stavo::testing::LocalHttpServer server;
   std::shared_ptr<Persistence::PersistencyService> persistence = Persistence::Testing::NewPreferencesPersistence();
-  std::shared_ptr<PavixProxy::TokenRecordProtection> protection =
-      std::make_shared<PavixProxy::TokenRecordProtection>(stavo::Application::persistentDataPath());
+  std::shared_ptr<Core::Crypto::TokenRecordProtection> protection =
+      std::make_shared<Core::Crypto::TokenRecordProtection>(stavo::Application::persistentDataPath());
   std::shared_ptr<PavixProxy::PavixProxyService> proxy =
       std::make_shared<PavixProxy::PavixProxyService>(protection, nullptr, NewRestAdapter());
   std::shared_ptr<ScriptedQidService> qid = std::make_shared<ScriptedQidService>();

@@ -1,14 +1,14 @@
 #pragma once
-// Protects the stored token records at rest: AES under a key that only this install holds, kept in
-// a file of its own (owner-only) in the persistent-data folder, never in the preferences beside the
-// records.
+// Protects stored tokens at rest: AES under a key that only this install holds, kept in a file of its
+// own (owner-only) in the persistent-data folder, never in the preferences beside the records. Every
+// service that keeps a token uses this one key; each holder owns its instance, main thread only.
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace TovelGames::Framework::Services::PavixProxy {
+namespace TovelGames::Framework::Core::Crypto {
 
 class TokenRecordProtection {
  public:
@@ -27,4 +27,4 @@ class TokenRecordProtection {
   std::optional<std::string> key_;
 };
 
-}  // namespace TovelGames::Framework::Services::PavixProxy
+}  // namespace TovelGames::Framework::Core::Crypto

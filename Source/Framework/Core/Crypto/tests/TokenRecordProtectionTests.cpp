@@ -7,9 +7,9 @@
 
 #include "Engine/Testing/FileContents.h"
 #include "Engine/Testing/TemporaryFolder.h"
-#include "Source/Framework/Services/PavixProxy/TokenRecordProtection.h"
+#include "Source/Framework/Core/Crypto/TokenRecordProtection.h"
 
-namespace TovelGames::Framework::Services::PavixProxy {
+namespace TovelGames::Framework::Core::Crypto {
 namespace {
 
 namespace fs = std::filesystem;
@@ -47,4 +47,4 @@ TEST(TokenRecordProtectionTest, KeyFileIsPrivateFromItsCreationAndNeverWrittenTh
 }
 
 }  // namespace
-}  // namespace TovelGames::Framework::Services::PavixProxy
+}  // namespace TovelGames::Framework::Core::Crypto
