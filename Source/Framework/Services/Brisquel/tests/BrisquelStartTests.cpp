@@ -21,6 +21,7 @@ TEST_F(BrisquelStartTest, AMissingDependencyIsNamedAndLeavesTheServiceUnstarted)
     const char* missing;
   };
   const Case cases[] = {{false, true, "IUserService"}, {true, false, "IAnalyticsService"}, {false, false, "IUserService"}};
+  persistence->SetString(Consts::PersistencyReportedUsersInfo, std::string(R"({"p2":1700000000})"), true);
   for (const Case& c : cases) {
     console.Clear();
     auto bare = std::make_shared<BrisquelService>(backEnd.UrlMappings());
@@ -33,6 +34,8 @@ TEST_F(BrisquelStartTest, AMissingDependencyIsNamedAndLeavesTheServiceUnstarted)
     EXPECT_EQ(LinesWith("Service dependency did not work for"), 1U) << c.missing;
     EXPECT_THROW(bare->ReportUser(ReportUserData("p2", "rude", {}, "en", "Bo"), {}, {}),
                  sys::InvalidOperationException);
+    bare->Destroy();
+    EXPECT_EQ(SavedJson(Consts::PersistencyReportedUsersInfo), Json({{"p2", kStart}})) << c.missing;
   }
   EXPECT_EQ(backEnd.Count(), 0U);
 }
