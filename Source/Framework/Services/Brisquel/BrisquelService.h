@@ -75,6 +75,10 @@ class BrisquelService final : public Core::AbstractService,
   using ReportTimes = sys::OrderedMap<std::string, std::int64_t>;
   enum class StoredRead { Absent, Invalid, Read };
 
+  struct GroupStateCall {
+    ReportGroupState data;
+    BrisquelServiceConsts::GroupStateCallback stateCallback;
+  };
   struct CategoriesCall {
     std::string locale;
     CategoriesHandler successHandler;
@@ -133,6 +137,8 @@ class BrisquelService final : public Core::AbstractService,
   bool IsGroupPending(const std::string& groupId) const;
   // Runs the categories calls that waited for the fetch that just ended, in their order.
   void RunQueuedCategoriesCalls();
+  // Runs the group state calls that waited for the fetch that just succeeded, in their order.
+  void RunQueuedGroupStateCalls();
 
   Core::ServiceDependency<Persistence::IPersistencyService> _persistenceService;
   Core::ServiceDependency<User::IUserService> _userService;
@@ -160,6 +166,7 @@ class BrisquelService final : public Core::AbstractService,
   bool _isReportCategoriesSyncInProgress = false;
   std::map<std::string, int> _userIncidentTagsInformIndexes;
   std::map<std::string, int> _groupIncidentInformIndexes;
+  std::deque<GroupStateCall> _queuedGroupStateCalls;
   std::deque<CategoriesCall> _queuedCategoriesCalls;
 };
 

@@ -209,6 +209,31 @@ TEST_F(BrisquelStateTest, EachGroupIsAnsweredWithItsOwnState) {
   ExpectNoRequestBeyond(Fake::GroupInformed, 0);
 }
 
+TEST_F(BrisquelStateTest, AGroupAskedForDuringAnotherGroupsFetchIsFetchedOnceThatSucceeds) {
+  std::vector<GroupStateData> answers;
+  backEnd.Fail(Fake::GroupState);
+  service->GetGroupState(ReportGroupState("A"), Record(answers));
+  service->GetGroupState(ReportGroupState("B"), Record(answers));
+  service->GetGroupState(ReportGroupState("A"), Record(answers));
+  // The second call for A is answered at once from A's placeholder.
+  ASSERT_EQ(answers.size(), 1U);
+  EXPECT_EQ(answers[0].groupId, "A");
+  EXPECT_TRUE(answers[0].IsClear());
+  AwaitLines("syncGroupStateData failed", 1);
+  ExpectNoRequestBeyond(Fake::GroupState, 1);
+
+  backEnd.Answer(Fake::GroupState, StateAnswer("MUTED", "g"));
+  Advance(60);
+  Await([&] { return answers.size() == 3; });
+  const auto bodies = backEnd.BodiesTo(Fake::GroupState);
+  ASSERT_EQ(bodies.size(), 3U);
+  EXPECT_EQ(bodies[1]["groupId"], "A");
+  EXPECT_EQ(bodies[2]["groupId"], "B");
+  EXPECT_EQ(answers[1].groupId, "A");
+  EXPECT_EQ(answers[2].groupId, "B");
+  EXPECT_TRUE(answers[2].IsMuted());
+}
+
 TEST_F(BrisquelStateTest, PendingGroupAcknowledgementsMatchOnlyTheirOwnGroup) {
   HoldGroupState("123", "WARNED", "g123");
   backEnd.Fail(Fake::GroupInformed);
