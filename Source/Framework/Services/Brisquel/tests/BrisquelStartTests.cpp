@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Base/Exception.h"
+#include "Source/Framework/Core/Errors/TVErrorRepository.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 #include "Source/Framework/Services/Brisquel/tests/BrisquelServiceTest.h"
 
@@ -67,6 +68,17 @@ TEST_F(BrisquelStartTest, AStoredValueThatCannotBeReadIsLoggedResetAndSaved) {
   Host().RunFrames(3);
   EXPECT_EQ(backEnd.Count(), 0U);
   EXPECT_TRUE(service->CanReportUser("x"));
+}
+
+TEST_F(BrisquelStartTest, StartRegistersTheErrorTextsForCallersOnce) {
+  Load();
+  Restart();
+  Core::TVErrorRepository& repository = Core::TVErrorRepository::Instance();
+  EXPECT_EQ(repository.GetErrorMessage(80000, {sys::Object(std::string("x"))}), "Couldn't submit the report: \"x\"");
+  EXPECT_EQ(repository.GetErrorMessage(80001, {sys::Object(std::string("CLEAR"))}),
+            "User state couldn't be fetched, using state : \"CLEAR\"");
+  EXPECT_EQ(repository.GetErrorMessage(80002, {sys::Object(std::string("t1"))}),
+            "Server is not set as informed about the incident : \"t1\"");
 }
 
 TEST_F(BrisquelStartTest, StoppingSavesTheReportTimes) {

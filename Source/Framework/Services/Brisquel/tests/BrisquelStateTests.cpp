@@ -154,6 +154,34 @@ TEST_F(BrisquelStateTest, APlayersAcknowledgementIsSentOnceAndForgottenWhenAccep
   ExpectNoRequestBeyond(Fake::UserInformed, 1);
 }
 
+TEST_F(BrisquelStateTest, AGroupsAcknowledgementIsSentAtEachCallAndForgottenWhenAccepted) {
+  HoldGroupState("g1", "WARNED", "gt");
+  backEnd.Answer(Fake::GroupInformed,
+                 Fake::Success({{"incidentTag", "gt"}, {"previousState", "WARNED"}, {"newState", "CLEAR"}}));
+  EXPECT_CALL(*analytics, TrackEvent(std::string_view("report_group_state"), _))
+      .Times(2)
+      .WillRepeatedly([](std::string_view, const std::optional<Analytics::AnalyticsStringMap>& parameters) {
+        EXPECT_THAT(EntriesOf(parameters), ElementsAre(Pair("action_type", "GET_INFORMED"), Pair("prev_state", "WARNED"),
+                                                       Pair("new_state", "CLEAR"), Pair("reason_id", "r1")));
+      });
+
+  service->SetGroupInformed("g1");
+  service->SetGroupInformed("g1");
+  EXPECT_EQ(SavedJson(Consts::PersistencyGroupIncidentTagsToInform),
+            Json::parse(R"([{"GroupId":"g1","IncidentTag":"gt"}])"));
+  AwaitRequests(Fake::GroupInformed, 2);
+  Await([&] { return SavedJson(Consts::PersistencyGroupIncidentTagsToInform).empty(); });
+  Host().RunFrames(3);
+
+  std::vector<GroupStateData> answers;
+  service->GetGroupState(ReportGroupState("g1"), Record(answers));
+  ASSERT_EQ(answers.size(), 1U);
+  EXPECT_TRUE(answers[0].IsClear());
+  EXPECT_TRUE(answers[0].IsInformed());
+  EXPECT_EQ(answers[0].incidentTag, "gt");
+  EXPECT_EQ(answers[0].reasonId, "r1");
+}
+
 TEST_F(BrisquelStateTest, PendingAcknowledgementsAreSentAgainAtTheNextStart) {
   HoldPlayerState("WARNED");
   HoldGroupState("g1", "MUTED", "gt");
