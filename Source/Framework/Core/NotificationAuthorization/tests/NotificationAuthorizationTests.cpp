@@ -44,7 +44,7 @@ class NotificationAuthorizationTest : public stavo::testing::EngineTest {
 
   std::shared_ptr<Services::Persistence::IPersistencyService> db = Services::Persistence::Testing::NewPreferencesPersistence();
   NotificationAuthorization authorization;
-  Testing::LogCapture log{{&Logging::Logger::Factory::Create<NotificationAuthorization>()}};
+  Testing::LogCapture log{std::initializer_list<Logging::Logger*>{&Logging::Logger::Factory::Create<NotificationAuthorization>()}};
 };
 
 TEST_F(NotificationAuthorizationTest, TokenIsAdoptedFromThePlatformOnlyWhenNewAndWantedOrNoneIsStored) {
