@@ -12,6 +12,7 @@
 #include "App/CommandLine.h"
 #include "App/LastFrameCapture.h"
 #include "Engine/AdSdk/NativeAdSdkStandIn.h"
+#include "Engine/AdSdk/NativePlatformHelperStandIn.h"
 #include "Engine/Audio/AudioOutput.h"
 #include "Engine/Desktop/DesktopError.h"
 #include "Engine/Desktop/DesktopHost.h"
@@ -102,6 +103,8 @@ int Run(const App::CommandLine& options) {
   // shows a grey rectangle for a banner.
   stavo::NativeAdSdkStandIn::Install(stavo::JavaRegistry::Shared(), stavo::NativeAdSdkStandIn::DesktopSettings())
       ->SetBannerScreen(std::make_shared<stavo::StandInBannerScreen>());
+  // Its platform helper answers the device's facts from this machine.
+  stavo::NativePlatformHelperStandIn::Install(stavo::JavaRegistry::Shared());
   if (!options.headless) {
     std::unique_ptr<stavo::DesktopHost> host;
     try {

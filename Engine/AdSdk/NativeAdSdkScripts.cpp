@@ -45,6 +45,14 @@ std::int32_t IntArg(const Call& call, std::size_t index) {
   return number ? *number : 0;
 }
 
+// Android's density-independent pixels: 160 to the inch. A screen of unknown density (a desktop
+// without display facts) gets one pixel per dp, as a real device never reports none.
+std::int32_t DpToPixels(std::int32_t dp) {
+  const float dpi = Engine::Exists() ? Engine::Current().GetScreen().dpi : 0.0F;
+  const double density = (dpi > 0 ? dpi : 160.0F) / 160.0;
+  return static_cast<std::int32_t>(dp * density + 0.5);
+}
+
 std::string HashText(const JavaValue& ad) { return std::to_string(NativeAdSdkStandIn::HashOf(ad)); }
 
 bool IsLoaded(const JavaValue& ad) { return NativeAdSdkStandIn::AdField(ad, kLoaded) == "1"; }
@@ -180,11 +188,8 @@ void InstallQueries(NativeAdSdkStandIn& sdk) {
   sdk.OnCall("getNativeScreenWidth", [](NativeAdSdkStandIn&, const Call&) -> JavaValue {
     return static_cast<std::int32_t>(Engine::Exists() ? Engine::Current().GetScreen().width : 0);
   });
-  // Android's density-independent pixels: 160 to the inch.
   sdk.OnCall("convertAdWidthAndHeightInDpToPixels", [](NativeAdSdkStandIn&, const Call& call) -> JavaValue {
-    const double density = (Engine::Exists() ? Engine::Current().GetScreen().dpi : 160.0F) / 160.0;
-    const auto pixels = [density](std::int32_t dp) { return static_cast<std::int32_t>(dp * density + 0.5); };
-    return Json{{"Width", pixels(IntArg(call, 1))}, {"Height", pixels(IntArg(call, 2))}}.dump();
+    return Json{{"Width", DpToPixels(IntArg(call, 1))}, {"Height", DpToPixels(IntArg(call, 2))}}.dump();
   });
 }
 
@@ -203,15 +208,14 @@ PixelRect Place(const JavaValue& banner) {
 }
 
 void InstallBanner(NativeAdSdkStandIn& sdk) {
-  // createBannerView(activity, slot, maxWidth, maxHeight)
+  // createBannerView(activity, slot, x, y, width, height): the place in pixels from the top left, the
+  // size in dp.
   sdk.OnCall("createBannerView", [create = CreateAd("banner", "BannerView", 1)](NativeAdSdkStandIn& self,
                                                                                const Call& call) -> JavaValue {
     JavaValue banner = create(self, call);
-    const int width = IntArg(call, 2);
-    const int height = IntArg(call, 3);
-    const ScreenFacts screen = Engine::Exists() ? Engine::Current().GetScreen() : ScreenFacts{};
-    const int left = (screen.width - width) / 2;
-    SetPlace(banner, {left, screen.height - height, left + width, screen.height});
+    const int x = IntArg(call, 2);
+    const int y = IntArg(call, 3);
+    SetPlace(banner, {x, y, x + DpToPixels(IntArg(call, 4)), y + DpToPixels(IntArg(call, 5))});
     return banner;
   });
   // setBannerAdPosition(activity, banner, x, y, width, height)

@@ -46,7 +46,7 @@ class NativeAdSdkStandIn : public std::enable_shared_from_this<NativeAdSdkStandI
   static Settings DesktopSettings() { return {1.0, true}; }
 
   // Where the banners the SDK shows would be: no ad is drawn, only its place, in screen pixels from
-  // the top left. A banner is placed at the bottom centre at its largest size until it is positioned.
+  // the top left. A banner is placed where its creation put it until it is positioned again.
   class IBannerScreen {
    public:
     virtual ~IBannerScreen() = default;

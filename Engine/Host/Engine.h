@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "Engine/Animation/AnimatorRunner.h"
 #include "Engine/Core/ApplicationInfo.h"
 #include "Engine/Core/MainThreadQueue.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Core/MainThreadSynchronizationContext.h"
 #include "Engine/Core/NetworkPump.h"
 #include "Engine/Core/SystemLanguage.h"
@@ -128,6 +130,10 @@ class Engine {
   const ScreenFacts& GetScreen() const { return screen_; }
   // A window host follows its drawable size.
   void SetScreen(const ScreenFacts& screen) { screen_ = screen; }
+  // The part of the screen no notch or rounded corner covers, in pixels with the origin at the lower
+  // left; none (the default, as in a desktop window) is the whole screen. Tests set one for a notch.
+  const std::optional<Rect>& GetSafeArea() const { return safeArea_; }
+  void SetSafeArea(std::optional<Rect> safeArea) { safeArea_ = safeArea; }
   SystemLanguage GetSystemLanguage() const { return systemLanguage_; }
   // The network library's transfer step, run in frame phase 3; none until a library installs one.
   // It is released before the scene objects, so transfers still open when the engine ends are abandoned.
@@ -162,6 +168,7 @@ class Engine {
   ApplicationInfo application_;
   std::shared_ptr<UrlOpener> urlOpener_;
   ScreenFacts screen_;
+  std::optional<Rect> safeArea_;
   SystemLanguage systemLanguage_;
   DataPaths paths_;
   PreferencesStore preferences_;

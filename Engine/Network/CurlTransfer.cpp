@@ -98,7 +98,7 @@ void CurlTransfer::Configure(const TransferSpec& spec) {
   curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 32L);
+  curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, static_cast<long>(std::max(spec.redirectLimit, 0)));
   curl_easy_setopt(easy_, CURLOPT_TIMEOUT, static_cast<long>(std::max(spec.timeoutSeconds, 0)));
   ApplyConnectionSettings();
   curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlTransfer::OnHeader);

@@ -28,6 +28,10 @@ struct TransferSpec {
   const UploadHandlerRaw* upload;
   DownloadHandlerBuffer* download;
   int timeoutSeconds;
+  // Redirects followed at most; one more ends the transfer as a connection error.
+  int redirectLimit;
+
+  static constexpr int kDefaultRedirectLimit = 32;
 };
 
 class CurlTransfer {

@@ -36,7 +36,7 @@ void Run(const Exchange& exchange, sys::TaskCompletionSource<HttpResponseMessage
   DownloadHandlerBuffer download;
   CurlTransfer transfer(TransferSpec{exchange.url, exchange.method, exchange.headers,
                                      exchange.upload ? &*exchange.upload : nullptr, &download,
-                                     exchange.timeoutSeconds});
+                                     exchange.timeoutSeconds, TransferSpec::kDefaultRedirectLimit});
   transfer.Complete(transfer.SetupFailure().value_or(curl_easy_perform(transfer.Easy())));
   const WebRequestResult result = transfer.Result();
   if (result != WebRequestResult::Success && result != WebRequestResult::ProtocolError) {

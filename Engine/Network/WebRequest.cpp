@@ -82,10 +82,15 @@ void WebRequest::SetTimeout(int seconds) {
   timeoutSeconds_ = std::max(seconds, 0);
 }
 
+void WebRequest::SetRedirectLimit(int redirects) {
+  RequireNotSent("The redirect limit");
+  redirectLimit_ = std::max(redirects, 0);
+}
+
 std::shared_ptr<AsyncOperation> WebRequest::SendWebRequest() {
   if (transfer_) throw sys::InvalidOperationException("The web request has already been sent.");
   auto transfer = std::make_unique<CurlTransfer>(
-      TransferSpec{url_, method_, requestHeaders_, upload_.get(), download_.get(), timeoutSeconds_});
+      TransferSpec{url_, method_, requestHeaders_, upload_.get(), download_.get(), timeoutSeconds_, redirectLimit_});
   transfer->Start();
   transfer_ = std::move(transfer);
   return transfer_->Operation();

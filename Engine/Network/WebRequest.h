@@ -57,6 +57,10 @@ class WebRequest {
   // Whole seconds for the whole transfer; 0 (the default) means none. Negative values count as 0.
   int timeout() const { return timeoutSeconds_; }
   void SetTimeout(int seconds);
+  // Redirects followed at most (32 unless set); one more ends the request as a connection error
+  // "Redirect limit exceeded". 0 keeps the request on the host it was sent to. Negative values count as 0.
+  int redirectLimit() const { return redirectLimit_; }
+  void SetRedirectLimit(int redirects);
 
   // Starts the transfer; the first bytes move in the next frame's network phase. Once per request:
   // throws sys::InvalidOperationException when sent before or when no engine runs, and
@@ -91,6 +95,7 @@ class WebRequest {
   std::unique_ptr<UploadHandlerRaw> upload_;
   std::unique_ptr<DownloadHandlerBuffer> download_;
   int timeoutSeconds_ = 0;
+  int redirectLimit_ = 32;
   std::unique_ptr<CurlTransfer> transfer_;
 };
 

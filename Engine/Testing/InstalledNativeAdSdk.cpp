@@ -4,8 +4,9 @@
 
 namespace stavo::testing {
 
-InstalledNativeAdSdk::InstalledNativeAdSdk(NativeAdSdkSettings settings)
-    : sdk_(NativeAdSdkStandIn::Install(JavaRegistry::Shared(), settings)) {}
+InstalledNativeAdSdk::InstalledNativeAdSdk(NativeAdSdkSettings settings, NativePlatformHelperSettings helper)
+    : sdk_(NativeAdSdkStandIn::Install(JavaRegistry::Shared(), settings)),
+      helper_(NativePlatformHelperStandIn::Install(JavaRegistry::Shared(), helper)) {}
 
 InstalledNativeAdSdk::~InstalledNativeAdSdk() { JavaRegistry::Shared().Reset(); }
 

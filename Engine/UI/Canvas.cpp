@@ -33,10 +33,11 @@ bool Canvas::coversScreen() const {
 }
 
 Camera* Canvas::drawingCamera() const {
-  return renderMode_ == CanvasRenderMode::ScreenSpaceCamera ? worldCamera_.Get() : nullptr;
+  return renderMode_ == CanvasRenderMode::ScreenSpaceOverlay ? nullptr : worldCamera_.Get();
 }
 
 ScreenRect Canvas::ScreenArea() const {
+  if (renderMode_ == CanvasRenderMode::WorldSpace) return WorldArea();
   if (const Camera* camera = drawingCamera()) {
     const Rect pixels = camera->pixelRect();
     return {{pixels.x, pixels.y}, {pixels.xMax(), pixels.yMax()}};
@@ -48,9 +49,30 @@ float Canvas::scaleFactor() const {
   const Canvas* root = RootCanvasOf(*this);
   if (root == nullptr) root = this;
   const auto scaler = root->GetSceneObject().GetComponent<CanvasScaler>();
+  if (root->renderMode_ == CanvasRenderMode::WorldSpace) {
+    const auto rect = root->GetSceneObject().GetComponent<RectTransform>();
+    const float width = rect ? rect->sizeDelta().x : 0;
+    return width > 0 ? root->WorldArea().size().x / width : 1;
+  }
   if (!scaler || !scaler->IsEnabled()) return 1;
   const ScreenRect area = root->ScreenArea();
   return scaler->ScaleFor(area.max - area.min);
+}
+
+ScreenRect Canvas::WorldArea() const {
+  const auto rect = GetSceneObject().GetComponent<RectTransform>();
+  const Vector2 sizeDelta = rect ? rect->sizeDelta() : Vector2{};
+  const Vector2 pivot = rect ? rect->pivot() : Vector2{0.5f, 0.5f};
+  const Vector3 position = GetTransform().Position();
+  const Vector3 scale = GetTransform().LossyScale();
+  const Vector2 size{sizeDelta.x * scale.x, sizeDelta.y * scale.y};
+  Vector3 min{position.x - pivot.x * size.x, position.y - pivot.y * size.y, position.z};
+  Vector3 max{min.x + size.x, min.y + size.y, position.z};
+  if (const Camera* camera = drawingCamera()) {
+    min = camera->WorldToScreenPoint(min);
+    max = camera->WorldToScreenPoint(max);
+  }
+  return {{min.x, min.y}, {max.x, max.y}};
 }
 
 void Canvas::Awake() {

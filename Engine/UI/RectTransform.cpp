@@ -3,6 +3,7 @@
 #include "Engine/Host/Screen.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/ScreenRect.h"
 
 namespace stavo {
@@ -34,6 +35,28 @@ void RectTransform::SetTop(float top) { SetOffsetMax({offsetMax().x, -top}); }
 Vector2 RectTransform::size() const {
   const float scale = CanvasScaleOf(*this);
   return ScreenRectOf(*this).size() * (scale > 0 ? 1 / scale : 1);
+}
+
+Rect RectTransform::rect() const {
+  const Vector2 own = size();
+  return {-pivot_.x * own.x, -pivot_.y * own.y, own.x, own.y};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+  const ScreenRect screen = ScreenRectOf(*this);
+  std::array<Vector3, 4> corners{{{screen.min.x, screen.min.y, 0},
+                                  {screen.min.x, screen.max.y, 0},
+                                  {screen.max.x, screen.max.y, 0},
+                                  {screen.max.x, screen.min.y, 0}}};
+  const Canvas* root = RootCanvasOf(*this);
+  const Camera* camera = root ? root->drawingCamera() : nullptr;
+  if (camera == nullptr) return corners;
+  // How far along the view the canvas's plane lies.
+  const float depth = root->renderMode() == CanvasRenderMode::WorldSpace
+                          ? root->GetTransform().Position().z - camera->GetTransform().Position().z
+                          : root->planeDistance();
+  for (Vector3& corner : corners) corner = camera->ScreenToWorldPoint({corner.x, corner.y, depth});
+  return corners;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {

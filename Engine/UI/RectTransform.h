@@ -4,6 +4,8 @@
 // the anchored position is the pivot's offset from the anchor point, the size delta what the element is
 // larger than the distance between its anchors. Offsets and sizes are canvas units (see ScreenRect).
 
+#include <array>
+
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
 
@@ -41,6 +43,12 @@ class RectTransform final : public Component {
 
   // Width and height in the parent's units.
   Vector2 size() const;
+  // Its own rectangle in its units, from the pivot: x and y are the lower-left corner's offsets.
+  Rect rect() const;
+  // Bottom-left, top-left, top-right, bottom-right. Outside camera-drawn canvases the world is the
+  // screen (pixels, origin lower left, z 0); on a canvas drawn by a camera they are the world points the
+  // camera shows there, on the canvas's plane.
+  std::array<Vector3, 4> GetWorldCorners() const;
   // Makes the element `size` long along the axis, keeping its anchors, pivot and anchored position.
   void SetSizeWithCurrentAnchors(RectAxis axis, float size);
 

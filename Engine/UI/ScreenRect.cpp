@@ -1,6 +1,7 @@
 #include "Engine/UI/ScreenRect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/Host/Screen.h"
 #include "Engine/Scene/SceneObject.h"
@@ -39,6 +40,16 @@ ScreenRect LayOutRect(const RectTransform& rect, const ScreenRect& parent, float
            parent.min.y + rect.anchorMin().y * parentSize.y + offsetMin.y},
           {parent.min.x + rect.anchorMax().x * parentSize.x + offsetMax.x,
            parent.min.y + rect.anchorMax().y * parentSize.y + offsetMax.y}};
+}
+
+Rect PixelAdjustRect(const RectTransform& rect, const Canvas& canvas) {
+  const ScreenRect screen = ScreenRectOf(rect);
+  const float scale = canvas.scaleFactor() > 0 ? canvas.scaleFactor() : 1;
+  const Vector2 min{std::round(screen.min.x), std::round(screen.min.y)};
+  const Vector2 max{std::round(screen.max.x), std::round(screen.max.y)};
+  const Rect own = rect.rect();
+  return {own.x + (min.x - screen.min.x) / scale, own.y + (min.y - screen.min.y) / scale, (max.x - min.x) / scale,
+          (max.y - min.y) / scale};
 }
 
 ScreenRect ScreenRectOf(const RectTransform& rect) {

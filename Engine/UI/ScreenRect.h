@@ -8,6 +8,7 @@
 
 namespace stavo {
 
+class Canvas;
 class Component;
 class RectTransform;
 
@@ -28,5 +29,8 @@ ScreenRect ScreenRectOf(const RectTransform& rect);
 ScreenRect LayOutRect(const RectTransform& rect, const ScreenRect& parent, float scale);
 // Screen pixels per canvas unit for the element: its root canvas's scale factor, 1 outside canvases.
 float CanvasScaleOf(const Component& element);
+// The element's own rectangle (RectTransform::rect) with its edges moved to the nearest whole screen
+// pixels, in the units of `canvas`: where the canvas draws it pixel-perfect.
+Rect PixelAdjustRect(const RectTransform& rect, const Canvas& canvas);
 
 }  // namespace stavo

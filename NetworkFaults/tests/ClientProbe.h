@@ -106,5 +106,6 @@ std::unique_ptr<ClientProbe> MakeAnalyticsUploadProbe();
 std::unique_ptr<ClientProbe> MakeUlmProbe();
 std::unique_ptr<ClientProbe> MakeComplianceProbe();
 std::unique_ptr<ClientProbe> MakeFacebookPictureProbe();
+std::unique_ptr<ClientProbe> MakeModerationProbe();
 
 }  // namespace stavo::testing::network_faults

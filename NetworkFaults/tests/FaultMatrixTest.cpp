@@ -39,6 +39,7 @@ const std::vector<ProbeMaker>& Clients() {
       {"ULM", &MakeUlmProbe},
       {"compliance", &MakeComplianceProbe},
       {"Facebook Graph: picture", &MakeFacebookPictureProbe},
+      {"moderation", &MakeModerationProbe},
   };
   return clients;
 }

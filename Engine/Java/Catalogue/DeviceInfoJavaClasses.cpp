@@ -17,6 +17,7 @@
 #include "Engine/Java/Catalogue/AdvertisingIdFetcherStandIn.h"
 #include "Engine/Java/Catalogue/DeviceInfoJavaClass.h"
 #include "Engine/Java/Catalogue/JavaCatalogue.h"
+#include "Engine/Java/Catalogue/PlatformFacts.h"
 #include "Engine/Java/JavaRegistry.h"
 
 namespace stavo {
@@ -60,26 +61,6 @@ class DeviceClassScript {
   JavaMembers& statics_;
 };
 
-// "6.1.0-18-amd64" gives "6.1": the kernel stands in for the platform's release.
-std::string ReleaseVersion(const std::string& release) {
-  const auto dot = release.find('.');
-  const auto end = release.find_first_not_of("0123456789", dot == std::string::npos ? 0 : dot + 1);
-  const std::string version = release.substr(0, end);
-  return version.empty() ? "0" : version;
-}
-
-std::string ConnectionType() {
-  switch (Application::internetReachability()) {
-    case NetworkReachability::ReachableViaLocalAreaNetwork:
-      return "wifi";
-    case NetworkReachability::ReachableViaCarrierDataNetwork:
-      return "mobile";
-    case NetworkReachability::NotReachable:
-      break;
-  }
-  return "none";
-}
-
 // A stable per-machine, per-application identifier of 16 lower-case hexadecimal digits.
 std::string AndroidId() {
   std::string seed;
@@ -98,12 +79,6 @@ std::string LocaleCode() {
   const auto language = locale.Call<std::string>("getLanguage");
   const auto country = locale.Call<std::string>("getCountry");
   return country.empty() ? language : language + "-" + country;
-}
-
-bool IsTablet() {
-  const float dpi = Screen::dpi();
-  if (dpi <= 0) return false;
-  return std::hypot(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) / dpi > 7.0f;
 }
 
 double BatteryPercent() {
@@ -149,15 +124,15 @@ void InstallDeviceClass(JavaRegistry& registry) {
   script.Flag("AreRemoteNotificationsEnabled", [] { return false; });
   script.Text("AreNotificationsDisplayed", [] { return "True"; });
   script.Text("CarrierName", [] { return ""; });
-  script.Text("ConnectionType", ConnectionType);
+  script.Text("ConnectionType", ConnectionTypeName);
   script.Text("AndroidId", AndroidId);
   script.Direct("LocaleCode", LocaleCode);
   script.Direct("TimeZone", [] {
     const auto id = Facts()->timeZoneId;
     return id == "Local" ? std::string("GMT") : id;
   });
-  script.Flag("IsTablet", IsTablet);
-  script.Direct("OperatingSystem", [] { return "Android OS " + ReleaseVersion(Facts()->operatingSystemRelease); });
+  script.Flag("IsTablet", IsTabletScreen);
+  script.Direct("OperatingSystem", [] { return "Android OS " + PlatformReleaseVersion(); });
   script.Direct("Manufacturer", [] { return "Stavo"; });
   script.Direct("DeviceModel", [] { return Facts()->deviceModel; });
   script.Amount("DeviceMemoryMB", [] { return Facts()->systemMemorySizeMB; });
@@ -213,6 +188,32 @@ void InstallPlayServicesCheck(JavaRegistry& registry, std::int32_t connectionRes
                                           [connectionResult](const JavaArgs&) { return JavaValue(connectionResult); });
         return JavaValue(availability);
       });
+}
+
+std::string PlatformReleaseVersion() {
+  const std::string& release = Facts()->operatingSystemRelease;
+  const auto dot = release.find('.');
+  const auto end = release.find_first_not_of("0123456789", dot == std::string::npos ? 0 : dot + 1);
+  const std::string version = release.substr(0, end);
+  return version.empty() ? "0" : version;
+}
+
+std::string ConnectionTypeName() {
+  switch (Application::internetReachability()) {
+    case NetworkReachability::ReachableViaLocalAreaNetwork:
+      return "wifi";
+    case NetworkReachability::ReachableViaCarrierDataNetwork:
+      return "mobile";
+    case NetworkReachability::NotReachable:
+      break;
+  }
+  return "none";
+}
+
+bool IsTabletScreen() {
+  const float dpi = Screen::dpi();
+  if (dpi <= 0) return false;
+  return std::hypot(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) / dpi > 7.0f;
 }
 
 std::shared_ptr<JavaInstance> MakeDeviceInfoResult(std::string_view resultField, JavaValue value,

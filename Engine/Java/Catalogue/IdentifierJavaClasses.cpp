@@ -5,12 +5,11 @@
 #include <string>
 
 #include "Engine/Java/Catalogue/JavaCatalogue.h"
+#include "Engine/Java/Catalogue/PlatformFacts.h"
 #include "Engine/Java/JavaRegistry.h"
 
 namespace stavo {
-namespace {
 
-// An Android id is 16 hexadecimal digits; this machine's id gives them, or zeros without one.
 std::string MachineAndroidId() {
   std::ifstream file("/etc/machine-id");
   std::string id;
@@ -23,10 +22,11 @@ std::string MachineAndroidId() {
   return digits.size() >= 16 ? digits.substr(0, 16) : std::string(16, '0');
 }
 
-// Nobody tracks ads here: the zeroed id, with limited ad tracking.
+namespace {
+
 std::shared_ptr<JavaInstance> MakeAdvertisingIdInfo() {
   auto info = MakeJavaInstance("com.google.android.gms.ads.identifier.AdvertisingIdClient$Info");
-  info->Members().SetMethod("getId", [](const JavaArgs&) { return JavaValue(std::string("00000000-0000-0000-0000-000000000000")); });
+  info->Members().SetMethod("getId", [](const JavaArgs&) { return JavaValue(std::string(kZeroedAdvertisingId)); });
   info->Members().SetMethod("isLimitAdTrackingEnabled", [](const JavaArgs&) { return JavaValue(true); });
   return info;
 }

@@ -7,6 +7,7 @@ void InstallJavaCatalogue(JavaRegistry& registry) {
   InstallStorageJavaClasses(registry);
   InstallDeviceInfoJavaClasses(registry);
   InstallIdentifierJavaClasses(registry);
+  InstallDisplayJavaClasses(registry);
   InstallPushJavaClasses(registry);
 }
 

@@ -48,4 +48,7 @@ void InstallPushJavaClasses(JavaRegistry& registry);
 // advertising id with limited tracking, the app-set id plug-in and the secure settings.
 void InstallIdentifierJavaClasses(JavaRegistry& registry);
 
+// android.util.DisplayMetrics's DENSITY_DEFAULT (160 dots per inch).
+void InstallDisplayJavaClasses(JavaRegistry& registry);
+
 }  // namespace stavo

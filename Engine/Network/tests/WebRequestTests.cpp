@@ -254,5 +254,25 @@ TEST_F(WebRequestTest, RequestOutlivingItsEngineIsReleasedSafely) {
   request.reset();
 }
 
+TEST_F(WebRequestTest, ARedirectBeyondTheLimitEndsTheRequestUnsentToTheOtherHost) {
+  LocalHttpServer elsewhere;
+  elsewhere.Answer("/next", {200, {}, "moved", {}});
+  server_.Answer("/moved", {307, {{"Location", elsewhere.Url("/next")}}, "", {}});
+  for (const int limit : {32, 0}) {
+    auto request = WebRequest::Get(server_.Url("/moved"));
+    if (limit != 32) request->SetRedirectLimit(limit);
+    EXPECT_EQ(request->redirectLimit(), limit);
+    Complete(*request);
+    if (limit > 0) {
+      EXPECT_EQ(request->result(), WebRequestResult::Success);
+      EXPECT_EQ(request->downloadHandler()->text(), "moved");
+    } else {
+      EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
+      EXPECT_EQ(request->error(), "Redirect limit exceeded");
+    }
+  }
+  EXPECT_EQ(elsewhere.Requests().size(), 1U);
+}
+
 }  // namespace
 }  // namespace stavo

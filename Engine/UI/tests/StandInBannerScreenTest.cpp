@@ -47,18 +47,25 @@ void ExpectPlace(const std::vector<ScreenRect>& rectangles, Vector2 min, Vector2
 }
 
 TEST_F(StandInBannerScreenTest, AShownBannerIsAGreyRectangleAtItsPlaceUntilItIsHidden) {
-  const auto banner = helper_.CallStatic<AndroidJavaObject>("createBannerView", Activity(), "b", 320, 50);
+  const int width = GetEngine().GetScreen().width;
+  const int height = GetEngine().GetScreen().height;
+  // 320×50 dp at the screen's density, centred at the bottom.
+  const float dpi = GetEngine().GetScreen().dpi;
+  const double density = (dpi > 0 ? dpi : 160.0F) / 160.0;
+  const auto pixels = [density](int dp) { return static_cast<int>(dp * density + 0.5); };
+  const int left = (width - pixels(320)) / 2;
+  const auto banner = helper_.CallStatic<AndroidJavaObject>("createBannerView", Activity(), "b", left,
+                                                            height - pixels(50), 320, 50);
   EXPECT_TRUE(Rectangles().empty());
 
   helper_.CallStatic("showBannerAd", banner);
-  const float width = static_cast<float>(GetEngine().GetScreen().width);
-  ExpectPlace(Rectangles(), {(width - 320) / 2, 0}, {(width + 320) / 2, 50});
+  ExpectPlace(Rectangles(), {static_cast<float>(left), 0},
+              {static_cast<float>(left + pixels(320)), static_cast<float>(pixels(50))});
   EXPECT_EQ(GetEngine().FindObjectOfType<Image>()->color(), Color::FromRgb8(128, 128, 128));
 
   // 10 pixels from the left, 100 from the top.
   helper_.CallStatic("setBannerAdPosition", Activity(), banner, 10, 100, 200, 40);
-  const float height = static_cast<float>(GetEngine().GetScreen().height);
-  ExpectPlace(Rectangles(), {10, height - 140}, {210, height - 100});
+  ExpectPlace(Rectangles(), {10, static_cast<float>(height - 140)}, {210, static_cast<float>(height - 100)});
 
   helper_.CallStatic("hide", banner);
   EXPECT_TRUE(Rectangles().empty());

@@ -10,6 +10,7 @@
 #include "Sdk/Ads/Engine/ClientParameters.h"
 #include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Ads/Native/NativeBindings.h"
+#include "Sdk/Ads/Stavo/StavoQadeBindings.h"
 
 namespace Qalvi::QADE {
 
@@ -55,11 +56,14 @@ void QADEManager::Awake() {
   registered = stavo::Ref<QADEManager>(*this);
   // The consent manager's SDK actions run as routines on this object.
   ConsentManager::SetRoutineHost(registered);
+  // The engine's own parts (server requests) find the registered facade through this lookup.
+  IAdEngineFacade::InstallLookup([]() -> IAdEngineFacade* { return QADEManager::Instance().Get(); });
   if (stavo::Application::isPlaying()) stavo::Engine::Current().DontDestroyOnLoad(GetSceneObject());
 }
 
 void QADEManager::Initialize() {
   NativeBindings::Install();
+  StavoQadeBindings::Install();
   qadeContext_ = std::make_shared<QadeContext>();
   adClientConfigOptions_ = std::make_shared<AdClientConfigOptions>();
 }
@@ -118,52 +122,5 @@ void QADEManager::ReadyToCollectConsent() { ConsentManager::Instance()->ReadyToC
 void QADEManager::ReadyToApplyConsent() { ConsentManager::Instance()->ReadyToApplyConsent(); }
 
 void QADEManager::SignalNotSubjectToGdpr() { ConsentManager::Instance()->SignalNotSubjectToGdpr(); }
-
-void QADEManager::InitializeSDKWithQadeContext(int, const std::string& appId, std::shared_ptr<QadeContext>,
-                                               const std::string&) {
-  appId_ = appId;
-}
-
-void QADEManager::Dispose() {
-  AdLogger::Info("QADEManager::Dispose()");
-  if (disposed_) return;
-  OnSDKInitialized.Clear();
-  disposed_ = true;
-}
-
-void QADEManager::CreateBannerAd(const std::string&, BannerPosition, bool) {}
-void QADEManager::ShowBannerAd(const std::string&) {}
-void QADEManager::HideBannerAd(const std::string&) {}
-void QADEManager::DestroyBannerAd(const std::string&) {}
-bool QADEManager::IsBannerAdExists(const std::string&) const { return false; }
-void QADEManager::PrecacheInterstitialAd(const std::string&) {}
-void QADEManager::PrecachePrestitialAd(const std::string&) {}
-void QADEManager::PrecacheRewardedAd(const std::string&) {}
-void QADEManager::ShowInterstitialAd(const std::string&, const SurfaceName&) {}
-void QADEManager::ShowRewardedAd(const std::string&, const SurfaceName&) {}
-void QADEManager::ShowPrestitialAd(const std::string&) {}
-void QADEManager::DestroyInterstitialAd(const std::string&) {}
-void QADEManager::DestroyPrestitialAd(const std::string&) {}
-void QADEManager::DestroyRewardedAd(const std::string&) {}
-bool QADEManager::IsInterstitialAdExists(const std::string&) const { return false; }
-bool QADEManager::IsPrestitialAdExists(const std::string&) const { return false; }
-bool QADEManager::IsRewardedAdExists(const std::string&) const { return false; }
-std::shared_ptr<const InterstitialAd> QADEManager::GetInterstitialAd(const std::string&) const { return nullptr; }
-std::shared_ptr<const PrestitialAd> QADEManager::GetPrestitialAd(const std::string&) const { return nullptr; }
-std::shared_ptr<const RewardedAd> QADEManager::GetRewardedAd(const std::string&) const { return nullptr; }
-std::optional<BrandedHudIcon> QADEManager::GetInterstitialBrandedHudIcon(const std::string&) const {
-  return std::nullopt;
-}
-std::optional<BrandedHudIcon> QADEManager::GetRewardedAdBrandedHudIcon(const std::string&) const {
-  return std::nullopt;
-}
-void QADEManager::DidPromptRewardedAd(const std::string&, const SurfaceName&) {}
-void QADEManager::DidPromptAcceptRewardedAd(const std::string&, const SurfaceName&) {}
-void QADEManager::DidSurfaceRewardedAd(const std::string&, const SurfaceName&) {}
-void QADEManager::DidSurfaceClickRewardedAd(const std::string&, const SurfaceName&) {}
-void QADEManager::DidNotOfferAdRewardedAd(const std::string&) {}
-void QADEManager::LoadCustomContentLoader(const std::string&) {}
-void QADEManager::DestroyCustomContentLoader(const std::string&) {}
-bool QADEManager::IsCustomContentExists(const std::string&) const { return false; }
 
 }  // namespace Qalvi::QADE

@@ -8,23 +8,47 @@
 // The settings may be given before or after the start; they are kept here until the runner takes them.
 // Main thread only. The engine owns the component; everybody else holds a Ref.
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Ref.h"
 #include "Sdk/Ads/Engine/AdClientConfigOptions.h"
+#include "Sdk/Ads/Engine/AdSize.h"
+#include "Sdk/Ads/Engine/IAdEngineFacade.h"
+#include "Sdk/Ads/Engine/ConsentManagementStatus.h"
+#include "Sdk/Ads/Engine/DynamicAdPlacement.h"
 #include "Sdk/Ads/Engine/QADEConstants.h"
 #include "Sdk/Ads/Engine/QadeContext.h"
+#include "Sdk/Ads/Engine/UserContext.h"
 #include "Sdk/Ads/Integration/IQADEManager.h"
+
+namespace stavo {
+class RectTransform;
+}  // namespace stavo
 
 namespace Qalvi::QADE {
 
-class QADEManager final : public stavo::Component, public IQADEManager {
+class QADEManager final : public stavo::Component, public IQADEManager, public IAdEngineFacade {
  public:
+  // One ad per slot name; the facade owns the ads it puts here and disposes them when it destroys them.
+  template <class Ad>
+  using AdTable = std::map<std::string, std::shared_ptr<Ad>, std::less<>>;
+
+  using ConsentChangedEvent = sys::Event<const ConsentManagementStatus&>;
+  using TrackingAuthorizationEvent = sys::Event<std::uint64_t>;
+  using DidTrackImpressionEvent = sys::Event<const std::string&, const std::string&>;
+  using DAPEvent = sys::Event<const DynamicAdPlacement*, const DAPEventArgs&>;
+  using SetPlayerIdCompletedEvent = sys::Event<UserContext&, bool>;
+
   static constexpr std::string_view kObjectName = "QADEManager";
   static constexpr std::string_view LOG_TAG = "QADEManager";
 
@@ -42,7 +66,7 @@ class QADEManager final : public stavo::Component, public IQADEManager {
 
   // --- settings
   void SetEnvironment(QAPEnvironment environment) override;
-  QAPEnvironment GetEnvironment() const { return environment_; }
+  QAPEnvironment GetEnvironment() const override { return environment_; }
   void SetDefaultMediator(QADEConstants::Mediator mediator) override;
   void SetDevelopmentModeEnabled(bool enabled) override;
   bool DevelopmentModeEnabled() const { return developmentModeEnabled_; }
@@ -74,6 +98,8 @@ class QADEManager final : public stavo::Component, public IQADEManager {
   void SignalNotSubjectToGdpr();
 
   // --- state
+  // The object that hosts the engine's own routines: this one.
+  stavo::Component& RoutineHost() override { return *this; }
   bool IsInitialized() const override { return initialized_; }
   std::shared_ptr<QadeContext> qadeContext() const override { return qadeContext_; }
   void SetQadeContext(std::shared_ptr<QadeContext> context) { qadeContext_ = std::move(context); }
@@ -84,6 +110,16 @@ class QADEManager final : public stavo::Component, public IQADEManager {
   void InitializeSDKWithQadeContext(int clientId, const std::string& appId, std::shared_ptr<QadeContext> context,
                                     const std::string& appVersion) override;
   void Dispose() override;
+
+  // --- the ad tables, shared by every facade of the process. The banner table exists from the first use;
+  // the five others from the runner's start, which replaces them with empty ones (without disposing the
+  // ads they held). A table that does not exist holds no slot.
+  static AdTable<BannerAd>& BannerAds();
+  static std::optional<AdTable<InterstitialAd>>& InterstitialAds();
+  static std::optional<AdTable<PrestitialAd>>& PrestitialAds();
+  static std::optional<AdTable<RewardedAd>>& RewardedAds();
+  static std::optional<AdTable<DynamicAdPlacement>>& DAPs();
+  static std::optional<AdTable<CustomContentLoader>>& CustomContentLoaders();
 
   // --- ads: without a runner, queries answer none or false and commands do nothing
   void CreateBannerAd(const std::string& slot, BannerPosition position, bool useSafeAreaOnly) override;
@@ -117,6 +153,79 @@ class QADEManager final : public stavo::Component, public IQADEManager {
   void DestroyCustomContentLoader(const std::string& slot) override;
   bool IsCustomContentExists(const std::string& slot) const override;
 
+  // --- the rest of each kind's family. A create with an empty slot warns and makes nothing; a second
+  // create for a slot keeps the first ad (banners and placements say so in an error line). Every ad
+  // made is hooked to the relays that raise the facade's events of its kind, and unhooked before it is
+  // disposed on destroy. On the native path the ads are the native wrappers.
+  static bool IsNullOrEmptyAdSlot(const std::optional<std::string>& adSlot) { return !adSlot || adSlot->empty(); }
+  // Without a size, the device's default banner size.
+  void CreateBannerAd(const std::string& slot, const std::optional<AdSize>& adSize, BannerPosition position,
+                      bool useSafeAreaOnly);
+  // At `x`, `y` in pixels.
+  void CreateBannerAd(const std::string& slot, const AdSize& adSize, std::int32_t x, std::int32_t y);
+  // Puts a made banner into the table and hooks it.
+  void CreateBannerAd(const std::string& slot, std::shared_ptr<BannerAd> bannerAd);
+  // With no size, at the top, inside the safe area.
+  std::shared_ptr<BannerAd> CreateBannerAdIfNotExists(const std::string& slot);
+  std::shared_ptr<BannerAd> GetBannerAd(const std::string& slot) const;
+  // Moves a native banner's view; its computed position stays.
+  void SetBannerPosition(const std::string& slot, std::int32_t x, std::int32_t y, std::int32_t bannerWidth,
+                         std::int32_t bannerHeight);
+  void CreateRewardedAd(const std::string& slot);
+  std::shared_ptr<RewardedAd> CreateRewardedAdIfNotExists(const std::string& slot);
+  bool IsRewardedAdAvailable(const std::string& slot) const;
+  AdText GetRewardedAdImageURL(const std::string& slot) const;
+  void CreateInterstitialAd(const std::string& slot);
+  std::shared_ptr<InterstitialAd> CreateInterstitialAdIfNotExists(const std::string& slot);
+  bool IsInterstitialAdAvailable(const std::string& slot) const;
+  AdText GetInterstitialImageURL(const std::string& slot) const;
+  void CreatePrestitialAd(const std::string& slot);
+  std::shared_ptr<PrestitialAd> CreatePrestitialAdIfNotExists(const std::string& slot);
+  bool IsPrestitialAdAvailable(const std::string& slot) const;
+  void CreateDAPIcon(const std::string& slot, std::int32_t maxAdWidth, std::int32_t maxAdHeight);
+  std::shared_ptr<DynamicAdPlacement> CreateDAPIfNotExists(const std::string& slot);
+  void PrecacheDAP(const std::string& slot);
+  void ShowDAPIcon(const std::string& slot, const SurfaceName& surfaceName);
+  void HideDAPIcon(const std::string& slot);
+  void DestroyDAP(const std::string& slot);
+  bool IsDAPExists(const std::string& slot) const;
+  std::shared_ptr<DynamicAdPlacement> GetDAP(const std::string& slot) const;
+  void CreateCustomContentLoader(const std::string& slot);
+  std::shared_ptr<CustomContentLoader> CreateCustomContentIfNotExists(const std::string& slot);
+  std::shared_ptr<CustomContentLoader> GetCustomContentLoader(const std::string& slot) const;
+
+  // --- the facade's events beyond those the adapter uses (declared on IQADEManager). Raising one with no
+  // listener does nothing.
+  ConsentChangedEvent OnConsentChanged;
+  // Nothing in the product listens; results are dropped unless a caller subscribes.
+  TrackingAuthorizationEvent OnRequestIDFATrackingAuthorizationCompletion;
+  // Never raised by the facade.
+  DidTrackImpressionEvent OnDidTrackImpression;
+  BannerAdEvent OnBannerAdLoaded;
+  DAPEvent OnDAPIconLoaded;
+  DAPEvent OnDAPIconDisplayed;
+  DAPEvent OnDAPIconClicked;
+  DAPEvent OnDAPIconFailedToDisplay;
+  DAPEvent OnDAPFailedMemoryThreshold;
+  DAPEvent OnFullScreenAdDisplayed;
+  DAPEvent OnFullScreenAdClicked;
+  DAPEvent OnFullScreenAdFailedToDisplay;
+  DAPEvent OnFullScreenAdFailedToLoad;
+  DAPEvent OnFullScreenAdLoaded;
+  DAPEvent OnFullScreenAdDismissed;
+  // The player id given to SetUserPlayerId was applied.
+  SetPlayerIdCompletedEvent OnSetPlayerIdCompleted;
+
+  // --- placing a placement's icon, in native screen pixels (y from the top), the scale factor divided out
+  // The element's size on the screen: its pixel-adjusted share of its canvas, times the screen's size.
+  static std::pair<std::int32_t, std::int32_t> CalculateDAPSizeInPixels(const stavo::RectTransform& rectTransform);
+  // The element's top-left corner on the screen, y counted from the top.
+  static stavo::Vector2 RetrieveStavoRectTransformPositionFromCanvas(const stavo::RectTransform& rectTransform);
+  static std::pair<std::int32_t, std::int32_t> ScalePosition(stavo::Vector2 position);
+  // The element on the screen: x and y of its top-left corner (y from the top), its width and height.
+  static stavo::Rect RetrieveStavoRectTransformDimensionFromCanvas(const stavo::RectTransform& rectTransform);
+  static stavo::Rect CalculateNativeDimensions(stavo::Rect stavoDimensions);
+
  protected:
   // The engine's creation callback: the singleton rule.
   void Awake() override;
@@ -124,6 +233,15 @@ class QADEManager final : public stavo::Component, public IQADEManager {
  private:
   // Plugs in the native bridge; a fresh empty engine context and new options.
   void Initialize();
+
+  // Hooks an ad's events to the facade's relays; Unhook undoes it before the ad is disposed.
+  void HookRelays(RewardedAd& ad);
+  void HookRelays(InterstitialAd& ad);
+  void HookRelays(PrestitialAd& ad);
+  void HookRelays(BannerAd& ad);
+  void HookRelays(DynamicAdPlacement& ad);
+  void HookRelays(CustomContentLoader& ad);
+  void Unhook(const AdObject& ad);
 
   static stavo::Ref<QADEManager>& Registered();
   static bool& TestModeFlag();
@@ -139,6 +257,8 @@ class QADEManager final : public stavo::Component, public IQADEManager {
   std::optional<std::string> appId_;
   std::shared_ptr<QadeContext> qadeContext_;
   std::shared_ptr<AdClientConfigOptions> adClientConfigOptions_;
+  // Per hooked ad, what removes its relays.
+  std::map<const AdObject*, std::vector<std::function<void()>>> relayHooks_;
 };
 
 }  // namespace Qalvi::QADE

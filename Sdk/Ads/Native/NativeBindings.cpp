@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "Base/Exception.h"
 #include "Sdk/Ads/Engine/AdsRunnerBase.h"
+#include "Sdk/Ads/Engine/BannerUtils.h"
 #include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Ads/Engine/NativeMirrors.h"
 #include "Sdk/Ads/Native/NativeAdClientConfigOptions.h"
@@ -28,6 +30,14 @@ class NativeRunnerBaseCalls final : public AdsRunnerBase::NativeCalls {
   void SetQadeAppLoadId(std::int64_t appLoadId) override { NativeInterface::SetQadeAppLoadId(appLoadId); }
   std::int32_t GetNativeScreenHeight() override { return NativeInterface::GetNativeScreenHeight(); }
   std::int32_t GetNativeScreenWidth() override { return NativeInterface::GetNativeScreenWidth(); }
+};
+
+class NativeBannerCalls final : public BannerUtils::NativeCalls {
+ public:
+  std::optional<AdSize> ConvertAdWidthAndHeightInDpToPixels(std::int32_t widthInDp, std::int32_t heightInDp) override {
+    return NativeInterface::ConvertAdWidthAndHeightInDpToPixels(widthInDp, heightInDp);
+  }
+  std::int32_t GetDefaultScreenDensity() override { return NativeInterface::GetDefaultScreenDensity(); }
 };
 
 // The member's native mirror; none stays none, a mirror of another kind is refused.
@@ -54,6 +64,7 @@ std::shared_ptr<QadeContext> NativeEngineContext(const std::shared_ptr<UserConte
 
 void NativeBindings::Install() {
   AdsRunnerBase::InstallNativeCalls(std::make_shared<NativeRunnerBaseCalls>());
+  BannerUtils::InstallNativeCalls(std::make_shared<NativeBannerCalls>());
   ConsentManager::InstallNativeImplementation([] {
     return ConsentManager::ImplementationPair{std::make_shared<NativeConsentManagementApplier>(),
                                               std::make_shared<NativeConsentManagementReporter>()};

@@ -106,6 +106,18 @@ std::int32_t NativeInterface::GetNativeScreenWidth() {
   return CallStatic<std::int32_t>(GetNativeScreenWidthMethod, CurrentActivity());
 }
 
+std::optional<AdSize> NativeInterface::ConvertAdWidthAndHeightInDpToPixels(std::int32_t widthInDp,
+                                                                          std::int32_t heightInDp) {
+  if (!IsInitialized()) return std::nullopt;
+  return AdSize::CreateFromJson(
+      CallStatic<Text>(ConvertAdWidthAndHeightInDpToPixelsMethod, CurrentActivity(), widthInDp, heightInDp));
+}
+
+std::int32_t NativeInterface::GetDefaultScreenDensity() {
+  const stavo::AndroidJavaClass displayMetrics(DisplayMetricsClass);
+  return displayMetrics.GetStatic<std::int32_t>(DensityDefaultField);
+}
+
 void NativeInterface::SetMemoryThresholdEnabled(bool enabled) { CallStatic(EnableMemoryThresholdMethod, enabled); }
 void NativeInterface::SetMemoryThreshold(std::int64_t value) { CallStatic(SetMemoryThresholdValue, value); }
 void NativeInterface::SetLoggingEnabled(bool enabled) { CallStatic(EnableLogMethod, enabled); }
@@ -123,9 +135,10 @@ void NativeInterface::NotifyCreditGranted(const Text& impressionId) {
 
 // --- ads
 
-NativeHandle NativeInterface::CreateBannerAd(const Text& slot, std::int32_t maxWidth, std::int32_t maxHeight) {
+NativeHandle NativeInterface::CreateBannerAd(const Text& slot, std::int32_t x, std::int32_t y, std::int32_t widthInDp,
+                                             std::int32_t heightInDp) {
   if (!slot) return NativeHandle::Zero;
-  return CallStatic<NativeHandle>(CreateBannerViewMethod, CurrentActivity(), slot, maxWidth, maxHeight);
+  return CallStatic<NativeHandle>(CreateBannerViewMethod, CurrentActivity(), slot, x, y, widthInDp, heightInDp);
 }
 
 NativeHandle NativeInterface::CreateInterstitialAd(const Text& slot) {

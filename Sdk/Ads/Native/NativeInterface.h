@@ -19,9 +19,11 @@
 #include "Engine/Java/AndroidJavaObject.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Sdk/Ads/Engine/AdImpressionData.h"
+#include "Sdk/Ads/Engine/AdSize.h"
 #include "Sdk/Ads/Engine/BrandedHudIcon.h"
 #include "Sdk/Ads/Engine/QalviAdsNetworkInfo.h"
 #include "Sdk/Ads/Engine/QalviPrivacyPolicy.h"
+#include "Sdk/Ads/Native/GuardedStaticCall.h"
 #include "Sdk/Ads/Native/NativeHandle.h"
 #include "Sdk/Ads/Native/NativeInterfaceNames.h"
 #include "Sdk/Core/Collections/LooseData.h"
@@ -83,6 +85,10 @@ class NativeInterface : public NativeInterfaceNames {
   static bool ShowMediationDebugger();
   static std::int32_t GetNativeScreenHeight();
   static std::int32_t GetNativeScreenWidth();
+  // The pixels of a size in ad size units; none before Initialize and for an answer that is no size.
+  static std::optional<AdSize> ConvertAdWidthAndHeightInDpToPixels(std::int32_t widthInDp, std::int32_t heightInDp);
+  // The platform's DENSITY_DEFAULT, read at every call, also before Initialize.
+  static std::int32_t GetDefaultScreenDensity();
   static void SetMemoryThresholdEnabled(bool enabled);
   static void SetMemoryThreshold(std::int64_t value);
   static void SetLoggingEnabled(bool enabled);
@@ -93,7 +99,9 @@ class NativeInterface : public NativeInterfaceNames {
   static void NotifyCreditGranted(const Text& impressionId);
 
   // --- ads; a create call with an absent slot sends nothing and gives Zero
-  static NativeHandle CreateBannerAd(const Text& slot, std::int32_t maxWidth, std::int32_t maxHeight);
+  // The banner view at `x`, `y` in pixels, sized in ad size units.
+  static NativeHandle CreateBannerAd(const Text& slot, std::int32_t x, std::int32_t y, std::int32_t widthInDp,
+                                     std::int32_t heightInDp);
   static NativeHandle CreateInterstitialAd(const Text& slot);
   static void PrecacheInterstitialAd(const NativeHandle& ad);
   static bool InterstitialAdIsAvailable(const NativeHandle& ad);
@@ -150,12 +158,6 @@ class NativeInterface : public NativeInterfaceNames {
                           const Core::Util::LooseMapPtr& attributes, bool shouldFlush);
 
  private:
-  // false, 0, none, Zero; nothing for void.
-  template <class T>
-  static T EmptyResult() {
-    if constexpr (!std::is_void_v<T>) return T{};
-  }
-
   struct State;
   static State& TheState();
   static const stavo::AndroidJavaClass* HelperClass();
@@ -167,31 +169,12 @@ class NativeInterface : public NativeInterfaceNames {
 
 template <class T, class... A>
 T NativeInterface::CallStatic(std::string_view method, A&&... args) {
-  const stavo::AndroidJavaClass* helper = HelperClass();
-  if constexpr (std::is_same_v<T, NativeHandle>) {
-    if (helper == nullptr) return NativeHandle::Zero;
-    stavo::AndroidJavaObject result;
-    try {
-      result = helper->CallStatic<stavo::AndroidJavaObject>(method, std::forward<A>(args)...);
-    } catch (const stavo::AndroidJavaException& exception) {
-      WarnCallStaticFailure(exception);
-      return NativeHandle::Zero;
-    }
-    return NativeHandle(std::move(result));  // its "hashCode" is not the static call's: it is not caught
-  } else {
-    if (helper == nullptr) return EmptyResult<T>();
-    try {
-      return helper->CallStatic<T>(method, std::forward<A>(args)...);
-    } catch (const stavo::AndroidJavaException& exception) {
-      WarnCallStaticFailure(exception);
-      return EmptyResult<T>();
-    }
-  }
+  return GuardedStaticCall<T>(HelperClass(), &WarnCallStaticFailure, method, std::forward<A>(args)...);
 }
 
 template <class T, class... A>
 T NativeInterface::CallInstance(const NativeHandle& handle, std::string_view method, A&&... args) {
-  if (!handle.HasObject()) return EmptyResult<T>();
+  if (!handle.HasObject()) return EmptyJavaResult<T>();
   if constexpr (std::is_same_v<T, NativeHandle>) {
     return NativeHandle(handle.NativeObject()->Call<stavo::AndroidJavaObject>(method, std::forward<A>(args)...));
   } else {

@@ -23,6 +23,9 @@ struct NativeInterfaceNames {
   static constexpr std::string_view QapAnonymousAuthorizationClass =
       "com.qalvi.sdk.mobileads.auth.QapAnonymousAuthorization";
   static constexpr std::string_view CurrentActivityMethod = "currentActivity";
+  // The platform's display constants and the default density among them.
+  static constexpr std::string_view DisplayMetricsClass = "android.util.DisplayMetrics";
+  static constexpr std::string_view DensityDefaultField = "DENSITY_DEFAULT";
 
   // Java method names.
   static constexpr std::string_view GetSharedInstanceMethod = "getSharedInstance";

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "Base/DateTime.h"
 #include "Base/Exception.h"
 #include "Sdk/Core/Globalization/DateTimeFormatInfo.h"
 
@@ -34,6 +35,18 @@ class CultureInfo {
   // UTF-8 text in lower or upper case by the culture's rules.
   std::string ToLower(std::string_view text) const;
   std::string ToUpper(std::string_view text) const;
+
+  // Numbers and dates by the culture's symbols, names and calendar (ICU); see CultureFormatting.cpp.
+  // `value` under a digit pattern such as "#,##0.###" (',' groups, '.' the decimal point), halves
+  // rounded away from zero.
+  std::string FormatNumber(double value, std::string_view pattern) const;
+  // Invariant number text ("-2.5") with the culture's minus sign and decimal separator, ungrouped.
+  std::string LocalizeNumberText(std::string_view invariantText) const;
+  // The date-time under a custom pattern of the class library's letters (d, dd, ddd, dddd, M, MM, MMM,
+  // MMMM, yy, yyyy, h, hh, H, HH, m, mm, s, ss, t, tt, quoted literals; other letters are literal),
+  // read as UTC, with this culture's day and month names. sys::FormatException for a pattern the
+  // date formatter refuses.
+  std::string FormatDateTime(const sys::DateTime& value, std::string_view pattern) const;
 
   bool operator==(const CultureInfo& other) const { return name_ == other.name_; }
 

@@ -17,6 +17,8 @@ ConjugationTable GermanTable() {
   table.Add("die", {{"zu", "zur"}});
   table.Add("das", {{"an", "ans"}, {"in", "ins"}, {"zu", "zum"}, {"von", "vom"}, {"bei", "beim"}});
   table.Add("den", {{"an", "am"}, {"bei", "beim"}, {"in", "im"}, {"von", "vom"}, {"zu", "zum"}});
+  // The dative of masculine and neuter words, which a message's slot asks for after these prepositions.
+  table.Add("dem", {{"an", "am"}, {"bei", "beim"}, {"in", "im"}, {"von", "vom"}, {"zu", "zum"}});
   return table;
 }
 

@@ -25,6 +25,7 @@ TEST(Conjugators, ContractPrepositionAndArticleInEachLanguage) {
   const Case cases[] = {
       // The contraction comes out in lower case; without one, the words are joined as given.
       {Conjugators::De, "Zu", "der Baum", true, "zum Baum"},
+      {Conjugators::De, "zu", "dem Baum", true, "zum Baum"},  // the dative contracts too
       {Conjugators::De, "Zu", "ein Baum", true, "Zu ein Baum"},
       {Conjugators::De, "Zu", "ein Baum", false, "Zuein Baum"},
       {Conjugators::De, "in", "Das Haus", true, "ins Haus"},

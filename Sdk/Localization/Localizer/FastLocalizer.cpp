@@ -1,0 +1,142 @@
+#include "Sdk/Localization/Localizer/FastLocalizer.h"
+
+#include <cstdint>
+
+#include "Base/Decimal.h"
+#include "Sdk/Core/QLogger/Log.h"
+
+namespace Qalvi::Content::QLocalization {
+
+namespace {
+
+using Core::Util::DeserializationError;
+using Core::Util::LoadError;
+using LoadResult = Core::Util::Result<LoadError>;
+using Log = Core::QLogger::Log<FastLocalizer>;
+
+template <class... Numbers>
+bool HoldsOneOf(const sys::Object& value) {
+  return (value.Is<Numbers>() || ...);
+}
+
+bool IsNumber(const sys::Object& value) {
+  return HoldsOneOf<double, float, sys::Decimal, std::int8_t, std::uint8_t, std::int16_t, std::uint16_t, std::int32_t,
+                    std::uint32_t, std::int64_t, std::uint64_t, long long, unsigned long long>(value);
+}
+
+const std::shared_ptr<LocalizerToken>* AsToken(const sys::Object& value) {
+  return value.As<std::shared_ptr<LocalizerToken>>();
+}
+
+}  // namespace
+
+FastLocalizer::FastLocalizer(std::shared_ptr<IStringLookup> stringLookup,
+                             std::shared_ptr<const QLocalization::Locale> locale,
+                             std::shared_ptr<const LocalizationSettings> settings)
+    : stringLookup_(std::move(stringLookup)), locale_(std::move(locale)), settings_(std::move(settings)) {}
+
+std::shared_ptr<LocalizerToken> FastLocalizer::CreateTokenDecimal(const std::string& bundleName, const std::string& key,
+                                                                  const std::optional<sys::Decimal>& count) {
+  auto token = std::make_shared<LocalizerToken>(locale_, stringLookup_, bundleName, key);
+  token->SetCountDecimal(count);
+  return token;
+}
+
+std::shared_ptr<LocalizerToken> FastLocalizer::CreateToken(const std::string& bundleName, const std::string& key,
+                                                           std::optional<double> count) {
+  return CreateTokenDecimal(bundleName, key,
+                            count ? std::optional<sys::Decimal>(sys::Decimal::FromDouble(*count)) : std::nullopt);
+}
+
+void FastLocalizer::PrepareForSlot(LocalizerToken& token, std::int32_t tokenIndex, const std::string& messageKey,
+                                   const std::string& messageBundleName) const {
+  token.Attributes().Merge(stringLookup_->GetReplacementAttributes(messageBundleName, messageKey, tokenIndex));
+  if (!token.Attributes().Plural()) token.Attributes().Plural(Plural::Singular);
+}
+
+std::optional<std::string> FastLocalizer::GetString(LocalizerToken& token, std::int32_t tokenIndex,
+                                                    const std::string& messageKey,
+                                                    const std::string& messageBundleName) const {
+  token.Attributes().Merge(stringLookup_->GetReplacementAttributes(messageBundleName, messageKey, tokenIndex));
+  if (!token.Value()) {
+    if (!token.Attributes().Plural()) token.Attributes().Plural(Plural::Singular);
+    token.Value(token.LookupValue());
+  }
+  // The possessive replaces the value itself, so a second insertion of the token adds it once more.
+  if (token.Attributes().IsPossessive() && token.Locale().Substituter() && token.Value()) {
+    token.Value(token.Locale().Substituter()(*token.Value()));
+  }
+  return token.Value();
+}
+
+std::optional<std::string> FastLocalizer::Translate(const std::string& bundleName, const std::string& key,
+                                                    Replacements* replacements) {
+  std::optional<std::string> text = stringLookup_->GetString(bundleName, key);
+  if (replacements && !replacements->empty() && text) {
+    Replacements& values = *replacements;
+    std::vector<LocStringAttributes> request;
+    request.reserve(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const auto* token = AsToken(values[i]);
+      if (token && *token) {
+        PrepareForSlot(**token, static_cast<std::int32_t>(i), key, bundleName);
+        request.push_back((*token)->Attributes());
+      } else {
+        request.emplace_back(0);
+      }
+    }
+    const std::optional<std::string> input = stringLookup_->GetBestVariation(bundleName, key, true, &request);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (request[i].IsSilent()) {
+        values[i] = sys::Object();
+        continue;
+      }
+      const auto* token = AsToken(values[i]);
+      if (token && *token && request[i].Case()) (*token)->Attributes().Case(request[i].Case());
+    }
+    text = input ? std::optional<std::string>(Substitute(*input, replacements, key, bundleName)) : std::nullopt;
+  }
+  if (settings_->MissingStringsReturnToken && (!text || text->empty())) return "[" + key + "]";
+  return text;
+}
+
+std::optional<sys::OrderedMap<std::string, std::int32_t>> FastLocalizer::GetNamedReplacements(
+    const std::string& bundleName, const std::string& key) const {
+  return stringLookup_->GetNamedReplacements(bundleName, key);
+}
+
+bool FastLocalizer::Exists(const std::string& bundleName, const std::string& key) const {
+  return stringLookup_->Exists(bundleName, key);
+}
+
+std::optional<std::string> FastLocalizer::GetOriginalString(const std::string& bundleName,
+                                                            const std::string& lookupKey) const {
+  std::optional<std::string> text = stringLookup_->GetString(bundleName, lookupKey);
+  const auto names = stringLookup_->GetNamedReplacements(bundleName, lookupKey);
+  if (!text || !names) return text;
+  for (const auto& [name, slot] : *names) {
+    const std::string placeholder = "{" + std::to_string(slot) + "}";
+    const std::string named = "{" + name + "}";
+    for (auto at = text->find(placeholder); at != std::string::npos; at = text->find(placeholder, at + named.size())) {
+      text->replace(at, placeholder.size(), named);
+    }
+  }
+  return text;
+}
+
+LoadResult FastLocalizer::LoadStringData(std::istream* stream) {
+  const auto merged = stringLookup_->Merge(stream);
+  if (merged.IsSuccessful()) return LoadResult::Success();
+  const auto& error = merged.ErrorInfo();
+  const LoadError value = error->Error() == DeserializationError::InvalidFormat ? LoadError::InvalidFormat
+                                                                                 : LoadError::Unknown;
+  return LoadResult::Error(value, error->Message(), error->InnerError(), error->Exception());
+}
+
+std::vector<std::string> FastLocalizer::GetBundles() const { return stringLookup_->GetBundles(); }
+
+std::string FastLocalizer::TextOf(const sys::Object& value) const {
+  return IsNumber(value) ? locale_->Culture().LocalizeNumberText(value.ToString()) : value.ToString();
+}
+
+}  // namespace Qalvi::Content::QLocalization

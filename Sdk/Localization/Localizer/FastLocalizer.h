@@ -1,0 +1,57 @@
+#pragma once
+// The localizer of the library: it picks the message variation that agrees with the inserted words,
+// gives each word the case its slot demands, applies possessives, contracts prepositions with the
+// article that follows and capitalises a word that starts the message. It owns its lookup (shared
+// with the tokens it makes) and shares the settings with the translator.
+
+#include <memory>
+
+#include "Sdk/Localization/Localizer/ILocalizer.h"
+#include "Sdk/Localization/Localizer/LocalizationSettings.h"
+
+namespace Qalvi::Content::QLocalization {
+
+class FastLocalizer final : public ILocalizer {
+ public:
+  FastLocalizer(std::shared_ptr<IStringLookup> stringLookup, std::shared_ptr<const QLocalization::Locale> locale,
+                std::shared_ptr<const LocalizationSettings> settings);
+
+  const std::shared_ptr<const QLocalization::Locale>& Locale() const override { return locale_; }
+  std::optional<std::string> Translate(const std::string& bundleName, const std::string& key,
+                                       Replacements* replacements) override;
+  std::optional<sys::OrderedMap<std::string, std::int32_t>> GetNamedReplacements(
+      const std::string& bundleName, const std::string& key) const override;
+  std::shared_ptr<LocalizerToken> CreateTokenDecimal(const std::string& bundleName, const std::string& key,
+                                                     const std::optional<sys::Decimal>& count) override;
+  std::shared_ptr<LocalizerToken> CreateToken(const std::string& bundleName, const std::string& key,
+                                              std::optional<double> count) override;
+  bool Exists(const std::string& bundleName, const std::string& key) const override;
+  std::optional<std::string> GetOriginalString(const std::string& bundleName,
+                                               const std::string& lookupKey) const override;
+  std::string Truncate(std::string_view str, std::int32_t limit, std::int32_t modRange) const override;
+  Core::Util::Result<Core::Util::LoadError> LoadStringData(std::istream* stream) override;
+  std::vector<std::string> GetBundles() const override;
+
+  // The input with every "{i}" replaced by slot i's text; other braces as the rules below the class
+  // describe. Logs a warning for a token whose word is missing.
+  std::string Substitute(const std::string& input, const Replacements* replacements, const std::string& messageKey,
+                         const std::string& messageBundleName) const;
+
+ private:
+  // The token's text for slot `tokenIndex` of the message, its attributes merged with the slot's.
+  std::optional<std::string> GetString(LocalizerToken& token, std::int32_t tokenIndex, const std::string& messageKey,
+                                       const std::string& messageBundleName) const;
+  // Slot `tokenIndex`'s demands merged in, and Singular when the token has no number yet.
+  void PrepareForSlot(LocalizerToken& token, std::int32_t tokenIndex, const std::string& messageKey,
+                      const std::string& messageBundleName) const;
+  std::string TextOf(const sys::Object& value) const;
+  // Joins the word before the placeholder at the end of `out` with `replacement`, contracting them
+  // where the language does.
+  std::optional<std::string> Contract(std::string& out, std::optional<std::string> replacement) const;
+
+  std::shared_ptr<IStringLookup> stringLookup_;
+  std::shared_ptr<const QLocalization::Locale> locale_;
+  std::shared_ptr<const LocalizationSettings> settings_;
+};
+
+}  // namespace Qalvi::Content::QLocalization

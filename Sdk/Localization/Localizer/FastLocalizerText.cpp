@@ -1,0 +1,143 @@
+// Placeholder filling and truncation of FastLocalizer: the text rules, apart from the lookups.
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "Base/Utf16.h"
+#include "Engine/Text/Regex.h"
+#include "Sdk/Core/Conversion/StringUtil.h"
+#include "Sdk/Core/QLogger/Log.h"
+#include "Sdk/Localization/Localizer/FastLocalizer.h"
+
+namespace Qalvi::Content::QLocalization {
+
+namespace {
+
+using Log = Core::QLogger::Log<FastLocalizer>;
+
+constexpr std::string_view kOpenBrace = "{";
+constexpr std::string_view kCloseBrace = "}";
+constexpr char16_t kSpace = u' ';
+
+// Languages written without spaces between words cut at any space; the others at their own word break.
+constexpr std::array<std::string_view, 4> _whitespaceTruncateLocales = {"th_TH", "th", "ar_EG", "ar"};
+constexpr std::u16string_view kZeroWidthSpace = u"\u200B";
+constexpr std::array<std::pair<std::string_view, std::u16string_view>, 5> _wordBreakCharMap = {{
+    {"th", kZeroWidthSpace},
+    {"zh", kZeroWidthSpace},
+    {"th_TH", kZeroWidthSpace},
+    {"zh_TW", kZeroWidthSpace},
+    {"zh_CN", kZeroWidthSpace},
+}};
+
+const stavo::Regex& Whitespace() {
+  static const stavo::Regex whitespace("^\\s+|\\s+$");
+  return whitespace;
+}
+
+std::u16string_view WordBreakOf(std::string_view localeCode) {
+  for (const auto& [code, wordBreak] : _wordBreakCharMap) {
+    if (code == localeCode) return wordBreak;
+  }
+  return u" ";
+}
+
+// The first character in the culture's upper case.
+std::string Capitalised(const std::string& text, const Core::Util::CultureInfo& culture) {
+  const std::size_t first = sys::DecodeUtf8At(text, 0).byteCount;
+  return culture.ToUpper(std::string_view(text).substr(0, first)) + text.substr(first);
+}
+
+}  // namespace
+
+std::optional<std::string> FastLocalizer::Contract(std::string& out, std::optional<std::string> replacement) const {
+  const std::size_t lastSpace = out.rfind(' ');
+  std::size_t start = lastSpace == std::string::npos ? 0 : lastSpace + 1;
+  std::string antecedent = out.substr(start);
+  const bool useSpace = antecedent.empty();
+  if (useSpace) {
+    const std::size_t spaceBefore = lastSpace == 0 ? std::string::npos : out.rfind(' ', lastSpace - 1);
+    start = spaceBefore == std::string::npos ? 0 : spaceBefore + 1;
+    antecedent = out.substr(start, lastSpace - start);
+  }
+  out.resize(start);
+  return locale_->Conjugator()(antecedent, replacement ? std::optional<std::string_view>(*replacement) : std::nullopt,
+                               useSpace);
+}
+
+std::string FastLocalizer::Substitute(const std::string& input, const Replacements* replacements,
+                                      const std::string& messageKey, const std::string& messageBundleName) const {
+  if (!replacements || replacements->empty()) return input;
+  std::vector<std::optional<std::string>> texts;
+  texts.reserve(replacements->size());
+  for (std::size_t i = 0; i < replacements->size(); ++i) {
+    const sys::Object& value = (*replacements)[i];
+    const auto* token = value.As<std::shared_ptr<LocalizerToken>>();
+    if (!token || !*token) {
+      texts.emplace_back(TextOf(value));
+      continue;
+    }
+    texts.push_back(GetString(**token, static_cast<std::int32_t>(i), messageKey, messageBundleName));
+    if (!texts.back()) {
+      std::array<sys::Object, 4> args = {static_cast<std::int32_t>(i), input, messageKey, messageBundleName};
+      Log::WarnParams("Replacement string is null for replacement i = {0}; input = '{1}'; messageKey = '{2}'; "
+                      "messageBundleName = '{3}'.",
+                      args);
+    }
+  }
+
+  std::size_t open = input.find(kOpenBrace);
+  if (open == std::string::npos) return input;
+  std::string out;
+  std::size_t pos = 0;
+  while (open != std::string::npos) {
+    out.append(input, pos, open - pos);
+    const std::size_t close = input.find(kCloseBrace, open);
+    if (close == std::string::npos) {
+      pos = open + 1;  // a lone "{" is dropped
+    } else {
+      const std::string inner = Whitespace().Replace(std::string_view(input).substr(open + 1, close - open - 1), "");
+      const std::int32_t index = Core::Util::StringUtil::ParseInt(inner, -1);
+      if (index >= 0 && static_cast<std::size_t>(index) < texts.size()) {
+        std::optional<std::string> text = texts[static_cast<std::size_t>(index)];
+        if (locale_->Conjugator() && !out.empty()) text = Contract(out, std::move(text));
+        if (open == 0 && text && sys::Utf16Length(*text) >= 2) text = Capitalised(*text, locale_->Culture());
+        if (text) out += *text;
+      } else {
+        out.append(kOpenBrace).append(inner).append(kCloseBrace);
+      }
+      pos = close + 1;
+    }
+    open = input.find(kOpenBrace, pos);
+  }
+  if (pos < input.size()) out.append(input, pos);
+  return out;
+}
+
+std::string FastLocalizer::Truncate(std::string_view str, std::int32_t limit, std::int32_t modRange) const {
+  const std::u16string text = sys::ToUtf16(str);
+  const auto length = static_cast<std::int64_t>(text.size());
+  const std::int64_t end = std::int64_t{limit} + modRange;
+  if (length <= end || text.empty()) return std::string(str);
+  const std::int64_t start = std::max<std::int64_t>(0, std::int64_t{limit} - modRange);
+  const std::u16string_view window =
+      start < end ? std::u16string_view(text).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start))
+                  : std::u16string_view();
+  const std::string& code = locale_->Code();
+  std::int64_t cut;
+  if (std::find(_whitespaceTruncateLocales.begin(), _whitespaceTruncateLocales.end(), code) !=
+      _whitespaceTruncateLocales.end()) {
+    const std::size_t space = window.find(kSpace);
+    cut = space == std::u16string_view::npos ? start : start + static_cast<std::int64_t>(space);
+  } else {
+    const std::size_t wordBreak = window.find(WordBreakOf(code));
+    cut = wordBreak == std::u16string_view::npos ? limit : start + static_cast<std::int64_t>(wordBreak);
+  }
+  // A negative limit cuts nothing off the front; the text is longer than any cut here.
+  cut = std::clamp<std::int64_t>(cut, 0, length - 1);
+  const auto at = static_cast<std::size_t>(cut);
+  return sys::ToUtf8(std::u16string_view(text).substr(0, at)) + (text[at] == kSpace ? " ..." : "...");
+}
+
+}  // namespace Qalvi::Content::QLocalization

@@ -1,0 +1,56 @@
+#pragma once
+// A word or phrase on its way into a message: either a string of a locale's lookup, whose text is
+// looked up only when first needed, or a plain text. Its attributes gather what agreement needs: the
+// word's own gender and article, the number its count gives, the marks the caller asks for and what
+// each message slot it goes into demands. A token is short-lived and belongs to one thread; it keeps
+// its lookup alive, so it stays usable after the localizer that made it is gone.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Base/Decimal.h"
+#include "Sdk/Localization/Attributes/LocStringAttributes.h"
+#include "Sdk/Localization/Locales/Locale.h"
+#include "Sdk/Localization/Lookup/IStringLookup.h"
+
+namespace Qalvi::Content::QLocalization {
+
+class LocalizerToken {
+ public:
+  // A looked-up word; its attributes start as the string's own word (0 when missing).
+  LocalizerToken(std::shared_ptr<const QLocalization::Locale> locale, std::shared_ptr<const IStringLookup> stringLookup,
+                 std::string bundle, std::string key);
+  // A plain text, looked up nowhere.
+  LocalizerToken(std::shared_ptr<const QLocalization::Locale> locale, std::optional<std::string> value);
+
+  const QLocalization::Locale& Locale() const { return *locale_; }
+  const std::optional<std::string>& Bundle() const { return bundle_; }
+  const std::optional<std::string>& Key() const { return key_; }
+
+  const std::optional<std::string>& Value() const { return value_; }
+  void Value(std::optional<std::string> value) { value_ = std::move(value); }
+  const LocStringAttributes& Attributes() const { return attributes_; }
+  LocStringAttributes& Attributes() { return attributes_; }
+
+  // The plural category of the count under the locale's rules, Singular without a count.
+  void SetCountDecimal(const std::optional<sys::Decimal>& count);
+  // As SetCountDecimal, the count converted to an exact decimal first.
+  void SetCount(std::optional<double> count);
+
+  // The word's variation that best fits the token's attributes; none for a plain text or a missing
+  // string.
+  std::optional<std::string> LookupValue() const;
+  bool IsSingular() const { return attributes_.Plural() == Plural::Singular; }
+  const std::optional<std::string>& ToString() const { return value_; }
+
+ private:
+  std::shared_ptr<const QLocalization::Locale> locale_;
+  std::shared_ptr<const IStringLookup> stringLookup_;
+  std::optional<std::string> bundle_;
+  std::optional<std::string> key_;
+  std::optional<std::string> value_;
+  LocStringAttributes attributes_;
+};
+
+}  // namespace Qalvi::Content::QLocalization

@@ -1,0 +1,219 @@
+#include "Sdk/Localization/Translation/Translator.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "Sdk/Core/QLogger/Log.h"
+
+namespace Qalvi::Content::QLocalization {
+
+namespace {
+
+using Core::Util::LoadError;
+using LoadResult = Core::Util::Result<LoadError>;
+using Log = Core::QLogger::Log<Translator>;
+
+constexpr std::string_view kTranslateError = "Error translating {0}/{1} for {2}.";
+constexpr std::string_view kTokenError = "Error creating token for {0}/{1}.";
+constexpr std::string_view kExistsError = "Error checking if {0}/{1} exists.";
+
+void ApplyAttributePart(LocStringAttributes& attributes, const std::string& part) {
+  if (const auto gender = LocaleEnums::GenderFromString(part)) {
+    attributes.Gender(gender);
+  } else if (const auto article = LocaleEnums::ArticleFromString(part)) {
+    attributes.Article(article);
+  } else if (const auto plural = LocaleEnums::PluralFromString(part)) {
+    attributes.Plural(plural);
+  } else if (const auto grammaticalCase = LocaleEnums::CaseFromString(part)) {
+    attributes.Case(grammaticalCase);
+  } else if (part == "possessive") {
+    attributes.IsPossessive(true);
+  } else if (part == "object") {
+    attributes.IsObject(true);
+  } else if (part == "silent") {
+    attributes.IsSilent(true);
+  } else if (part == "name") {
+    attributes.IsName(true);
+  }
+}
+
+TokenHandle NameToken(LocaleHandle locale, std::string name, std::optional<Gender> gender) {
+  auto token = std::make_shared<LocalizerToken>(std::move(locale), std::move(name));
+  token->Attributes().Gender(gender);
+  token->Attributes().IsName(true);
+  return token;
+}
+
+}  // namespace
+
+Translator::Translator(std::shared_ptr<const TranslatorSettings> translatorSettings,
+                       std::shared_ptr<const LocalizationSettings> localizationSettings)
+    : localizationSettings_(std::move(localizationSettings)), translatorSettings_(std::move(translatorSettings)) {}
+
+LocaleHandle Translator::CurrentLocale() const { return translatorSettings_->LocaleSelector()->CurrentLocale(); }
+
+Translator::LocalizerMap* Translator::MapOf(const QLocalization::Locale& locale) {
+  const auto found = std::find_if(localizers_.begin(), localizers_.end(),
+                                  [&](const auto& entry) { return *entry.first == locale; });
+  return found == localizers_.end() ? nullptr : &found->second;
+}
+
+Translator::LocalizerMap& Translator::EnsureMapOf(const LocaleHandle& locale) {
+  if (LocalizerMap* map = MapOf(*locale)) return *map;
+  return localizers_.emplace_back(locale, LocalizerMap()).second;
+}
+
+std::shared_ptr<ILocalizer> Translator::GetLocalizer(const LocaleHandle& locale, const std::string& bundleName) {
+  if (bundleName.empty() || !locale) return nullptr;
+  LocalizerMap* map = MapOf(*locale);
+  if (!map) return nullptr;
+  const std::shared_ptr<ILocalizer>* localizer = map->Find(bundleName);
+  return localizer ? *localizer : nullptr;
+}
+
+std::string Translator::T(const std::string& bundleName, const std::string& key,
+                          std::optional<Replacements> replacements) {
+  return T(CurrentLocale(), bundleName, key, std::move(replacements));
+}
+
+std::string Translator::T(LocaleHandle locale, const std::string& bundleName, const std::string& key,
+                          std::optional<Replacements> replacements) {
+  std::string bundle = bundleName;
+  std::string messageKey = key;
+  try {
+    if (interceptor_) interceptor_(locale, bundle, messageKey, replacements);
+    if (const auto localizer = GetLocalizer(locale, bundle)) {
+      return localizer->Translate(bundle, messageKey, replacements ? &*replacements : nullptr).value_or("");
+    }
+    Log::Error(kTranslateError, bundle, messageKey, locale ? locale->Code() : std::string());
+  } catch (...) {
+    Log::Error(std::current_exception(), kTranslateError, bundle, messageKey, locale ? locale->Code() : std::string());
+  }
+  return messageKey;
+}
+
+std::string Translator::TNamed(const std::string& bundleName, const std::string& key,
+                               std::optional<NamedReplacements> namedReplacements) {
+  return TNamed(CurrentLocale(), bundleName, key, std::move(namedReplacements));
+}
+
+std::string Translator::TNamed(LocaleHandle locale, const std::string& bundleName, const std::string& key,
+                               std::optional<NamedReplacements> namedReplacements) {
+  const auto localizer = GetLocalizer(locale, bundleName);
+  if (!localizer) {
+    Log::Error(kTranslateError, bundleName, key, locale ? locale->Code() : std::string());
+    return key;
+  }
+  std::optional<Replacements> replacements;
+  if (namedReplacements) {
+    if (const auto slots = localizer->GetNamedReplacements(bundleName, key)) {
+      replacements.emplace(slots->Size());
+      for (const auto& [name, value] : *namedReplacements) {
+        const std::int32_t* slot = slots->Find(name);
+        if (slot && *slot >= 0 && static_cast<std::size_t>(*slot) < replacements->size()) {
+          (*replacements)[static_cast<std::size_t>(*slot)] = value;
+        }
+      }
+    }
+  }
+  return T(std::move(locale), bundleName, key, std::move(replacements));
+}
+
+std::string Translator::TNamed2(const std::string& bundleName, const std::string& key,
+                                std::optional<FlatNamedReplacements> namedReplacements) {
+  return TNamed2(CurrentLocale(), bundleName, key, std::move(namedReplacements));
+}
+
+std::string Translator::TNamed2(LocaleHandle locale, const std::string& bundleName, const std::string& key,
+                                std::optional<FlatNamedReplacements> namedReplacements) {
+  std::optional<NamedReplacements> named;
+  if (namedReplacements) {
+    named.emplace();
+    // A last name without its value is left out.
+    for (std::size_t i = 0; i + 1 < namedReplacements->size(); i += 2) {
+      named->Set((*namedReplacements)[i].ToString(), (*namedReplacements)[i + 1]);
+    }
+  }
+  return TNamed(std::move(locale), bundleName, key, std::move(named));
+}
+
+TokenHandle Translator::TK(const std::string& bundleName, const std::string& key, const std::string& attribute,
+                           std::optional<sys::Decimal> count) {
+  TokenHandle token = TK(CurrentLocale(), bundleName, key, std::move(count));
+  if (!attribute.empty()) {
+    std::size_t start = 0;
+    while (true) {
+      const std::size_t comma = attribute.find(',', start);
+      ApplyAttributePart(token->Attributes(), attribute.substr(start, comma - start));
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+  }
+  return token;
+}
+
+TokenHandle Translator::TK(const std::string& bundleName, const std::string& key, std::optional<sys::Decimal> count) {
+  return TK(CurrentLocale(), bundleName, key, std::move(count));
+}
+
+TokenHandle Translator::TK(LocaleHandle locale, const std::string& bundleName, const std::string& key,
+                           std::optional<sys::Decimal> count) {
+  std::string bundle = bundleName;
+  std::string tokenKey = key;
+  try {
+    std::optional<Replacements> noReplacements;
+    if (interceptor_) interceptor_(locale, bundle, tokenKey, noReplacements);
+    if (const auto localizer = GetLocalizer(locale, bundle)) return localizer->CreateTokenDecimal(bundle, tokenKey, count);
+    Log::Error(kTokenError, bundle, tokenKey);
+  } catch (...) {
+    Log::Error(std::current_exception(), kTokenError, bundle, tokenKey);
+  }
+  return std::make_shared<LocalizerToken>(std::move(locale), std::string());
+}
+
+TokenHandle Translator::TN(const std::string& name, std::optional<Gender> gender) {
+  return TN(CurrentLocale(), name, gender);
+}
+
+TokenHandle Translator::TN(LocaleHandle locale, const std::string& name, std::optional<Gender> gender) {
+  return NameToken(std::move(locale), name, gender);
+}
+
+TokenHandle Translator::TS(std::optional<Gender> gender) { return NameToken(CurrentLocale(), std::string(), gender); }
+
+std::string Translator::Truncate(const std::string& str, std::int32_t limit, std::int32_t modRange) {
+  const LocalizerMap* map = MapOf(*CurrentLocale());
+  if (!map || map->Empty()) return str;
+  return map->begin()->second->Truncate(str, limit, modRange);
+}
+
+std::string Translator::GetOriginalString(const std::string& bundleName, const std::string& key) {
+  const LocaleHandle locale = CurrentLocale();
+  try {
+    if (const auto localizer = GetLocalizer(locale, bundleName)) {
+      return localizer->GetOriginalString(bundleName, key).value_or("");
+    }
+    Log::Error(kTranslateError, bundleName, key, locale->Code());
+  } catch (...) {
+    Log::Error(std::current_exception(), kTranslateError, bundleName, key, locale->Code());
+  }
+  return key;
+}
+
+bool Translator::Exists(const std::string& bundleName, const std::string& key) {
+  return Exists(CurrentLocale(), bundleName, key);
+}
+
+bool Translator::Exists(const std::string& bundleName) { return GetLocalizer(CurrentLocale(), bundleName) != nullptr; }
+
+bool Translator::Exists(LocaleHandle locale, const std::string& bundleName, const std::string& key) {
+  try {
+    if (const auto localizer = GetLocalizer(locale, bundleName)) return localizer->Exists(bundleName, key);
+    Log::Error(kExistsError, bundleName, key);
+  } catch (...) {
+    Log::Error(std::current_exception(), kExistsError, bundleName, key);
+  }
+  return false;
+}
+
+}  // namespace Qalvi::Content::QLocalization

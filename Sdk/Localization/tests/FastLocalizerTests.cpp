@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Sdk/Core/QLogger/Testing/LogCapture.h"
+#include "Sdk/Localization/Localizer/FastLocalizer.h"
+#include "Sdk/Localization/Lookup/InMemoryStringLookup.h"
+#include "Sdk/Localization/Serialization/StringBinarySerializer.h"
+#include "Sdk/Localization/Testing/LocalizationFixtures.h"
+#include "Sdk/Localization/tests/TestBytes.h"
+
+namespace Qalvi::Content::QLocalization {
+namespace {
+
+using Core::QLogger::testing::LogCapture;
+using Core::Util::LoadError;
+
+std::shared_ptr<FastLocalizer> MakeLocalizer(const std::string& code,
+                                             std::shared_ptr<LocalizationSettings> settings = nullptr) {
+  return std::make_shared<FastLocalizer>(
+      std::make_shared<InMemoryStringLookup>(std::make_shared<StringBinarySerializer>()),
+      std::make_shared<const Locale>(code), settings ? settings : std::make_shared<LocalizationSettings>());
+}
+
+// A localizer of the fixture package Main of `code`.
+std::shared_ptr<FastLocalizer> MainLocalizer(const std::string& code,
+                                             std::shared_ptr<LocalizationSettings> settings = nullptr) {
+  auto localizer = MakeLocalizer(code, std::move(settings));
+  std::istringstream package(Testing::MainPackage(code).Serialize());
+  EXPECT_TRUE(localizer->LoadStringData(&package).IsSuccessful());
+  return localizer;
+}
+
+sys::Object TokenOf(std::shared_ptr<LocalizerToken> token) { return sys::Object(std::move(token)); }
+
+std::string Translate(FastLocalizer& localizer, const std::string& key, Replacements replacements) {
+  return localizer.Translate("Main", key, &replacements).value_or("(none)");
+}
+
+TEST(FastLocalizer, FillsPlaceholdersByTheBraceRules) {
+  const auto english = MainLocalizer("en_US");
+  const auto german = MainLocalizer("de_DE");
+  const struct {
+    const FastLocalizer* localizer;
+    std::string input;
+    Replacements replacements;
+    std::string expected;
+  } cases[] = {
+      {english.get(), "{0} apples", {3}, "3 apples"},
+      {english.get(), "{0} apples", {}, "{0} apples"},
+      {english.get(), "a { 1 } b", {"x", "y"}, "a y b"},
+      {english.get(), "{5} and { name }", {"x", "y"}, "{5} and {name}"},
+      {english.get(), "a { b", {"x"}, "a  b"},
+      {english.get(), "{0} starts", {"lower"}, "Lower starts"},
+      {english.get(), "{0} starts", {"l"}, "l starts"},
+      {english.get(), "later {0}", {"lower"}, "later lower"},
+      {english.get(), "none: {0}.", {sys::Object()}, "none: ."},
+      {english.get(), "Score: {0}", {2.5}, "Score: 2.5"},
+      {german.get(), "Punkte: {0}", {2.5}, "Punkte: 2,5"},
+      {german.get(), "Punkte: {0}", {12345.5}, "Punkte: 12345,5"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.localizer->Substitute(c.input, &c.replacements, "key", "Main"), c.expected) << c.input;
+  }
+}
+
+TEST(FastLocalizer, TranslatesMessagesAndShowsAMissingOneAsItsKey) {
+  const auto localizer = MainLocalizer("en_US");
+  EXPECT_EQ(Translate(*localizer, "greeting", {}), "Hello {0}!");
+  EXPECT_EQ(Translate(*localizer, "greeting", {"Ann"}), "Hello Ann!");
+  EXPECT_EQ(Translate(*localizer, "nope", {"Ann"}), "[nope]");
+
+  auto settings = std::make_shared<LocalizationSettings>();
+  settings->MissingStringsReturnToken = false;
+  EXPECT_EQ(Translate(*MainLocalizer("en_US", settings), "nope", {}), "(none)");
+}
+
+TEST(FastLocalizer, CountsChooseTheNumberOfTokensAndMessages) {
+  const auto localizer = MainLocalizer("en_US");
+  EXPECT_TRUE(localizer->CreateToken("Main", "apple", 1.0)->IsSingular());
+  EXPECT_EQ(localizer->CreateToken("Main", "apple", 2.5)->Attributes().Plural(), Plural::Plural);
+  EXPECT_TRUE(localizer->CreateToken("Main", "apple", std::nullopt)->IsSingular());
+
+  const struct {
+    double count;
+    std::string expected;
+  } cases[] = {{1, "You have one message"}, {5, "You have many messages"}};
+  for (const auto& c : cases) {
+    Replacements replacements{TokenOf(localizer->CreateToken("Main", "apple", c.count))};
+    EXPECT_EQ(localizer->Translate("Main", "messages", &replacements), c.expected) << c.count;
+    EXPECT_TRUE(replacements[0].IsNull()) << "the silent slot is emptied in the caller's array";
+  }
+  EXPECT_EQ(Translate(*localizer, "apples", {TokenOf(localizer->CreateToken("Main", "apple", 2))}), "Apples apples")
+      << "the word takes the plural of its count, and a capital at the start";
+}
+
+TEST(FastLocalizer, InsertedWordsAgreeWithTheirSlot) {
+  const auto german = MainLocalizer("de_DE");
+  EXPECT_EQ(Translate(*german, "go_to", {TokenOf(german->CreateToken("Main", "tree", std::nullopt))}), "Geh zum Baum")
+      << "the slot takes the dative and zu contracts with dem";
+
+  const auto english = MainLocalizer("en_US");
+  const auto anna = std::make_shared<LocalizerToken>(english->Locale(), "Anna");
+  EXPECT_EQ(Translate(*english, "gift", {TokenOf(anna)}), "Anna's gift");
+  EXPECT_EQ(Translate(*english, "gift", {TokenOf(anna)}), "Anna's' gift")
+      << "the possessive replaces the token's value, so it is applied again";
+  EXPECT_EQ(Translate(*english, "gift", {TokenOf(std::make_shared<LocalizerToken>(english->Locale(), "James"))}),
+            "James' gift");
+}
+
+TEST(FastLocalizer, AMissingWordPrintsEmptyWithAWarning) {
+  LogCapture log;
+  const auto localizer = MainLocalizer("en_US");
+  EXPECT_EQ(Translate(*localizer, "greeting", {TokenOf(localizer->CreateToken("Main", "nope", std::nullopt))}),
+            "Hello !");
+  EXPECT_EQ(log.Containing("Replacement string is null for replacement i = 0; input = 'Hello {0}!'; "
+                           "messageKey = 'greeting'; messageBundleName = 'Main'.")
+                .size(),
+            1u);
+}
+
+TEST(FastLocalizer, GivesTheStoredTextWithParameterNames) {
+  const auto localizer = MainLocalizer("en_US");
+  EXPECT_EQ(localizer->GetOriginalString("Main", "gave"), "{giver} gave {receiver} a gift");
+  EXPECT_EQ(localizer->GetOriginalString("Main", "greeting"), "Hello {0}!");
+  EXPECT_EQ(localizer->GetOriginalString("Main", "nope"), std::nullopt);
+  const auto names = localizer->GetNamedReplacements("Main", "gave");
+  ASSERT_TRUE(names);
+  EXPECT_EQ(*names->Find("giver"), 1);
+}
+
+TEST(FastLocalizer, TruncatesAtTheWordBreakOfItsLocale) {
+  const std::u16string zeroWidthSpace = u"\u200B";
+  const std::string zws = "\u200B";
+  const struct {
+    std::string code;
+    std::string text;
+    std::string expected;
+  } cases[] = {
+      {"en_US", "abcdefghijklmnopqrstuvwxy", "abcdefghijklmnopqrstuvwxy"},  // within limit + range
+      {"en_US", "abcdefghijklmnopq stuvwxyz12345", "abcdefghijklmnopq ..."},
+      {"en_US", "abcdefghijklmnopqrstuvwxyz12345", "abcdefghijklmnopqrst..."},
+      {"th", "abcdefghijklmnopq stuvwxyz12345", "abcdefghijklmnopq ..."},
+      {"th", "abcdefghijklmnopqrstuvwxyz12345", "abcdefghijklmno..."},
+      {"zh_CN", "abcdefghijklmnopq stuvwxyz12345", "abcdefghijklmnopq st..."},
+      {"zh_CN", "abcdefghijklmnopq" + zws + "tuvwxyz12345", "abcdefghijklmnopq..."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MakeLocalizer(c.code)->Truncate(c.text, 20, 5), c.expected) << c.code << " " << c.text;
+}
+
+TEST(FastLocalizer, AFailedLoadKeepsTheStringsAndNamesItsError) {
+  const auto localizer = MainLocalizer("en_US");
+  const struct {
+    std::string bytes;
+    LoadError expected;
+  } cases[] = {
+      {Testing::Bytes("02 00 00"), LoadError::Unknown},           // another version
+      {Testing::Bytes("01 41 00"), LoadError::InvalidFormat},  // a negative data length
+  };
+  for (const auto& c : cases) {
+    std::istringstream stream(c.bytes);
+    const auto loaded = localizer->LoadStringData(&stream);
+    ASSERT_FALSE(loaded.IsSuccessful()) << Testing::Hex(c.bytes);
+    EXPECT_EQ(loaded.ErrorValue(), c.expected) << Testing::Hex(c.bytes);
+  }
+  EXPECT_EQ(Translate(*localizer, "greeting", {"Ann"}), "Hello Ann!");
+  EXPECT_EQ(localizer->GetBundles(), std::vector<std::string>{"Main"});
+}
+
+}  // namespace
+}  // namespace Qalvi::Content::QLocalization

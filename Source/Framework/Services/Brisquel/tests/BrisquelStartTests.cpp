@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Base/Exception.h"
+#include "Source/Framework/Core/Logging/Logger.h"
+#include "Source/Framework/Services/Brisquel/tests/BrisquelServiceTest.h"
+
+namespace TovelGames::Framework::Services::Brisquel {
+namespace {
+
+using BrisquelStartTest = BrisquelServiceTest;
+
+// The container refuses to load a service whose dependency is not registered; a service started outside
+// it names what it lacks.
+TEST_F(BrisquelStartTest, AMissingDependencyIsNamedAndLeavesTheServiceUnstarted) {
+  struct Case {
+    bool withUser;
+    bool withAnalytics;
+    const char* missing;
+  };
+  const Case cases[] = {{false, true, "IUserService"}, {true, false, "IAnalyticsService"}, {false, false, "IUserService"}};
+  for (const Case& c : cases) {
+    console.Clear();
+    auto bare = std::make_shared<BrisquelService>(backEnd.UrlMappings());
+    const auto slots = bare->DependencySlots();
+    slots[0]->Inject(persistence);
+    if (c.withUser) slots[1]->Inject(std::make_shared<User::Testing::FixedUserService>());
+    if (c.withAnalytics) slots[2]->Inject(analytics);
+    bare->Start();
+    EXPECT_EQ(LinesWith(std::string("Service dependency did not work for ") + c.missing), 1U) << c.missing;
+    EXPECT_EQ(LinesWith("Service dependency did not work for"), 1U) << c.missing;
+    EXPECT_THROW(bare->ReportUser(ReportUserData("p2", "rude", {}, "en", "Bo"), {}, {}),
+                 sys::InvalidOperationException);
+  }
+  EXPECT_EQ(backEnd.Count(), 0U);
+}
+
+TEST_F(BrisquelStartTest, AStoredValueThatCannotBeReadIsLoggedResetAndSaved) {
+  struct Case {
+    std::string_view key;
+    const char* stored;
+    Json reset;
+  };
+  const Case cases[] = {
+      {Consts::PersistencyUserStateData, "{not json",
+       Json::parse(R"({"incidentTag":null,"isInformed":false,"reasonId":null,"state":"CLEAR","expireTimestamp":null})")},
+      {Consts::PersistencyReportedUsersInfo, R"({"x":"yesterday"})", Json::object()},
+      {Consts::PersistencyReportedGroupsInfo, "[1]", Json::object()},
+      {Consts::PersistencyReportedMessagesInfo, "{not json", Json::object()},
+      {Consts::PersistencyUserIncidentTagsToInform, R"({"t1":1})", Json::array()},
+      {Consts::PersistencyUserIncidentTagPayloadToInform, "[", Json::object()},
+      {Consts::PersistencyGroupIncidentTagsToInform, R"([{"GroupId":1}])", Json::array()},
+  };
+  for (const Case& c : cases) persistence->SetString(c.key, std::string(c.stored), true);
+  Core::Logging::Logger& log = Core::Logging::Logger::Factory::Create<BrisquelService>();
+  log.SetLevel(Core::Logging::LogLevel::Info);
+  Load();
+  log.SetLevel(std::nullopt);
+
+  EXPECT_EQ(LinesWith("The persist data is not valid. Exception : "), std::size(cases));
+  for (const Case& c : cases) EXPECT_EQ(SavedJson(c.key), c.reset) << c.key;
+  Host().RunFrames(3);
+  EXPECT_EQ(backEnd.Count(), 0U);
+  EXPECT_TRUE(service->CanReportUser("x"));
+}
+
+TEST_F(BrisquelStartTest, StoppingSavesTheReportTimes) {
+  Load();
+  int successes = 0;
+  service->ReportMessage(ReportMessageData("p2", "rude", "m1", "hi", "g1", {}, "en"), [&] { ++successes; }, {});
+  Await([&] { return successes == 1; });
+  persistence->Remove(Consts::PersistencyReportedMessagesInfo);
+  Core::ServiceLocator::Instance().Destroy();
+  EXPECT_EQ(SavedJson(Consts::PersistencyReportedMessagesInfo), Json({{"m1", kStart}}));
+  EXPECT_EQ(SavedJson(Consts::PersistencyReportedUsersInfo), Json::object());
+
+  Restart();
+  EXPECT_FALSE(service->CanReportMessage("m1"));
+}
+
+}  // namespace
+}  // namespace TovelGames::Framework::Services::Brisquel
