@@ -1,5 +1,6 @@
 #include "Source/Framework/Services/Social/AppleSignIn/AppleSignInService.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <exception>
