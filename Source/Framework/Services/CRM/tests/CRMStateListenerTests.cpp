@@ -42,7 +42,7 @@ class CRMStateListenerTest : public stavo::testing::EngineTest {
   std::shared_ptr<ScriptedCRMService> crm = std::make_shared<ScriptedCRMService>();
   std::shared_ptr<CRMStateListenerService> listener;
   std::vector<std::string> notes;
-  Core::Testing::LogCapture log{{&Core::Logging::Logger::Factory::Create<CRMStateListenerService>()}};
+  Core::Testing::LogCapture log{&Core::Logging::Logger::Factory::Create<CRMStateListenerService>()};
 };
 
 TEST_F(CRMStateListenerTest, WithoutRegistrationsAResumeAsksNothingAndLogsNothing) {
