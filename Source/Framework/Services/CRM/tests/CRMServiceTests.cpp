@@ -403,9 +403,21 @@ TEST_F(CRMServiceTest, TheSettingsCheckNamesWhatIsMissingAndTheServiceDoesNotWak
   }
 }
 
-TEST_F(CRMServiceTest, StartingLoadsTheStateListener) {
+// The listener the service's start loads asks this back end on a resume and completes even a refusal.
+TEST_F(CRMServiceTest, TheStateListenerItLoadsAsksForTheRegisteredSourcesOnAResume) {
+  fake.Refuse(CRMBackEndFake::RedeemGift, 1060001);
   Start();
-  EXPECT_TRUE(ServiceLocator::Instance().HasService<CRMStateListenerService>());
+  ASSERT_TRUE(ServiceLocator::Instance().HasService<CRMStateListenerService>());
+  int completed = 0;
+  ServiceLocator::Instance()
+      .GetService<CRMStateListenerService>()
+      ->RegisterSourceType("WEB_STORE", [&] { ++completed; })
+      .Enable();
+  Host().InjectPause(false);
+  ASSERT_TRUE(stavo::testing::StepUntil(Host(), [&] { return completed > 0; }));
+  EXPECT_EQ(completed, 1);
+  ASSERT_EQ(fake.BodiesTo(CRMBackEndFake::RedeemGift).size(), 1U);
+  EXPECT_EQ(fake.BodiesTo(CRMBackEndFake::RedeemGift)[0]["sourceType"], json({"WEB_STORE"}));
 }
 
 // The adapter's answer to a back end that does not answer within the transport's time-out.
