@@ -45,39 +45,38 @@ BaseAdEngineRequest::BaseAdEngineRequest(AdEngineRequestParameters parameters)
   const std::string_view basePath = Environment() == QAPEnvironment::production ? PRODUCTION_PATH : STAGING_PATH;
   url_ = ServerOrigin() + std::string(basePath) + "/" + parameters.Path.value_or("");
   if (parameters.ShouldAddDefaultParameters) {
-    Core::Util::LooseMap& context = Context();
-    if (const Core::Util::LooseMapPtr device = DeviceInfo::ToDictionary()) {
-      for (const auto& [key, value] : *device) context.Set(key, value);
-    }
+    // A fresh map each time: it becomes the context itself.
+    Core::Util::LooseMapPtr device = DeviceInfo::ToDictionary();
+    body_->Set(std::string(CONTEXT_KEY), device ? std::move(device) : std::make_shared<Core::Util::LooseMap>());
     auto misc = std::make_shared<Core::Util::LooseMap>();
     misc->Set(std::string(CLIENT_ID_KEY), ClientParameters::Instance().ClientId);
-    body_.Set(std::string(MISC_KEY), std::move(misc));
-    body_.Set(std::string(OUTPUT_FORMAT_KEY), std::string(OUTPUT_FORMAT_JSON));
+    body_->Set(std::string(MISC_KEY), std::move(misc));
+    body_->Set(std::string(OUTPUT_FORMAT_KEY), std::string(OUTPUT_FORMAT_JSON));
   }
   if (parameters.UserContextParameters) parameters.UserContextParameters->AddToDictionary(Context());
 }
 
 Core::Util::LooseMap& BaseAdEngineRequest::Context() {
-  if (const sys::Object* existing = body_.Find(std::string(CONTEXT_KEY))) {
+  if (const sys::Object* existing = body_->Find(std::string(CONTEXT_KEY))) {
     if (const auto* context = existing->As<Core::Util::LooseMapPtr>(); context != nullptr && *context) {
       return **context;
     }
   }
   auto context = std::make_shared<Core::Util::LooseMap>();
   Core::Util::LooseMap& made = *context;
-  body_.Set(std::string(CONTEXT_KEY), std::move(context));
+  body_->Set(std::string(CONTEXT_KEY), std::move(context));
   return made;
 }
 
 void BaseAdEngineRequest::AddToContext(const std::string& key, sys::Object value) { Context().Set(key, std::move(value)); }
 
 void BaseAdEngineRequest::AddExtraParameterToRequest(const std::string& key, sys::Object value) {
-  body_.Set(key, std::move(value));
+  body_->Set(key, std::move(value));
 }
 
 std::string BaseAdEngineRequest::SerializedBody() const {
   try {
-    std::string text = Core::JsonUtil::PlainJson::Serialize(std::make_shared<Core::Util::LooseMap>(body_), false);
+    std::string text = Core::JsonUtil::PlainJson::Serialize(sys::Object(body_), false);
     return text.empty() ? std::string(BLANK_BODY) : text;
   } catch (const std::exception&) {
     return std::string(BLANK_BODY);

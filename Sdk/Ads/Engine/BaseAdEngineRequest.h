@@ -78,7 +78,7 @@ class BaseAdEngineRequest : public std::enable_shared_from_this<BaseAdEngineRequ
   static float GetFibonacciBackoffDelay(int attempt);
 
   const std::string& Url() const { return url_; }
-  const Core::Util::LooseMap& Body() const { return body_; }
+  const Core::Util::LooseMap& Body() const { return *body_; }
   // The body as sent: its JSON text, or " " when it cannot be written.
   std::string SerializedBody() const;
 
@@ -114,7 +114,7 @@ class BaseAdEngineRequest : public std::enable_shared_from_this<BaseAdEngineRequ
   std::atomic<bool> isCancelled_{false};
   AdEngineRequestParameters::RetryPredicate shouldRetry_;
   int attempt_ = 1;
-  Core::Util::LooseMap body_;
+  Core::Util::LooseMapPtr body_ = std::make_shared<Core::Util::LooseMap>();
 };
 
 }  // namespace Qalvi::QADE

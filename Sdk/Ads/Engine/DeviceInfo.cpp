@@ -43,12 +43,9 @@ sys::Object TrackingState(const DeviceInfo::Text& state) {
 }  // namespace
 
 DeviceInfo& DeviceInfo::Instance() {
-  static DeviceInfo* const instance = [] {
-    auto* gathered = new DeviceInfo();  // lives as long as the process, like the facts it holds
-    gathered->Gather();
-    return gathered;
-  }();
-  return *instance;
+  static DeviceInfo instance;
+  [[maybe_unused]] static const bool gathered = (instance.Gather(), true);
+  return instance;
 }
 
 Core::Util::LooseMapPtr DeviceInfo::ToDictionary() { return Instance().AsDictionary(); }
@@ -81,7 +78,8 @@ void DeviceInfo::GatherEngineFacts() {
   ClientVersion = sdkVersion ? *sdkVersion : std::string(NotSet);
   ClientType = std::string(ClientTypeMobileNative);
   if (stavo::Engine::Exists()) {
-    ScreenResolution = sys::ToInvariantString(stavo::Screen::width()) + "x" + sys::ToInvariantString(stavo::Screen::height());
+    const stavo::Resolution resolution = stavo::Screen::currentResolution();
+    ScreenResolution = sys::ToInvariantString(resolution.width) + "x" + sys::ToInvariantString(resolution.height);
   }
   const std::int64_t now = sys::WallClock::UtcNowTicks();
   UtcOffset = static_cast<double>(sys::WallClock::LocalOffsetAt(now).Ticks()) / sys::TimeSpan::TicksPerMinute;

@@ -17,6 +17,8 @@ class IConsentManagementApplier {
   virtual void SetShouldCollectConsent(bool cmpShouldCollectConsent) = 0;
   // `vendor` is "Qalvi" or "Usercentrics".
   virtual void SetConsentManagementConfigAttributes(const std::string& vendor, bool cmpEnabled, bool cmpShouldReprompt) = 0;
+  // Leaves consent to the native ad SDK's own consent management; only the native applier has that.
+  virtual void UseNativeConsentManagement() {}
 };
 
 }  // namespace Qalvi::QADE

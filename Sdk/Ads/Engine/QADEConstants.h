@@ -3,9 +3,13 @@
 // engine server's environment, the default mediator and a mediator context's kind. Pure values, any
 // thread.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "Base/TextForm.h"
+#include "Sdk/Core/Reflection/EnumUtils.h"
 
 namespace Qalvi::QADE {
 
@@ -70,3 +74,16 @@ constexpr std::string_view NameOf(QADEConstants::MediatorType mediatorType) {
 }
 
 }  // namespace Qalvi::QADE
+
+// The mediation SDK's names, as the native SDK's messages give them in any case.
+template <>
+struct sys::EnumNames<Qalvi::QADE::QADEConstants::SDK> {
+  static constexpr bool defined = true;
+  static constexpr std::string_view Name(Qalvi::QADE::QADEConstants::SDK sdk) { return Qalvi::QADE::NameOf(sdk); }
+};
+
+template <>
+struct Qalvi::Core::Util::EnumValues<Qalvi::QADE::QADEConstants::SDK> {
+  using SDK = Qalvi::QADE::QADEConstants::SDK;
+  static constexpr std::array Values{SDK::unknown, SDK::helium, SDK::gam, SDK::admob, SDK::chartboost, SDK::applovin};
+};

@@ -5,6 +5,7 @@
 #include "Base/Exception.h"
 #include "Base/WhiteSpace.h"
 #include "Sdk/Ads/Engine/AdsRunnerBase.h"
+#include "Sdk/Ads/Engine/ConsentManagementUtils.h"
 #include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Ads/Engine/NativeMirrors.h"
 
@@ -46,8 +47,9 @@ void UserContext::SetPlayerId(Text playerId) {
   }
   AdsRunnerBase::CmpParameters.PlayerId = std::move(playerId);
   if (AdsRunnerBase::mediatorSdkInitializedFinishedContext.hasReceivedCallback) {
-    // From now on the write completes through a consent-management run with these parameters.
     AdsRunnerBase::CmpParameters.AuthToken = userAuthInfo_.SnAuthToken;
+    ConsentManagementUtils::InitiateConsentManagement(
+        AdsRunnerBase::CmpParameters, AdsRunnerBase::GetConsentManagementActionCompleteCallback(weak_from_this().lock()));
     return;
   }
   OnSetPlayerIdCompleted(ConsentManager::Instance()->CmpEnabled());

@@ -8,6 +8,7 @@
 // Tokens are secrets: no text form of this class writes them and no log line may.
 // Main thread only; SetPlayerIdCompleted may be subscribed from any thread.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ struct UserAuthInfo {
   std::optional<std::string> SnAuthToken;
 };
 
-class UserContext : public ILazyImplementable<UserContext> {
+class UserContext : public ILazyImplementable<UserContext>, public std::enable_shared_from_this<UserContext> {
  public:
   using Text = std::optional<std::string>;
   using TargetingParameterMap = sys::OrderedMap<std::string, TargetingParameter>;
@@ -72,7 +73,8 @@ class UserContext : public ILazyImplementable<UserContext> {
   // Stores the id; a native context hands it to its mirror. Otherwise the id becomes the process-wide
   // one: before the native SDK has reported its mediator, SetPlayerIdCompleted is raised at once with the
   // consent manager's CmpEnabled; after the report the social network's token becomes the consent
-  // parameters' auth token, and the write completes through a consent-management run.
+  // parameters' auth token, and the write completes through a consent pass with them (whose completion
+  // reaches SetPlayerIdCompleted only of a context held by a shared pointer, which the pass then keeps).
   virtual void SetPlayerId(Text playerId);
 
   const Text& AppNetworkUserId() const { return appNetworkUserId_; }

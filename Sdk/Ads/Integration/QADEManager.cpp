@@ -68,10 +68,17 @@ void QADEManager::Initialize() {
   adClientConfigOptions_ = std::make_shared<AdClientConfigOptions>();
 }
 
-void QADEManager::SetEnvironment(QAPEnvironment environment) { environment_ = environment; }
+void QADEManager::SetEnvironment(QAPEnvironment environment) {
+  environment_ = environment;
+  if (adsRunner_) adsRunner_->SetEnvironment(environment);
+}
 
 void QADEManager::SetDefaultMediator(QADEConstants::Mediator mediator) {
-  AdsRunnerBase::DefaultMediatorType = mediator;
+  if (adsRunner_) {
+    adsRunner_->SetDefaultMediator(mediator);
+  } else {
+    AdsRunnerBase::DefaultMediatorType = mediator;
+  }
 }
 
 void QADEManager::SetDevelopmentModeEnabled(bool enabled) {

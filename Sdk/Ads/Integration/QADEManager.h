@@ -23,9 +23,13 @@
 #include "Engine/Scene/Ref.h"
 #include "Sdk/Ads/Engine/AdClientConfigOptions.h"
 #include "Sdk/Ads/Engine/AdSize.h"
-#include "Sdk/Ads/Engine/IAdEngineFacade.h"
+#include "Sdk/Ads/Engine/AdsRunnerBase.h"
+#include "Sdk/Ads/Engine/ConsentManagementConfiguration.h"
 #include "Sdk/Ads/Engine/ConsentManagementStatus.h"
+#include "Sdk/Ads/Engine/Credit.h"
 #include "Sdk/Ads/Engine/DynamicAdPlacement.h"
+#include "Sdk/Ads/Engine/IAdEngineFacade.h"
+#include "Sdk/Ads/Engine/InitializationConfiguration.h"
 #include "Sdk/Ads/Engine/QADEConstants.h"
 #include "Sdk/Ads/Engine/QadeContext.h"
 #include "Sdk/Ads/Engine/UserContext.h"
@@ -49,8 +53,21 @@ class QADEManager final : public stavo::Component, public IQADEManager, public I
   using DAPEvent = sys::Event<const DynamicAdPlacement*, const DAPEventArgs&>;
   using SetPlayerIdCompletedEvent = sys::Event<UserContext&, bool>;
 
+  // Makes the engine-side runner for an init configuration and the consent configuration that came
+  // with it (may be none).
+  using EngineSideRunnerMaker = std::function<std::shared_ptr<AdsRunnerBase>(
+      std::shared_ptr<InitializationConfiguration>, std::optional<ConsentManagementConfiguration>)>;
+  // Reports the configuration an engine-side runner was started with, through its ad factory's report
+  // service.
+  using EngineSideConfigReporter = std::function<void(AdsRunnerBase&, const InitializationConfiguration&)>;
+
   static constexpr std::string_view kObjectName = "QADEManager";
+  // The class names of the facade's call lines.
   static constexpr std::string_view LOG_TAG = "QADEManager";
+  static constexpr std::string_view I12_LOG_TAG = "QADEManagerInterstitialAd";
+  static constexpr std::string_view RWD_LOG_TAG = "QADEManagerRewardedAd";
+  // The message of every credit validation failure the game hears of.
+  static constexpr std::string_view VALIDATION_ERROR_STRING = "Validation Error";
 
   // Creates the object "QADEManager" with a facade and answers the registered facade: the new one, or
   // the one that was there before, whose rule then destroys the new object. None while the object is
@@ -61,6 +78,10 @@ class QADEManager final : public stavo::Component, public IQADEManager, public I
   static stavo::Ref<QADEManager> Instance();
   static void SetTestMode(bool testMode);
   static bool TestMode();
+  // The engine-side implementation, which the start chooses only when the experimentation switch is on
+  // and the init configuration names it. None installed: the native runner runs whatever the
+  // configuration says.
+  static void InstallEngineSideRunner(EngineSideRunnerMaker maker, EngineSideConfigReporter reporter);
 
   QADEManager();
 
@@ -105,11 +126,67 @@ class QADEManager final : public stavo::Component, public IQADEManager, public I
   void SetQadeContext(std::shared_ptr<QadeContext> context) { qadeContext_ = std::move(context); }
   // The options handed to the runner; the option settings are copied into them as they are given.
   const std::shared_ptr<AdClientConfigOptions>& adClientConfigOptions() const { return adClientConfigOptions_; }
+  // The configuration the runner was started with; none before the first start.
+  const std::shared_ptr<InitializationConfiguration>& GetInitializationConfiguration() const {
+    return initializationConfiguration_;
+  }
+  void SetInitializationConfiguration(std::shared_ptr<InitializationConfiguration> configuration) {
+    initializationConfiguration_ = std::move(configuration);
+  }
+  // The experimentation switch is on and the runner's configuration names the engine-side
+  // implementation.
+  bool IsStavoQade() const;
+  // The running runner's ad factory; sys::InvalidOperationException "Ad factory has not been started"
+  // without a runner or a factory.
+  std::shared_ptr<IAdFactory> AdFactory() const;
 
-  // --- start and end
+  // --- start and end. The start's result arrives through OnSDKInitialized, at once when the arguments
+  // are refused, otherwise when the runner reports its mediator (frames later).
+  // Keeps the app id, then starts as the form below.
   void InitializeSDKWithQadeContext(int clientId, const std::string& appId, std::shared_ptr<QadeContext> context,
                                     const std::string& appVersion) override;
+  // Starts with the app id kept by the four-argument form; without a context the current one stays.
+  void InitializeSDKWithQadeContext(int clientId, std::shared_ptr<QadeContext> context, const std::string& appVersion);
+  // Passed on only once the start has succeeded.
+  void Pause();
+  void Resume();
+  // Drops the listeners of the start, consent, player-id and tracking-authorisation events and the
+  // runner; once. The ads, the other listeners and IsInitialized stay.
   void Dispose() override;
+
+  // --- the runner's answers; neutral values without a runner
+  bool IsStarted() const;
+  bool IsPaused() const;
+  std::optional<AdImpressionDetails> GetLastBannerImpressionDetails() const;
+  std::optional<AdImpressionDetails> GetLastFullScreenImpressionDetails() const;
+  std::optional<std::int32_t> GetNativeScreenHeight() const;
+  std::optional<std::int32_t> GetNativeScreenWidth() const;
+  std::optional<QalviPrivacyPolicy> GetPrivacyPolicy() const;
+  std::optional<QalviAdsNetworkInfo> GetAdsNetworkInfo() const;
+  std::optional<QalviTapjoyConsent> TapjoyConsent() const;
+  bool ShowMediationDebugger() const;
+  bool CanRequestTrackingAuthorization() const;
+  void RequestTrackingAuthorization();
+  std::uint64_t TrackingAuthorizationStatus() const;
+
+  // --- the player: written into the current engine context's user context
+  void SetUserAuthInfo(const std::optional<std::string>& snId, const std::optional<std::string>& snQid,
+                       const std::optional<std::string>& snAuthToken);
+  QADE::UserAuthInfo GetUserAuthInfo() const;
+  // Completes through OnSetPlayerIdCompleted, once the id's consent step is done.
+  void SetUserPlayerId(const std::optional<std::string>& playerId);
+  void SetUserFacebook(const std::optional<std::string>& facebookId, const std::optional<std::string>& facebookToken);
+  void SetUserQLive(const std::optional<std::string>& qLiveId, const std::optional<std::string>& qLiveToken);
+  void SetUserPob(const std::optional<std::string>& pobId, const std::optional<std::string>& pobToken);
+  void AddCustomTargetingParameter(const std::optional<std::string>& key, const std::optional<std::string>& value);
+  void RemoveCustomTargetingParameter(const std::optional<std::string>& key);
+  // What the destination's user context lacks (blank ids and tokens, auth info with all three parts
+  // blank, targeting keys) is taken from the source's. Nothing when either is absent.
+  static void CascadeProperties(const std::shared_ptr<QadeContext>& source,
+                                const std::shared_ptr<QadeContext>& destination);
+  static void CascadeProperties(const UserContext& source, UserContext& destination);
+  static void CascadeAuthInfo(const UserContext& source, UserContext& destination);
+  static void CascadeTargetingParameters(const UserContext& source, UserContext& destination);
 
   // --- the ad tables, shared by every facade of the process. The banner table exists from the first use;
   // the five others from the runner's start, which replaces them with empty ones (without disposing the
@@ -216,7 +293,13 @@ class QADEManager final : public stavo::Component, public IQADEManager, public I
   // The player id given to SetUserPlayerId was applied.
   SetPlayerIdCompletedEvent OnSetPlayerIdCompleted;
 
-  // --- placing a placement's icon, in native screen pixels (y from the top), the scale factor divided out
+  // --- placing a placement's icon, in native screen pixels (y from the top), the scale factor divided out.
+  // A slot without a placement logs "DAP for <slot> not available" and moves nothing.
+  void SetDAPIconPosition(const std::string& adSlot, std::int32_t x, std::int32_t y, std::int32_t width,
+                          std::int32_t height);
+  // Over a UI element: where its top-left corner lies on the screen, at its size there.
+  void SetDAPIconPosition(const std::string& adSlot, const stavo::RectTransform* rectTransform);
+  void SetDAPIconPositionWithRectTransform(const std::string& adSlot, const stavo::RectTransform* rectTransform);
   // The element's size on the screen: its pixel-adjusted share of its canvas, times the screen's size.
   static std::pair<std::int32_t, std::int32_t> CalculateDAPSizeInPixels(const stavo::RectTransform& rectTransform);
   // The element's top-left corner on the screen, y counted from the top.
@@ -229,6 +312,8 @@ class QADEManager final : public stavo::Component, public IQADEManager, public I
  protected:
   // The engine's creation callback: the singleton rule.
   void Awake() override;
+  // A facade destroyed without disposal hears no more credits.
+  void OnDestroy() override;
 
  private:
   // Plugs in the native bridge; a fresh empty engine context and new options.
@@ -242,6 +327,20 @@ class QADEManager final : public stavo::Component, public IQADEManager, public I
   void HookRelays(DynamicAdPlacement& ad);
   void HookRelays(CustomContentLoader& ad);
   void Unhook(const AdObject& ad);
+
+  // The start's argument check: empty when they pass.
+  static std::string ValidateInitializeSDKParameters(int clientId, const std::optional<std::string>& appId,
+                                                     const std::string& appVersion);
+  void SubscribeToRunnerEvents();
+  void GetConfigAndStartRunner();
+  void StartRunner(std::shared_ptr<InitializationConfiguration> initializationConfiguration,
+                   std::optional<ConsentManagementConfiguration> consentManagementConfiguration);
+  void ReportInitializedConfig(bool engineSide);
+  void OnSdkInitializationFinished(QADEConstants::SDK sdkName, const std::string& message, bool initialized);
+  // The credit handler: validates the credit, confirms its grant and tells the game.
+  void CreditAvailable(const std::shared_ptr<Credit>& credit);
+  void SubscribeToCredits();
+  void UnsubscribeFromCredits();
 
   static stavo::Ref<QADEManager>& Registered();
   static bool& TestModeFlag();
@@ -259,6 +358,9 @@ class QADEManager final : public stavo::Component, public IQADEManager, public I
   std::shared_ptr<AdClientConfigOptions> adClientConfigOptions_;
   // Per hooked ad, what removes its relays.
   std::map<const AdObject*, std::vector<std::function<void()>>> relayHooks_;
+  std::shared_ptr<AdsRunnerBase> adsRunner_;
+  std::shared_ptr<InitializationConfiguration> initializationConfiguration_;
+  std::optional<sys::SubscriptionId> creditAvailableSubscription_;
 };
 
 }  // namespace Qalvi::QADE

@@ -27,11 +27,19 @@ auto RelayTo(const stavo::Ref<QADEManager>& facade, Field Owner::*field) {
   };
 }
 
+// The ad's list of hooks, emptied: an entry left by an ad that was dropped with its table (never
+// unhooked) must not be run for a new ad at the same address.
+Unhooks& FreshHooks(std::map<const AdObject*, Unhooks>& hooks, const AdObject& ad) {
+  Unhooks& list = hooks[&ad];
+  list.clear();
+  return list;
+}
+
 }  // namespace
 
 void QADEManager::HookRelays(RewardedAd& ad) {
   const stavo::Ref<QADEManager> self(*this);
-  Unhooks& unhooks = relayHooks_[&ad];
+  Unhooks& unhooks = FreshHooks(relayHooks_, ad);
   Hook(unhooks, ad.AdLoaded, RelayTo(self, &QADEManager::OnRewardedAdLoaded));
   Hook(unhooks, ad.AdDisplayed, RelayTo(self, &QADEManager::OnRewardedAdDisplayed));
   Hook(unhooks, ad.AdFailedToDisplay, [self](const RewardedAd* sender, const RewardedAdEventArgs& arguments) {
@@ -48,7 +56,7 @@ void QADEManager::HookRelays(RewardedAd& ad) {
 
 void QADEManager::HookRelays(InterstitialAd& ad) {
   const stavo::Ref<QADEManager> self(*this);
-  Unhooks& unhooks = relayHooks_[&ad];
+  Unhooks& unhooks = FreshHooks(relayHooks_, ad);
   Hook(unhooks, ad.AdLoaded, RelayTo(self, &QADEManager::OnInterstitialAdLoaded));
   Hook(unhooks, ad.AdDismissed, RelayTo(self, &QADEManager::OnInterstitialAdDismissed));
   Hook(unhooks, ad.AdDisplayed, RelayTo(self, &QADEManager::OnInterstitialAdDisplayed));
@@ -62,7 +70,7 @@ void QADEManager::HookRelays(InterstitialAd& ad) {
 // A prestitial's memory-threshold failure has no facade event.
 void QADEManager::HookRelays(PrestitialAd& ad) {
   const stavo::Ref<QADEManager> self(*this);
-  Unhooks& unhooks = relayHooks_[&ad];
+  Unhooks& unhooks = FreshHooks(relayHooks_, ad);
   Hook(unhooks, ad.AdLoaded, RelayTo(self, &QADEManager::OnPrestitialAdLoaded));
   Hook(unhooks, ad.AdDismissed, RelayTo(self, &QADEManager::OnPrestitialAdDismissed));
   Hook(unhooks, ad.AdDisplayed, RelayTo(self, &QADEManager::OnPrestitialAdDisplayed));
@@ -74,7 +82,7 @@ void QADEManager::HookRelays(PrestitialAd& ad) {
 
 void QADEManager::HookRelays(BannerAd& ad) {
   const stavo::Ref<QADEManager> self(*this);
-  Unhooks& unhooks = relayHooks_[&ad];
+  Unhooks& unhooks = FreshHooks(relayHooks_, ad);
   Hook(unhooks, ad.AdLoaded, RelayTo(self, &QADEManager::OnBannerAdLoaded));
   Hook(unhooks, ad.AdDisplayed, RelayTo(self, &QADEManager::OnBannerAdDisplayed));
   Hook(unhooks, ad.AdClicked, RelayTo(self, &QADEManager::OnBannerAdClicked));
@@ -84,7 +92,7 @@ void QADEManager::HookRelays(BannerAd& ad) {
 
 void QADEManager::HookRelays(DynamicAdPlacement& ad) {
   const stavo::Ref<QADEManager> self(*this);
-  Unhooks& unhooks = relayHooks_[&ad];
+  Unhooks& unhooks = FreshHooks(relayHooks_, ad);
   Hook(unhooks, ad.DAPIconLoaded, RelayTo(self, &QADEManager::OnDAPIconLoaded));
   Hook(unhooks, ad.DAPIconDisplayed, RelayTo(self, &QADEManager::OnDAPIconDisplayed));
   Hook(unhooks, ad.DAPIconClicked, RelayTo(self, &QADEManager::OnDAPIconClicked));
@@ -100,7 +108,7 @@ void QADEManager::HookRelays(DynamicAdPlacement& ad) {
 
 void QADEManager::HookRelays(CustomContentLoader& ad) {
   const stavo::Ref<QADEManager> self(*this);
-  Unhooks& unhooks = relayHooks_[&ad];
+  Unhooks& unhooks = FreshHooks(relayHooks_, ad);
   Hook(unhooks, ad.ContentFailedToLoad, RelayTo(self, &QADEManager::OnCustomContentFailedToLoad));
   Hook(unhooks, ad.ContentLoaded, RelayTo(self, &QADEManager::OnCustomContentLoaded));
   Hook(unhooks, ad.FailedHandleClick, RelayTo(self, &QADEManager::OnCustomContentFailedHandleClick));

@@ -4,6 +4,7 @@
 
 #include "Engine/Scene/Component.h"
 #include "Sdk/Ads/Native/NativeBannerAd.h"
+#include "Sdk/Ads/Native/NativeCredit.h"
 #include "Sdk/Ads/Native/NativeCustomContentLoader.h"
 #include "Sdk/Ads/Native/NativeDynamicAdPlacement.h"
 #include "Sdk/Ads/Native/NativeInterstitialAd.h"
@@ -25,6 +26,7 @@ using Prestitial = NativePrestitialAd::NativeMessageType;
 using Rewarded = NativeRewardedAd::NativeMessageType;
 using Placement = NativeDynamicAdPlacement::NativeMessageType;
 using Content = NativeCustomContentLoader::NativeMessageType;
+using CreditMessage = NativeCredit::NativeMessageType;
 
 constexpr auto BannerJson = &NativeBannerAd::RaiseEventForNativeJsonMessage;
 constexpr auto InterstitialJson = &NativeInterstitialAd::RaiseEventForNativeJsonMessage;
@@ -34,6 +36,8 @@ constexpr auto RewardedText = &NativeRewardedAd::RaiseEventForNativeMessage;
 constexpr auto PlacementText = &NativeDynamicAdPlacement::RaiseEventForNativeMessage;
 constexpr auto PlacementJson = &NativeDynamicAdPlacement::RaiseEventForNativeJsonMessage;
 constexpr auto ContentText = &NativeCustomContentLoader::RaiseEventForNativeMessage;
+constexpr auto CreditAnnouncement = &NativeCredit::RaiseEventForNativeMessage;
+constexpr auto CreditAnswer = &NativeCredit::RaiseEventWithParameterForNativeMessage;
 
 // The SDK sends no banner failed-to-load message.
 constexpr std::array kRoutes{
@@ -81,6 +85,9 @@ constexpr std::array kRoutes{
     NativeAdMessageRoute{"OnCustomContentFailedToLoad", ContentText, Code(Content::ContentFailedToLoad)},
     NativeAdMessageRoute{"OnHandledClick", ContentText, Code(Content::HandledClick)},
     NativeAdMessageRoute{"OnFailedHandleClick", ContentText, Code(Content::FailedHandleClick)},
+    NativeAdMessageRoute{"OnCreditAvailable", CreditAnnouncement, Code(CreditMessage::CreditAvailable)},
+    NativeAdMessageRoute{"OnValidationSuccess", CreditAnswer, Code(CreditMessage::ValidationSuccess)},
+    NativeAdMessageRoute{"OnValidationFailure", CreditAnswer, Code(CreditMessage::ValidationFailure)},
 };
 
 }  // namespace

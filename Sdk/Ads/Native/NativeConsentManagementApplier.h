@@ -15,7 +15,7 @@ class NativeConsentManagementApplier final : public IConsentManagementApplier {
   void ApplyConsent(const NetworkConsents& consentStatuses, bool isSubjectToGdpr) override;
   void ApplyConsent(const std::string& consentStatusJson, bool isSubjectToGdpr);
   // "setGDPRConsent" with the activity alone: the native SDK manages consent itself.
-  void UseNativeConsentManagement();
+  void UseNativeConsentManagement() override;
   void SetShouldCollectConsent(bool cmpShouldCollectConsent) override;
   void SetConsentManagementConfigAttributes(const std::string& vendor, bool cmpEnabled, bool cmpShouldReprompt) override;
 };

@@ -17,7 +17,7 @@
 
 namespace Qalvi::QADE {
 
-class NativeUserContext final : public UserContext, public std::enable_shared_from_this<NativeUserContext> {
+class NativeUserContext final : public UserContext {
  public:
   // A new native user context with nothing set.
   NativeUserContext();

@@ -45,8 +45,6 @@ constexpr bool kBuiltWithDebugConsole = false;
 #endif
 // The error lines a start logs by design when a back end does not answer.
 const std::vector<std::string> kExpectedErrors = {"ULM Assignments fetch has failed or is not successful", "Qid Response Error"};
-// Before the sunset the advertising service starts too, and the ad decision engine is not built.
-const std::string kNoAdEngineError = "QADEManager is not available";
 
 int WaitFor(pid_t child) {
   int status = 0;
@@ -229,10 +227,9 @@ void ApplicationStart::ExpectStartedCompletely(Requests requests) {
     EXPECT_EQ(line.find("] [F] ["), std::string::npos) << line;
     if (line.find("] [E] [") == std::string::npos) continue;
     const bool expected =
-        (requests != Requests::AnsweredLocally &&
-         std::any_of(kExpectedErrors.begin(), kExpectedErrors.end(),
-                     [&](const std::string& known) { return line.find(known) != std::string::npos; })) ||
-        (requests != Requests::None && line.find(kNoAdEngineError) != std::string::npos);
+        requests != Requests::AnsweredLocally &&
+        std::any_of(kExpectedErrors.begin(), kExpectedErrors.end(),
+                    [&](const std::string& known) { return line.find(known) != std::string::npos; });
     EXPECT_TRUE(expected) << line;
   }
 }

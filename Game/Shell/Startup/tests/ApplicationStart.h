@@ -1,7 +1,7 @@
 #pragma once
 // The application's real start-up, in-process, for the end-to-end cases: the engine configured as
-// App/main configures it, on a given data folder, the wall clock fixed (and advanced by the case), taps
-// played where the dialogs draw their buttons. The framework starts once per process, so every start
+// App/main configures it (with the desktop's native ad SDK), on a given data folder, the wall clock
+// fixed (and advanced by the case), taps played where the dialogs draw their buttons. The framework starts once per process, so every start
 // runs in a child forked from the untouched test process; a later start of the same install is another
 // child over the same data folder. Every request the HTTP stack would send to a host that is not the
 // loopback address goes to a local proxy on 127.0.0.1, which counts it and refuses it.
@@ -21,6 +21,7 @@
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Rendering/PixelSurface.h"
 #include "Engine/Scene/Ref.h"
+#include "Engine/Testing/InstalledNativeAdSdk.h"
 #include "Engine/Testing/LocalHttpServer.h"
 #include "Engine/UI/Button.h"
 #include "Source/Framework/Services/Compliance/Testing/SunsetActivationTesting.h"
@@ -116,6 +117,8 @@ class ApplicationStart {
   TovelGames::Framework::Services::Compliance::Testing::SunsetActivationTesting sunset_;
   stavo::ConsoleCapture console_;
   stavo::testing::LocalHttpServer proxy_;
+  // The native ad SDK the desktop build installs.
+  stavo::testing::InstalledNativeAdSdk adSdk_{stavo::NativeAdSdkStandIn::DesktopSettings()};
   std::unique_ptr<stavo::HeadlessHost> host_;
 };
 

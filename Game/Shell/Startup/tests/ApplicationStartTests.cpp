@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "Engine/Testing/TemporaryFolder.h"
 #include "Game/Core/Controller/Game.h"
 #include "Game/Shell/Startup/tests/ApplicationStart.h"
+#include "Source/Framework/Core/Services/ServiceLocator.h"
+#include "Source/Framework/Services/Advertising/IAdvertisingService.h"
 #include "Source/Framework/Services/Compliance/ComplianceServiceConsts.h"
 #include "Source/Framework/Services/Compliance/Dialogs/Views/SunsetDialogView.h"
 #include "Source/Framework/Services/Compliance/Dialogs/Views/TOSDialogView.h"
@@ -26,6 +29,13 @@ using Testing::InFreshProcess;
 
 // Today as the shipped settings see it: past the sunset's phase-2 date.
 const sys::DateTime kToday(2026, 12, 27, 9, 0, 0, 0, sys::DateTimeKind::Utc);
+
+// The advertising service has heard that the ad engine started.
+bool AdvertisingInitialized() {
+  const auto ads = TovelGames::Framework::Core::ServiceLocator::Instance()
+                       .GetService<TovelGames::Framework::Services::Advertising::IAdvertisingService>();
+  return ads && ads->IsInitialized();
+}
 
 class ApplicationStartTest : public ::testing::Test {
  protected:
@@ -45,6 +55,8 @@ TEST_F(ApplicationStartTest, AsShippedTheFirstStartAsksForTheTermsThenShowsTheCl
     EXPECT_NE(stavo::SceneManager::ActiveSceneName(), Game::Game::MainMenuScene);
     start.Tap(notice->closeButton);
     start.ExpectStartedCompletely();
+    EXPECT_FALSE(start.Host().GetEngine().Find("QADEManager")) << "in phase 2 the ad engine is not started";
+    EXPECT_FALSE(AdvertisingInitialized());
     EXPECT_EQ(start.dialogs, (std::vector<std::string>{"terms", "phase-2 notice"}));
     const auto persistence = ApplicationStart::Persistence();
     EXPECT_TRUE(persistence->GetBool(ComplianceServiceConsts::PersistencySunsetPhase2, false));
@@ -73,6 +85,9 @@ TEST_F(ApplicationStartTest, BeforeTheSunsetTheFirstStartAsksForTheTermsThenShow
     ASSERT_NE(notice, nullptr);
     start.Tap(notice->closeButton);
     start.ExpectStartedCompletely(ApplicationStart::Requests::RefusedLocally);
+    // The engine reports its start once its consent pass has given up on the refused engine server.
+    EXPECT_TRUE(start.AwaitInRealTime(&AdvertisingInitialized, std::chrono::seconds(60)));
+    EXPECT_TRUE(start.Host().GetEngine().Find("QADEManager"));
     EXPECT_EQ(start.dialogs, (std::vector<std::string>{"terms", "phase-1 notice"}));
     const auto persistence = ApplicationStart::Persistence();
     EXPECT_FALSE(persistence->GetBool(ComplianceServiceConsts::PersistencySunsetPhase2, false));

@@ -63,7 +63,8 @@ TEST_F(DeviceInfoTest, TheRequestFormCarriesTheEngineFactsThenTheNativeOnesInIts
                                 "device.screenDensity", "device.screenResolution", "client.utcOffset", "user.gamelist",
                                 "clientStorage", "device.limitedAdTracking", "device.idfa", "device.androidId",
                                 "device.userAgent", "device.connectionSubTypeId"}));
-  const std::string resolution = std::to_string(stavo::Screen::width()) + "x" + std::to_string(stavo::Screen::height());
+  const stavo::Resolution current = stavo::Screen::currentResolution();
+  const std::string resolution = std::to_string(current.width) + "x" + std::to_string(current.height);
   EXPECT_EQ(Json(dict),
             R"({"device.carrier":"","client.mediator":"helium","client.type":"MobileNative","client.version":"13.0.0",)"
             R"("device.connection":"wifi","geo.countryCode":"DE","device.layoutSize":"normal","device.locale":"de_DE",)"

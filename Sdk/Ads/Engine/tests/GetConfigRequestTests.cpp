@@ -283,6 +283,18 @@ TEST_F(GetConfigRequestTest, WithoutASeamOrAFacadeNothingIsSent) {
   EXPECT_EQ(Sent(), 0U);
 }
 
+// A token the engine cannot put in a header (a line break would start a header of its own).
+TEST_F(GetConfigRequestTest, ATokenThatCannotBeAHeaderFailsUnsent) {
+  Outcome outcome;
+  Send(std::make_shared<GetConfigRequest>(std::string("player-7"), std::string("token\r\nX-Injected: 1")), outcome, 5);
+  EXPECT_EQ(outcome.failures, 1);
+  EXPECT_TRUE(outcome.error.has_value());
+  Host().RunFrames(5);
+  EXPECT_EQ(Sent(), 0U);
+  EXPECT_TRUE(RetryLines().empty());
+  for (const std::string& line : console_.Texts()) EXPECT_THAT(line, Not(HasSubstr("X-Injected"))) << line;
+}
+
 TEST(BackoffDelayTest, GrowsLikeFibonacci) {
   const std::vector<std::pair<int, float>> delays{{-4, 1}, {0, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 5},
                                                   {5, 8},  {6, 13}, {7, 21}, {8, 34}, {10, 89}};

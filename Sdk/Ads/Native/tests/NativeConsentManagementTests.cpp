@@ -9,6 +9,7 @@
 #include "Engine/Consent/UsercentricsPlatform.h"
 #include "Engine/Java/JavaRegistry.h"
 #include "Engine/Testing/EngineTest.h"
+#include "Sdk/Ads/Engine/ConsentManagementUtils.h"
 #include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Ads/Native/NativeBindings.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
@@ -81,6 +82,16 @@ TEST_F(NativeConsentManagementTests, TheConsentEventsGoToTheNativeSdkAndAnEventW
   NativeInterface::ReportEvent("custom", 5, nullptr, true);
 
   EXPECT_EQ(ConsentCalls(), Calls{R"(reportEvent("cmp_ad_consent", 1700000000000L, "{"controllerId":"controller-1","userInteraction":"DenyAll","tcString":"TC-1"}", true))"});
+}
+
+TEST_F(NativeConsentManagementTests, AConsentPassWithoutAConfigurationLeavesConsentToTheNativeSdk) {
+  int completions = 0;
+  ConsentManagementUtils::OnCompleteUsingDefaults([&completions] { ++completions; });
+
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(ConsentCalls(), (Calls{"setShouldCollectConsent(false)",
+                                   R"(setConsentManagementConfigAttributes("Qalvi", false, false))",
+                                   "setGDPRConsent(PlayerActivity)"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Source/Framework/Services/Advertising/GuardZone/GuardInitialization.h"
 
 #include "Base/Exception.h"
+#include "Source/Framework/Services/Compliance/Sunset/SunsetActivation.h"
 
 namespace TovelGames::Framework::Services::Advertising::GuardZone {
 
@@ -10,6 +11,12 @@ std::shared_ptr<GuardInitialization> GuardInitialization::Create(const std::shar
   std::shared_ptr<GuardInitialization> guard(new GuardInitialization(service, std::move(onContinue)));
   if (service->IsInitialized()) {
     guard->Complete(true);
+    return guard;
+  }
+  // In sunset phase 2 the engine never starts, and its failed start was reported before any later
+  // guard could hear it.
+  if (Compliance::SunsetActivation::IsPhase2()) {
+    guard->Complete(false);
     return guard;
   }
   guard->_subscription = service->OnSdkInitialized().Subscribe(

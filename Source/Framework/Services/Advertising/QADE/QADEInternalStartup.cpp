@@ -6,6 +6,7 @@
 #include "Base/Exception.h"
 #include "Base/Format.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/ApplicationInfo.h"
 #include "Source/Framework/Core/Infra/ApplicationInfo.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Services/Advertising/Analytics/BreadcrumbRecorder.h"
@@ -104,6 +105,8 @@ void QADEInternal::InitializeSdk(const std::optional<std::string>& qid) {
   } catch (...) {
     _logger.Error("QADE initialization has failed with an exception.", std::current_exception());
     BreadcrumbRecorder::Log("Ads initialization has failed due to an exception.");
+    // The facade will never report this start: whoever waits on it hears the failure now.
+    _onSdkInitialized.Raise(AdapterSender(), AdEventArgs::SdkInitializedEventArgs(false));
   }
 }
 
@@ -114,8 +117,7 @@ std::shared_ptr<Engine::QadeContext> QADEInternal::CreateQADEContext(const std::
   auto ulmContext = std::make_shared<Engine::ULMContext>();
   ulmContext->AddAttribute("name", stavo::Application::productName());
   ulmContext->AddAttribute("version", stavo::Application::version());
-  // The engine layer reports no version of its own.
-  ulmContext->AddAttribute("stavo_version", "");
+  ulmContext->AddAttribute("stavo_version", std::string(stavo::kEngineVersion));
 
   auto helium = std::make_shared<::Qalvi::Core::Util::LooseMap>();
   helium->Set("app_id", TextOrNone(_adsContext.GetHeliumAppId()));

@@ -7,6 +7,7 @@
 
 #include "Base/Exception.h"
 #include "Source/Framework/Services/Advertising/tests/AdvertisingTestSupport.h"
+#include "Source/Framework/Services/Compliance/Testing/SunsetActivationTesting.h"
 
 namespace TovelGames::Framework::Services::Advertising::Testing {
 namespace {
@@ -136,6 +137,18 @@ TEST_F(AdvertisingServiceTest, GuardsMadeBeforeTheStartContinueOnceInTheOrderMad
   EXPECT_EQ(outcomes, (std::vector<std::string>{"show:false", "hide:false"}));
   EXPECT_FALSE(kept->InitializationTask().Result());
   EXPECT_EQ(Internal().OnSdkInitialized().Count(), 0U);
+}
+
+TEST_F(AdvertisingServiceTest, InSunsetPhase2AGuardMadeAfterTheFailedStartEndsAtOnce) {
+  Compliance::Testing::SunsetActivationTesting sunset(Compliance::SunsetState::Phase2);
+  Boot();
+  std::vector<bool> outcomes;
+
+  const auto guard = Service().CreateGuardInitializationZone([&](bool initialized) { outcomes.push_back(initialized); });
+
+  EXPECT_EQ(outcomes, std::vector<bool>{false});
+  EXPECT_TRUE(guard->InitializationTask().IsCompleted());
+  EXPECT_FALSE(guard->InitializationTask().Result());
 }
 
 TEST_F(AdvertisingServiceTest, ServiceEventsAreTheAdaptersEvents) {

@@ -119,6 +119,9 @@ TEST_P(QADEInternalClientTests, StartsTheFacadeWithTheClientIdTheAppIdAndThePlay
   EXPECT_EQ(*appId->As<std::string>(), "0123456789abcdef01234567");
   ASSERT_NE(given->ULMContext(), nullptr);
   EXPECT_TRUE(given->ULMContext()->Attributes().Contains("name"));
+  const auto* engineVersion = given->ULMContext()->Attributes().Find("stavo_version");
+  ASSERT_NE(engineVersion, nullptr);
+  EXPECT_EQ(*engineVersion, "1.0.0");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesTabletsAndIds, QADEInternalClientTests,
@@ -153,18 +156,23 @@ INSTANTIATE_TEST_SUITE_P(
                       MediatorCase{AdsConsts::Mediator::Helium, Engine::QADEConstants::Mediator::helium},
                       MediatorCase{AdsConsts::Mediator::AppLovin, Engine::QADEConstants::Mediator::applovin}));
 
-TEST_F(QADEInternalStartupTests, AnExceptionWhileStartingIsLoggedAndReportsNoResult) {
+TEST_F(QADEInternalStartupTests, AnExceptionWhileStartingEndsTheStartFailed) {
   EXPECT_CALL(*facade, InitializeSDKWithQadeContext).WillOnce([](auto&&...) {
     throw sys::InvalidOperationException("runner down");
   });
-  int results = 0;
-  Adapter().OnSdkInitialized().Subscribe([&](auto&&...) { ++results; });
+  std::vector<bool> results;
+  Adapter().OnSdkInitialized().Subscribe(
+      [&](AdEventArgs::AdEventSender, const AdEventArgs::SdkInitializedEventArgs& args) {
+        results.push_back(args.Success);
+      });
 
   Adapter().Initialize();
 
-  EXPECT_EQ(results, 0);
+  EXPECT_EQ(results, std::vector<bool>{false});
+  EXPECT_FALSE(Adapter().IsInitialized());
   ASSERT_FALSE(ErrorLines().empty());
   EXPECT_THAT(ErrorLines()[0], HasSubstr("QADE initialization has failed with an exception."));
+  EXPECT_EQ(BreadcrumbRecorderTesting::Messages().back(), "[!] Ads initialization has failed due to an exception.");
 }
 
 struct ConsentCase {
