@@ -24,6 +24,7 @@
 #include "Engine/Java/JavaRegistry.h"
 #include "Engine/Rendering/SceneRenderer.h"
 #include "Engine/UI/StandInBannerScreen.h"
+#include "Engine/UI/StandInFullScreenAdScreen.h"
 #include "Game/Shell/Startup/ApplicationEngineConfig.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 
@@ -99,10 +100,12 @@ int RunHeadless(const App::CommandLine& options) {
 }
 
 int Run(const App::CommandLine& options) {
-  // The native ad SDK the desktop has: it fills every request after a second, credits every view and
-  // shows a grey rectangle for a banner.
-  stavo::NativeAdSdkStandIn::Install(stavo::JavaRegistry::Shared(), stavo::NativeAdSdkStandIn::DesktopSettings())
-      ->SetBannerScreen(std::make_shared<stavo::StandInBannerScreen>());
+  // The native ad SDK the desktop has: it fills every request after a second, shows a grey rectangle
+  // labelled "Ad" for a banner and, in the window, a panel for a full-screen ad that the player closes
+  // after a second (headless it closes itself then); every rewarded ad watched to its end credits.
+  const auto adSdk =
+      stavo::NativeAdSdkStandIn::Install(stavo::JavaRegistry::Shared(), stavo::NativeAdSdkStandIn::DesktopSettings());
+  adSdk->SetBannerScreen(std::make_shared<stavo::StandInBannerScreen>());
   // Its platform helper answers the device's facts from this machine.
   stavo::NativePlatformHelperStandIn::Install(stavo::JavaRegistry::Shared());
   if (!options.headless) {
@@ -112,7 +115,10 @@ int Run(const App::CommandLine& options) {
     } catch (const stavo::DesktopError& error) {
       AppLogger().Warn("No display is available ({0}); running headless.", std::string(error.what()));
     }
-    if (host) return RunInWindow(*host, options);
+    if (host) {
+      adSdk->SetFullScreenAdScreen(std::make_shared<stavo::StandInFullScreenAdScreen>());
+      return RunInWindow(*host, options);
+    }
   }
   return RunHeadless(options);
 }

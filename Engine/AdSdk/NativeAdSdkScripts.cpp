@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -139,6 +140,24 @@ bool Consume(NativeAdSdkStandIn& sdk, const JavaValue& ad, const std::string& su
   NativeAdSdkStandIn::SetAdField(ad, kSurface, surface);
   sdk.Answer("getLastFullScreenImpressionDetails", ImpressionDetails(ad).dump());
   return true;
+}
+
+// What a full-screen ad sends when it closes, `delaySeconds` after the next frame.
+using Dismissal = std::function<void(NativeAdSdkStandIn& sdk, double delaySeconds)>;
+
+// A full-screen ad plays until it is closed: on the screen by the player once its close delay has
+// passed, or by itself after the delay when nothing is drawn.
+void Play(NativeAdSdkStandIn& sdk, const JavaValue& ad, Dismissal dismissal) {
+  const double closeDelay = sdk.GetSettings().closeDelaySeconds;
+  NativeAdSdkStandIn::IFullScreenAdScreen* screen = sdk.FullScreenAdScreen();
+  if (screen == nullptr) {
+    dismissal(sdk, closeDelay);
+    return;
+  }
+  screen->Show(NativeAdSdkStandIn::HashOf(ad), NativeAdSdkStandIn::AdField(ad, kKind), closeDelay,
+               [weak = sdk.weak_from_this(), dismissal = std::move(dismissal)] {
+                 if (const auto alive = weak.lock()) dismissal(*alive, 0);
+               });
 }
 
 void InstallSession(NativeAdSdkStandIn& sdk) {
@@ -285,7 +304,9 @@ void InstallInterstitialAndPrestitial(NativeAdSdkStandIn& sdk) {
       return {};
     }
     self.Post("OnInterstitialAdDisplayed", AdJson(ad, surface));
-    self.Post("OnInterstitialAdDismissed", AdJson(ad, surface));
+    Play(self, ad, [message = AdJson(ad, surface)](NativeAdSdkStandIn& sdk, double delay) {
+      sdk.Post("OnInterstitialAdDismissed", message, delay);
+    });
     return {};
   });
   sdk.OnCall("getAdCreativeType", [](NativeAdSdkStandIn&, const Call& call) -> JavaValue {
@@ -302,7 +323,9 @@ void InstallInterstitialAndPrestitial(NativeAdSdkStandIn& sdk) {
     const JavaValue& ad = Arg(call, 0);
     if (!Consume(self, ad, "")) return {};
     self.Post("OnPrestitialAdDisplayed", AdJson(ad));
-    self.Post("OnPrestitialAdDismissed", AdJson(ad));
+    Play(self, ad, [message = AdJson(ad)](NativeAdSdkStandIn& sdk, double delay) {
+      sdk.Post("OnPrestitialAdDismissed", message, delay);
+    });
     return {};
   });
 }
@@ -320,7 +343,7 @@ void InstallRewarded(NativeAdSdkStandIn& sdk) {
                                        },
                                        [](const JavaValue& ad) { return std::pair{"OnRewardedAdFailedToLoad", HashText(ad)}; }));
   sdk.OnCall("isRewardedAdAvailable", LoadedFlag());
-  // showRewardedAd(ad, activity, surface): every view earns the reward.
+  // showRewardedAd(ad, activity, surface): every view watched to its end earns the reward.
   sdk.OnCall("showRewardedAd", [](NativeAdSdkStandIn& self, const Call& call) -> JavaValue {
     const JavaValue& ad = Arg(call, 0);
     const std::string surface = TextArg(call, 2);
@@ -330,15 +353,19 @@ void InstallRewarded(NativeAdSdkStandIn& sdk) {
       return {};
     }
     self.Post("OnRewardedAdDisplayed", Colon({HashText(ad), surface, impression}));
-    self.Post("OnRewardedAdDismissed", Colon({HashText(ad), "1", surface, impression}));
-    self.Post("OnCreditAvailable", Json{{"impressionId", impression},
-                                        {"slotName", NativeAdSdkStandIn::AdField(ad, kSlot)},
-                                        {"surfaceName", surface},
-                                        {"providerPayload", "stand-in-payload"},
-                                        {"providerPayloadSignature", "stand-in-payload-signature"},
-                                        {"rewardClaim", "stand-in-claim"},
-                                        {"rewardClaimSignature", "stand-in-claim-signature"}}
-                                       .dump());
+    const std::string dismissed = Colon({HashText(ad), "1", surface, impression});
+    const std::string credit = Json{{"impressionId", impression},
+                                    {"slotName", NativeAdSdkStandIn::AdField(ad, kSlot)},
+                                    {"surfaceName", surface},
+                                    {"providerPayload", "stand-in-payload"},
+                                    {"providerPayloadSignature", "stand-in-payload-signature"},
+                                    {"rewardClaim", "stand-in-claim"},
+                                    {"rewardClaimSignature", "stand-in-claim-signature"}}
+                                   .dump();
+    Play(self, ad, [dismissed, credit](NativeAdSdkStandIn& sdk, double delay) {
+      sdk.Post("OnRewardedAdDismissed", dismissed, delay);
+      sdk.Post("OnCreditAvailable", credit, delay);
+    });
     return {};
   });
   // validateCredit(activity, impressionId)

@@ -6,8 +6,9 @@
 // phase 4 of a later frame and never inside the call.
 //
 // Each static method of the entry class runs a script: a built-in one (start reports the session and
-// the mediator, loads fill, shows of rewarded ads credit the player, validations succeed, queries
-// answer from the state the calls left) unless a test replaced it. Tests also choose the answers
+// the mediator, loads fill, full-screen ads close after a delay, rewarded ads watched to their end
+// credit the player, validations succeed, queries answer from the state the calls left) unless a test
+// replaced it. Tests also choose the answers
 // through the settings and the switches below: no fill, a failed auth session or validation, Java
 // exceptions on request, a hash code shared by two objects, an SDK that never answers.
 //
@@ -37,13 +38,16 @@ struct NativeAdSdkSettings {
   double fillDelaySeconds = 0;
   // Loads fill; otherwise they fail.
   bool fill = true;
+  // A full-screen ad can be closed this many seconds after it shows; with no screen to close it on, it
+  // closes itself then (the next frame at 0).
+  double closeDelaySeconds = 0;
 };
 
 class NativeAdSdkStandIn : public std::enable_shared_from_this<NativeAdSdkStandIn> {
  public:
   using Settings = NativeAdSdkSettings;
-  // The desktop build's: every request filled after a second.
-  static Settings DesktopSettings() { return {1.0, true}; }
+  // The desktop build's: every request filled after a second, every full-screen ad closable after one.
+  static Settings DesktopSettings() { return {1.0, true, 1.0}; }
 
   // Where the banners the SDK shows would be: no ad is drawn, only its place, in screen pixels from
   // the top left. A banner is placed where its creation put it until it is positioned again.
@@ -52,6 +56,17 @@ class NativeAdSdkStandIn : public std::enable_shared_from_this<NativeAdSdkStandI
     virtual ~IBannerScreen() = default;
     virtual void Show(std::int32_t banner, const PixelRect& place) = 0;
     virtual void Hide(std::int32_t banner) = 0;
+  };
+
+  // Where the full-screen ads the SDK shows would play: a placeholder of the ad's kind ("interstitial",
+  // "prestitial", "rewarded") over everything, which the player can close after `closeDelaySeconds`.
+  // `closed` is called once, on the main thread, when the player closes it; a rewarded ad closed so has
+  // been watched to its end.
+  class IFullScreenAdScreen {
+   public:
+    virtual ~IFullScreenAdScreen() = default;
+    virtual void Show(std::int32_t ad, const std::string& kind, double closeDelaySeconds,
+                      std::function<void()> closed) = 0;
   };
 
   // Computes a static method's answer; may post messages and make objects through the stand-in.
@@ -98,6 +113,9 @@ class NativeAdSdkStandIn : public std::enable_shared_from_this<NativeAdSdkStandI
   // Without one (the default) banners are not drawn at all.
   void SetBannerScreen(std::shared_ptr<IBannerScreen> screen) { bannerScreen_ = std::move(screen); }
   IBannerScreen* BannerScreen() const { return bannerScreen_.get(); }
+  // Without one (the default, and headless) a full-screen ad closes itself after the close delay.
+  void SetFullScreenAdScreen(std::shared_ptr<IFullScreenAdScreen> screen) { fullScreenAdScreen_ = std::move(screen); }
+  IFullScreenAdScreen* FullScreenAdScreen() const { return fullScreenAdScreen_.get(); }
 
   // --- what scripts use
   // A message to the receiver object, `delaySeconds` of real time after the next frame's delivery pass.
@@ -148,6 +166,7 @@ class NativeAdSdkStandIn : public std::enable_shared_from_this<NativeAdSdkStandI
   std::string authError_;
   std::optional<std::pair<std::string, std::string>> validationFailure_;
   std::shared_ptr<IBannerScreen> bannerScreen_;
+  std::shared_ptr<IFullScreenAdScreen> fullScreenAdScreen_;
 };
 
 }  // namespace stavo

@@ -1,6 +1,7 @@
 #include "Engine/GamingServices/StavoServices.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace stavo {
 
@@ -10,6 +11,7 @@ StavoServices& StavoServices::Instance() {
 }
 
 sys::Task<> StavoServices::InitializeAsync(InitializationOptions options) {
+  if (auto message = std::exchange(throwOnStart_, std::nullopt)) throw std::runtime_error(*message);
   if (state_ != ServicesInitializationState::Uninitialized) {
     return sys::Task<>::FromException(
         std::make_exception_ptr(std::logic_error("The gaming services are already initialised or initialising.")));
@@ -47,6 +49,7 @@ void StavoServices::Reset() {
   state_ = ServicesInitializationState::Uninitialized;
   holdAnswers_ = false;
   failuresLeft_ = 0;
+  throwOnStart_.reset();
   environments_.clear();
   pending_.reset();
 }

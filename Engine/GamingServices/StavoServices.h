@@ -30,6 +30,8 @@ class StavoServices final {
   // Scripting for tests.
   void HoldAnswers(bool hold) { holdAnswers_ = hold; }
   void FailNextStarts(int count) { failuresLeft_ = count; }
+  // The next start throws std::runtime_error with this message instead of returning a task.
+  void ThrowOnNextStart(std::string message) { throwOnStart_ = std::move(message); }
   // Ends a held start (a scripted failure still wins); false when none is held.
   bool Answer(bool success);
   const std::vector<std::string>& StartedEnvironments() const { return environments_; }
@@ -43,6 +45,7 @@ class StavoServices final {
   ServicesInitializationState state_ = ServicesInitializationState::Uninitialized;
   bool holdAnswers_ = false;
   int failuresLeft_ = 0;
+  std::optional<std::string> throwOnStart_;
   std::vector<std::string> environments_;
   std::optional<sys::TaskCompletionSource<>> pending_;
 };

@@ -7,6 +7,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/TextLabel.h"
 
 namespace stavo {
 
@@ -37,6 +38,19 @@ void StandInBannerScreen::Show(std::int32_t banner, const PixelRect& place) {
   rect->SetAnchorMax({static_cast<float>(place.x1) / width, 1 - static_cast<float>(place.y0) / height});
   rect->SetSizeDelta({0, 0});
   rectangle.AddComponent<Image>()->SetColor(Color::FromRgb8(128, 128, 128));
+
+  SceneObject& label = *engine.CreateObject("BannerLabel");
+  label.GetTransform().SetParent(&rectangle.GetTransform(), false);
+  auto labelRect = label.AddComponent<RectTransform>();
+  labelRect->SetAnchorMin({0, 0});
+  labelRect->SetAnchorMax({1, 1});
+  labelRect->SetSizeDelta({0, 0});
+  auto text = label.AddComponent<TextLabel>();
+  text->SetText("Ad");
+  text->SetFontSize(static_cast<float>(place.y1 - place.y0) * 0.5f);
+  text->SetColor(Color::FromRgb8(240, 240, 240));
+  text->SetHorizontalAlignment(HorizontalTextAlignment::Center);
+  text->SetVerticalAlignment(VerticalTextAlignment::Middle);
   shown_[banner] = canvas;
 }
 

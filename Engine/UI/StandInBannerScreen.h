@@ -1,7 +1,8 @@
 #pragma once
-// The desktop's stand-in for the banners the native ad SDK would draw: a grey rectangle at each shown
-// banner's place, on a canvas above the game's, until the banner is hidden or destroyed. The
-// rectangles survive scene loads; they are made and destroyed on the main thread in the running engine.
+// The desktop's stand-in for the banners the native ad SDK would draw: a grey rectangle labelled "Ad"
+// at each shown banner's place, on a canvas above the game's, until the banner is hidden or destroyed.
+// The rectangles survive scene loads; they are made and destroyed on the main thread in the running
+// engine.
 
 #include <cstdint>
 #include <map>

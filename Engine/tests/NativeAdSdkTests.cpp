@@ -177,5 +177,26 @@ TEST_F(NativeAdSdkTest, QueriesAnswerFromTheStateTheCallsLeft) {
   EXPECT_EQ(Static<std::string>("version"), "9.9");
 }
 
+TEST_F(NativeAdSdkTest, WithNothingToDrawOnAFullScreenAdClosesItselfAfterTheCloseDelay) {
+  sdk_->GetSettings().closeDelaySeconds = 1;
+  Host().SetFrameDelta(0.5);
+  const auto interstitial = Static<AndroidJavaObject>("createInterstitialAd", Activity(), "is");
+  const auto rewarded = Static<AndroidJavaObject>("createRewardedAd", Activity(), "rv");
+  Static("precacheInterstitialAd", interstitial);
+  Static("precacheRewardedAd", rewarded);
+  NextFrame();
+
+  Static("showInterstitialAd", interstitial, "game over");
+  Static("showRewardedAd", rewarded, Activity(), "shop");
+  const auto names = [](const Journal& messages) {
+    Journal methods;
+    for (const auto& message : messages) methods.push_back(message.substr(0, message.find(' ')));
+    return methods;
+  };
+  EXPECT_EQ(names(NextFrame()), (Journal{"OnInterstitialAdDisplayed", "OnRewardedAdDisplayed"}));
+  EXPECT_TRUE(NextFrame().empty());
+  EXPECT_EQ(names(NextFrame()), (Journal{"OnInterstitialAdDismissed", "OnRewardedAdDismissed", "OnCreditAvailable"}));
+}
+
 }  // namespace
 }  // namespace stavo::testing

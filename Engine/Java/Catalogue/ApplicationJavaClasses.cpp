@@ -5,10 +5,12 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "Engine/Core/ApplicationInfo.h"
 #include "Engine/Host/Engine.h"
+#include "Engine/Java/AndroidJavaException.h"
 #include "Engine/Java/Catalogue/JavaCatalogue.h"
 #include "Engine/Java/JavaRegistry.h"
 
@@ -118,6 +120,21 @@ std::shared_ptr<JavaInstance> MakeActivity() {
   return activity;
 }
 
+// A Class object for a registered class: cast(object) answers the object when it is of that class.
+std::shared_ptr<JavaInstance> MakeClassObject(std::string name) {
+  auto classObject = MakeJavaInstance("java.lang.Class");
+  classObject->Members().SetMethod("getName", [name](const JavaArgs&) { return JavaValue(name); });
+  classObject->Members().SetMethod("cast", [name](const JavaArgs& args) {
+    if (!args.empty() && std::holds_alternative<std::monostate>(args[0])) return JavaValue();
+    const auto& object = JavaArg<std::shared_ptr<JavaInstance>>(args, 0);
+    if (object->ClassName() != name) {
+      throw AndroidJavaException("java.lang.ClassCastException: Cannot cast " + object->ClassName() + " to " + name);
+    }
+    return JavaValue(object);
+  });
+  return classObject;
+}
+
 }  // namespace
 
 void InstallApplicationJavaClasses(JavaRegistry& registry) {
@@ -128,6 +145,10 @@ void InstallApplicationJavaClasses(JavaRegistry& registry) {
     return JavaValue(MakeLocaleList(PreferredLocalesFromEnvironment()));
   });
   registry.Define(kJavaPlayerClass)->Statics().SetField("currentActivity", MakeActivity());
+  registry.Define("java.lang.Class")->Statics().SetMethod("forName", [&registry](const JavaArgs& args) {
+    const auto& name = JavaArg<std::string>(args, 0);
+    return JavaValue(MakeClassObject(registry.Find(name)->Name()));
+  });
 }
 
 }  // namespace stavo

@@ -13,7 +13,9 @@ inline constexpr const char* kJavaPlayerClass = "stavo.engine.Player";
 
 void InstallJavaCatalogue(JavaRegistry& registry);
 
-// java.util.Locale, android.os.LocaleList (from LANGUAGE) and the current activity with its package information.
+// java.util.Locale, android.os.LocaleList (from LANGUAGE), the current activity with its package information,
+// and java.lang.Class, whose static forName(name) answers a class object of a class the registry holds
+// (ClassNotFoundException otherwise) with getName() and cast(object).
 void InstallApplicationJavaClasses(JavaRegistry& registry);
 
 // android.os.Environment's directories and android.os.StatFs's free bytes (statvfs).
@@ -40,8 +42,7 @@ struct FirebaseInstanceIdScript {
 // Replaces the class; the catalogue's answers the default script.
 void InstallFirebaseInstanceId(JavaRegistry& registry, FirebaseInstanceIdScript script = {});
 
-// The default Firebase instance-id service and java.lang.Class, whose static forName(name) answers a
-// class object of a class the registry holds (ClassNotFoundException otherwise) with cast(object).
+// The default Firebase instance-id service.
 void InstallPushJavaClasses(JavaRegistry& registry);
 
 // The device identifiers compliance reads: the Android id (from this machine's id), the zeroed

@@ -1,10 +1,8 @@
-// The Java classes push notifications reach: the Firebase instance-id service with its token, and
-// java.lang.Class, through which native code names and casts Java objects.
+// The Java classes push notifications reach: the Firebase instance-id service with its token.
 
 #include <memory>
 #include <string>
 #include <utility>
-#include <variant>
 
 #include "Engine/Java/AndroidJavaException.h"
 #include "Engine/Java/Catalogue/JavaCatalogue.h"
@@ -14,21 +12,6 @@ namespace stavo {
 namespace {
 
 constexpr const char* kFirebaseInstanceIdClass = "com.google.firebase.iid.FirebaseInstanceId";
-
-// A Class object for a registered class: cast(object) answers the object when it is of that class.
-std::shared_ptr<JavaInstance> MakeClassObject(std::string name) {
-  auto classObject = MakeJavaInstance("java.lang.Class");
-  classObject->Members().SetMethod("getName", [name](const JavaArgs&) { return JavaValue(name); });
-  classObject->Members().SetMethod("cast", [name](const JavaArgs& args) {
-    if (!args.empty() && std::holds_alternative<std::monostate>(args[0])) return JavaValue();
-    const auto& object = JavaArg<std::shared_ptr<JavaInstance>>(args, 0);
-    if (object->ClassName() != name) {
-      throw AndroidJavaException("java.lang.ClassCastException: Cannot cast " + object->ClassName() + " to " + name);
-    }
-    return JavaValue(object);
-  });
-  return classObject;
-}
 
 }  // namespace
 
@@ -53,12 +36,6 @@ void InstallFirebaseInstanceId(JavaRegistry& registry, FirebaseInstanceIdScript 
   });
 }
 
-void InstallPushJavaClasses(JavaRegistry& registry) {
-  InstallFirebaseInstanceId(registry);
-  registry.Define("java.lang.Class")->Statics().SetMethod("forName", [&registry](const JavaArgs& args) {
-    const auto& name = JavaArg<std::string>(args, 0);
-    return JavaValue(MakeClassObject(registry.Find(name)->Name()));
-  });
-}
+void InstallPushJavaClasses(JavaRegistry& registry) { InstallFirebaseInstanceId(registry); }
 
 }  // namespace stavo

@@ -1,8 +1,11 @@
 #pragma once
-// A headless engine with an event system taking taps, and UI rectangles made in one call.
+// A headless engine with an event system taking taps, UI rectangles made in one call, and a receiver
+// for the native ad SDK stand-in's messages.
 
 #include <string>
+#include <vector>
 
+#include "Base/Object.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/UI/EventSystem.h"
@@ -22,6 +25,16 @@ class FixedPreferredSize final : public Component, public ILayoutElement {
 
  private:
   Vector2 size_;
+};
+
+// The receiver object the native ad SDK stand-in answers: the names of the messages that reached it.
+class SdkMessages final : public Component {
+ public:
+  SdkMessages(std::vector<std::string>& journal, const std::vector<std::string>& methods) {
+    for (const auto& method : methods) {
+      RegisterMessage(method, [&journal, method](const sys::Object&) { journal.push_back(method); });
+    }
+  }
 };
 
 struct RectSpec {

@@ -293,7 +293,13 @@ class QADEManager final : public stavo::Component, public IQADEManager, public I
   // The player id given to SetUserPlayerId was applied.
   SetPlayerIdCompletedEvent OnSetPlayerIdCompleted;
 
-  // --- placing a placement's icon, in native screen pixels (y from the top), the scale factor divided out
+  // --- placing a placement's icon, in native screen pixels (y from the top), the scale factor divided out.
+  // A slot without a placement logs "DAP for <slot> not available" and moves nothing.
+  void SetDAPIconPosition(const std::string& adSlot, std::int32_t x, std::int32_t y, std::int32_t width,
+                          std::int32_t height);
+  // Over a UI element: where its top-left corner lies on the screen, at its size there.
+  void SetDAPIconPosition(const std::string& adSlot, const stavo::RectTransform* rectTransform);
+  void SetDAPIconPositionWithRectTransform(const std::string& adSlot, const stavo::RectTransform* rectTransform);
   // The element's size on the screen: its pixel-adjusted share of its canvas, times the screen's size.
   static std::pair<std::int32_t, std::int32_t> CalculateDAPSizeInPixels(const stavo::RectTransform& rectTransform);
   // The element's top-left corner on the screen, y counted from the top.

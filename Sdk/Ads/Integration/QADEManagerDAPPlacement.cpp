@@ -44,7 +44,42 @@ stavo::Vector3 OnScreen(const stavo::Camera* camera, stavo::Vector3 world) {
   return camera ? camera->WorldToScreenPoint(world) : world;
 }
 
+void ErrorNotAvailable(const std::string& adSlot) { AdLogger::Error(sys::Format("DAP for {0} not available", adSlot)); }
+
 }  // namespace
+
+void QADEManager::SetDAPIconPosition(const std::string& adSlot, std::int32_t x, std::int32_t y, std::int32_t width,
+                                     std::int32_t height) {
+  if (!IsDAPExists(adSlot)) {
+    ErrorNotAvailable(adSlot);
+    return;
+  }
+  GetDAP(adSlot)->SetPosition(x, y, width, height);
+}
+
+void QADEManager::SetDAPIconPosition(const std::string& adSlot, const stavo::RectTransform* rectTransform) {
+  if (!IsDAPExists(adSlot)) {
+    ErrorNotAvailable(adSlot);
+    return;
+  }
+  SetDAPIconPositionWithRectTransform(adSlot, rectTransform);
+}
+
+void QADEManager::SetDAPIconPositionWithRectTransform(const std::string& adSlot,
+                                                      const stavo::RectTransform* rectTransform) {
+  if (rectTransform == nullptr) {
+    AdLogger::Error(sys::Format("rectTransform cannot be null for adslot {0}", adSlot));
+    return;
+  }
+  // Callers check first; a slot without a placement is refused as they refuse it.
+  if (!IsDAPExists(adSlot)) {
+    ErrorNotAvailable(adSlot);
+    return;
+  }
+  const auto [width, height] = CalculateDAPSizeInPixels(*rectTransform);
+  const auto [x, y] = ScalePosition(RetrieveStavoRectTransformPositionFromCanvas(*rectTransform));
+  GetDAP(adSlot)->SetPosition(x, y, width, height);
+}
 
 std::pair<std::int32_t, std::int32_t> QADEManager::CalculateDAPSizeInPixels(const stavo::RectTransform& rectTransform) {
   const stavo::Canvas* canvas = NearestCanvasOf(rectTransform);

@@ -12,11 +12,14 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Testing/EngineTest.h"
+#include "Engine/Testing/InstalledNativeAdSdk.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/RectTransform.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
+#include "Sdk/Ads/Engine/DynamicAdPlacement.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
+#include "Sdk/Ads/Native/NativeInterface.h"
 
 namespace Qalvi::QADE {
 namespace {
@@ -159,6 +162,63 @@ TEST_F(QADEManagerDAPPlacementTests, NativeValuesDivideByTheScaleFactorAndPositi
   const stavo::ConsoleCapture console;
   EXPECT_EQ(QADEManager::CalculateNativeDimensions({100, 120, 200.5f, 100}), (stavo::Rect{100, 120, 200.5f, 100}));
   EXPECT_EQ(console.Texts(), (Texts{"[Native] DAP scale factor attributes scaleFactor:1"}));
+}
+
+// The facade placing a native placement over the native ad SDK stand-in, which is told the place when
+// the icon shows.
+class QADEManagerDAPIconTests : public QADEManagerDAPPlacementTests {
+ protected:
+  QADEManagerDAPIconTests() {
+    NativeInterface::Reset();
+    NativeInterface::Initialize();
+    facade_ = QADEManager::Create().Get();
+    QADEManager::DAPs().emplace();
+    facade_->CreateDAPIcon("dap", DynamicAdPlacement::DefaultMaxAdWidth, DynamicAdPlacement::DefaultMaxAdHeight);
+  }
+  ~QADEManagerDAPIconTests() override {
+    for (auto& [slot, placement] : *QADEManager::DAPs()) placement->Dispose();
+    QADEManager::DAPs().reset();
+    NativeInterface::Reset();
+  }
+
+  // Where "showDAPIcon" tells the SDK the icon goes.
+  std::string ShownPlace() {
+    sdk_->ClearCalls();
+    facade_->ShowDAPIcon("dap", std::string("home"));
+    const auto calls = sdk_->CallTexts();
+    return calls.empty() ? "" : calls.back();
+  }
+
+  stavo::testing::InstalledNativeAdSdk sdk_;
+  QADEManager* facade_ = nullptr;
+};
+
+TEST_F(QADEManagerDAPIconTests, TheIconGoesToTheGivenPixelsOrOverTheElementAtItsSizeOnTheScreen) {
+  facade_->SetDAPIconPosition("dap", 10, 20, 64, 32);
+  EXPECT_EQ(ShownPlace(), "showDAPIcon(PlayerActivity, DAPView#1, \"home\", 10, 20, 64, 32)");
+
+  stavo::Canvas& canvas = NewCanvas(stavo::CanvasRenderMode::ScreenSpaceOverlay);
+  canvas.GetSceneObject().AddComponent<stavo::CanvasScaler>()->SetScaleFactor(2);
+  // 100 × 50 canvas units whose top-left corner is 900 units up: 200 × 100 pixels, 120 from the top.
+  const stavo::RectTransform& icon = NewElement(canvas, {50, 900}, {100, 50});
+  facade_->SetDAPIconPosition("dap", &icon);
+  EXPECT_EQ(ShownPlace(), "showDAPIcon(PlayerActivity, DAPView#1, \"home\", 100, 120, 200, 100)");
+}
+
+TEST_F(QADEManagerDAPIconTests, AMissingPlacementOrElementIsAnErrorAndMovesNothing) {
+  facade_->SetDAPIconPosition("dap", 10, 20, 64, 32);
+  stavo::Canvas& canvas = NewCanvas(stavo::CanvasRenderMode::ScreenSpaceOverlay);
+  const stavo::RectTransform& icon = NewElement(canvas, {100, 1800}, {200, 100});
+  const stavo::ConsoleCapture console;
+
+  facade_->SetDAPIconPosition("other", 1, 2, 3, 4);
+  facade_->SetDAPIconPosition("other", &icon);
+  facade_->SetDAPIconPositionWithRectTransform("other", &icon);
+  facade_->SetDAPIconPosition("dap", nullptr);
+  EXPECT_EQ(console.Texts(), (Texts{"[Native] DAP for other not available", "[Native] DAP for other not available",
+                                    "[Native] DAP for other not available",
+                                    "[Native] rectTransform cannot be null for adslot dap"}));
+  EXPECT_EQ(ShownPlace(), "showDAPIcon(PlayerActivity, DAPView#1, \"home\", 10, 20, 64, 32)");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "Base/Base64.h"
 #include "Source/Framework/Core/Crypto/CryptographicException.h"
+#include "Source/Framework/Core/Crypto/HexText.h"
 
 namespace TovelGames::Framework::Core::Crypto {
 
@@ -17,14 +18,7 @@ std::string CryptoExtensions::ToMD5(std::string_view input) {
   if (EVP_Digest(input.data(), input.size(), digest.data(), &length, EVP_md5(), nullptr) != 1) {
     throw CryptographicException("MD5 is not available.");
   }
-  constexpr std::string_view kDigits = "0123456789abcdef";
-  std::string hex;
-  hex.reserve(2 * length);
-  for (unsigned int i = 0; i < length; ++i) {
-    hex += kDigits[digest[i] >> 4];
-    hex += kDigits[digest[i] & 0x0F];
-  }
-  return hex;
+  return HexFromBytes(std::span<const std::uint8_t>(digest.data(), length));
 }
 
 std::string CryptoExtensions::ToHMACSHA1(std::string_view input, std::string_view secretKey) {

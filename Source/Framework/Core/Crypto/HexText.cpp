@@ -26,4 +26,15 @@ std::vector<std::uint8_t> BytesFromHex(std::string_view hexString) {
   return bytes;
 }
 
+std::string HexFromBytes(std::span<const std::uint8_t> bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text;
+  text.reserve(bytes.size() * 2);
+  for (const std::uint8_t value : bytes) {
+    text += kDigits[value >> 4U];
+    text += kDigits[value & 0xFU];
+  }
+  return text;
+}
+
 }  // namespace TovelGames::Framework::Core::Crypto

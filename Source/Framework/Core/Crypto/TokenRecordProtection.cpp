@@ -1,11 +1,17 @@
 #include "Source/Framework/Core/Crypto/TokenRecordProtection.h"
 
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
 #include <array>
 #include <cstdint>
 #include <fstream>
 #include <filesystem>
 #include <vector>
 
+#include "Source/Framework/Core/Crypto/CryptoExtensions.h"
+#include "Source/Framework/Core/Crypto/CryptographicException.h"
+#include "Source/Framework/Core/Crypto/HexText.h"
 #include "Source/Framework/Core/Crypto/RandomHex.h"
 #include "Source/Framework/Core/Crypto/RecordCipher.h"
 #include "Source/Framework/Core/Crypto/RijndaelConverter.h"
@@ -64,6 +70,21 @@ std::optional<std::string> TokenRecordProtection::Unprotect(std::string_view sto
   } catch (const std::exception&) {
     return std::nullopt;
   }
+}
+
+std::string TokenRecordProtection::Tag(std::string_view record) {
+  const std::string& key = Key();
+  std::array<unsigned char, EVP_MAX_MD_SIZE> mac{};
+  unsigned int length = 0;
+  if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(record.data()),
+           record.size(), mac.data(), &length) == nullptr) {
+    throw CryptographicException("HMAC-SHA256 is not available.");
+  }
+  return HexFromBytes(std::span<const std::uint8_t>(mac.data(), length));
+}
+
+bool TokenRecordProtection::Verify(std::string_view record, std::string_view tag) {
+  return CryptoExtensions::SignaturesEqual(Tag(record), tag);
 }
 
 }  // namespace TovelGames::Framework::Core::Crypto

@@ -1,7 +1,8 @@
 #pragma once
-// Protects stored tokens at rest: AES under a key that only this install holds, kept in a file of its
-// own (owner-only) in the persistent-data folder, never in the preferences beside the records. Every
-// service that keeps a token uses this one key; each holder owns its instance, main thread only.
+// Protects stored records at rest under a key that only this install holds, kept in a file of its own
+// (owner-only) in the persistent-data folder, never in the preferences beside the records: AES hides a
+// token, an HMAC tag shows whether a record kept in plain text was edited. Every service that keeps
+// such a record uses this one key; each holder owns its instance, main thread only.
 
 #include <filesystem>
 #include <optional>
@@ -19,6 +20,11 @@ class TokenRecordProtection {
   std::string Protect(std::string_view record);
   // None for text Protect did not make under this install's key.
   std::optional<std::string> Unprotect(std::string_view stored);
+
+  // HMAC-SHA256 of the record under this install's key, in lower-case hexadecimal.
+  std::string Tag(std::string_view record);
+  // Whether the tag is Tag(record), compared in constant time.
+  bool Verify(std::string_view record, std::string_view tag);
 
  private:
   const std::string& Key();

@@ -6,9 +6,9 @@
 
 namespace TovelGames::Framework::Core::NotificationAuthorization {
 
-// The first six characters and the length, e.g. "d1c3a5… (64 characters)".
+// The first six characters and the length, e.g. "d1c3a5... (64 characters)".
 inline std::string MaskedToken(std::string_view token) {
-  return std::string(token.substr(0, 6)) + "… (" + std::to_string(token.size()) + " characters)";
+  return std::string(token.substr(0, 6)) + "... (" + std::to_string(token.size()) + " characters)";
 }
 
 }  // namespace TovelGames::Framework::Core::NotificationAuthorization

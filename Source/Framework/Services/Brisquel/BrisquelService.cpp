@@ -53,8 +53,9 @@ void BrisquelService::Start() {
   SyncUninformedIncidentTagsWithServer();
 }
 
+// A service that did not start holds no report times: saving would erase the stored ones.
 void BrisquelService::Destroy() {
-  if (!_persistenceService) return;
+  if (!_dependenciesPresent) return;
   SaveReportedUserData();
   SaveReportedGroupData();
   SaveReportedMessageData();
@@ -118,74 +119,56 @@ bool BrisquelService::CanReportMessage(const std::string& reportedMessageId) {
   return CanReport(_reportedMessages, reportedMessageId, Consts::Config::MessageReportTimeLimitSeconds());
 }
 
-void BrisquelService::OnReportAccepted(ReportTimes& reported, std::string_view persistencyKey,
-                                       const std::string& targetId, std::string_view eventName,
-                                       std::string_view idParameter, const std::string& reportingReason,
-                                       const SuccessCallback& successCallback) {
-  reported.Set(targetId, Core::Time::DateTimeUtils::GetCurrentEpochSeconds());
-  Save(persistencyKey, ToJsonObject(reported));
-  if (successCallback) successCallback();
-  Analytics::AnalyticsStringMap parameters;
-  parameters.Set(std::string(idParameter), targetId);
-  parameters.Set(std::string(Consts::Analytics::OtherDetails), reportingReason);
-  _analyticsService->TrackEvent(eventName, parameters);
+template <class TRequest, class TResponse>
+void BrisquelService::SubmitReport(
+    const TRequest& request,
+    void (IBrisquelApiAdapter::*submit)(const TRequest&, RestConsts::InternalSuccessHandler<TResponse>,
+                                        RestConsts::InternalErrorHandler, bool),
+    const ReportKind& kind, const std::string& targetId, const std::string& reportingReason,
+    SuccessCallback successCallback, ErrorCallback errorCallback) {
+  (_apiAdapter.get()->*submit)(
+      request,
+      [weak = weak_from_this(), kind, targetId, reportingReason,
+       successCallback = std::move(successCallback)](const std::shared_ptr<TResponse>&) {
+        auto self = weak.lock();
+        if (!self) return;
+        ReportTimes& reported = (*self).*kind.reported;
+        reported.Set(targetId, Core::Time::DateTimeUtils::GetCurrentEpochSeconds());
+        self->Save(kind.persistencyKey, ToJsonObject(reported));
+        if (successCallback) successCallback();
+        Analytics::AnalyticsStringMap parameters;
+        parameters.Set(std::string(kind.idParameter), targetId);
+        parameters.Set(std::string(Consts::Analytics::OtherDetails), reportingReason);
+        self->_analyticsService->TrackEvent(kind.eventName, parameters);
+      },
+      [errorCallback = std::move(errorCallback)](const std::shared_ptr<RestErrorResponse>& error) {
+        if (errorCallback) errorCallback(ErrorCodeOf(error));
+      },
+      true);
 }
 
 void BrisquelService::ReportUser(const ReportUserData& data, SuccessCallback successCallback,
                                  ErrorCallback errorCallback) {
-  const ReportUserRequest request(LoadReportData(), data);
-  _apiAdapter->SubmitUserReport(
-      request,
-      [weak = weak_from_this(), id = data.ReportedUserId, reason = data.ReportingReason,
-       successCallback](const std::shared_ptr<ReportUserResponse>&) {
-        if (auto self = weak.lock()) {
-          self->OnReportAccepted(self->_reportedUsers, Consts::PersistencyReportedUsersInfo, id,
-                                 Consts::Analytics::ReportUserComplaints, Consts::Analytics::ReportedUserId, reason,
-                                 successCallback);
-        }
-      },
-      [errorCallback](const std::shared_ptr<RestErrorResponse>& error) {
-        if (errorCallback) errorCallback(ErrorCodeOf(error));
-      },
-      true);
+  static constexpr ReportKind kind{&BrisquelService::_reportedUsers, Consts::PersistencyReportedUsersInfo,
+                                   Consts::Analytics::ReportUserComplaints, Consts::Analytics::ReportedUserId};
+  SubmitReport(ReportUserRequest(LoadReportData(), data), &IBrisquelApiAdapter::SubmitUserReport, kind,
+               data.ReportedUserId, data.ReportingReason, std::move(successCallback), std::move(errorCallback));
 }
 
 void BrisquelService::ReportGroup(const ReportGroupData& data, SuccessCallback successCallback,
                                   ErrorCallback errorCallback) {
-  const ReportGroupRequest request(LoadReportData(), data);
-  _apiAdapter->SubmitGroupReport(
-      request,
-      [weak = weak_from_this(), id = data.GroupId, reason = data.ReportingReason,
-       successCallback](const std::shared_ptr<ReportGroupResponse>&) {
-        if (auto self = weak.lock()) {
-          self->OnReportAccepted(self->_reportedGroups, Consts::PersistencyReportedGroupsInfo, id,
-                                 Consts::Analytics::ReportGroupComplaints, Consts::Analytics::ReportedGroupId, reason,
-                                 successCallback);
-        }
-      },
-      [errorCallback](const std::shared_ptr<RestErrorResponse>& error) {
-        if (errorCallback) errorCallback(ErrorCodeOf(error));
-      },
-      true);
+  static constexpr ReportKind kind{&BrisquelService::_reportedGroups, Consts::PersistencyReportedGroupsInfo,
+                                   Consts::Analytics::ReportGroupComplaints, Consts::Analytics::ReportedGroupId};
+  SubmitReport(ReportGroupRequest(LoadReportData(), data), &IBrisquelApiAdapter::SubmitGroupReport, kind,
+               data.GroupId, data.ReportingReason, std::move(successCallback), std::move(errorCallback));
 }
 
 void BrisquelService::ReportMessage(const ReportMessageData& data, SuccessCallback successCallback,
                                     ErrorCallback errorCallback) {
-  const ReportMessageRequest request(LoadReportData(), data);
-  _apiAdapter->SubmitMessageReport(
-      request,
-      [weak = weak_from_this(), id = data.ReportedMessageId, reason = data.ReportingReason,
-       successCallback](const std::shared_ptr<ReportMessageResponse>&) {
-        if (auto self = weak.lock()) {
-          self->OnReportAccepted(self->_reportedMessages, Consts::PersistencyReportedMessagesInfo, id,
-                                 Consts::Analytics::ReportMessageComplaints, Consts::Analytics::ReportedMessageId,
-                                 reason, successCallback);
-        }
-      },
-      [errorCallback](const std::shared_ptr<RestErrorResponse>& error) {
-        if (errorCallback) errorCallback(ErrorCodeOf(error));
-      },
-      true);
+  static constexpr ReportKind kind{&BrisquelService::_reportedMessages, Consts::PersistencyReportedMessagesInfo,
+                                   Consts::Analytics::ReportMessageComplaints, Consts::Analytics::ReportedMessageId};
+  SubmitReport(ReportMessageRequest(LoadReportData(), data), &IBrisquelApiAdapter::SubmitMessageReport, kind,
+               data.ReportedMessageId, data.ReportingReason, std::move(successCallback), std::move(errorCallback));
 }
 
 void BrisquelService::GetReportGetCategories(const std::string& locale, CategoriesHandler successHandler,

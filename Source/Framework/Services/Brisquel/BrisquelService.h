@@ -75,6 +75,10 @@ class BrisquelService final : public Core::AbstractService,
   using ReportTimes = sys::OrderedMap<std::string, std::int64_t>;
   enum class StoredRead { Absent, Invalid, Read };
 
+  struct GroupStateCall {
+    ReportGroupState data;
+    BrisquelServiceConsts::GroupStateCallback stateCallback;
+  };
   struct CategoriesCall {
     std::string locale;
     CategoriesHandler successHandler;
@@ -106,10 +110,20 @@ class BrisquelService final : public Core::AbstractService,
   std::string GetQalviAppId();
   static std::string GetLocale(const std::string& locale);
 
-  // Records the accepted report of `targetId` in `reported`, saves it, calls back and sends `eventName`.
-  void OnReportAccepted(ReportTimes& reported, std::string_view persistencyKey, const std::string& targetId,
-                        std::string_view eventName, std::string_view idParameter, const std::string& reportingReason,
-                        const SuccessCallback& successCallback);
+  // What the three kinds of report differ in besides their call: the saved times and the event.
+  struct ReportKind {
+    ReportTimes BrisquelService::*reported;
+    std::string_view persistencyKey;
+    std::string_view eventName;
+    std::string_view idParameter;
+  };
+  // Sends the report; once accepted, records the target's time, saves it, calls back and sends the event.
+  template <class TRequest, class TResponse>
+  void SubmitReport(const TRequest& request,
+                    void (IBrisquelApiAdapter::*submit)(const TRequest&, RestConsts::InternalSuccessHandler<TResponse>,
+                                                        RestConsts::InternalErrorHandler, bool),
+                    const ReportKind& kind, const std::string& targetId, const std::string& reportingReason,
+                    SuccessCallback successCallback, ErrorCallback errorCallback);
   static bool CanReport(const ReportTimes& reported, const std::string& id, std::int64_t limitSeconds);
 
   void SyncUninformedIncidentTagsWithServer();
@@ -123,6 +137,8 @@ class BrisquelService final : public Core::AbstractService,
   bool IsGroupPending(const std::string& groupId) const;
   // Runs the categories calls that waited for the fetch that just ended, in their order.
   void RunQueuedCategoriesCalls();
+  // Runs the group state calls that waited for the fetch that just succeeded, in their order.
+  void RunQueuedGroupStateCalls();
 
   Core::ServiceDependency<Persistence::IPersistencyService> _persistenceService;
   Core::ServiceDependency<User::IUserService> _userService;
@@ -150,6 +166,7 @@ class BrisquelService final : public Core::AbstractService,
   bool _isReportCategoriesSyncInProgress = false;
   std::map<std::string, int> _userIncidentTagsInformIndexes;
   std::map<std::string, int> _groupIncidentInformIndexes;
+  std::deque<GroupStateCall> _queuedGroupStateCalls;
   std::deque<CategoriesCall> _queuedCategoriesCalls;
 };
 

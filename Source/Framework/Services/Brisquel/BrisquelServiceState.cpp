@@ -154,6 +154,11 @@ void BrisquelService::SetUserIncidentTagInformed(const std::string& incidentTag)
 void BrisquelService::GetGroupState(const ReportGroupState& data,
                                     BrisquelServiceConsts::GroupStateCallback stateCallback) {
   if (!_groupStateData || _groupStateData->groupId != data.GroupId) {
+    // One group fetch at a time: another group's call waits until it has succeeded.
+    if (_isGroupStateDataSyncInProgress) {
+      _queuedGroupStateCalls.push_back({data, std::move(stateCallback)});
+      return;
+    }
     SyncGroupStateDataWithServer(std::move(stateCallback),
                                  std::make_shared<const GroupStateRequest>(LoadReportData(), data));
     return;
@@ -184,6 +189,7 @@ void BrisquelService::SyncGroupStateDataWithServer(BrisquelServiceConsts::GroupS
         self->_groupStateData =
             GroupStateData(groupId, response->incidentTag, response->isInformed, response->reasonId, response->state);
         if (stateCallback) stateCallback(*self->_groupStateData);
+        self->RunQueuedGroupStateCalls();
       },
       [weak = weak_from_this(), stateCallback, request](const std::shared_ptr<RestErrorResponse>& error) {
         auto self = weak.lock();
@@ -202,6 +208,12 @@ void BrisquelService::SyncGroupStateDataWithServer(BrisquelServiceConsts::GroupS
         ++self->_groupStateDataSyncIndex;
       },
       true);
+}
+
+void BrisquelService::RunQueuedGroupStateCalls() {
+  std::deque<GroupStateCall> calls = std::exchange(_queuedGroupStateCalls, {});
+  // A call that starts a fetch queues the ones after it again, in their order.
+  for (GroupStateCall& call : calls) GetGroupState(call.data, std::move(call.stateCallback));
 }
 
 void BrisquelService::SetGroupInformed(const std::string& groupId) {

@@ -43,7 +43,7 @@ class IBrisquelService : public virtual Core::IService {
                            ErrorCallback errorCallback) = 0;
   virtual bool CanReportGroup(const std::string& reportedGroupId) = 0;
   // Answers at once when that group's state is held, else fetches it (with retries) and answers then. One
-  // group fetch is outstanding at a time: a call for another group meanwhile gets no answer.
+  // group fetch is outstanding at a time: a call for another group meanwhile is answered once it succeeds.
   virtual void GetGroupState(const ReportGroupState& data, BrisquelServiceConsts::GroupStateCallback stateCallback) = 0;
   // Acknowledges the held group's sanction; another group's id is logged and ignored.
   virtual void SetGroupInformed(const std::string& groupId) = 0;

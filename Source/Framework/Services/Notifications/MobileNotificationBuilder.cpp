@@ -61,6 +61,8 @@ stavo::AndroidNotification MobileNotificationBuilder::Build() const {
   notification.Text = text_;
   notification.ShowInForeground = showInForeground_;
   notification.FireTime = fireTime_ + delay_;
+  // A tapped notification goes away, with or without an Android extension: the extension's default.
+  notification.ShouldAutoCancel = AndroidNotificationExtension().AutoCancel;
   if (android_) {
     notification.SmallIcon = android_->SmallIcon;
     notification.LargeIcon = android_->LargeIcon;

@@ -2,9 +2,13 @@
 
 #include <utility>
 
+#include "Engine/Core/Application.h"
+
 namespace TovelGames::Framework::Services::TIAP {
 
-TIAPService::TIAPService() : _internal(std::make_shared<TIAPServiceInternal>()) {}
+TIAPService::TIAPService()
+    : _internal(std::make_shared<TIAPServiceInternal>(
+          std::make_shared<Core::Crypto::TokenRecordProtection>(stavo::Application::persistentDataPath()))) {}
 
 void TIAPService::Start() {
   _internal->LinkPlayerServices(_analyticsService.Get());

@@ -65,6 +65,7 @@ sys::Task<std::optional<ScreenData>> TIAPServiceInternal::ScreenAsync() {
 void TIAPServiceInternal::FlushPersistentData() {
   logger().Debug("Flushing Persistent data...");
   _persistencyService->Remove(TIAPServiceConsts::PersistencyKeyScreenData);
+  _persistencyService->Remove(TIAPServiceConsts::PersistencyKeyScreenDataTag);
   _persistencyService->PersistData();
 }
 
@@ -94,14 +95,18 @@ void TIAPServiceInternal::FallBack(const ITIAPService::OnComplete& onComplete, c
 }
 
 void TIAPServiceInternal::Save(const ScreenData& data) {
-  _persistencyService->SetString(TIAPServiceConsts::PersistencyKeyScreenData, data.ToJson());
+  const std::string json = data.ToJson().value_or("");
+  _persistencyService->SetString(TIAPServiceConsts::PersistencyKeyScreenData, json);
+  _persistencyService->SetString(TIAPServiceConsts::PersistencyKeyScreenDataTag, _protection->Tag(json));
   _persistencyService->PersistData();
 }
 
 std::optional<ScreenData> TIAPServiceInternal::Stored() {
   const std::optional<std::string> text =
       _persistencyService->GetString(TIAPServiceConsts::PersistencyKeyScreenData, std::nullopt);
-  if (!text) return std::nullopt;
+  const std::optional<std::string> tag =
+      _persistencyService->GetString(TIAPServiceConsts::PersistencyKeyScreenDataTag, std::nullopt);
+  if (!text || !tag || !_protection->Verify(*text, *tag)) return std::nullopt;
   ScreenData data;
   if (!data.PopulateFromJson(*text)) return std::nullopt;
   return data;

@@ -1,10 +1,13 @@
 #pragma once
 // The screening work behind TIAPService: the Qid through the requirement queue, the proxy's screening
-// call, and the kept verdict when the back end cannot answer.
+// call, and the kept verdict when the back end cannot answer. The kept verdict counts only while its
+// tag under the install's key matches, so an edited one blocks like no verdict at all.
 
 #include <memory>
 #include <optional>
+#include <utility>
 
+#include "Source/Framework/Core/Crypto/TokenRecordProtection.h"
 #include "Source/Framework/Services/Common/Service/Internal/QApiServiceInternalAbstract.h"
 #include "Source/Framework/Services/TIAP/ITIAPService.h"
 
@@ -17,6 +20,9 @@ namespace TovelGames::Framework::Services::TIAP {
 class TIAPServiceInternal final : public Common::Service::TApiServiceInternalAbstract,
                                   public std::enable_shared_from_this<TIAPServiceInternal> {
  public:
+  explicit TIAPServiceInternal(std::shared_ptr<Core::Crypto::TokenRecordProtection> protection)
+      : _protection(std::move(protection)) {}
+
   // The base's links, then the persistence service (TVException 60400004 when missing).
   void Validate() const override;
 
@@ -31,6 +37,8 @@ class TIAPServiceInternal final : public Common::Service::TApiServiceInternalAbs
   void Save(const ScreenData& data);
   std::optional<ScreenData> Stored();
   void ReportStatus(const ScreenData& data);
+
+  std::shared_ptr<Core::Crypto::TokenRecordProtection> _protection;
 };
 
 }  // namespace TovelGames::Framework::Services::TIAP

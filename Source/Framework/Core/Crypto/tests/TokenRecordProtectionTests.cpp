@@ -46,5 +46,19 @@ TEST(TokenRecordProtectionTest, KeyFileIsPrivateFromItsCreationAndNeverWrittenTh
   EXPECT_EQ(TokenRecordProtection(folder.Path()).Unprotect(stored), "record");
 }
 
+// The tag binds the record to this install's key: another instance over the same key file accepts it,
+// an edited record or a key of another install does not.
+TEST(TokenRecordProtectionTest, TagsVerifyOnlyTheRecordUnderTheSameKey) {
+  const stavo::testing::TemporaryFolder folder;
+  const stavo::testing::TemporaryFolder otherInstall;
+  const std::string tag = TokenRecordProtection(folder.Path()).Tag(R"({"allowed":false})");
+
+  EXPECT_EQ(tag.size(), 64U);
+  EXPECT_TRUE(TokenRecordProtection(folder.Path()).Verify(R"({"allowed":false})", tag));
+  EXPECT_FALSE(TokenRecordProtection(folder.Path()).Verify(R"({"allowed":true})", tag));
+  EXPECT_FALSE(TokenRecordProtection(folder.Path()).Verify(R"({"allowed":false})", ""));
+  EXPECT_FALSE(TokenRecordProtection(otherInstall.Path()).Verify(R"({"allowed":false})", tag));
+}
+
 }  // namespace
 }  // namespace TovelGames::Framework::Core::Crypto

@@ -44,7 +44,7 @@ class NotificationAuthorizationTest : public stavo::testing::EngineTest {
 
   std::shared_ptr<Services::Persistence::IPersistencyService> db = Services::Persistence::Testing::NewPreferencesPersistence();
   NotificationAuthorization authorization;
-  Testing::LogCapture log{{&Logging::Logger::Factory::Create<NotificationAuthorization>()}};
+  Testing::LogCapture log{std::initializer_list<Logging::Logger*>{&Logging::Logger::Factory::Create<NotificationAuthorization>()}};
 };
 
 TEST_F(NotificationAuthorizationTest, TokenIsAdoptedFromThePlatformOnlyWhenNewAndWantedOrNoneIsStored) {
@@ -98,8 +98,8 @@ TEST_F(NotificationAuthorizationTest, LogsShowOnlyAMaskedToken) {
   authorization.Initialize(db);
   EXPECT_EQ(authorization.GetDeviceToken(), platform.token);
 
-  EXPECT_TRUE(Logged("Registering a new token :d1c3a5… (64 characters)"));
-  EXPECT_TRUE(Logged("Device token's saving: d1c3a5… (64 characters)"));
+  EXPECT_TRUE(Logged("Registering a new token :d1c3a5... (64 characters)"));
+  EXPECT_TRUE(Logged("Device token's saving: d1c3a5... (64 characters)"));
   for (const auto& line : log.All()) EXPECT_EQ(line.find(platform.token.substr(0, 7)), std::string::npos) << line;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // The shared operations of the two full-screen types that can carry an offer image (interstitial and
-// rewarded): show with a surface name, load ahead, availability and the offer image's address. The
-// concrete API says which adapter call each one makes.
+// rewarded): show with a surface name, load ahead, availability, the offer image's address and the
+// image itself. The concrete API says which adapter call each one makes.
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Source/Framework/Services/Advertising/AdEventArgs/AdEventArgsBase.h"
 #include "Source/Framework/Services/Advertising/AdTypes/AdTypeApiAbstract.h"
+#include "Source/Framework/Services/Advertising/AdTypes/OfferImageRequest.h"
 
 namespace TovelGames::Framework::Services::Advertising::AdTypes {
 
@@ -59,8 +61,32 @@ class AdTypeApiOfferImageAbstract : public AdTypeApiAbstract<TInternal>, public 
     return GetOfferImageUrlFromAdSlot(*adSlot);
   }
 
+  void GetOfferImageTexture2D(OfferTextureCallback onSuccess, OfferImageFailCallback onFail) override {
+    const auto adSlot = this->CanApiExecutableFromAdType();
+    if (!adSlot) return;
+    this->LogOperation("[{0}] Getting Offer Image as Texture2D Ad '{1}' with Standard API.", *adSlot);
+    GetOfferImageTexture2DFromAdSlot(*adSlot, std::move(onSuccess), std::move(onFail));
+  }
+  void GetOfferImageSprite(OfferSpriteCallback onSuccess, OfferImageFailCallback onFail) override {
+    const auto adSlot = this->CanApiExecutableFromAdType();
+    if (!adSlot) return;
+    this->LogOperation("[{0}] Getting Offer Image Sprite Ad '{1}' with Standard API.", *adSlot);
+    GetOfferImageSpriteFromAdSlot(*adSlot, std::move(onSuccess), std::move(onFail));
+  }
+
   // The adapter's offer-image address for the slot, without gate or log.
   virtual AdEventArgs::NullableText GetOfferImageUrlFromAdSlot(const std::string& adSlot) = 0;
+  // The image at that address, without gate; an absent address is asked for as an empty one, which
+  // fails as a malformed URL.
+  void GetOfferImageTexture2DFromAdSlot(const std::string& adSlot, OfferTextureCallback onSuccess,
+                                        OfferImageFailCallback onFail) {
+    RequestImageTexture(this->logger(), GetOfferImageUrlFromAdSlot(adSlot).value_or(""), std::move(onSuccess),
+                        std::move(onFail));
+  }
+  void GetOfferImageSpriteFromAdSlot(const std::string& adSlot, OfferSpriteCallback onSuccess,
+                                     OfferImageFailCallback onFail) {
+    GetOfferImageTexture2DFromAdSlot(adSlot, SpriteOfWholeTexture(std::move(onSuccess)), std::move(onFail));
+  }
 
  protected:
   using AdTypeApiAbstract<TInternal>::AdTypeApiAbstract;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Base/Exception.h"
+#include "Source/Framework/Core/Errors/TVErrorRepository.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 #include "Source/Framework/Services/Brisquel/tests/BrisquelServiceTest.h"
 
@@ -21,6 +22,7 @@ TEST_F(BrisquelStartTest, AMissingDependencyIsNamedAndLeavesTheServiceUnstarted)
     const char* missing;
   };
   const Case cases[] = {{false, true, "IUserService"}, {true, false, "IAnalyticsService"}, {false, false, "IUserService"}};
+  persistence->SetString(Consts::PersistencyReportedUsersInfo, std::string(R"({"p2":1700000000})"), true);
   for (const Case& c : cases) {
     console.Clear();
     auto bare = std::make_shared<BrisquelService>(backEnd.UrlMappings());
@@ -33,6 +35,8 @@ TEST_F(BrisquelStartTest, AMissingDependencyIsNamedAndLeavesTheServiceUnstarted)
     EXPECT_EQ(LinesWith("Service dependency did not work for"), 1U) << c.missing;
     EXPECT_THROW(bare->ReportUser(ReportUserData("p2", "rude", {}, "en", "Bo"), {}, {}),
                  sys::InvalidOperationException);
+    bare->Destroy();
+    EXPECT_EQ(SavedJson(Consts::PersistencyReportedUsersInfo), Json({{"p2", kStart}})) << c.missing;
   }
   EXPECT_EQ(backEnd.Count(), 0U);
 }
@@ -64,6 +68,17 @@ TEST_F(BrisquelStartTest, AStoredValueThatCannotBeReadIsLoggedResetAndSaved) {
   Host().RunFrames(3);
   EXPECT_EQ(backEnd.Count(), 0U);
   EXPECT_TRUE(service->CanReportUser("x"));
+}
+
+TEST_F(BrisquelStartTest, StartRegistersTheErrorTextsForCallersOnce) {
+  Load();
+  Restart();
+  Core::TVErrorRepository& repository = Core::TVErrorRepository::Instance();
+  EXPECT_EQ(repository.GetErrorMessage(80000, {sys::Object(std::string("x"))}), "Couldn't submit the report: \"x\"");
+  EXPECT_EQ(repository.GetErrorMessage(80001, {sys::Object(std::string("CLEAR"))}),
+            "User state couldn't be fetched, using state : \"CLEAR\"");
+  EXPECT_EQ(repository.GetErrorMessage(80002, {sys::Object(std::string("t1"))}),
+            "Server is not set as informed about the incident : \"t1\"");
 }
 
 TEST_F(BrisquelStartTest, StoppingSavesTheReportTimes) {

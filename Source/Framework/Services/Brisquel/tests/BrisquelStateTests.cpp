@@ -154,6 +154,34 @@ TEST_F(BrisquelStateTest, APlayersAcknowledgementIsSentOnceAndForgottenWhenAccep
   ExpectNoRequestBeyond(Fake::UserInformed, 1);
 }
 
+TEST_F(BrisquelStateTest, AGroupsAcknowledgementIsSentAtEachCallAndForgottenWhenAccepted) {
+  HoldGroupState("g1", "WARNED", "gt");
+  backEnd.Answer(Fake::GroupInformed,
+                 Fake::Success({{"incidentTag", "gt"}, {"previousState", "WARNED"}, {"newState", "CLEAR"}}));
+  EXPECT_CALL(*analytics, TrackEvent(std::string_view("report_group_state"), _))
+      .Times(2)
+      .WillRepeatedly([](std::string_view, const std::optional<Analytics::AnalyticsStringMap>& parameters) {
+        EXPECT_THAT(EntriesOf(parameters), ElementsAre(Pair("action_type", "GET_INFORMED"), Pair("prev_state", "WARNED"),
+                                                       Pair("new_state", "CLEAR"), Pair("reason_id", "r1")));
+      });
+
+  service->SetGroupInformed("g1");
+  service->SetGroupInformed("g1");
+  EXPECT_EQ(SavedJson(Consts::PersistencyGroupIncidentTagsToInform),
+            Json::parse(R"([{"GroupId":"g1","IncidentTag":"gt"}])"));
+  AwaitRequests(Fake::GroupInformed, 2);
+  Await([&] { return SavedJson(Consts::PersistencyGroupIncidentTagsToInform).empty(); });
+  Host().RunFrames(3);
+
+  std::vector<GroupStateData> answers;
+  service->GetGroupState(ReportGroupState("g1"), Record(answers));
+  ASSERT_EQ(answers.size(), 1U);
+  EXPECT_TRUE(answers[0].IsClear());
+  EXPECT_TRUE(answers[0].IsInformed());
+  EXPECT_EQ(answers[0].incidentTag, "gt");
+  EXPECT_EQ(answers[0].reasonId, "r1");
+}
+
 TEST_F(BrisquelStateTest, PendingAcknowledgementsAreSentAgainAtTheNextStart) {
   HoldPlayerState("WARNED");
   HoldGroupState("g1", "MUTED", "gt");
@@ -207,6 +235,31 @@ TEST_F(BrisquelStateTest, EachGroupIsAnsweredWithItsOwnState) {
   EXPECT_EQ(LinesWith("SetGroupInformed is called for group id:A, but groupStateData is fetched for another group:B"),
             1U);
   ExpectNoRequestBeyond(Fake::GroupInformed, 0);
+}
+
+TEST_F(BrisquelStateTest, AGroupAskedForDuringAnotherGroupsFetchIsFetchedOnceThatSucceeds) {
+  std::vector<GroupStateData> answers;
+  backEnd.Fail(Fake::GroupState);
+  service->GetGroupState(ReportGroupState("A"), Record(answers));
+  service->GetGroupState(ReportGroupState("B"), Record(answers));
+  service->GetGroupState(ReportGroupState("A"), Record(answers));
+  // The second call for A is answered at once from A's placeholder.
+  ASSERT_EQ(answers.size(), 1U);
+  EXPECT_EQ(answers[0].groupId, "A");
+  EXPECT_TRUE(answers[0].IsClear());
+  AwaitLines("syncGroupStateData failed", 1);
+  ExpectNoRequestBeyond(Fake::GroupState, 1);
+
+  backEnd.Answer(Fake::GroupState, StateAnswer("MUTED", "g"));
+  Advance(60);
+  Await([&] { return answers.size() == 3; });
+  const auto bodies = backEnd.BodiesTo(Fake::GroupState);
+  ASSERT_EQ(bodies.size(), 3U);
+  EXPECT_EQ(bodies[1]["groupId"], "A");
+  EXPECT_EQ(bodies[2]["groupId"], "B");
+  EXPECT_EQ(answers[1].groupId, "A");
+  EXPECT_EQ(answers[2].groupId, "B");
+  EXPECT_TRUE(answers[2].IsMuted());
 }
 
 TEST_F(BrisquelStateTest, PendingGroupAcknowledgementsMatchOnlyTheirOwnGroup) {

@@ -9,11 +9,13 @@
 #include "Engine/Testing/EngineTest.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Errors/TVException.h"
+#include "Source/Framework/Core/File/tests/LogCapture.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Services/Compliance/Testing/SunsetActivationTesting.h"
 #include "Source/Framework/Services/GamingServices/StavoGamingService.h"
 #include "Source/Framework/Services/GamingServices/StavoGamingServiceConsts.h"
+#include "Source/Framework/Services/GamingServices/StavoGamingServiceInternal.h"
 
 namespace TovelGames::Framework::Services::GamingServices {
 namespace {
@@ -153,6 +155,30 @@ TEST_F(StavoGamingServiceTest, InSunsetPhaseTwoNothingStarts) {
   EXPECT_TRUE(heard.empty());
   EXPECT_TRUE(StavoServices::Instance().StartedEnvironments().empty());
   EXPECT_EQ(service->State(), State::Uninitialized);
+}
+
+TEST_F(StavoGamingServiceTest, WithoutATaskSchedulerTheDependencyCheckFailsNamingTheInternalService) {
+  try {
+    StavoGamingServiceInternal().Validate();
+    ADD_FAILURE() << "no dependency error";
+  } catch (const Core::TVException& e) {
+    EXPECT_EQ(e.ErrorCode(), 60400004);
+    EXPECT_NE(std::string(e.what()).find("StavoGamingServiceInternal"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(StavoGamingServiceTest, AStartThatThrowsIsLoggedAndHeardAsAFailure) {
+  const Core::Testing::LogCapture log({&Core::Logging::Logger::Factory::Create<StavoGamingServiceInternal>()});
+  StavoServices::Instance().ThrowOnNextStart("no platform");
+  auto service = Start();
+  std::vector<State> heard;
+  service->Initialize(Recorder(heard));
+  Host().RunFrames(2);
+  EXPECT_EQ(heard, std::vector<State>{State::InitializationFailed});
+  bool logged = false;
+  for (const auto& line : log.Errors()) logged = logged || line == "StavoService initialization result in exception: no platform";
+  EXPECT_TRUE(logged);
+  EXPECT_EQ(StavoServices::Instance().State(), stavo::ServicesInitializationState::Uninitialized);
 }
 
 TEST(StavoGamingServiceStateTest, PlatformStatesKeepTheirNumbersAndUnknownOnesCountAsUninitialised) {

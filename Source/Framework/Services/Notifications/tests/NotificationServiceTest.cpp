@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Notifications/AndroidNotificationCenter.h"
@@ -82,6 +84,17 @@ TEST(MobileNotificationBuilderTest, DefaultsAndTheRecordItBuilds) {
   EXPECT_EQ(record.SortKey, "7");
   EXPECT_TRUE(record.ShouldAutoCancel);
   EXPECT_EQ(record.IntentData, "7");
+
+  AndroidNotificationExtension kept;
+  kept.AutoCancel = false;
+  const std::pair<std::optional<AndroidNotificationExtension>, bool> autoCancels[] = {
+      {std::nullopt, true}, {AndroidNotificationExtension(), true}, {kept, false}};
+  for (const auto& [extension, autoCancel] : autoCancels) {
+    MobileNotificationBuilder plain;
+    plain.SetTitle("t");
+    if (extension) plain.SetAndroidNotificationExtension(*extension);
+    EXPECT_EQ(plain.Build().ShouldAutoCancel, autoCancel) << extension.has_value();
+  }
 }
 
 TEST_F(NotificationServiceTest, InitialisingWithoutAnAdapterUsesThePlatformsDefaultChannel) {

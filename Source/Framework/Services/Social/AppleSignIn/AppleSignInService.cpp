@@ -1,5 +1,6 @@
 #include "Source/Framework/Services/Social/AppleSignIn/AppleSignInService.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <exception>
@@ -86,7 +87,16 @@ AppleSignInService::NonceAndState AppleSignInService::GetNonceAndState() {
   return {"TV_SNS_NONCE_" + Core::Crypto::RandomHex(kRandomBytes), "TV_SNS_STATE_" + Core::Crypto::RandomHex(kRandomBytes)};
 }
 
+bool AppleSignInService::IsInitialized() const {
+  if (!_authManager) logger().Error("The Apple sign-in service is used before Initialize().");
+  return _authManager != nullptr;
+}
+
 void AppleSignInService::Login(std::function<void()> success, LoginFailure failure) {
+  if (!IsInitialized()) {
+    if (failure) failure(false);
+    return;
+  }
   logger().Debug("Quick Login Started");
   const NonceAndState sent = GetNonceAndState();
   auto sharedSuccess = std::make_shared<std::function<void()>>(std::move(success));
@@ -160,7 +170,7 @@ void AppleSignInService::Logout(std::function<void()> success, std::function<voi
 void AppleSignInService::GetIdCredentialState(StateSuccess success, std::function<void()> failure) {
   const std::string userId = _self ? _self->UserId : std::string();
   logger().Debug("GetIdCredentialState UserID: " + userId);
-  if (userId.empty()) {
+  if (userId.empty() || !IsInitialized()) {
     if (failure) failure();
     return;
   }

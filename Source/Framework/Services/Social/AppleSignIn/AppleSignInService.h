@@ -64,6 +64,8 @@ class AppleSignInService final : public Core::AbstractService, public IAppleSign
   enum class LoginKind { Quick, Full };
 
   static NonceAndState GetNonceAndState();
+  // Logs the misuse when the plug-in's manager is not made yet.
+  bool IsInitialized() const;
   void StartFullLogin(std::shared_ptr<std::function<void()>> success, std::shared_ptr<LoginFailure> failure);
   void OnLoginSuccess(LoginKind kind, const stavo::AppleAuth::Credential& credential, const std::string& sentState,
                       const std::function<void()>& success);

@@ -67,6 +67,11 @@ class PublisherMigrationFake {
     transfers_ = std::move(transfers);
   }
   void SignWrongly(bool wrongly) { signWrongly_ = wrongly; }
+  // The "status" of the transfer answers ("ok" unless set).
+  void SetTransferStatus(std::string status) {
+    std::lock_guard lock(mutex_);
+    transferStatus_ = std::move(status);
+  }
   // Accepts a token it did not issue (one a test stored beforehand).
   void AcceptToken(const std::string& token) {
     std::lock_guard lock(mutex_);
@@ -110,7 +115,7 @@ class PublisherMigrationFake {
     }
     const nlohmann::json body = {{"responseTimestamp", response.responseTimestamp},
                                  {"header", signWrongly_ ? Core::Network::SignatureDigest("forged") : signature},
-                                 {"status", "ok"},
+                                 {"status", transferStatus_},
                                  {"transfers", list}};
     return {200, {{"Content-Type", "application/json"}}, body.dump(), {}};
   }
@@ -119,6 +124,7 @@ class PublisherMigrationFake {
   std::atomic<bool> signWrongly_{false};
   mutable std::mutex mutex_;
   std::vector<AppleSignIn::SIWATransfer> transfers_;
+  std::string transferStatus_ = "ok";
   std::set<std::string> issued_;
   // Last, so that its threads stop before the state they answer from goes.
   stavo::testing::LocalHttpServer server_;

@@ -35,14 +35,19 @@ class AppleSignInServiceTest : public stavo::testing::EngineTest {
     AppleAuthStandIn::Instance().Reset();
   }
 
-  // A fresh container with a new service, as at a new start of the game; initialised.
-  std::shared_ptr<AppleSignInService> Start() {
+  // A fresh container with a new service, as at a new start of the game.
+  void Load() {
     Core::ServiceLocator::Instance().Destroy();
     service = std::make_shared<AppleSignInService>();
-    Core::ServiceLocator::Instance().LoadServices(Core::ServiceBatch()
-                                                      .Add<Persistence::IPersistencyService>(persistence)
-                                                      .Add<User::IUserService>(std::make_shared<User::Testing::FixedUserService>())
-                                                      .Add<IAppleSignInService>(service));
+    Core::ServiceLocator::Instance().LoadServices(
+        Core::ServiceBatch()
+            .Add<Persistence::IPersistencyService>(persistence)
+            .Add<User::IUserService>(std::make_shared<User::Testing::FixedUserService>())
+            .Add<IAppleSignInService>(service));
+  }
+  // Loaded and initialised.
+  std::shared_ptr<AppleSignInService> Start() {
+    Load();
     service->Initialize();
     return service;
   }

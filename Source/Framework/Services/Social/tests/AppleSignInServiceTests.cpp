@@ -194,6 +194,14 @@ TEST_F(AppleSignInTest, RevocationAndLogOutUnbind) {
   EXPECT_TRUE(service->IsSupported());
 }
 
+TEST_F(AppleSignInTest, BeforeInitializeALogInFailsWithoutThePlugIn) {
+  Load();
+  std::vector<bool> failures;
+  service->Login(nullptr, [&failures](bool cancelled) { failures.push_back(cancelled); });
+  EXPECT_EQ(failures, std::vector<bool>{false});
+  EXPECT_TRUE(standIn.QuickLoginRequests().empty());
+}
+
 TEST(AppleSignInModelTest, NamesJoinTheirPartsAndErrorsMapFromThePlugInsCodes) {
   const std::pair<PersonName, std::optional<std::string>> names[] = {
       {{std::nullopt, "Pat", std::nullopt, "Player", std::nullopt}, "Pat  Player"},

@@ -10,6 +10,7 @@
 #include "Engine/Rendering/Texture2D.h"
 #include "Engine/Testing/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
+#include "Source/Framework/Core/Crypto/CryptoExtensions.h"
 #include "Source/Framework/Services/Social/Facebook/Plugins/FacebookExtensions.h"
 #include "Source/Framework/Services/Social/tests/FacebookServiceTest.h"
 
@@ -132,6 +133,8 @@ TEST_F(FacebookPluginTest, APictureIsDownloadedOnceAndAPlaceholderImageIsAFailur
   EXPECT_FALSE(get("2"));
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->width(), 200);
+  // Named by a digest of the address without the token, which the texture must not carry.
+  EXPECT_EQ(picture->name(), Core::Crypto::CryptoExtensions::ToMD5(server.Url("/") + "2/picture?width=200&height=200"));
   picture.reset();
   EXPECT_FALSE(get("2"));
   EXPECT_EQ(server.Requests().size(), 1U);

@@ -43,7 +43,8 @@ TEST_F(FacebookServiceTest, DeniedTrackingMeansALimitedLogInWithTheAllowedPermis
   const auto& request = FacebookStandIn::Instance().LoginRequests()[0];
   EXPECT_TRUE(request.limited);
   EXPECT_EQ(request.scope, std::vector<std::string>{"public_profile"});
-  EXPECT_EQ(request.nonce, Requests::LoginNonce());
+  EXPECT_EQ(request.nonce.size(), 32U);
+  EXPECT_EQ(request.nonce.find_first_not_of("0123456789abcdef"), std::string::npos) << request.nonce;
   EXPECT_TRUE(succeeded);
   EXPECT_EQ(tokens, std::vector<std::string>{"auth-10001"});
   EXPECT_EQ(service->GetUserId(), "10001");
@@ -160,6 +161,53 @@ TEST_F(FacebookServiceTest, AnAppRequestWithoutRecipientsFails) {
   Host().RunFrames(2);
   EXPECT_EQ(failed, 1);
   EXPECT_EQ(sentTo, std::vector<std::string>{"20002"});
+}
+
+TEST_F(FacebookServiceTest, EveryLimitedLogInSendsANewNonceAndAcceptsOnlyItsOwn) {
+  TrackingDenied(true);
+  auto service = Start();
+  int successes = 0;
+  service->Login([&] { ++successes; }, nullptr);
+  Host().RunFrames(2);
+  service->Logout();
+  service->Login([&] { ++successes; }, nullptr);
+  Host().RunFrames(2);
+
+  const auto& requests = FacebookStandIn::Instance().LoginRequests();
+  ASSERT_EQ(requests.size(), 2U);
+  EXPECT_NE(requests[0].nonce, requests[1].nonce);
+  EXPECT_EQ(successes, 2);
+  // The token of the first log-in no longer passes.
+  FacebookStandIn::LoginAnswer replayed;
+  replayed.nonceOverride = requests[0].nonce;
+  FacebookStandIn::Instance().SetLoginAnswer(replayed);
+  std::vector<LoginFailureReason> reasons;
+  service->Logout();
+  service->Login(nullptr, [&](LoginFailureReason reason) { reasons.push_back(reason); });
+  Host().RunFrames(2);
+  EXPECT_EQ(reasons, std::vector<LoginFailureReason>{LoginFailureReason::RequestNonceNotMatched});
+}
+
+TEST_F(FacebookServiceTest, AStandardTokenGrantsOnlyItsPermissionsAndRefreshingFriendsReloadsTheProfile) {
+  AnswerGraph("/me", R"({"id":"10001","name":"Pat Player"})");
+  AnswerGraph("me/friends", R"({"data":[{"id":"2","name":"Two"}]})");
+  auto service = Start({"public_profile"});
+  service->RefreshFriends();
+  EXPECT_TRUE(FacebookStandIn::Instance().GraphQueries().empty()) << "nothing is loaded before a log-in";
+
+  service->Login();
+  Host().RunFrames(4);
+  const std::pair<const char*, bool> permissions[] = {{"public_profile", true}, {"user_friends", false}, {"email", false}};
+  for (const auto& [permission, granted] : permissions) EXPECT_EQ(service->HasPermissions(permission), granted) << permission;
+  EXPECT_EQ(FacebookStandIn::Instance().GraphQueries(), std::vector<std::string>{"/me"});
+
+  int selfLoads = 0;
+  service->OnSelfLoad().Subscribe([&](IFacebook&) { ++selfLoads; });
+  service->RefreshFriends();
+  Host().RunFrames(2);
+  EXPECT_EQ(selfLoads, 1);
+  EXPECT_EQ(FacebookStandIn::Instance().GraphQueries(), (std::vector<std::string>{"/me", "/me"}));
+  EXPECT_FALSE(service->GetFriends()) << "friends are loaded only with their permission";
 }
 
 }  // namespace

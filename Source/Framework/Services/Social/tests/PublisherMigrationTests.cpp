@@ -94,6 +94,7 @@ TEST_F(PublisherMigrationTest, ASignatureThatDoesNotMatchIsRefusedUnlessTheCallS
 
   for (const bool skip : {false, true}) {
     SCOPED_TRACE(skip);
+    migration.SetTransferStatus(skip ? "" : "ok");
     std::shared_ptr<Core::Network::RestErrorResponse> refused;
     std::shared_ptr<GetSIWATransfersResponse> accepted;
     adapter.GetSIWATransfersForUser(
@@ -104,7 +105,7 @@ TEST_F(PublisherMigrationTest, ASignatureThatDoesNotMatchIsRefusedUnlessTheCallS
     if (skip) {
       ASSERT_NE(accepted, nullptr);
       EXPECT_EQ(accepted->Transfers, kTwoTransfers);
-      EXPECT_EQ(accepted->status, "ok");
+      EXPECT_EQ(accepted->status, "ok") << "an empty status reaches the success handler as ok";
     } else {
       ASSERT_NE(refused, nullptr);
       EXPECT_EQ(refused->errorMessage, "response validation has failed");

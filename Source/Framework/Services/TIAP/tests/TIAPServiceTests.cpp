@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,6 +85,12 @@ class TIAPServiceTest : public stavo::testing::EngineTest {
     return service;
   }
   void KnowQid() { persistence->SetString("qalvi_qid", std::string("q-42"), false); }
+  // A verdict kept as the service keeps it: the JSON and its tag under this install's key.
+  void KeepVerdict(const std::string& json) {
+    Core::Crypto::TokenRecordProtection protection(stavo::Application::persistentDataPath());
+    persistence->SetString("IAPServiceScreenData", json, false);
+    persistence->SetString("IAPServiceScreenDataTag", protection.Tag(json), false);
+  }
   void AnswerScreen(const std::string& body, int status = 200) {
     server.Answer("/iap/screen", HttpAnswer{status, {}, body, {}});
   }
@@ -183,7 +190,7 @@ TEST_F(TIAPServiceTest, AFailedOrRefusedRequestFallsBackToTheKeptVerdictWithoutR
     TearDown();
     SetUp();
     KnowQid();
-    persistence->SetString("IAPServiceScreenData", std::string(R"({"allowed":true,"blockingFeatures":0})"), false);
+    KeepVerdict(R"({"allowed":true,"blockingFeatures":0})");
     if (serverDown) {
       AnswerScreen("{}", 500);
     } else {
@@ -201,10 +208,54 @@ TEST_F(TIAPServiceTest, AFailedOrRefusedRequestFallsBackToTheKeptVerdictWithoutR
   }
 }
 
+TEST_F(TIAPServiceTest, AKeptVerdictWhoseTagDoesNotMatchCountsAsNone) {
+  const std::string blocked = R"({"allowed":false,"blockingFeatures":0})";
+  const std::string edited = R"({"allowed":true,"blockingFeatures":0})";
+  struct Case {
+    const char* name;
+    std::function<std::optional<std::string>(Core::Crypto::TokenRecordProtection&)> tag;
+  };
+  const Case cases[] = {
+      {"edited by hand after it was kept", [&](auto& protection) { return protection.Tag(blocked); }},
+      {"kept before verdicts were tagged", [](auto&) { return std::nullopt; }},
+      {"tag made under another key", [](auto&) { return std::string(64, '0'); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    KnowQid();
+    AnswerScreen("{}", 500);
+    Core::Crypto::TokenRecordProtection protection(stavo::Application::persistentDataPath());
+    persistence->SetString("IAPServiceScreenData", edited, false);
+    if (const auto tag = c.tag(protection)) persistence->SetString("IAPServiceScreenDataTag", *tag, false);
+    auto service = Start();
+    Verdicts verdicts;
+    service->Screen(verdicts.OnComplete(), verdicts.OnFail());
+    Await(verdicts);
+    EXPECT_EQ(verdicts.failed, 1);
+  }
+}
+
+TEST_F(TIAPServiceTest, AnAcceptedVerdictIsKeptWithATagAndFlushedWithIt) {
+  KnowQid();
+  AnswerScreen(R"({"status":"ok","screenResult":"allowed"})");
+  auto service = Start();
+  Verdicts accepted;
+  service->Screen(accepted.OnComplete(), accepted.OnFail());
+  Await(accepted);
+  const std::optional<std::string> json = persistence->GetString("IAPServiceScreenData", std::nullopt);
+  const std::optional<std::string> tag = persistence->GetString("IAPServiceScreenDataTag", std::nullopt);
+  ASSERT_TRUE(json && tag);
+  EXPECT_TRUE(Core::Crypto::TokenRecordProtection(stavo::Application::persistentDataPath()).Verify(*json, *tag));
+  service->FlushPersistentData();
+  EXPECT_FALSE(persistence->HasKey("IAPServiceScreenDataTag"));
+}
+
 TEST_F(TIAPServiceTest, WithoutAKeptVerdictOrAQidTheScreeningFails) {
   AnswerScreen("{}", 500);
   server.Answer("/qids/map", HttpAnswer{500, {}, "{}", {}});
-  persistence->SetString("IAPServiceScreenData", std::string(R"({"allowed":true,"blockingFeatures":0})"), false);
+  KeepVerdict(R"({"allowed":true,"blockingFeatures":0})");
   auto service = Start();
 
   // No Qid: the kept verdict is not consulted.
@@ -223,7 +274,7 @@ TEST_F(TIAPServiceTest, WithoutAKeptVerdictOrAQidTheScreeningFails) {
   Await(flushed);
   EXPECT_EQ(flushed.failed, 1);
 
-  persistence->SetString("IAPServiceScreenData", std::string("not json"), false);
+  KeepVerdict("not json");
   auto task = service->ScreenAsync();
   ASSERT_TRUE(stavo::testing::StepUntil(Host(), [&] { return task.IsCompleted(); }));
   ASSERT_TRUE(task.IsCompletedSuccessfully());

@@ -2,9 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Base/DateTime.h"
 #include "Engine/Facebook/FB.h"
-#include "Source/Framework/Core/Crypto/CryptoExtensions.h"
+#include "Source/Framework/Core/Crypto/RandomHex.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 #include "Source/Framework/Services/Social/Facebook/FacebookServiceConsts.h"
 
@@ -14,6 +13,10 @@ namespace {
 
 namespace FB = stavo::Facebook;
 
+// A limited log-in's token must echo the nonce it was asked with; a new unguessable one per request
+// keeps an earlier or a forged token from passing.
+constexpr std::size_t kNonceBytes = 16;
+
 const Core::Logging::Logger& LoginLogger(bool publish) {
   return Core::Logging::Logger::Factory::Create(publish ? "TovelGames.Framework.Services.Social.LoginWithPublishPermissions"
                                                         : "TovelGames.Framework.Services.Social.LoginWithReadPermissions");
@@ -21,8 +24,9 @@ const Core::Logging::Logger& LoginLogger(bool publish) {
 
 void StartLogin(const std::vector<std::string>& scope, bool limitedLogin, bool publish, std::function<void()> success,
                 LoginFailed failure) {
-  auto onResult = [limitedLogin, success = std::move(success), failure = std::move(failure)](const FB::LoginResult& result) {
-    const LoginFailureReason reason = GetFailureReason(result, limitedLogin);
+  const std::string nonce = limitedLogin ? NewLoginNonce() : std::string();
+  auto onResult = [limitedLogin, nonce, success = std::move(success), failure = std::move(failure)](const FB::LoginResult& result) {
+    const LoginFailureReason reason = GetFailureReason(result, limitedLogin, nonce);
     if (reason == LoginFailureReason::None) {
       if (success) success();
     } else if (failure) {
@@ -32,7 +36,7 @@ void StartLogin(const std::vector<std::string>& scope, bool limitedLogin, bool p
   const Core::Logging::Logger& logger = LoginLogger(publish);
   if (limitedLogin) {
     logger.Debug("Login in progress with Limited Login.");
-    FB::FB::LoginWithTrackingPreference(FB::LoginTracking::LIMITED, scope, LoginNonce(), std::move(onResult));
+    FB::FB::LoginWithTrackingPreference(FB::LoginTracking::LIMITED, scope, nonce, std::move(onResult));
     return;
   }
   logger.Debug("Login in progress with Standard Login.");
@@ -60,19 +64,16 @@ std::optional<nlohmann::json> DataList(const std::string& raw) {
 
 }  // namespace
 
-const std::string& LoginNonce() {
-  static const std::string nonce = Core::Crypto::CryptoExtensions::ToMD5(sys::DateTime::Now().ToString());
-  return nonce;
-}
+std::string NewLoginNonce() { return Core::Crypto::RandomHex(kNonceBytes); }
 
-LoginFailureReason GetFailureReason(const FB::LoginResult& result, bool limitedLogin) {
+LoginFailureReason GetFailureReason(const FB::LoginResult& result, bool limitedLogin, const std::string& sentNonce) {
   if (result.cancelled) return LoginFailureReason::UserCancelled;
   if (result.error) return LoginFailureReason::RequestError;
   if (!FB::FB::IsLoggedIn()) return LoginFailureReason::ApiNotLoggedIn;
-  if (!limitedLogin || LoginNonce().empty()) return LoginFailureReason::None;
+  if (!limitedLogin || sentNonce.empty()) return LoginFailureReason::None;
   const std::optional<std::string> nonce =
       result.authenticationToken ? result.authenticationToken->nonce : std::optional<std::string>();
-  return nonce != LoginNonce() ? LoginFailureReason::RequestNonceNotMatched : LoginFailureReason::None;
+  return nonce != sentNonce ? LoginFailureReason::RequestNonceNotMatched : LoginFailureReason::None;
 }
 
 void LoginWithReadPermissions(const std::vector<std::string>& scope, bool limitedLogin, std::function<void()> success,

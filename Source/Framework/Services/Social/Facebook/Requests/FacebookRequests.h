@@ -14,10 +14,12 @@ namespace TovelGames::Framework::Services::Social::Facebook::Requests {
 using LoginFailed = std::function<void(LoginFailureReason, const std::optional<std::string>& error)>;
 using TextFailure = std::function<void(const std::string& error)>;
 
-// The MD5 of the local date and time when first asked, once per process.
-const std::string& LoginNonce();
-// Why a log-in result is a failure; None when it is not.
-LoginFailureReason GetFailureReason(const stavo::Facebook::LoginResult& result, bool limitedLogin);
+// 32 lower-case hexadecimal digits from the cryptographic random source, new for each limited log-in.
+std::string NewLoginNonce();
+// Why a log-in result is a failure; None when it is not. A limited log-in's token must carry the nonce
+// that log-in was sent with.
+LoginFailureReason GetFailureReason(const stavo::Facebook::LoginResult& result, bool limitedLogin,
+                                    const std::string& sentNonce);
 
 void LoginWithReadPermissions(const std::vector<std::string>& scope, bool limitedLogin, std::function<void()> success,
                               LoginFailed failure);

@@ -1,5 +1,6 @@
 #include "Source/Framework/Services/Social/Facebook/Requests/PictureRequest.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "Engine/Network/LegacyWebRequest.h"
 #include "Engine/Routines/Routine.h"
 #include "Source/Framework/Core/Attachment/SceneAttachment.h"
+#include "Source/Framework/Core/Crypto/CryptoExtensions.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 #include "Source/Framework/Services/Compliance/Sunset/SunsetActivation.h"
 #include "Source/Framework/Services/Social/Facebook/FacebookServiceConsts.h"
@@ -31,6 +33,28 @@ std::optional<std::string> PictureAddress(const std::string& graphBaseUrl, const
          "&access_token=" + (token ? token->tokenString : std::string());
 }
 
+// The address without its "access_token" query parameter.
+std::string WithoutAccessToken(const std::string& url) {
+  const std::size_t query = url.find('?');
+  if (query == std::string::npos) return url;
+  std::string kept = url.substr(0, query);
+  char separator = '?';
+  for (std::size_t at = query + 1; at <= url.size();) {
+    const std::size_t end = std::min(url.find('&', at), url.size());
+    const std::string parameter = url.substr(at, end - at);
+    if (!parameter.starts_with("access_token=")) {
+      kept += separator + parameter;
+      separator = '&';
+    }
+    at = end + 1;
+  }
+  return kept;
+}
+
+// A downloaded picture's name: the MD5 of its address without the access token, so that the token never
+// travels with the image (its name shows in logs and caches).
+std::string PictureName(const std::string& url) { return Core::Crypto::CryptoExtensions::ToMD5(WithoutAccessToken(url)); }
+
 bool IsPlaceholder(const stavo::Texture2D& texture) {
   return texture.name().empty() && texture.width() == stavo::Texture2D::PlaceholderSize &&
          texture.height() == stavo::Texture2D::PlaceholderSize;
@@ -40,7 +64,7 @@ stavo::Routine Download(std::string url, Success success, std::function<void()> 
   // Released with the routine, which aborts the download when its host went away.
   auto request = std::make_unique<stavo::LegacyWebRequest>(url);
   while (!request->isDone()) co_yield stavo::NextFrame{};
-  const auto texture = request->error() ? nullptr : stavo::Texture2D::FromImageBytes(request->bytes(), url);
+  const auto texture = request->error() ? nullptr : stavo::Texture2D::FromImageBytes(request->bytes(), PictureName(url));
   if (!texture || IsPlaceholder(*texture)) {
     if (failure) failure();
     co_return;

@@ -1,0 +1,114 @@
+// The native ad SDK stand-in's placeholders in the application's window, on SDL's offscreen display:
+// a banner's grey rectangle, a rewarded ad's panel over it, the close button the mouse clicks once the
+// close delay has passed, and the credit that follows.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Desktop/DesktopHost.h"
+#include "Engine/Desktop/Testing/MouseEvents.h"
+#include "Engine/Desktop/Testing/OffscreenDisplay.h"
+#include "Engine/Java/AndroidJavaClass.h"
+#include "Engine/Java/Catalogue/JavaCatalogue.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/SceneRenderer.h"
+#include "Engine/Testing/InstalledNativeAdSdk.h"
+#include "Engine/Testing/TemporaryFolder.h"
+#include "Engine/Testing/TestEngineConfig.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/PointerClicks.h"
+#include "Engine/UI/StandInBannerScreen.h"
+#include "Engine/UI/StandInFullScreenAdScreen.h"
+#include "Engine/UI/tests/UiTest.h"
+
+namespace stavo {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+constexpr Rgba8 kBackground{0, 0, 64, 255};
+constexpr Rgba8 kBannerGrey{128, 128, 128, 255};
+constexpr Rgba8 kPanel{28, 30, 38, 255};
+constexpr Rgba8 kCloseButton{236, 236, 240, 255};
+
+// Within the rounding of the renderer's blending.
+::testing::AssertionResult Near(Rgba8 actual, Rgba8 expected) {
+  const auto close = [](std::uint8_t a, std::uint8_t b) { return (a > b ? a - b : b - a) <= 2; };
+  if (close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b)) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "rgb " << int{actual.r} << "," << int{actual.g} << "," << int{actual.b};
+}
+
+class StandInAdWindowTest : public ::testing::Test {
+ protected:
+  StandInAdWindowTest() {
+    sdk_->GetSettings().closeDelaySeconds = 1;
+    sdk_->SetBannerScreen(banners_);
+    sdk_->SetFullScreenAdScreen(std::make_shared<StandInFullScreenAdScreen>());
+    Engine& engine = host_.GetEngine();
+    SceneObject& camera = *engine.CreateObject("Main Camera");
+    camera.GetTransform().SetLocalPosition({0, 0, -10});
+    camera.AddComponent<Camera>()->SetBackgroundColor(Color::FromRgb8(0, 0, 64));
+    SceneObject& events = *engine.CreateObject("EventSystem");
+    events.AddComponent<EventSystem>();
+    events.AddComponent<PointerClicks>();
+    engine.CreateObject("QalviMobileAdsObject")
+        ->AddComponent<testing::SdkMessages>(journal_, Texts{"OnRewardedAdLoaded", "OnRewardedAdDisplayed",
+                                                             "OnRewardedAdDismissed", "OnCreditAvailable"});
+  }
+
+  AndroidJavaObject Activity() const {
+    return AndroidJavaClass(kJavaPlayerClass).GetStatic<AndroidJavaObject>("currentActivity");
+  }
+  // Window pixels from the top left.
+  Rgba8 PixelAt(int x, int y) const { return host_.LastFrame().at(x, y); }
+  void RunFrames(int frames) { ASSERT_EQ(host_.Run(frames), frames); }
+  void Click(int x, int y) {
+    testing::PushMouseButton(true, x, y);
+    RunFrames(1);
+    testing::PushMouseButton(false, x, y);
+    RunFrames(2);
+  }
+
+  testing::OffscreenDisplay display_;
+  testing::TemporaryFolder folder_;
+  testing::InstalledNativeAdSdk sdk_;
+  std::shared_ptr<StandInBannerScreen> banners_ = std::make_shared<StandInBannerScreen>();
+  DesktopHost host_{testing::TestConfig(folder_.Path()), DesktopOptions{.drawFrame = RenderScreen}};
+  AndroidJavaClass helper_{"com.qalvi.sdk.mobileads.stavo.StavoHelper"};
+  Texts journal_;
+};
+
+TEST_F(StandInAdWindowTest, ARewardedPanelCoversTheBannerUntilTheMouseClosesItAfterItsDelayAndThenCredits) {
+  // The 540 × 960 window: a 320 × 50 banner at the bottom centre.
+  banners_->Show(1, PixelRect{110, 910, 430, 960});
+  RunFrames(1);
+  EXPECT_TRUE(Near(PixelAt(115, 915), kBannerGrey));
+  EXPECT_TRUE(Near(PixelAt(115, 900), kBackground));
+
+  const auto ad = helper_.CallStatic<AndroidJavaObject>("createRewardedAd", Activity(), "rv");
+  helper_.CallStatic("precacheRewardedAd", ad);
+  RunFrames(1);
+  helper_.CallStatic("showRewardedAd", ad, Activity(), "shop");
+  RunFrames(2);
+  EXPECT_TRUE(Near(PixelAt(115, 915), kPanel)) << "the panel lies over the banner";
+  EXPECT_TRUE(Near(PixelAt(270, 700), kPanel));
+  EXPECT_TRUE(Near(PixelAt(372, 25), kPanel)) << "no close button yet";
+
+  // Frames follow the clock in the window; a second passes within a few hundred of them.
+  for (int frame = 0; frame < 600 && !Near(PixelAt(372, 25), kCloseButton); ++frame) RunFrames(1);
+  ASSERT_TRUE(Near(PixelAt(372, 25), kCloseButton));
+  journal_.clear();
+  Click(440, 48);
+  EXPECT_EQ(journal_, (Texts{"OnRewardedAdDismissed", "OnCreditAvailable"}));
+  EXPECT_TRUE(Near(PixelAt(270, 700), kBackground));
+  EXPECT_TRUE(Near(PixelAt(115, 915), kBannerGrey));
+}
+
+}  // namespace
+}  // namespace stavo
