@@ -15,7 +15,8 @@ TEST(LocaleUtilTest, LocaleTextsResolveToTheirThreeLetterRegion) {
     const char* expected;
   };
   for (const Case c : {Case{"en_US", "USA"}, Case{"en-US", "USA"}, Case{"de_DE", "DEU"}, Case{"pt-br", "BRA"},
-                       Case{"en", ""}, Case{"", ""}, Case{"xx_YY", ""}, Case{"-_", ""}}) {
+                       Case{"ar-EG", "EGY"}, Case{"sw_KE", "KEN"}, Case{"es_PY", "PRY"}, Case{"zh-Hans-CN", "CHN"},
+                       Case{"sq_XK", "XKS"}, Case{"en", ""}, Case{"", ""}, Case{"xx_YY", ""}, Case{"-_", ""}}) {
     EXPECT_EQ(Util::GetIso3Country(c.locale), c.expected) << c.locale;
   }
 }
