@@ -40,7 +40,12 @@ void UIDialogManager::DismissDialog() {
 
 void UIDialogManager::Awake() {
   ShowPanel(false);
-  if (okButton_) okButton_->AddClickListener([this] { OkButtonClicked(); });
+  // The button may outlive this manager when the scene places it elsewhere.
+  if (okButton_) {
+    okButton_->AddClickListener([self = stavo::Ref<UIDialogManager>(*this)] {
+      if (self) self->OkButtonClicked();
+    });
+  }
 }
 
 void UIDialogManager::OnDisable() {
