@@ -24,7 +24,7 @@ using json = nlohmann::ordered_json;
 
 Core::Logging::Logger& Log() { return Core::Logging::Logger::Factory::Create<QdkULMAdapter>(); }
 
-// What a handler's caller passes on: the call and its two handlers.
+// One call's id and handlers; every failure of the call ends in Fail, once.
 struct PendingCall {
   std::string id;
   Consts::InternalULMGetAssignmentsSuccessHandler success;
@@ -38,7 +38,7 @@ struct PendingCall {
   }
 };
 
-// A value's text as the game wrote it: texts as they are, everything else in its JSON form.
+// A value's text form: texts as they are, booleans "True" / "False", everything else its JSON text.
 std::string Text(const json& value) {
   if (value.is_string()) return value.get<std::string>();
   if (value.is_boolean()) return sys::ToInvariantString(value.get<bool>());
