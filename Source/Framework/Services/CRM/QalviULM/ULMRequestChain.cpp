@@ -35,7 +35,9 @@ void ULMRequestChain::LogEntryError(const Core::Logging::Logger& logger, const D
 
 void ULMRequestChain::AddServerAttributes(nlohmann::ordered_json& attributes, const ICRMService::UserAttributes& server) {
   for (const auto& [name, value] : server) {
-    if (!attributes.contains(name)) attributes["request.custom." + name] = value;
+    const std::string prefixed = "request.custom." + name;
+    // The caller's entries win, also one the caller already put under the prefixed name.
+    if (!attributes.contains(name) && !attributes.contains(prefixed)) attributes[prefixed] = value;
   }
 }
 

@@ -41,7 +41,8 @@ struct ULMRequestChain {
   static void LogAdapterError(const Core::Logging::Logger& logger, const std::optional<std::string>& rawText);
   static void LogEntryError(const Core::Logging::Logger& logger, const Data::ULMAssignmentsError& error);
 
-  // Server attributes go under "request.custom." and their name, unless the caller has the plain name.
+  // Server attributes go under "request.custom." and their name, unless the caller has the plain or the
+  // prefixed name.
   static void AddServerAttributes(nlohmann::ordered_json& attributes, const ICRMService::UserAttributes& server);
 
   // Ends in one of the adapter's handlers, or in `qidFailed` when there is no Qid.

@@ -150,7 +150,7 @@ void FixClock(std::int64_t extraSeconds = 0) {
       [](std::int64_t) { return sys::TimeSpan::FromSeconds(7200); });
 }
 
-TEST_F(ULMAdapterTest, TheSignedTokenMatchesTheOneComputedWithOpenssl) {
+TEST_F(ULMAdapterTest, TheSignedTokenMatchesTheOneComputedWithOpensslAndLeadsTheHeaders) {
   ULMGatewayFake().PutSettings();
   FixClock();
   // printf 'tovel|qid-123|plovix|1767319200' | openssl dgst -sha256 -hmac 'ulmTestSecret|ulmTestSeed', then
@@ -158,6 +158,10 @@ TEST_F(ULMAdapterTest, TheSignedTokenMatchesTheOneComputedWithOpenssl) {
   EXPECT_EQ(Adapters::ULMSignedToken::Create("qid-123", "plovix"),
             "MjZhMzY0Njg4NDI0Mzc5YzMxNzczNjQ4ZGFhNDZiYmY5NmJiZDdlYTFhOTk2ZTIwZTlhMjJhY2Y4NmI2ZTMwOHx0b3ZlbHxxaWQtMTIz"
             "fHBsb3ZpeHwxNzY3MzE5MjAw");
+  std::vector<std::string> names;
+  for (const auto& [name, value] : QalviULMAdapter::RequestHeaders("qid-123", "plovix")) names.push_back(name + ": " + value);
+  EXPECT_THAT(names, ElementsAre("Authorization: token " + Adapters::ULMSignedToken::Create("qid-123", "plovix"),
+                                 "app-id: plovix", "auth-type: user", "content-type: application/json"));
   const std::string now = Adapters::ULMSignedToken::Create("qid-123", "plovix");
   FixClock(1);
   EXPECT_NE(Adapters::ULMSignedToken::Create("qid-123", "plovix"), now);

@@ -130,6 +130,7 @@ TEST_F(ULMServiceTest, ServerAttributesAreAddedUnderTheCustomPrefixUnlessTheCall
   const std::vector<Case> cases = {
       {"added", true, {{"country", "DE"}}, {{"country", "DE"}, {"request.custom.level", 12}}},
       {"caller wins", true, {{"level", 3}}, {{"level", 3}}},
+      {"caller's prefixed name wins", true, {{"request.custom.level", 3}}, {{"request.custom.level", 3}}},
       {"disabled", false, {{"country", "DE"}}, {{"country", "DE"}}},
   };
   for (const Case& test : cases) {

@@ -60,11 +60,6 @@ void QalviULMAdapter::GetAssignments(const std::string& id, const std::string& q
   request.environment = _environment;
   const std::string url = AssignmentsUrl();
   const std::string body = request.ToJson();
-  Core::Network::HttpHeaders headers;
-  headers.Add("Authorization", "token " + ULMSignedToken::Create(qid, _appId));
-  headers.Add("app-id", _appId);
-  headers.Add("auth-type", "user");
-  headers.Add("content-type", "application/json");
   // The headers stay out of the log: the token authorises calls for the player.
   _logger.Info(Core::Network::RestUtils::CreateCallLogString(ServiceName(), "POST", kEndpoint, url, body, "0"));
   const Core::Logging::Logger* logger = &_logger;
@@ -82,7 +77,16 @@ void QalviULMAdapter::GetAssignments(const std::string& id, const std::string& q
           errorHandler(id, parsed.error, answer.ErrorMessage);
         }
       },
-      false, std::move(headers));
+      false, RequestHeaders(qid, _appId));
+}
+
+Core::Network::HttpHeaders QalviULMAdapter::RequestHeaders(const std::string& qid, const std::string& appId) {
+  Core::Network::HttpHeaders headers;
+  headers.Add("Authorization", "token " + ULMSignedToken::Create(qid, appId));
+  headers.Add("app-id", appId);
+  headers.Add("auth-type", "user");
+  headers.Add("content-type", "application/json");
+  return headers;
 }
 
 QalviULMAdapter::ParsedAnswer QalviULMAdapter::ParseAnswer(const std::optional<std::string>& body, HttpError errorType,

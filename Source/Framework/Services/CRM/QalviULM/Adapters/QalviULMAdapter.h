@@ -25,6 +25,10 @@ class QalviULMAdapter final : public IQalviULMAdapter {
                       QalviULMAdapterConsts::InternalULMGetAssignmentsSuccessHandler successHandler,
                       QalviULMAdapterConsts::InternalULMGetAssignmentsErrorHandler errorHandler) override;
 
+  // "Authorization" ("token " and the call's signed token), "app-id", "auth-type" "user" and
+  // "content-type" "application/json", in this order.
+  static Core::Network::HttpHeaders RequestHeaders(const std::string& qid, const std::string& appId);
+
   // An answer as the call's outcome: exactly one of the two is set.
   struct ParsedAnswer {
     std::shared_ptr<Response::ULMGetAssignmentsResponse> success;

@@ -24,7 +24,7 @@ using json = nlohmann::ordered_json;
 
 Core::Logging::Logger& Log() { return Core::Logging::Logger::Factory::Create<QdkULMAdapter>(); }
 
-// What a handler's caller passes on: the call and its two handlers.
+// One call's id and handlers; every failure of the call ends in Fail, once.
 struct PendingCall {
   std::string id;
   Consts::InternalULMGetAssignmentsSuccessHandler success;
@@ -38,19 +38,7 @@ struct PendingCall {
   }
 };
 
-// The task `start` gives; one that throws ends as a faulted task, so every call reaches a handler.
-template <class T, class Start>
-sys::Task<T> Started(Start&& start) {
-  try {
-    sys::Task<T> task = start();
-    if (!task) throw sys::InvalidOperationException("No task was started.");
-    return task;
-  } catch (...) {
-    return sys::Task<>::FromException<T>(std::current_exception());
-  }
-}
-
-// A value's text as the game wrote it: texts as they are, everything else in its JSON form.
+// A value's text form: texts as they are, booleans "True" / "False", everything else its JSON text.
 std::string Text(const json& value) {
   if (value.is_string()) return value.get<std::string>();
   if (value.is_boolean()) return sys::ToInvariantString(value.get<bool>());
@@ -166,7 +154,7 @@ void QdkULMAdapter::GetAssignments(const std::string& id, const std::string&, Re
                                    Consts::InternalULMGetAssignmentsErrorHandler errorHandler) {
   PendingCall call{id, std::move(successHandler), std::move(errorHandler)};
   Core::TaskExtension::ContinueOnMainThread<bool>(
-      Started<bool>([this] { return _qdkService->Login(); }), Log(),
+      Core::TaskExtension::Started<bool>([this] { return _qdkService->Login(); }), Log(),
       [self = shared_from_this(), call = std::move(call), request = std::move(request)](const sys::Task<bool>& login,
                                                                                       bool completed) mutable {
         const bool isLoggedIn = completed && login.Result();
@@ -185,7 +173,7 @@ void QdkULMAdapter::GetAssignments(const std::string& id, const std::string&, Re
         if (request.attributes && request.attributes->is_object()) {
           for (const auto& [name, value] : request.attributes->items()) attributes.Set(name, Text(value));
         }
-        auto fetch = Started<ULM::AssignmentsResult>([&] {
+        auto fetch = Core::TaskExtension::Started<ULM::AssignmentsResult>([&] {
           const auto qdk = self->_qdkService->Qdk();
           if (!qdk) throw sys::InvalidOperationException("The Qdk client is not built.");
           return qdk->Get<ULM::ULMServiceBase>()->Assignments(experiments, attributes, std::nullopt,

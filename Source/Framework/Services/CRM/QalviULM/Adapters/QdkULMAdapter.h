@@ -1,7 +1,8 @@
 #pragma once
 // The ULM service through the parent company's SDK: the SDK session is logged in (or found logged in)
 // before each call, and the SDK's typed results become the shared answer records. Calls may overlap;
-// the handlers run on the main thread. Shares the framework's SDK service, owns nothing else.
+// the handlers run on the main thread. Shares the framework's SDK service, owns nothing else. Held by a
+// shared pointer: a call in flight keeps the adapter alive.
 
 #include <memory>
 #include <optional>
