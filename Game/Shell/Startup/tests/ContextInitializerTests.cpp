@@ -62,6 +62,9 @@ class ContextInitializerTest : public ::testing::Test {
     settings.publisherMigrationSandboxUrl = "http://127.0.0.1:13";
     settings.publisherMigrationProductionUrl = "http://127.0.0.1:14";
     settings.publisherMigrationSharedSecret = "migration-secret";
+    settings.crmProductionBaseUrl = "http://127.0.0.1:15";
+    settings.crmSandboxBaseUrl = "http://127.0.0.1:16";
+    settings.crmSharedSecret = "crm-secret";
     return settings;
   }
 };
@@ -98,6 +101,9 @@ TEST_F(ContextInitializerTest, TheServicesFindTheirSettingsWithTheTypesTheyRead)
   EXPECT_EQ(Read<std::string>("ctx/applesignin", "publisherMigrationSandboxUrl"), "http://127.0.0.1:13");
   EXPECT_EQ(Read<std::string>("ctx/applesignin", "publisherMigrationProductionUrl"), "http://127.0.0.1:14");
   EXPECT_EQ(Read<std::string>("ctx/applesignin", "publisherMigrationSharedSecret"), "migration-secret");
+  EXPECT_EQ(Read<std::string>("ctx/crmservice", "crmProductionBaseUrl"), "http://127.0.0.1:15");
+  EXPECT_EQ(Read<std::string>("ctx/crmservice", "crmSandboxBaseUrl"), "http://127.0.0.1:16");
+  EXPECT_EQ(Read<std::string>("ctx/crmservice", "crmSharedSecret"), "crm-secret");
 
   const auto fetcher = Svc::Advertising::AdsContext::Fetcher::Create(Core::Context::GetInstance());
   const auto slots = fetcher.GetAdSlots();
