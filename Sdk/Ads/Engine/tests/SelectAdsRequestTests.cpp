@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Sdk/Ads/Engine/ClientStorage.h"
+#include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Ads/Engine/SelectAdsRequest.h"
 #include "Sdk/Ads/Engine/tests/EngineRequestTestSupport.h"
 #include "Sdk/Ads/Testing/JournalReportService.h"
@@ -99,6 +100,25 @@ TEST_F(SelectAdsRequestTest, AFailureIsReportedWithItsErrorAsCauseAndMessage) {
   EXPECT_THAT(journal_, ElementsAre(MatchesRegex("ReportSelectAdsFailed banner_main,inter_level req-1 [0-9]+ [0-9]+ 0 "
                                                  "[0-9]+ HTTP/1.1 500 Internal Server Error HTTP/1.1 500 Internal "
                                                  "Server Error")));
+}
+
+TEST_F(SelectAdsRequestTest, TheEngineSideConsentParametersFollowInTheContext) {
+  ConsentManager::ResetForNewRun();
+  ConsentManager::Instance()->SetImplementation(InitializationConfiguration::Implementation::StavoQade);
+  ConsentManager::Instance()->Applier()->SetConsentManagementConfigAttributes("usercentrics", true, false);
+  Outcome outcome;
+  Send(outcome, 1);
+  ASSERT_TRUE(StepUntilEnded(outcome));
+  ConsentManager::ResetForNewRun();
+
+  const Core::Util::LooseMapPtr context = server_.Requests(FakeEngineServer::SelectAds).front().Context();
+  ASSERT_NE(context, nullptr);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : *context) keys.push_back(key);
+  const std::vector<std::string> tail(keys.end() - 6, keys.end());
+  EXPECT_THAT(tail, ElementsAre("client.maxWaterfallLineItems", "requestId", "custom.cmpVendor", "custom.cmpEnable",
+                                "custom.cmpShouldReprompt", "custom.shouldCollectConsent"));
+  EXPECT_EQ(context->Find("custom.cmpVendor")->ToString(), "usercentrics");
 }
 
 TEST_F(SelectAdsRequestTest, WorksWithoutAReportService) {
