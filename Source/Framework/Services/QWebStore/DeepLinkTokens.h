@@ -61,4 +61,10 @@ struct QWebStoreDeepLinkProcessFailedEventArgs {
   const std::string& Url() const { return UrlWrapper->Url; }
 };
 
+struct QWebStoreDirectAuthProcessFailedEventArgs {
+  // The URL built so far (its "token" value masked); possibly empty.
+  std::string Url;
+  std::string ToString() const { return "DirectAuthentication (Url:" + Url + ")"; }
+};
+
 }  // namespace TovelGames::Framework::Services::QWebStore

@@ -54,6 +54,7 @@ class QWebStoreServiceInternal final : public Core::Network::URApiInternalAbstra
   // Handlers may subscribe from any thread; the events are raised on the main thread.
   sys::Event<const QWebStoreDeepLinkReceivedEventArgs&> OnDeepLinkReceived;
   sys::Event<const QWebStoreDeepLinkProcessFailedEventArgs&> OnDeepLinkProcessFailed;
+  sys::Event<const QWebStoreDirectAuthProcessFailedEventArgs&> OnDirectAuthenticationProcessFailed;
 
   // Reads the settings of "ctx/qwebstoreservice", starts hearing the platform's links and, last, takes
   // in the link the app was launched with. Core::TVException 60400005 for missing settings.
@@ -73,6 +74,13 @@ class QWebStoreServiceInternal final : public Core::Network::URApiInternalAbstra
   sys::Task<> ProcessDeepLinkAsync(std::shared_ptr<const DeepLinkUrlWrapper> wrapper, bool retryOnce);
   void FailDeepLinkProcess(const std::shared_ptr<const DeepLinkUrlWrapper>& wrapper, const std::string& message,
                            std::exception_ptr exception, bool canRecover);
+
+  // Opens the shop's gateway on `landing` for the player, after the identity step; one at a time (a
+  // second call while one runs only warns). The completer hears whether it ended without an exception.
+  void DirectAuthentication(const std::string& landing, Completer completer = nullptr);
+  sys::Task<> DirectAuthenticationAsync(std::string landing);
+  // The setting "DirectAuthLink" when it is a text; none otherwise.
+  std::optional<std::string> GetDirectAuthLink() const;
 
   DeepLinkProgressState GetProgressState() const { return _deepLinkProgressState; }
   // Validates unless the state stays; None ends the visit's player data.
@@ -112,12 +120,14 @@ class QWebStoreServiceInternal final : public Core::Network::URApiInternalAbstra
   bool _skipDeepLinkReceivedEventUntilFirstPublicApiCall = false;
   bool _readyForReceivedEvent = true;
   bool _initialized = false;
+  bool _isProcessInDirectAuth = false;
   DeepLinkProgressState _deepLinkProgressState = DeepLinkProgressState::None;
   std::shared_ptr<const DeepLinkUrlWrapper> _pendingDeepLinkUrlWrapper;
   StavoPlatformLayer _platformLayer;
   sys::SubscriptionId _platformSubscription = 0;
 
   void MarkReady();
+  void FailDirectAuthProcess(const std::string& url, const std::string& message, std::exception_ptr exception);
   sys::Task<> ProcessAndComplete(std::shared_ptr<const DeepLinkUrlWrapper> wrapper, bool retryOnce,
                                  Completer completer);
   std::function<Objects::ClientData()> _clientData = [] { return Objects::ClientData(); };
