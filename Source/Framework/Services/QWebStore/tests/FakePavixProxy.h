@@ -25,8 +25,8 @@ class FakePavixProxy {
       if (!issueTJwt) return stavo::testing::HttpAnswer{500, {}, R"({"error":"down"})", {}};
       return stavo::testing::HttpAnswer{200, {}, std::string(R"({"status":"ok","authToken":")") + kTJwt + "\"}", {}};
     });
-    server_.Answer("/get-integration-auth-token",
-                   stavo::testing::HttpAnswer{200, {}, std::string(R"({"integrationAuthToken":"JWT.)") + kQJwt + "\"}", {}});
+    const std::string integrationAnswer = std::string(R"({"integrationAuthToken":"JWT.)") + kQJwt + "\"}";
+    server_.Answer("/get-integration-auth-token", stavo::testing::HttpAnswer{200, {}, integrationAnswer, {}});
     server_.Respond("/users", [this](const stavo::testing::ReceivedRequest& request) {
       const std::string* authorization = request.Header("Authorization");
       if (authorization == nullptr || *authorization != std::string("Bearer ") + kTJwt) {

@@ -86,7 +86,7 @@ TEST(WebStoreLinks, DirectAuthenticationUrlAndTheMaskedForms) {
     const char* masked;
   };
   const Case cases[] = {
-      {"https://s.example/connect/gateway?landing=x&token=JWT.abc", "https://s.example/connect/gateway?landing=x&token=***"},
+      {"https://s.example/g?landing=x&token=JWT.abc", "https://s.example/g?landing=x&token=***"},
       {"https://s.example/g?token=JWT.abc&zt=1", "https://s.example/g?token=***&zt=1"},
       {"https://s.example/g?mytoken=1&token=&t=2#token=frag", "https://s.example/g?mytoken=1&token=***&t=2#token=frag"},
       {"https://s.example/token=1", "https://s.example/token=1"},
@@ -108,7 +108,8 @@ TEST_F(StavoPlatformLayerTest, HearsTheEnginesLinksOpensTheBrowserAndLogsNoToken
 
   EXPECT_EQ(layer.GetColdBootDeepLink(), "https://shop.example.com/store-open/qapp?zt=1&duuid=d");
   std::vector<std::string> heard;
-  layer.OnDeepLinkReceived.Subscribe([&](const PlatformLayerDeepLinkReceivedEventArgs& args) { heard.push_back(args.Url); });
+  layer.OnDeepLinkReceived.Subscribe(
+      [&](const PlatformLayerDeepLinkReceivedEventArgs& args) { heard.push_back(args.Url); });
   stavo::DeepLinks::Inject("https://shop.example.com/before");
   layer.Initialize();
   stavo::DeepLinks::Inject("https://shop.example.com/store-return/qapp?token=secret-1");
