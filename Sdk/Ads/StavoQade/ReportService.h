@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,9 +22,14 @@
 
 #include "Sdk/Ads/Engine/IReportService.h"
 #include "Sdk/Ads/Engine/InitializationConfiguration.h"
+#include "Sdk/Ads/StavoQade/AdSlot.h"
+#include "Sdk/Ads/StavoQade/AdSlotControllerBase.h"
 #include "Sdk/Ads/StavoQade/IAdService.h"
+#include "Sdk/Ads/StavoQade/ICreativeAdapter.h"
 #include "Sdk/Ads/StavoQade/ILocalStorageService.h"
+#include "Sdk/Ads/StavoQade/LineItem.h"
 #include "Sdk/Ads/StavoQade/ReportEvent.h"
+#include "Sdk/Ads/StavoQade/ReportFields.h"
 
 namespace Qalvi::QADE {
 
@@ -70,6 +76,124 @@ class ReportService final : public IReportService, public IAdService, public std
 
   void ReportCmpAdConsent(const std::string& eventName, const Core::Util::LooseMap& eventFields) override;
 
+  // --- the event catalogue; each operation queues one event (texts absent are sent as null)
+  using Text = std::optional<std::string>;
+  using LoadStates = AdSlotControllerBase::LoadStates;
+  using DisplayStates = AdSlotControllerBase::DisplayStates;
+  using RestartStates = AdSlotControllerBase::RestartStates;
+
+  void ReportInitialized(bool isSubjectToGdpr, const Text& mediator);
+  void ReportInitializedDetails(const Text& deviceDetails, const Text& countryCode, const Text& ulmExperiments,
+                                const Text& advertiserId, const Text& attStatus);
+  void ReportNetworksInitialized(const Text& initializedNetworks, std::int64_t duration, const Text& heliumSessionId);
+  void ReportNetworksFailed(const Text& networksInfo, std::int32_t count, const Text& heliumSessionId);
+  void ReportNetworksSkipped(const Text& networksInfo, std::int32_t count, const Text& heliumSessionId);
+  void ReportNetworksIncomplete(const Text& networksInfo, std::int32_t count, const Text& heliumSessionId);
+  void ReportMobileSessionStart();
+  void ReportConsent(const LineItem* lineItem, Core::Util::LooseMapPtr param);
+  void ReportImpression(const LineItem* lineItem, const Text& networkType, std::int64_t cachedMs);
+  void ReportImpressionDetails(const Text& impressionId, const Text& networkLineItemId, const Text& networkLineItemName,
+                               double revenue, const Text& networkRequestId, const Text& networkType,
+                               std::int64_t cachedMs, const Text& creativeId);
+  void ReportImpressionSurfaced(const LineItem* lineItem, const Text& networkType, const Text& surfaceName,
+                                std::int64_t cachedMs);
+  void ReportImpressionIlrd(const Text& impressionId, const Text& adUnitFormat, ICreativeAdapter* creativeAdapter);
+  void ReportHiddenImpression(const LineItem* lineItem, std::int64_t creativeLoadTimeMs, LoadStates loadState);
+  void ReportUnfulfilled(const Text& slotName, const Text& impressionId, const Text& causeBitmask,
+                         const Text& providerError);
+  void ReportUnavailable(const Text& slotName, const Text& impressionId, const AdSlot* adSlot,
+                         AdSlotControllerBase::FailedAdCauses cause);
+  void ReportClick(const LineItem* lineItem, const Text& redirectUrl);
+  void ReportClickDetails(const LineItem* lineItem, const Text& networkRequestId, const Text& networkType,
+                          const Text& adGroupId);
+  void ReportBannerExpandDetails(const LineItem* lineItem, const Text& networkRequestId, const Text& networkType,
+                                 const Text& adGroupId);
+  void ReportEnableRotation(const Text& slotName, std::int32_t startCount, double pauseMs);
+  void ReportDisableRotation(const Text& slotName, const Text& requestId, const AdSlot* adResult,
+                             std::int32_t impressionCount, double rotationMs);
+  void ReportStoppedRotation(const Text& slotName, const Text& requestId, const AdSlot* adResult,
+                             AdSlotControllerBase::RotationStoppedCause cause, std::int32_t impressionCount,
+                             double rotationMs);
+  void ReportStop(const LineItem* lineItem, std::int64_t positionInSeconds, std::int64_t remainingInSeconds);
+  void ReportQuartile(const LineItem* lineItem, std::int32_t quartile);
+  void ReportClientAuction(const Text& adSlotNames, const Text& impressionId, std::int32_t auctionSize,
+                           std::int32_t loadedItemsSize, const Text& previousImpressionId);
+  void ReportClientAuctionResult(const Text& winningAdSlotName, const Text& impressionId, const Text& secondAdSlotName,
+                                 const Text& winningReason, std::int32_t loadedItemsSize, double secondBid);
+  void ReportPrompted(const LineItem* lineItem, const Text& surfaceName);
+  void ReportPromptAccept(const LineItem* lineItem, const Text& surfaceName);
+  void ReportSurfaced(const LineItem* lineItem, const Text& surfaceName);
+  void ReportSurfaceClick(const LineItem* lineItem, const Text& surfaceName);
+  void ReportActivityStarted(const LineItem* lineItem);
+  void ReportActivityStopTime(const LineItem* lineItem, std::int64_t positionInSeconds);
+  void ReportActivityCancelDialog(const LineItem* lineItem, std::int64_t positionInSeconds, bool confirmed);
+  void ReportActivityRewardValidationStarted(const Text& slotName, const Text& impressionId);
+  void ReportActivityRewardValidationSuccess(const Text& slotName, const Text& impressionId);
+  void ReportActivityRewardValidationFailed(const Text& slotName, const Text& impressionId);
+  void ReportActivityClientComplete(const LineItem* lineItem);
+  void ReportIncentivizedCreditNotify(const Text& slotName, std::int32_t notifyCount, bool retryLimit, bool hasDelegate);
+  void ReportIncentivizedCreditProcessed(const Text& slotName, const Text& impressionId, const Text& surfaceName);
+  // Raise sys::ArgumentNullException without a list of slot names.
+  void ReportSelectAdsCompleted(const std::vector<std::string>* slotNames, const Text& requestId,
+                                std::int64_t durationMs, std::int64_t selectAdsMs, std::int64_t authMs,
+                                std::int64_t prepareMs, std::int64_t cachedResultDuration);
+  void ReportSelectAdsFailed(const std::vector<std::string>* slotNames, const Text& requestId, std::int64_t durationMs,
+                             std::int64_t selectAdsMs, std::int64_t authMs, std::int64_t prepareMs, const Text& cause,
+                             const Text& message);
+  void ReportLoadAd(const Text& slotName, LineItem::AdSlotType adSlotType, const Text& requestId, bool isPrecache,
+                    std::optional<std::int64_t> bannerAdSize);
+  void ReportLoadLineItem(const LineItem* lineItem, std::int64_t startMs, std::int64_t lineItemsAttempted);
+  void ReportRestartLoadAd(const LineItem* ad, const Text& slotName, LineItem::AdSlotType adSlotType,
+                           LoadStates loadState, std::int64_t precacheMs);
+  void ReportFailedLoadAd(const Text& slotName, const AdSlot* adResult, LineItem::AdSlotType adSlotType,
+                          bool isPrecache, std::int64_t loadMs, AdSlotControllerBase::FailedLoadAdCauses cause,
+                          const Text& message, std::int64_t creativesAttempted, DisplayStates displayState,
+                          RestartStates restartState, const Text& lastProviderError);
+  void ReportContinueLoadAd(const Text& slotName, const AdSlot* adResult, LineItem::AdSlotType adSlotType,
+                            bool isPrecache, std::int64_t loadMs, AdSlotControllerBase::FailedLoadAdCauses cause,
+                            const Text& message, std::int64_t creativesAttempted, DisplayStates displayState,
+                            RestartStates restartState, bool firstReport);
+  void ReportFailedLoadLineItem(const Text& slotName, const Text& requestId, const LineItem* ad,
+                                std::int64_t loadCreativeMs, AdSlotControllerBase::FailedLoadLineItemCauses cause,
+                                const Text& message);
+  void ReportLoadedAd(const LineItem* lineItem, bool isPrecache, bool isReuse, std::int64_t loadMs,
+                      std::int64_t loadCreativeMs, std::int64_t creativesAttempted, DisplayStates displayState,
+                      RestartStates restartState);
+  void ReportLoadedAdDetails(const LineItem* lineItem, const Text& requestId, const Text& networkRequestId,
+                             const Text& networkType, const Text& networkLineItemId, double revenue,
+                             std::optional<std::int64_t> bannerAdSize);
+  // A mediator configuration without a text "context" counts as none.
+  void ReportInitializedConfig(const InitializationConfiguration& configuration);
+  void ReportHeliumAuctionResult(const LineItem* lineItem, const Text& networkLineItemId,
+                                 const Text& networkLineItemName, const Text& auctionId,
+                                 std::optional<double> publisherRevenue, const Text& networkNameAndAdFormat);
+  void ReportAttemptAd(const Text& slotName, LineItem::AdSlotType adSlotType, const Text& networkLineItemId,
+                       const Text& networkLineItemName, LoadStates loadState, std::int64_t precacheMs,
+                       std::int32_t rotationCount, const Text& impressionId, const Text& networkType,
+                       const Text& creativeId);
+  void ReportSkippedAd(const Text& slotName, LineItem::AdSlotType adSlotType);
+  void ReportDiscardedAd(const LineItem* ad, std::int64_t cachedMs, AdSlotControllerBase::DiscardCauses cause);
+  void ReportFailedAd(const Text& slotName, const AdSlot* adResult, LineItem::AdSlotType adSlotType,
+                      const Text& surfaceName, std::int64_t attemptMs, std::int32_t rotationCount,
+                      AdSlotControllerBase::FailedAdCauses cause, const Text& message, std::int64_t showCreativeMs);
+  void ReportFailedAdDetails(const Text& impressionId, const Text& networkLineItemId, const Text& networkLineItemName,
+                             std::optional<double> revenue, const Text& networkRequestId, const Text& networkType,
+                             std::int64_t cachedMs, const Text& creativeId);
+  void ReportDismissedAd(const LineItem* lineItem, std::int64_t displayMs);
+  void ReportDisplayedAd(const LineItem* lineItem, std::int64_t attemptMs, std::int64_t showCreativeMs,
+                         std::int32_t rotationCount);
+  void ReportBackgroundedAd(const LineItem* lineItem, DisplayStates displayState, std::int64_t loadMs,
+                            std::int64_t displayMs, std::int64_t backgroundMs);
+  void ReportResumedAd(const LineItem* lineItem, DisplayStates displayState, std::int64_t backgroundMs, bool cancelled);
+  void ReportShowLineItem(const LineItem* lineItem, std::int64_t startMs);
+  void ReportFailedLoadUlmExperiment(const Text& experiment, const Text& variant, const Text& message);
+  void ReportCustom(const LineItem* lineItem, const std::string& type, Core::Util::LooseMapPtr customFields);
+
+  // The names joined by single blanks; empty without a list.
+  static std::string BuildSlotNameString(const std::vector<std::string>* slotNames);
+  // Pings the line item's tracking URLs on the facade's object.
+  static void PingTrackingUrls(const LineItem* lineItem);
+
   int AutoFlushInterval() const { return autoFlushInterval; }
   bool ShouldReportEvents() const { return shouldReportEvents; }
 
@@ -79,6 +203,8 @@ class ReportService final : public IReportService, public IAdService, public std
   void HandleUploadEventsSuccess(const ReportEvents& events);
   void HandleUploadEventsFailure(const ReportEvents& events, const std::string& error);
   void ScheduleRetry();
+  // Makes the event of the fields (with the line item's fields when one is given) and queues it.
+  void Queue(const std::string& type, const ReportFields& fields, bool shouldFlush, const LineItem* lineItem = nullptr);
   // Continues the task on the main thread while the service lives.
   template <class TaskType, class Continuation>
   void OnMainThread(const TaskType& task, Continuation continuation);
