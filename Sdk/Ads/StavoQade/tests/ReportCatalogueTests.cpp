@@ -27,7 +27,10 @@ class RecordingStore final : public ILocalStorageService {
   }
   sys::Task<> DeletePendingEvents() override { return sys::Task<>::CompletedTask(); }
   ReadTask GetAllReportEvents() override { return sys::Task<>::FromResult(std::optional<ReportEvents>()); }
-  ReadTask GetNonPendingEvents() override { return sys::Task<>::FromResult(std::optional<ReportEvents>()); }
+  ReadTask GetNonPendingEvents() override {
+    ++reads;
+    return sys::Task<>::FromResult(std::optional<ReportEvents>());
+  }
   sys::Task<> ResetPendingOnAllEvents() override { return sys::Task<>::CompletedTask(); }
   sys::Task<> SetEventsPending(ReportEvents) override { return sys::Task<>::CompletedTask(); }
   sys::Task<> UpdateEventsAttemptCount(ReportEvents) override { return sys::Task<>::CompletedTask(); }
@@ -39,6 +42,19 @@ class RecordingStore final : public ILocalStorageService {
   void Destroy() override {}
 
   ReportEvents added;
+  // Upload cycles started: one at the start, one more for an event that asks for an upload.
+  int reads = 0;
+};
+
+class FixedAdapter final : public ICreativeAdapter {
+ public:
+  std::optional<std::string> GetNetworkType() override { return "admob:banner"; }
+  std::optional<double> GetRevenue() override { return 0.25; }
+  std::optional<std::string> GetAdGroupId() override { return "34"; }
+  std::optional<std::string> GetAdGroupName() override { return "slot"; }
+  std::optional<std::string> GetPrecision() override { return "publisher_defined"; }
+  std::optional<std::string> GetCountry() override { return "DE"; }
+  std::optional<std::string> GetCreativeId() override { return "12"; }
 };
 
 class NamedMediator final : public IMediator {
@@ -83,7 +99,7 @@ class ReportCatalogueTest : public stavo::testing::EngineTest {
     ClientParameters::Instance() = {};
   }
 
-  // The one event the operation queued, and whether it asked for an upload.
+  // The one event the operation queued, with " +flush" when it asked for an upload.
   std::string Queued(const std::function<void(ReportService&)>& operation, const std::string& mediator = "qalvi",
                      Core::Util::LooseMapPtr values = nullptr) {
     StavoQadeAdsRunner::AdMediator = std::make_shared<NamedMediator>(mediator);
@@ -92,7 +108,9 @@ class ReportCatalogueTest : public stavo::testing::EngineTest {
                                                    [](double, std::function<void()>) { return nullptr; });
     service->Start();
     operation(*service);
-    return store->added.size() == 1 ? WithoutTimestamp(*store->added.front()) : std::to_string(store->added.size()) + " events";
+    for (int frame = 0; frame < 3; ++frame) Host().Step();
+    if (store->added.size() != 1) return std::to_string(store->added.size()) + " events";
+    return WithoutTimestamp(*store->added.front()) + (store->reads > 1 ? " +flush" : "");
   }
 
   LineItem lineItem;
@@ -124,10 +142,10 @@ TEST_F(ReportCatalogueTest, EventsCarryTheirFieldsInWireOrder) {
       {"helium details",
        [&](ReportService& s) { s.ReportImpressionDetails("imp", "", "", 0.5, "nr", "admob:banner", 0, "c1"); },
        "chartboost",
-       R"({"impressionId":"imp","networkRequestId":"nr","networkType":"admob:banner","revenue":0.5,"lineItemIdAndName":"admob:bidding","type":"impression_details"})"},
+       R"({"impressionId":"imp","networkRequestId":"nr","networkType":"admob:banner","revenue":0.5,"lineItemIdAndName":"admob:bidding","type":"impression_details"} +flush)"},
       {"details elsewhere",
        [&](ReportService& s) { s.ReportImpressionDetails("imp", "", "", 0.5, "nr", "admob:banner", 30, "c1"); }, "qalvi",
-       R"({"impressionId":"imp","networkRequestId":"nr","networkType":"admob:banner","revenue":0.5,"cachedMs":30,"creativeId":"c1","type":"impression_details"})"},
+       R"({"impressionId":"imp","networkRequestId":"nr","networkType":"admob:banner","revenue":0.5,"cachedMs":30,"creativeId":"c1","type":"impression_details"} +flush)"},
       {"auction without revenue",
        [&](ReportService& s) { s.ReportHeliumAuctionResult(nullptr, "li", "name", "auc", std::nullopt, "net:fmt"); },
        "chartboost",
@@ -153,6 +171,26 @@ TEST_F(ReportCatalogueTest, EventsCarryTheirFieldsInWireOrder) {
        },
        "qalvi",
        R"({"isPrecache":true,"isReuse":false,"loadMs":1,"loadCreativeMs":2,"lineItemsAttempted":3,"displayState":"readytorotate","restartState":"never","type":"loadedAd"})"},
+      {"impression revenue line",
+       [&](ReportService& s) {
+         FixedAdapter adapter;
+         s.ReportImpressionIlrd("imp", "banner", &adapter);
+       },
+       "qalvi",
+       R"({"impressionId":"imp","adGroupId:adGroupName":"12:34:slot","precision:country":"publisher_defined:DE","networkName:adUnitFormat":"admob:banner","revenue":0.25,"type":"impression_ilrd"} +flush)"},
+      {"impression revenue line without an adapter",
+       [&](ReportService& s) { s.ReportImpressionIlrd("imp", "banner", nullptr); }, "qalvi",
+       R"({"impressionId":"imp","adGroupId:adGroupName":":","precision:country":":","networkName:adUnitFormat":null,"type":"impression_ilrd"} +flush)"},
+      {"consent event",
+       [&](ReportService& s) {
+         Core::Util::LooseMap given;
+         given.Add("choice", sys::Object(std::int64_t{1}));
+         s.ReportCmpAdConsent("cmp_consent", given);
+       },
+       "qalvi", R"({"choice":1,"type":"cmp_consent"} +flush)"},
+      {"session start",
+       [&](ReportService& s) { s.ReportMobileSessionStart(); }, "qalvi",
+       R"({"app.version":"2.0","stavoVersion":null,"type":"mobileSessionStart"} +flush)"},
       {"initialized config elsewhere",
        [&](ReportService& s) { s.ReportInitializedConfig(*Configuration()); }, "qalvi",
        R"({"sdk.mediator":"qalvi","sdk.version":"9.1","implementation":"StavoQade","configuration":"cfg","mediatorConfig":"","type":"initializedConfig"})"},
