@@ -7,8 +7,11 @@
 
 #include "Engine/Host/Engine.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/PixelSurface.h"
+#include "Engine/Rendering/SceneRenderer.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/ScreenRect.h"
 #include "UiTest.h"
 
@@ -103,6 +106,15 @@ TEST_F(CanvasPlacementTest, AWorldCanvasIsDrawnWhereItsCameraSeesItsRectangle) {
   EXPECT_NEAR(corners[1].y, 8.4, 0.001);
   EXPECT_NEAR(corners[1].z, 5, 0.001);
   ExpectNear(ScreenPointsOf(camera, corners), kIconOnScreen);
+
+  // The camera draws it there.
+  icon->GetSceneObject().AddComponent<Image>()->SetColor(Color{1, 0, 0, 1});
+  PixelSurface screen(1080, 1920);
+  RenderScreen(screen);
+  const auto at = [&screen](int x, int y) { return screen.at(x, 1919 - y); };
+  EXPECT_EQ(at(200, 1750), (Rgba8{255, 0, 0, 255}));
+  EXPECT_NE(at(200, 1650), (Rgba8{255, 0, 0, 255}));
+  EXPECT_NE(at(350, 1750), (Rgba8{255, 0, 0, 255}));
 }
 
 TEST_F(CanvasPlacementTest, APixelAdjustedRectHasItsEdgesOnWholePixelsInCanvasUnits) {

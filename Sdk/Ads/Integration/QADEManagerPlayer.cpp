@@ -19,9 +19,10 @@ bool ConfirmsGrant(const std::optional<std::string>& errorCode) {
 }
 
 // What a validation's answers need, taken when the validation starts: the credit's own fields may
-// change before it answers.
+// change before it answers. The credit keeps the handlers that hold this record, so the record holds
+// the credit weakly: whoever announced the credit keeps it while it validates.
 struct ValidationRecord {
-  std::shared_ptr<Credit> credit;
+  std::weak_ptr<Credit> credit;
   stavo::Ref<QADEManager> facade;
   std::optional<std::string> slotName;
   std::optional<std::string> surfaceName;
@@ -68,7 +69,7 @@ void QADEManager::CreditAvailable(const std::shared_ptr<Credit>& credit) {
         }
         AdLogger::Trace(RWD_LOG_TAG, "CreditAvailable", record->impressionId, reward->type, reward->value,
                         reward->validity, reward->validitySignature, record->surfaceName);
-        record->credit->NotifyGranted();
+        if (const auto credit = record->credit.lock()) credit->NotifyGranted();
         auto* facade = record->facade.Get();
         if (!facade || facade->OnCreditValidationSuccess.Count() == 0) return;
         AdLogger::Trace(RWD_LOG_TAG, "CreditAvailable", record->impressionId,
@@ -80,7 +81,7 @@ void QADEManager::CreditAvailable(const std::shared_ptr<Credit>& credit) {
       [record](const std::optional<std::string>& errorCode, const std::optional<std::string>&) {
         AdLogger::Trace(RWD_LOG_TAG, "CreditAvailable", record->impressionId, errorCode,
                         std::string("ValidationFailure"));
-        if (ConfirmsGrant(errorCode)) record->credit->NotifyGranted();
+        if (const auto credit = record->credit.lock(); credit && ConfirmsGrant(errorCode)) credit->NotifyGranted();
         record->RaiseFailure();
       });
 }

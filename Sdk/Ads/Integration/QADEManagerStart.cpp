@@ -8,7 +8,6 @@
 
 #include "Base/DateTime.h"
 #include "Base/Exception.h"
-#include "Base/WhiteSpace.h"
 #include "Engine/Core/ApplicationInfo.h"
 #include "Sdk/Ads/Engine/AdEntityMapper.h"
 #include "Sdk/Ads/Engine/AdLogger.h"

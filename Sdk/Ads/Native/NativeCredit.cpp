@@ -48,6 +48,13 @@ std::string TextOf(const std::optional<std::string>& text) { return text.value_o
 
 bool IsEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
 
+// The SDK answers a validation once: both kinds of handler go, and with them whatever they hold (the
+// facade's record of the credit holds the credit itself).
+void EndValidation(Credit& credit) {
+  credit.ResetValidationSuccess();
+  credit.ResetValidationFailure();
+}
+
 }  // namespace
 
 std::shared_ptr<NativeCredit> NativeCredit::CreateFromJson(const std::optional<std::string>& text) {
@@ -139,7 +146,7 @@ void NativeCredit::AnswerSuccess(const std::optional<std::string>& message) {
   AdLogger::Info(sys::Format("QADE: method={0} msg=Invoking credit.ValidationSuccess with impressionId({1})", kAnswer,
                              TextOf(credit->ImpressionId())));
   credit->InvokeValidationSuccess(answer->reward);
-  credit->ResetValidationSuccess();
+  EndValidation(*credit);
 }
 
 void NativeCredit::AnswerFailure(const std::optional<std::string>& message) {
@@ -162,7 +169,7 @@ void NativeCredit::AnswerFailure(const std::optional<std::string>& message) {
     return;
   }
   credit->InvokeValidationFailure(answer->errorCode, answer->errorMsg);
-  credit->ResetValidationFailure();
+  EndValidation(*credit);
   ProcessingCredits::Shared().Remove(*answer->impressionId);
 }
 

@@ -2,8 +2,8 @@
 // The native path's reward credit: read from the native ad SDK's announcement, handed to the engine on
 // the class-wide Credit::CreditAvailable, validated by the SDK and answered by its validation messages
 // (frame phase 4), which find the credit by impression id among those under validation. A credit is
-// registered by Validate, answered once, and on failure forgotten; after a success it stays
-// registered with its success handlers cleared.
+// registered by Validate and answered once: the answer runs its handlers of that kind and then drops
+// both kinds. On failure the credit is forgotten; after a success it stays registered.
 //
 // Main thread only, like the SDK's messages; the registry of credits under validation has its own lock
 // all the same.

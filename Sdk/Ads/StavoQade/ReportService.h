@@ -77,7 +77,6 @@ class ReportService final : public IReportService, public IAdService, public std
   void ReportCmpAdConsent(const std::string& eventName, const Core::Util::LooseMap& eventFields) override;
 
   // --- the event catalogue; each operation queues one event (texts absent are sent as null)
-  using Text = std::optional<std::string>;
   using LoadStates = AdSlotControllerBase::LoadStates;
   using DisplayStates = AdSlotControllerBase::DisplayStates;
   using RestartStates = AdSlotControllerBase::RestartStates;
@@ -127,19 +126,19 @@ class ReportService final : public IReportService, public IAdService, public std
   void ReportActivityStarted(const LineItem* lineItem);
   void ReportActivityStopTime(const LineItem* lineItem, std::int64_t positionInSeconds);
   void ReportActivityCancelDialog(const LineItem* lineItem, std::int64_t positionInSeconds, bool confirmed);
-  void ReportActivityRewardValidationStarted(const Text& slotName, const Text& impressionId);
-  void ReportActivityRewardValidationSuccess(const Text& slotName, const Text& impressionId);
-  void ReportActivityRewardValidationFailed(const Text& slotName, const Text& impressionId);
+  void ReportActivityRewardValidationStarted(const Text& slotName, const Text& impressionId) override;
+  void ReportActivityRewardValidationSuccess(const Text& slotName, const Text& impressionId) override;
+  void ReportActivityRewardValidationFailed(const Text& slotName, const Text& impressionId) override;
   void ReportActivityClientComplete(const LineItem* lineItem);
-  void ReportIncentivizedCreditNotify(const Text& slotName, std::int32_t notifyCount, bool retryLimit, bool hasDelegate);
-  void ReportIncentivizedCreditProcessed(const Text& slotName, const Text& impressionId, const Text& surfaceName);
-  // Raise sys::ArgumentNullException without a list of slot names.
-  void ReportSelectAdsCompleted(const std::vector<std::string>* slotNames, const Text& requestId,
+  void ReportIncentivizedCreditNotify(const Text& slotName, std::int32_t notifyCount, bool retryLimit,
+                                      bool hasDelegate) override;
+  void ReportIncentivizedCreditProcessed(const Text& slotName, const Text& impressionId, const Text& surfaceName) override;
+  void ReportSelectAdsCompleted(const std::vector<std::string>& slotNames, const Text& requestId,
                                 std::int64_t durationMs, std::int64_t selectAdsMs, std::int64_t authMs,
-                                std::int64_t prepareMs, std::int64_t cachedResultDuration);
-  void ReportSelectAdsFailed(const std::vector<std::string>* slotNames, const Text& requestId, std::int64_t durationMs,
+                                std::int64_t prepareMs, std::int64_t cachedResultDuration) override;
+  void ReportSelectAdsFailed(const std::vector<std::string>& slotNames, const Text& requestId, std::int64_t durationMs,
                              std::int64_t selectAdsMs, std::int64_t authMs, std::int64_t prepareMs, const Text& cause,
-                             const Text& message);
+                             const Text& message) override;
   void ReportLoadAd(const Text& slotName, LineItem::AdSlotType adSlotType, const Text& requestId, bool isPrecache,
                     std::optional<std::int64_t> bannerAdSize);
   void ReportLoadLineItem(const LineItem* lineItem, std::int64_t startMs, std::int64_t lineItemsAttempted);

@@ -322,19 +322,18 @@ void ReportService::ReportIncentivizedCreditProcessed(const Text& slotName, cons
 
 namespace {
 
-ReportFields SelectAdsTimings(const std::vector<std::string>* slotNames, const std::optional<std::string>& requestId,
+ReportFields SelectAdsTimings(const std::vector<std::string>& slotNames, const std::optional<std::string>& requestId,
                               std::int64_t durationMs, std::int64_t selectAdsMs, std::int64_t authMs, std::int64_t prepareMs) {
-  if (slotNames == nullptr) throw sys::ArgumentNullException("Value cannot be null. (Parameter 'slotNames')");
   ReportFields fields;
-  fields.Text("adSlotNames", ReportService::BuildSlotNameString(slotNames)).Text("requestId", requestId)
-      .Int("slotCount", static_cast<std::int32_t>(slotNames->size())).Long("durationMs", durationMs)
+  fields.Text("adSlotNames", ReportService::BuildSlotNameString(&slotNames)).Text("requestId", requestId)
+      .Int("slotCount", static_cast<std::int32_t>(slotNames.size())).Long("durationMs", durationMs)
       .Long("selectAdsMs", selectAdsMs).Long("authMs", authMs).Long("prepareSelectAdsMs", prepareMs);
   return fields;
 }
 
 }  // namespace
 
-void ReportService::ReportSelectAdsCompleted(const std::vector<std::string>* slotNames, const Text& requestId,
+void ReportService::ReportSelectAdsCompleted(const std::vector<std::string>& slotNames, const Text& requestId,
                                              std::int64_t durationMs, std::int64_t selectAdsMs, std::int64_t authMs,
                                              std::int64_t prepareMs, std::int64_t cachedResultDuration) {
   ReportFields fields = SelectAdsTimings(slotNames, requestId, durationMs, selectAdsMs, authMs, prepareMs);
@@ -342,7 +341,7 @@ void ReportService::ReportSelectAdsCompleted(const std::vector<std::string>* slo
   Queue("selectAdsCompleted", fields, kNoFlush);
 }
 
-void ReportService::ReportSelectAdsFailed(const std::vector<std::string>* slotNames, const Text& requestId,
+void ReportService::ReportSelectAdsFailed(const std::vector<std::string>& slotNames, const Text& requestId,
                                           std::int64_t durationMs, std::int64_t selectAdsMs, std::int64_t authMs,
                                           std::int64_t prepareMs, const Text& cause, const Text& message) {
   ReportFields fields = SelectAdsTimings(slotNames, requestId, durationMs, selectAdsMs, authMs, prepareMs);

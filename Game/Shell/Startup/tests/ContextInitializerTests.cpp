@@ -62,6 +62,12 @@ class ContextInitializerTest : public ::testing::Test {
     settings.publisherMigrationSandboxUrl = "http://127.0.0.1:13";
     settings.publisherMigrationProductionUrl = "http://127.0.0.1:14";
     settings.publisherMigrationSharedSecret = "migration-secret";
+    settings.crmProductionBaseUrl = "http://127.0.0.1:15";
+    settings.crmSandboxBaseUrl = "http://127.0.0.1:16";
+    settings.crmSharedSecret = "crm-secret";
+    settings.ulmGatewayBaseUrl = "http://127.0.0.1:17";
+    settings.ulmSharedSecret = "ulm-secret";
+    settings.ulmSeed = "ulm-seed";
     return settings;
   }
 };
@@ -98,6 +104,12 @@ TEST_F(ContextInitializerTest, TheServicesFindTheirSettingsWithTheTypesTheyRead)
   EXPECT_EQ(Read<std::string>("ctx/applesignin", "publisherMigrationSandboxUrl"), "http://127.0.0.1:13");
   EXPECT_EQ(Read<std::string>("ctx/applesignin", "publisherMigrationProductionUrl"), "http://127.0.0.1:14");
   EXPECT_EQ(Read<std::string>("ctx/applesignin", "publisherMigrationSharedSecret"), "migration-secret");
+  EXPECT_EQ(Read<std::string>("ctx/crmservice", "crmProductionBaseUrl"), "http://127.0.0.1:15");
+  EXPECT_EQ(Read<std::string>("ctx/crmservice", "crmSandboxBaseUrl"), "http://127.0.0.1:16");
+  EXPECT_EQ(Read<std::string>("ctx/crmservice", "crmSharedSecret"), "crm-secret");
+  EXPECT_EQ(Read<std::string>("ctx/qalviulmservice", "gatewayBaseUrl"), "http://127.0.0.1:17");
+  EXPECT_EQ(Read<std::string>("ctx/qalviulmservice", "shared_secret"), "ulm-secret");
+  EXPECT_EQ(Read<std::string>("ctx/qalviulmservice", "seed"), "ulm-seed");
 
   const auto fetcher = Svc::Advertising::AdsContext::Fetcher::Create(Core::Context::GetInstance());
   const auto slots = fetcher.GetAdSlots();

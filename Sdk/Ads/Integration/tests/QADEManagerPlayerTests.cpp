@@ -6,11 +6,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/InstalledNativeAdSdk.h"
+#include "Engine/Testing/StepUntil.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
 #include "Sdk/Ads/Engine/AdsRunnerBase.h"
 #include "Sdk/Ads/Engine/ClientParameters.h"
@@ -228,6 +230,40 @@ TEST_F(QADEManagerPlayerTests, TheStartCascadesThePreviousContextIntoTheGamesAnd
   facade->SetUserPob("pob", "pob-token");
   EXPECT_EQ(user.QLiveId(), "live");
   EXPECT_EQ(user.PobToken(), "pob-token");
+}
+
+TEST_F(QADEManagerPlayerTests, AWatchedRewardedAdEndsInAConfirmedCreditBeforeTheGameHearsOfIt) {
+  const auto facade = QADEManager::Create();
+  Texts journal;
+  const auto grants = [&] { return std::to_string(sdk_->CallsOf("notifyCreditProcessed").size()); };
+  facade->OnCreditValidationSuccess.Subscribe([&](const CreditSuccessEventArgs& args) {
+    journal.push_back("success " + args.SlotName.value_or("") + " " + args.SurfaceName.value_or("") + " after " +
+                      grants() + " grant");
+  });
+  facade->OnCreditValidationFailure.Subscribe([&](const CreditFailureEventArgs& args) {
+    journal.push_back("failure [" + args.ErrorCode.value_or("null") + "] " + args.ErrorMessage.value_or("") +
+                      " after " + grants() + " grant");
+  });
+  facade->InitializeSDKWithQadeContext(3, "app-1", std::make_shared<QadeContext>(), "1.0");
+  ASSERT_TRUE(stavo::testing::StepUntil(Host(), [&] { return facade->IsInitialized(); }));
+
+  const auto watch = [&] {
+    facade->PrecacheRewardedAd("rv");
+    Host().RunFrames(3);
+    facade->ShowRewardedAd("rv", "home");
+    Host().RunFrames(6);
+  };
+  watch();
+  EXPECT_EQ(journal, Texts{"success rv home after 1 grant"});
+  ASSERT_EQ(sdk_->CallsOf("validateCredit").size(), 1U);
+
+  // A claim refused for good is confirmed all the same; the game hears a failure without the cause.
+  journal.clear();
+  sdk_->SetValidationFailure(std::pair<std::string, std::string>{"40962", "invalid signature"});
+  watch();
+  EXPECT_EQ(journal, Texts{"failure [] Validation Error after 2 grant"});
+  EXPECT_EQ(sdk_->CallsOf("validateCredit").size(), 2U);
+  facade->DestroyRewardedAd("rv");
 }
 
 }  // namespace

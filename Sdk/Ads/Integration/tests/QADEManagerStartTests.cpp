@@ -130,6 +130,8 @@ class QADEManagerStartTests : public stavo::testing::EngineTest {
 };
 
 TEST_F(QADEManagerStartTests, TheShippedStartRunsTheNativeRunnerAndReportsTheMediatorOnALaterFrame) {
+  sdk_->Answer("getPrivacyPolicy",
+               std::string(R"({"gdprConsent":true,"isSubjectToGDPR":true,"ccpaConsent":true,"timestamp":0})"));
   facade_->SetDefaultMediator(QADEConstants::Mediator::applovin);
   facade_->SetEnvironment(QAPEnvironment::staging);
 
@@ -155,6 +157,9 @@ TEST_F(QADEManagerStartTests, TheShippedStartRunsTheNativeRunnerAndReportsTheMed
   EXPECT_TRUE(QADEManager::RewardedAds() && QADEManager::DAPs() && QADEManager::CustomContentLoaders());
   EXPECT_FALSE(facade_->IsInitialized());
   EXPECT_TRUE(results_.empty());
+  // Before the consent pass the Tapjoy consent is the SDK's privacy policy's.
+  ASSERT_TRUE(facade_->TapjoyConsent());
+  EXPECT_EQ(facade_->TapjoyConsent()->IsSubjectToGDPR(), true);
 
   ASSERT_TRUE(StepInRealTime([&] { return !results_.empty(); }, 0.05));
   Host().RunFrames(3);
@@ -173,6 +178,12 @@ TEST_F(QADEManagerStartTests, TheShippedStartRunsTheNativeRunnerAndReportsTheMed
   const auto attributes = sdk_->CallsOf("setConsentManagementConfigAttributes");
   ASSERT_EQ(attributes.size(), 1U);
   EXPECT_THAT(sdk_->CallTexts(), ::testing::Contains("setShouldCollectConsent(false)"));
+  // The stored consent configuration names the consent platform: the consent manager answers now.
+  const auto consentManager = ConsentManager::Instance();
+  ASSERT_TRUE(facade_->TapjoyConsent());
+  ASSERT_FALSE(consentManager->CmpEnabled()) << "so the answer cannot be the SDK's";
+  EXPECT_EQ(facade_->TapjoyConsent()->IsSubjectToGDPR(), false);
+  EXPECT_EQ(facade_->TapjoyConsent()->IsPlayerGDPRConsent(), consentManager->CmpTapjoyConsent());
   EXPECT_THAT(sdk_->CallTexts(),
               ::testing::Contains("setConsentManagementConfigAttributes(\"Usercentrics\", true, false)"));
 }

@@ -163,7 +163,7 @@ TEST_F(ReportCatalogueTest, EventsCarryTheirFieldsInWireOrder) {
        "qalvi",
        R"({"adSlotName":"slot","adSlotType":"rewarded","surfaceName":"menu","attemptMs":5,"rotationCount":1,"cause":"NO_AD","message":null,"showCreativeMs":2,"type":"failedAd"})"},
       {"slot names joined",
-       [&](ReportService& s) { s.ReportSelectAdsCompleted(&names, "req", 1, 2, 3, 4, 5); }, "qalvi",
+       [&](ReportService& s) { s.ReportSelectAdsCompleted(names, "req", 1, 2, 3, 4, 5); }, "qalvi",
        R"({"adSlotNames":"a b","requestId":"req","slotCount":2,"durationMs":1,"selectAdsMs":2,"authMs":3,"prepareSelectAdsMs":4,"cachedResultDuration":5,"type":"selectAdsCompleted"})"},
       {"states lower case",
        [&](ReportService& s) {
