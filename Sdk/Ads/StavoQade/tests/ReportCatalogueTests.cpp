@@ -162,6 +162,17 @@ TEST_F(ReportCatalogueTest, EventsCarryTheirFieldsInWireOrder) {
        },
        "qalvi",
        R"({"adSlotName":"slot","adSlotType":"rewarded","surfaceName":"menu","attemptMs":5,"rotationCount":1,"cause":"NO_AD","message":null,"showCreativeMs":2,"type":"failedAd"})"},
+      {"slot result of the current ad without specifics",
+       [&](ReportService& s) {
+         AdSlot filled;
+         filled.AdSlotName = "other";
+         filled.RequestId = "req-2";
+         filled.Ad = std::make_shared<LineItem>(lineItem);
+         s.ReportContinueLoadAd("slot", &filled, LineItem::AdSlotType::Banner, false, 3, Failed::FailedLoadAdCauses::Timeout,
+                                "late", 2, Failed::DisplayStates::Idle, Failed::RestartStates::Loading, true);
+       },
+       "qalvi",
+       R"({"adSlotName":"slot","adSlotType":"banner","isPrecache":false,"loadMs":3,"cause":"TIMEOUT","message":"late","lineItemsAttempted":2,"displayState":"idle","restartState":"loading","firstReport":true,"impressionId":"imp","requestId":"req","type":"continueLoadingAd"})"},
       {"slot names joined",
        [&](ReportService& s) { s.ReportSelectAdsCompleted(names, "req", 1, 2, 3, 4, 5); }, "qalvi",
        R"({"adSlotNames":"a b","requestId":"req","slotCount":2,"durationMs":1,"selectAdsMs":2,"authMs":3,"prepareSelectAdsMs":4,"cachedResultDuration":5,"type":"selectAdsCompleted"})"},
