@@ -41,7 +41,6 @@ class Connection {
     const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     handle_.reset(opened);
     if (result != SQLITE_OK) Fail(result);
-    sqlite3_busy_timeout(handle_.get(), 5000);
   }
 
   StatementHandle Prepare(const char* text) {

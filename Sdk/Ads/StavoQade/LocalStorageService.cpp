@@ -11,21 +11,53 @@ LocalStorageService::LocalStorageService() = default;
 
 LocalStorageService::LocalStorageService(std::filesystem::path file) { state->file = std::move(file); }
 
-template <class Operation>
-sys::Task<> LocalStorageService::Write(Operation operation) {
-  return sys::Task<>::Run([shared = state, operation = std::move(operation)] {
-    std::lock_guard guard(shared->lock);
-    if (shared->database) operation(*shared->database);
+void LocalStorageService::Enqueue(const std::shared_ptr<State>& shared, std::function<void()> work) {
+  {
+    std::lock_guard guard(shared->queueLock);
+    shared->queue.push_back(std::move(work));
+    if (shared->draining) return;
+    shared->draining = true;
+  }
+  sys::Task<>::Run([shared] {
+    for (;;) {
+      std::function<void()> next;
+      {
+        std::lock_guard guard(shared->queueLock);
+        if (shared->queue.empty()) {
+          shared->draining = false;
+          return;
+        }
+        next = std::move(shared->queue.front());
+        shared->queue.pop_front();
+      }
+      next();
+    }
   });
 }
 
 template <class Operation>
-ILocalStorageService::ReadTask LocalStorageService::Read(Operation operation) {
-  return sys::Task<>::Run([shared = state, operation = std::move(operation)]() -> std::optional<ReportEvents> {
-    std::lock_guard guard(shared->lock);
-    if (!shared->database) return std::nullopt;
-    return operation(*shared->database);
+sys::Task<> LocalStorageService::Write(Operation operation) {
+  sys::TaskCompletionSource<> source;
+  Enqueue(state, [shared = state, source, operation = std::move(operation)]() mutable {
+    sys::detail::EndWith(source, [&] {
+      std::lock_guard guard(shared->lock);
+      if (shared->database) operation(*shared->database);
+    });
   });
+  return source.GetTask();
+}
+
+template <class Operation>
+ILocalStorageService::ReadTask LocalStorageService::Read(Operation operation) {
+  sys::TaskCompletionSource<std::optional<ReportEvents>> source;
+  Enqueue(state, [shared = state, source, operation = std::move(operation)]() mutable {
+    sys::detail::EndWith(source, [&]() -> std::optional<ReportEvents> {
+      std::lock_guard guard(shared->lock);
+      if (!shared->database) return std::nullopt;
+      return operation(*shared->database);
+    });
+  });
+  return source.GetTask();
 }
 
 sys::Task<> LocalStorageService::AddEvent(std::shared_ptr<ReportEvent> reportEvent) {

@@ -1,13 +1,15 @@
 #pragma once
 // The report store service: each operation a pool task that runs one database operation under one
-// re-entrant lock. Start opens the database on the caller's thread, making sure the table exists, and
-// resets the pending rows there, so an upload cut short by the end of the process goes out again and
-// every read queued after Start sees those rows. Destroy drops the database object; the file and its
-// rows stay. The tasks share the state with the service, so a task still queued after the service is
-// gone finds no database and does nothing.
+// re-entrant lock, in the order the operations were issued (so an event added before a read is in
+// that read). Start opens the database on the caller's thread, making sure the table exists, and
+// resets the pending rows there, so an upload cut short by the end of the process goes out again.
+// Destroy drops the database object; the file and its rows stay. The tasks share the state with the
+// service, so a task still queued after the service is gone finds no database and does nothing.
 
 #include <filesystem>
 #include <memory>
+#include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -45,7 +47,14 @@ class LocalStorageService final : public ILocalStorageService {
     std::recursive_mutex lock;
     std::unique_ptr<QADEDatabase> database;
     std::optional<std::filesystem::path> file;
+    // Operations waiting for the pool task that runs them one after the other.
+    std::mutex queueLock;
+    std::deque<std::function<void()>> queue;
+    bool draining = false;
   };
+
+  // Queues the work and starts a pool task to run the queue unless one is running.
+  static void Enqueue(const std::shared_ptr<State>& shared, std::function<void()> work);
 
   template <class Operation>
   sys::Task<> Write(Operation operation);

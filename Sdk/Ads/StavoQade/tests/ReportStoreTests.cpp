@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <fstream>
 #include <memory>
@@ -142,6 +145,31 @@ TEST(ReportStoreFileTest, TextsAreStoredAsGivenWhateverTheyHold) {
   const std::string hostile = "{\"a\":\"'); DROP TABLE ReportEvents; --\"}";
   store.AddEvent(Event(hostile)).Wait();
   EXPECT_EQ(store.GetAllReportEvents().Result().value().at(0)->CustomFields, hostile);
+}
+
+TEST(ReportStoreFileTest, RowsMarkedPendingByAProcessKilledBeforeTheirDeletionGoOutAfterARestart) {
+  stavo::testing::TemporaryFolder folder;
+  const auto file = folder / "qap_database.db";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The store's own steps, without its pool, which a forked child does not have.
+    const QADEDatabase database(file);
+    ReportEvents batch{Event(), Event()};
+    for (const auto& event : batch) database.InsertEvent(*event);
+    database.UpdatePendingOnEvents(batch, true);
+    raise(SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  LocalStorageService store(file);
+  store.Start();
+  const auto rows = store.GetNonPendingEvents().Result().value();
+  ASSERT_EQ(rows.size(), 2U);
+  EXPECT_EQ(rows[0]->Id, 1);
+  EXPECT_EQ(rows[1]->Id, 2);
 }
 
 TEST(ReportEventTest, OnlyAJsonObjectGivesAMap) {
