@@ -37,4 +37,8 @@ std::string PercentEncodeQueryValue(std::string_view value) {
   return Encoded(value, [](char c) { return std::string_view("!$'()*,;:@/?").find(c) != std::string_view::npos; });
 }
 
+std::string PercentEncodeUnreserved(std::string_view value) {
+  return Encoded(value, [](char) { return false; });
+}
+
 }  // namespace sys

@@ -18,4 +18,8 @@ std::string PercentEncodePathSegment(std::string_view segment);
 // are encoded.
 std::string PercentEncodeQueryValue(std::string_view value);
 
+// Only the unreserved characters (letters, digits, "-._~") stay, so any decoder of query values ("+"
+// read as a blank included) reads the value back unchanged.
+std::string PercentEncodeUnreserved(std::string_view value);
+
 }  // namespace sys

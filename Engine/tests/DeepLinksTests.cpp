@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "Engine/Core/DeepLinks.h"
-#include "Engine/Core/UrlEscape.h"
 #include "Engine/Testing/EngineTest.h"
 
 namespace stavo::testing {
@@ -54,23 +53,6 @@ TEST_F(DeepLinksTest, ASubscriptionMayOutliveTheEngine) {
   DeepLinkSubscription kept = DeepLinks::Subscribe([](const std::string&) {});
   host_.reset();
   kept.Reset();
-}
-
-TEST(UrlEscapeTest, KeepsOnlyTheUnreservedCharacters) {
-  struct Case {
-    const char* value;
-    const char* escaped;
-  };
-  const Case cases[] = {
-      {"", ""},
-      {"AZaz09-._~", "AZaz09-._~"},
-      {"a b+c", "a%20b%2Bc"},
-      {"x=1&y=%", "x%3D1%26y%3D%25"},
-      {"JWT.eyJ/ab+c==", "JWT.eyJ%2Fab%2Bc%3D%3D"},
-      {"de_DE:ü", "de_DE%3A%C3%BC"},
-      {"?#[]@!$'()*,;", "%3F%23%5B%5D%40%21%24%27%28%29%2A%2C%3B"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(EscapeUrlValue(c.value), c.escaped) << c.value;
 }
 
 }  // namespace

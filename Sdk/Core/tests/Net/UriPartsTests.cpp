@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "Engine/Core/UrlEscape.h"
+#include "Base/PercentEncoding.h"
 #include "Sdk/Core/Net/UriParts.h"
 #include "Sdk/Core/Web/HttpUtility.h"
 
@@ -53,7 +53,7 @@ TEST(UriParts, ATextThatIsNotAnAbsoluteUriHasNoParts) {
 TEST(UriParts, EscapedQueryValuesReadBackUnchanged) {
   const std::string values[] = {"a&b=c", "1+1=2", "100%", "%41", "two words", "Grüße, 世界", "JWT.eyJ/x+y=="};
   for (const std::string& value : values) {
-    const auto query = Util::HttpUtility::ParseQueryString("?v=" + stavo::EscapeUrlValue(value) + "&w=1");
+    const auto query = Util::HttpUtility::ParseQueryString("?v=" + sys::PercentEncodeUnreserved(value) + "&w=1");
     EXPECT_EQ(query.Get("v"), value);
     EXPECT_EQ(query.Get("w"), "1") << value;
   }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Engine/Core/UrlEscape.h"
+#include "Base/PercentEncoding.h"
 
 namespace TovelGames::Framework::Services::QWebStore {
 namespace {
@@ -13,7 +13,7 @@ void AppendParameter(std::string& url, char separator, std::string_view name, st
   url += separator;
   url += name;
   url += '=';
-  url += stavo::EscapeUrlValue(value);
+  url += sys::PercentEncodeUnreserved(value);
 }
 
 }  // namespace
