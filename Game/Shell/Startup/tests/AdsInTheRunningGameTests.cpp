@@ -1,0 +1,118 @@
+// The game's ads in the running application before the sunset, on the desktop's native ad SDK (every
+// request filled after a second, every full-screen ad closing itself after one): the ad engine starts
+// behind the main menu, the banner shows in a game, an interstitial shows between games, and the
+// end-of-game video credits its coins. What the SDK was asked is read from its call log.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "Base/Object.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Testing/TemporaryFolder.h"
+#include "Game/Core/Data/GameData.h"
+#include "Game/Core/MessageBus/MessageBus.h"
+#include "Game/Core/Score/IScoreManager.h"
+#include "Game/Core/Tutorial/TutorialFlags.h"
+#include "Game/Shell/Ads/IAdManager.h"
+#include "Game/Shell/Ads/RewardedVideoManager.h"
+#include "Game/Shell/Ads/RewardedVideoMenu.h"
+#include "Game/Shell/Providers/PlovixServiceProvider.h"
+#include "Game/Shell/Providers/ServiceProvider.h"
+#include "Game/Shell/Startup/tests/ApplicationStart.h"
+#include "Source/Framework/Services/Advertising/IAdvertisingService.h"
+#include "Source/Framework/Services/Compliance/Dialogs/Views/SunsetDialogView.h"
+#include "Source/Framework/Services/Compliance/Dialogs/Views/TOSDialogView.h"
+#include "Source/Framework/Services/Finance/IFinance.h"
+
+namespace Plovix::Shell {
+namespace {
+
+namespace Compliance = TovelGames::Framework::Services::Compliance;
+using Game::MessageBus;
+using Testing::ApplicationStart;
+using Testing::kBeforeTheSunset;
+using Testing::InFreshProcess;
+
+// The engine's consent pass gives up on the refused engine server after five tries and their pauses.
+constexpr auto kAdEngineStart = std::chrono::seconds(60);
+
+class AdsInTheRunningGameTest : public ::testing::Test {
+ protected:
+  stavo::testing::TemporaryFolder folder_;
+};
+
+std::size_t CallsOf(ApplicationStart& start, const std::string& method) { return start.AdSdk()->CallsOf(method).size(); }
+
+void Publish(MessageBus::Topic topic) {
+  PlovixServiceProvider::GetService<MessageBus>()->Publish(MessageBus::Event(topic, sys::Object()));
+}
+
+// Through the first start's dialogs to the main menu, with the ad engine started behind it.
+void StartToTheMainMenuWithAds(ApplicationStart& start) {
+  auto* terms = start.AwaitDialog<Compliance::TOSDialogView>("terms");
+  ASSERT_NE(terms, nullptr);
+  start.Tap(terms->acceptButton);
+  auto* notice = start.AwaitDialog<Compliance::SunsetDialogView>("phase-1 notice");
+  ASSERT_NE(notice, nullptr);
+  start.Tap(notice->closeButton);
+  start.ExpectStartedCompletely(ApplicationStart::Requests::RefusedLocally);
+  ASSERT_TRUE(start.AwaitInRealTime([] { return ServiceProvider::GetAdvertising()->IsInitialized(); }, kAdEngineStart));
+  EXPECT_EQ(CallsOf(start, "start"), 1u);
+}
+
+TEST_F(AdsInTheRunningGameTest, TheBannerShowsInAGameAnInterstitialBetweenGamesAndTheEndOfGameVideoCreditsItsCoins) {
+  InFreshProcess([&] {
+    ApplicationStart start(folder_.Path(), kBeforeTheSunset);
+    ASSERT_NO_FATAL_FAILURE(StartToTheMainMenuWithAds(start));
+
+    // A player past the tutorial gets the banner as the game opens.
+    Game::TutorialFlags::SetInitialTutorialFinished();
+    start.AwaitGameFromPlay();
+    EXPECT_TRUE(start.AwaitInRealTime([&] { return CallsOf(start, "showBannerAd") == 1; }));
+    EXPECT_TRUE(start.AwaitInRealTime([&] { return static_cast<bool>(start.Host().GetEngine().Find("Banner")); }))
+        << "the banner is drawn where the SDK placed it";
+
+    // Restarting an unfinished game shows the interstitial the menu and the game precached.
+    const auto ads = ServiceProvider::GetAdManager();
+    ASSERT_TRUE(start.AwaitInRealTime([&] { return ads->CanShowInterstitial(); }));
+    Publish(MessageBus::Topic::GAME_RESTART);
+    EXPECT_TRUE(start.AwaitInRealTime([&] { return CallsOf(start, "showInterstitialAd") == 1; }));
+    EXPECT_TRUE(start.AwaitInRealTime([] { return stavo::SceneManager::ActiveSceneName() == "Game"; }));
+    EXPECT_GE(CallsOf(start, "hide"), 1u) << "the banner came down with the game";
+
+    // A game that ends with coins offers its video; watched to its end, it multiplies them.
+    const auto videos = RewardedVideoManager::Bound();
+    ASSERT_NE(videos, nullptr);
+    ASSERT_TRUE(start.AwaitInRealTime([&] { return videos->isVideoAvailable(); }));
+    constexpr std::int32_t kGameCoins = 12;
+    Game::Data::GameData played;
+    played.score = Game::Data::ScoreData{};
+    played.score->coins = kGameCoins;
+    PlovixServiceProvider::GetService<Game::IScoreManager>()->LoadState(played);
+    const auto finance = ServiceProvider::GetFinance();
+    const std::int32_t before = finance->GetBalance();
+    Publish(MessageBus::Topic::GAME_END);
+    EXPECT_EQ(finance->GetBalance(), before + kGameCoins);
+    RewardedVideoMenu* coins = nullptr;
+    ASSERT_TRUE(start.AwaitInRealTime([&] {
+      for (const auto& menu : start.Host().GetEngine().FindObjectsOfType<RewardedVideoMenu>()) {
+        if (menu->watchButton && menu->watchButton->GetSceneObject().ActiveInHierarchy()) coins = menu.Get();
+      }
+      return coins != nullptr;
+    }));
+    start.Tap(coins->watchButton);
+    EXPECT_TRUE(start.AwaitInRealTime([&] { return finance->GetBalance() == before + 2 * kGameCoins; }))
+        << "balance " << finance->GetBalance();
+    EXPECT_EQ(CallsOf(start, "showRewardedAd"), 1u);
+    EXPECT_EQ(CallsOf(start, "validateCredit"), 1u);
+    EXPECT_TRUE(start.AwaitInRealTime([&] { return CallsOf(start, "notifyCreditProcessed") == 1; }))
+        << "the engine confirms the credit it validated";
+  });
+}
+
+}  // namespace
+}  // namespace Plovix::Shell
