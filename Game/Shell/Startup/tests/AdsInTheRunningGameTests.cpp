@@ -13,13 +13,14 @@
 #include "Base/Object.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Testing/TemporaryFolder.h"
+#include "Engine/UI/Button.h"
+#include "Game/Core/Configuration/Configuration.h"
 #include "Game/Core/Data/GameData.h"
 #include "Game/Core/MessageBus/MessageBus.h"
 #include "Game/Core/Score/IScoreManager.h"
 #include "Game/Core/Tutorial/TutorialFlags.h"
 #include "Game/Shell/Ads/IAdManager.h"
 #include "Game/Shell/Ads/RewardedVideoManager.h"
-#include "Game/Shell/Ads/RewardedVideoMenu.h"
 #include "Game/Shell/Providers/PlovixServiceProvider.h"
 #include "Game/Shell/Providers/ServiceProvider.h"
 #include "Game/Shell/Startup/tests/ApplicationStart.h"
@@ -51,6 +52,28 @@ void Publish(MessageBus::Topic topic) {
   PlovixServiceProvider::GetService<MessageBus>()->Publish(MessageBus::Event(topic, sys::Object()));
 }
 
+// A button of that name that the player can tap now.
+stavo::Ref<stavo::Button> AwaitTappable(ApplicationStart& start, const std::string& name) {
+  stavo::Ref<stavo::Button> found;
+  start.AwaitInRealTime([&] {
+    for (const auto& button : start.Host().GetEngine().FindObjectsOfType<stavo::Button>()) {
+      const stavo::SceneObject& object = button->GetSceneObject();
+      if (object.Name() == name && object.ActiveInHierarchy() && button->interactable()) found = button;
+    }
+    return static_cast<bool>(found);
+  });
+  EXPECT_TRUE(found) << "no " << name << " button to tap";
+  return found;
+}
+
+// The game now playing has earned these coins.
+void GameEarned(std::int32_t coins) {
+  Game::Data::GameData played;
+  played.score = Game::Data::ScoreData{};
+  played.score->coins = coins;
+  PlovixServiceProvider::GetService<Game::IScoreManager>()->LoadState(played);
+}
+
 // Through the first start's dialogs to the main menu, with the ad engine started behind it.
 void StartToTheMainMenuWithAds(ApplicationStart& start) {
   auto* terms = start.AwaitDialog<Compliance::TOSDialogView>("terms");
@@ -80,7 +103,9 @@ TEST_F(AdsInTheRunningGameTest, TheBannerShowsInAGameAnInterstitialBetweenGamesA
     const auto ads = ServiceProvider::GetAdManager();
     ASSERT_TRUE(start.AwaitInRealTime([&] { return ads->CanShowInterstitial(); }));
     Publish(MessageBus::Topic::GAME_RESTART);
-    EXPECT_TRUE(start.AwaitInRealTime([&] { return CallsOf(start, "showInterstitialAd") == 1; }));
+    ASSERT_TRUE(start.AwaitInRealTime([&] { return CallsOf(start, "showInterstitialAd") == 1; }));
+    EXPECT_NE(start.AdSdk()->CallsOf("showInterstitialAd").front().text.find("TemporarySlotName"), std::string::npos)
+        << start.AdSdk()->CallsOf("showInterstitialAd").front().text;
     EXPECT_TRUE(start.AwaitInRealTime([] { return stavo::SceneManager::ActiveSceneName() == "Game"; }));
     EXPECT_GE(CallsOf(start, "hide"), 1u) << "the banner came down with the game";
 
@@ -89,28 +114,60 @@ TEST_F(AdsInTheRunningGameTest, TheBannerShowsInAGameAnInterstitialBetweenGamesA
     ASSERT_NE(videos, nullptr);
     ASSERT_TRUE(start.AwaitInRealTime([&] { return videos->isVideoAvailable(); }));
     constexpr std::int32_t kGameCoins = 12;
-    Game::Data::GameData played;
-    played.score = Game::Data::ScoreData{};
-    played.score->coins = kGameCoins;
-    PlovixServiceProvider::GetService<Game::IScoreManager>()->LoadState(played);
+    GameEarned(kGameCoins);
     const auto finance = ServiceProvider::GetFinance();
     const std::int32_t before = finance->GetBalance();
     Publish(MessageBus::Topic::GAME_END);
     EXPECT_EQ(finance->GetBalance(), before + kGameCoins);
-    RewardedVideoMenu* coins = nullptr;
-    ASSERT_TRUE(start.AwaitInRealTime([&] {
-      for (const auto& menu : start.Host().GetEngine().FindObjectsOfType<RewardedVideoMenu>()) {
-        if (menu->watchButton && menu->watchButton->GetSceneObject().ActiveInHierarchy()) coins = menu.Get();
-      }
-      return coins != nullptr;
-    }));
-    start.Tap(coins->watchButton);
+    start.Tap(AwaitTappable(start, "Watch"));
     EXPECT_TRUE(start.AwaitInRealTime([&] { return finance->GetBalance() == before + 2 * kGameCoins; }))
         << "balance " << finance->GetBalance();
     EXPECT_EQ(CallsOf(start, "showRewardedAd"), 1u);
     EXPECT_EQ(CallsOf(start, "validateCredit"), 1u);
     EXPECT_TRUE(start.AwaitInRealTime([&] { return CallsOf(start, "notifyCreditProcessed") == 1; }))
         << "the engine confirms the credit it validated";
+  });
+}
+
+// With the rewarded-video mediation on, the main menu offers the timed reward: its video, watched to
+// its end, starts the two hours; the game played meanwhile shows its interstitial when it ends and, once
+// that is dismissed, collects its coins multiplied.
+TEST_F(AdsInTheRunningGameTest, WithMediationTheMenuVideoStartsTheTimedRewardAndTheNextGameEndsWithAnInterstitialThenDoubledCoins) {
+  InFreshProcess([&] {
+    ApplicationStart start(folder_.Path(), kBeforeTheSunset);
+    ASSERT_NO_FATAL_FAILURE(StartToTheMainMenuWithAds(start));
+    Game::Configuration::DefaultConfiguration().enableRewardedVideoMediation = true;
+    Game::TutorialFlags::SetInitialTutorialFinished();
+    // The main menu shows the offer from its next load on; leaving an unfinished game for it shows
+    // an interstitial over it.
+    start.AwaitGameFromPlay();
+    const auto ads = ServiceProvider::GetAdManager();
+    ASSERT_TRUE(start.AwaitInRealTime([&] { return ads->CanShowInterstitial(); }));
+    Publish(MessageBus::Topic::GAME_GO_HOME);
+    ASSERT_TRUE(start.AwaitMainMenu());
+    EXPECT_TRUE(start.AwaitInRealTime([&] { return CallsOf(start, "showInterstitialAd") == 1; }));
+
+    const auto videos = RewardedVideoManager::Bound();
+    ASSERT_NE(videos, nullptr);
+    ASSERT_TRUE(start.AwaitInRealTime([&] { return videos->isVideoAvailable(); }));
+    start.Tap(AwaitTappable(start, "RewardedVideo"));
+    start.Tap(AwaitTappable(start, "Watch"));
+    ASSERT_TRUE(start.AwaitInRealTime([&] { return videos->hasActiveRerward(); }));
+    EXPECT_EQ(videos->activeReward->duration, sys::TimeSpan::FromSeconds(7200));
+    EXPECT_EQ(CallsOf(start, "showRewardedAd"), 1u);
+
+    start.AwaitGameFromPlay();
+    ASSERT_TRUE(start.AwaitInRealTime([&] { return ads->CanShowInterstitial(); }));
+    constexpr std::int32_t kGameCoins = 9;
+    GameEarned(kGameCoins);
+    const auto finance = ServiceProvider::GetFinance();
+    const std::int32_t before = finance->GetBalance();
+    Publish(MessageBus::Topic::GAME_END);
+    EXPECT_TRUE(start.AwaitInRealTime([&] { return CallsOf(start, "showInterstitialAd") == 2; }));
+    EXPECT_EQ(finance->GetBalance(), before + kGameCoins);
+    start.Tap(AwaitTappable(start, "Accept"));
+    EXPECT_TRUE(start.AwaitInRealTime([&] { return finance->GetBalance() == before + 2 * kGameCoins; }))
+        << "balance " << finance->GetBalance() - before << " over the game's " << kGameCoins;
   });
 }
 
