@@ -11,9 +11,12 @@
 #include <string>
 
 #include "Base/Object.h"
+#include "Engine/Host/Screen.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Testing/TemporaryFolder.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScreenRect.h"
 #include "Game/Core/Configuration/Configuration.h"
 #include "Game/Core/Data/GameData.h"
 #include "Game/Core/MessageBus/MessageBus.h"
@@ -96,8 +99,13 @@ TEST_F(AdsInTheRunningGameTest, TheBannerShowsInAGameAnInterstitialBetweenGamesA
     Game::TutorialFlags::SetInitialTutorialFinished();
     start.AwaitGameFromPlay();
     EXPECT_TRUE(start.AwaitInRealTime([&] { return CallsOf(start, "showBannerAd") == 1; }));
-    EXPECT_TRUE(start.AwaitInRealTime([&] { return static_cast<bool>(start.Host().GetEngine().Find("Banner")); }))
-        << "the banner is drawn where the SDK placed it";
+    stavo::Ref<stavo::SceneObject> banner;
+    ASSERT_TRUE(start.AwaitInRealTime([&] { return static_cast<bool>(banner = start.Host().GetEngine().Find("Banner")); }));
+    // The game asks for no position, so the banner sits at the top, centred (the desktop has no notch).
+    const stavo::ScreenRect place = stavo::ScreenRectOf(*banner->GetComponent<stavo::RectTransform>());
+    EXPECT_NEAR(place.max.y, static_cast<float>(stavo::Screen::height()), 1.0f);
+    EXPECT_NEAR(place.min.x + place.max.x, static_cast<float>(stavo::Screen::width()), 1.0f);
+    EXPECT_GT(place.max.y - place.min.y, 0.0f);
 
     // Restarting an unfinished game shows the interstitial the menu and the game precached.
     const auto ads = ServiceProvider::GetAdManager();
