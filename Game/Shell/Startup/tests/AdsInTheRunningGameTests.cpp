@@ -134,6 +134,15 @@ TEST_F(AdsInTheRunningGameTest, TheBannerShowsInAGameAnInterstitialBetweenGamesA
     EXPECT_EQ(CallsOf(start, "validateCredit"), 1u);
     EXPECT_TRUE(start.AwaitInRealTime([&] { return CallsOf(start, "notifyCreditProcessed") == 1; }))
         << "the engine confirms the credit it validated";
+
+    // The popup keeps its offer up; closing it, an interstitial follows the video when one is ready:
+    // the restarted game found the restart's still unshown and precached none, so one is asked for here.
+    EXPECT_FALSE(ads->CanShowInterstitial());
+    ads->PrepareInterstitial();
+    ASSERT_TRUE(start.AwaitInRealTime([&] { return ads->CanShowInterstitial(); }));
+    start.Tap(AwaitTappable(start, "Close"));
+    EXPECT_TRUE(start.AwaitInRealTime([&] { return CallsOf(start, "showInterstitialAd") == 2; }));
+    EXPECT_EQ(finance->GetBalance(), before + 2 * kGameCoins);
   });
 }
 
