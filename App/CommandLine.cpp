@@ -1,10 +1,23 @@
 #include "App/CommandLine.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "Base/Invariant.h"
+#include "Sdk/Core/Net/UriParts.h"
 
 namespace App {
+namespace {
+
+constexpr std::string_view kDeepLinkOption = "--deeplink=";
+
+std::string ParseDeepLink(std::string_view url) {
+  const auto parts = Qalvi::Core::Net::TryParseUri(url);
+  if (!parts || parts->scheme != "https") throw std::invalid_argument("--deeplink= takes an absolute https URL");
+  return std::string(url);
+}
+
+}  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine options;
@@ -21,6 +34,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         throw std::invalid_argument("--screenshot takes the PNG file to write the last frame to");
       }
       options.screenshot = arguments[++i];
+    } else if (argument.starts_with(kDeepLinkOption)) {
+      options.deepLink = ParseDeepLink(std::string_view(argument).substr(kDeepLinkOption.size()));
     } else {
       throw std::invalid_argument("unknown option: " + argument);
     }

@@ -39,6 +39,7 @@ stavo::EngineConfig ApplicationConfig(const App::CommandLine& options) {
   stavo::EngineConfig config;
   Plovix::Shell::ConfigureApplication(config);
   if (!options.frames) config.urlOpener = std::make_shared<stavo::SystemUrlOpener>();
+  config.launchUrl = options.deepLink;
   return config;
 }
 

@@ -57,6 +57,7 @@ Engine::Engine(EngineConfig config, TimeKeeper::RealClock realClock)
     : slot_(this),
       application_(std::move(config.application)),
       urlOpener_(RequireUrlOpener(std::move(config.urlOpener))),
+      deepLinks_(std::move(config.launchUrl)),
       screen_(config.screen),
       systemLanguage_(config.systemLanguage ? *config.systemLanguage : DetectSystemLanguage()),
       paths_(config.dataPaths ? *config.dataPaths

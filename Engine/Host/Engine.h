@@ -16,6 +16,7 @@
 #include "Base/Random.h"
 #include "Engine/Animation/AnimatorRunner.h"
 #include "Engine/Core/ApplicationInfo.h"
+#include "Engine/Core/DeepLinks.h"
 #include "Engine/Core/MainThreadQueue.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/MainThreadSynchronizationContext.h"
@@ -127,6 +128,7 @@ class Engine {
   const DataPaths& Paths() const { return paths_; }
   ApplicationInfo& GetApplication() { return application_; }
   UrlOpener& GetUrlOpener() { return *urlOpener_; }
+  DeepLinkSource& GetDeepLinks() { return deepLinks_; }
   const ScreenFacts& GetScreen() const { return screen_; }
   // A window host follows its drawable size.
   void SetScreen(const ScreenFacts& screen) { screen_ = screen; }
@@ -167,6 +169,7 @@ class Engine {
   CurrentSlot slot_;
   ApplicationInfo application_;
   std::shared_ptr<UrlOpener> urlOpener_;
+  DeepLinkSource deepLinks_;
   ScreenFacts screen_;
   std::optional<Rect> safeArea_;
   SystemLanguage systemLanguage_;

@@ -44,6 +44,8 @@ struct EngineConfig {
   std::string firstScene;
   // What Application::OpenURL hands links to; headless runs only record them. Not null.
   std::shared_ptr<UrlOpener> urlOpener = std::make_shared<RecordingUrlOpener>();
+  // The link the application was launched with (DeepLinks::LaunchUrl); empty for none.
+  std::string launchUrl;
 };
 
 }  // namespace stavo

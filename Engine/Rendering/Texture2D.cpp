@@ -98,6 +98,24 @@ Color Texture2D::GetPixel(int x, int y) const {
   return ToColor(surface.at(x, surface.height() - 1 - y));
 }
 
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+  // Pixel centres lie at whole coordinates plus one half.
+  const float x = u * static_cast<float>(width()) - 0.5f;
+  const float y = v * static_cast<float>(height()) - 0.5f;
+  const float left = std::floor(x);
+  const float bottom = std::floor(y);
+  const float fx = x - left;
+  const float fy = y - bottom;
+  const int x0 = static_cast<int>(left);
+  const int y0 = static_cast<int>(bottom);
+  const auto mix = [](Color a, Color b, float t) {
+    return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+  };
+  const Color lower = mix(GetPixel(x0, y0), GetPixel(x0 + 1, y0), fx);
+  const Color upper = mix(GetPixel(x0, y0 + 1), GetPixel(x0 + 1, y0 + 1), fx);
+  return mix(lower, upper, fy);
+}
+
 void Texture2D::SetPixel(int x, int y, Color color) {
   PixelSurface& surface = mutablePixels();
   const int row = surface.height() - 1 - y;

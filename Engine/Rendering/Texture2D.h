@@ -40,6 +40,9 @@ class Texture2D : public Texture {
 
   // Coordinates outside the texture are clamped to its edge; an empty texture answers transparent black.
   Color GetPixel(int x, int y) const;
+  // The four pixels around (u × width, v × height) weighted by distance, (0, 0) the lower-left corner
+  // and (1, 1) the upper right; beyond the edge pixels' centres the edge pixels repeat.
+  Color GetPixelBilinear(float u, float v) const;
   // Outside the texture nothing changes; an RGB24 texture keeps alpha 1.
   void SetPixel(int x, int y, Color color);
   // Copies `source` (pixels of the active render texture, lower-left origin) to (destX, destY) of this

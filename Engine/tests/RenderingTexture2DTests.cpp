@@ -39,5 +39,31 @@ INSTANTIATE_TEST_SUITE_P(
         ImageCase{"Text", "<html>not found</html>", "", 8, 8}),
     [](const auto& info) { return std::string(info.param.label); });
 
+
+// A 2 x 2 picture with red rising to the right and green rising upwards.
+TEST(Texture2DBilinearTest, WeighsTheFourNearestPixelsAndRepeatsTheEdges) {
+  Texture2D texture(2, 2);
+  for (int x = 0; x < 2; ++x) {
+    for (int y = 0; y < 2; ++y) texture.SetPixel(x, y, {static_cast<float>(x), static_cast<float>(y), 0, 1});
+  }
+  struct Case {
+    float u, v, red, green;
+  };
+  const Case cases[] = {
+      {0.25f, 0.25f, 0, 0},  // the lower-left pixel's centre
+      {0.5f, 0.5f, 0.5f, 0.5f},
+      {0.5f, 0.25f, 0.5f, 0},
+      {0.375f, 0.75f, 0.25f, 1},
+      {0, 0, 0, 0},  // beyond the centres: the edge pixel
+      {1, 1, 1, 1},
+      {2, -1, 1, 0},
+  };
+  for (const auto& c : cases) {
+    const Color sample = texture.GetPixelBilinear(c.u, c.v);
+    EXPECT_NEAR(sample.r, c.red, 0.01f) << c.u << "," << c.v;
+    EXPECT_NEAR(sample.g, c.green, 0.01f) << c.u << "," << c.v;
+  }
+}
+
 }  // namespace
 }  // namespace stavo

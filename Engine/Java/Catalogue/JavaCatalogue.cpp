@@ -9,6 +9,7 @@ void InstallJavaCatalogue(JavaRegistry& registry) {
   InstallIdentifierJavaClasses(registry);
   InstallDisplayJavaClasses(registry);
   InstallPushJavaClasses(registry);
+  InstallStoreCurrencyJavaClasses(registry);
 }
 
 }  // namespace stavo

@@ -49,6 +49,12 @@ void InstallPushJavaClasses(JavaRegistry& registry);
 // advertising id with limited tracking, the app-set id plug-in and the secure settings.
 void InstallIdentifierJavaClasses(JavaRegistry& registry);
 
+inline constexpr const char* kStoreCurrencyPluginClass = "com.tovelgames.webstore.plugin.StoreCurrencyCodePlugin";
+// The web store's currency plug-in: getCurrencyCodeStringFromLocale() answers the ISO 4217 code of the
+// default locale's region and findLocaleByCurrencyCode(code) a locale ("de_AT") whose region pays in it,
+// from ICU; either raises IllegalArgumentException when there is none.
+void InstallStoreCurrencyJavaClasses(JavaRegistry& registry);
+
 // android.util.DisplayMetrics's DENSITY_DEFAULT (160 dots per inch).
 void InstallDisplayJavaClasses(JavaRegistry& registry);
 

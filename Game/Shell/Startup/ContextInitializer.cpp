@@ -19,6 +19,7 @@
 #include "Source/Framework/Services/Common/Pavix/TPavixCommonConsts.h"
 #include "Source/Framework/Services/Compliance/ComplianceServiceConsts.h"
 #include "Source/Framework/Services/CRM/CRMServiceConsts.h"
+#include "Source/Framework/Services/CRM/QalviULM/QalviULMAdapterConsts.h"
 #include "Source/Framework/Services/CoreCompliance/CoreComplianceContext.h"
 #include "Source/Framework/Services/CrashReporter/Adapters/Bugsnag/CrashReporterBugsnagAdapterOptions.h"
 #include "Source/Framework/Services/CrashReporter/CrashReporterServiceConsts.h"
@@ -45,6 +46,7 @@ void ContextInitializer::Initialize() {
   using KVStoreKeys = Svc::KVStore::KVStoreServiceConsts::Context;
   using InstrumentsKeys = Svc::Instruments::InstrumentsServiceConsts::Context;
   using CRMKeys = Svc::CRM::CRMServiceConsts::Context;
+  using ULMKeys = Svc::CRM::QalviULM::QalviCRMConstants::Context;
 
   auto crashReporterOptions = std::make_shared<Svc::CrashReporter::Adapters::Bugsnag::CrashReporterBugsnagAdapterOptions>();
   crashReporterOptions->ApiKey = settings_.crashReporterApiKey;
@@ -113,7 +115,12 @@ void ContextInitializer::Initialize() {
       .BeginContext(CRMKeys::Name)
       .PutData(CRMKeys::KeyProductionBaseUrl, settings_.crmProductionBaseUrl)
       .PutData(CRMKeys::KeySandboxBaseUrl, settings_.crmSandboxBaseUrl)
-      .PutData(CRMKeys::KeySharedSecret, settings_.crmSharedSecret);
+      .PutData(CRMKeys::KeySharedSecret, settings_.crmSharedSecret)
+      .EndContext()
+      .BeginContext(ULMKeys::Name)
+      .PutData(ULMKeys::KeyGatewayBaseUrl, settings_.ulmGatewayBaseUrl)
+      .PutData(ULMKeys::KeySharedSecret, settings_.ulmSharedSecret)
+      .PutData(ULMKeys::KeySeed, settings_.ulmSeed);
 
   Core::ContextDataBuilder secrets = Core::ContextBuilder::Create().BeginContext(Core::DeploymentSecrets::ContextName);
   for (const auto& [name, value] : settings_.frameworkSecrets) secrets.PutData(name, sys::Object(value));

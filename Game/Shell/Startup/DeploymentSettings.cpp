@@ -101,6 +101,9 @@ DeploymentSettings DeploymentSettings::Parse(const std::string& json) {
   settings.crmProductionBaseUrl = text("crmProductionBaseUrl");
   settings.crmSandboxBaseUrl = text("crmSandboxBaseUrl");
   settings.crmSharedSecret = text("crmSharedSecret");
+  settings.ulmGatewayBaseUrl = text("ulmGatewayBaseUrl");
+  settings.ulmSharedSecret = text("ulmSharedSecret");
+  settings.ulmSeed = text("ulmSeed");
   // The page is opened in the player's browser: never over a plain connection.
   if (!settings.privacyPolicyLink.empty() && !settings.privacyPolicyLink.starts_with("https://")) {
     logger().Error("The deployment setting 'privacyPolicyLink' is not an https link.");

@@ -50,6 +50,11 @@ struct DeploymentSettings {
   std::string crmProductionBaseUrl;
   std::string crmSandboxBaseUrl;
   std::string crmSharedSecret;
+  // The parent company's API gateway origin for the legacy ULM assignments call, and the two halves of
+  // the key its per-call tokens are signed with (never logged).
+  std::string ulmGatewayBaseUrl;
+  std::string ulmSharedSecret;
+  std::string ulmSeed;
   // The framework's deployment secrets (stored files' keys, IVs and salts, back-end shared secrets),
   // by their names in the asset, which are also their names in the framework's "ctx/deployment"
   // context. Never logged.

@@ -132,6 +132,12 @@ ConsentManagementConfiguration AdEntityMapper::FromResponseToConsentManagementCo
   return configuration;
 }
 
+std::optional<Reward> AdEntityMapper::FromCompleteActivityResponse(const CompleteActivityResponse& response) {
+  if (!response.reward) return std::nullopt;
+  const Reward& reward = *response.reward;
+  return Reward(reward.type, reward.value, reward.validity, reward.validitySignature);
+}
+
 void AdEntityMapper::LogUnmappedDestination(const std::string& typeName) {
   const std::size_t separator = typeName.find_last_of(".:");
   const std::string simpleName = separator == std::string::npos ? typeName : typeName.substr(separator + 1);

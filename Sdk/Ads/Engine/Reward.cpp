@@ -5,9 +5,7 @@
 
 namespace Qalvi::QADE {
 
-namespace {
-
-Reward RewardFrom(const Core::Util::LooseMap& members) {
+Reward Reward::CreateFromMembers(const Core::Util::LooseMap& members) {
   const AdJson::JsonFields fields(members);
   Reward reward;
   fields.Read("type", reward.type);
@@ -17,8 +15,6 @@ Reward RewardFrom(const Core::Util::LooseMap& members) {
   return reward;
 }
 
-}  // namespace
-
 bool Reward::HasWorth() const {
   return type && !Util::EnumUtil::detail::EqualIgnoringCase(*type, NO_REWARD_TYPE);
 }
@@ -26,7 +22,7 @@ bool Reward::HasWorth() const {
 std::optional<Reward> Reward::CreateFromJson(std::string_view json) {
   const Core::Util::LooseMapPtr members = AdJson::ReadObject(json);
   if (!members) return std::nullopt;
-  return RewardFrom(*members);
+  return CreateFromMembers(*members);
 }
 
 std::optional<RewardMsg> RewardMsg::CreateFromJson(std::string_view json) {
@@ -36,7 +32,7 @@ std::optional<RewardMsg> RewardMsg::CreateFromJson(std::string_view json) {
   AdJson::JsonFields(*members).Read("impressionId", message.impressionId);
   if (const sys::Object* reward = members->Find("reward")) {
     if (const auto* rewardMembers = reward->As<Core::Util::LooseMapPtr>(); rewardMembers && *rewardMembers) {
-      message.reward = RewardFrom(**rewardMembers);
+      message.reward = Reward::CreateFromMembers(**rewardMembers);
     }
   }
   return message;

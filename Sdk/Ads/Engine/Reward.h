@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "Sdk/Core/Collections/LooseData.h"
+
 namespace Qalvi::QADE {
 
 struct Reward {
@@ -27,6 +29,8 @@ struct Reward {
 
   // None for a text that is not a JSON object.
   static std::optional<Reward> CreateFromJson(std::string_view json);
+  // From an object's members of the same names.
+  static Reward CreateFromMembers(const Core::Util::LooseMap& members);
 
   std::optional<std::string> type;
   std::optional<std::string> value;

@@ -10,7 +10,7 @@ bool IsForbidden(char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 
 
 }  // namespace
 
-std::string ParseAbsoluteUri(std::string_view url) {
+bool IsAbsoluteUri(std::string_view url) {
   const auto colon = url.find(':');
   bool valid = colon != std::string_view::npos && colon > 0 && IsAlpha(url[0]);
   for (std::size_t i = 1; valid && i < colon; ++i) valid = IsSchemeChar(url[i]);
@@ -22,7 +22,11 @@ std::string ParseAbsoluteUri(std::string_view url) {
   } else if (valid) {
     valid = colon + 1 < url.size();
   }
-  if (!valid) throw UriFormatException("Invalid URI: The format of the URI could not be determined.");
+  return valid;
+}
+
+std::string ParseAbsoluteUri(std::string_view url) {
+  if (!IsAbsoluteUri(url)) throw UriFormatException("Invalid URI: The format of the URI could not be determined.");
   return std::string(url);
 }
 

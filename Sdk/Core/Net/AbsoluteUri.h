@@ -15,6 +15,9 @@ class UriFormatException : public sys::FormatException {
   std::string TypeFullName() const override { return "System.UriFormatException"; }
 };
 
+// Whether ParseAbsoluteUri accepts the URL.
+bool IsAbsoluteUri(std::string_view url);
+
 // The URL itself; throws UriFormatException when it is not an absolute URI.
 std::string ParseAbsoluteUri(std::string_view url);
 

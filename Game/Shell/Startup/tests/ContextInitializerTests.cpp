@@ -65,6 +65,9 @@ class ContextInitializerTest : public ::testing::Test {
     settings.crmProductionBaseUrl = "http://127.0.0.1:15";
     settings.crmSandboxBaseUrl = "http://127.0.0.1:16";
     settings.crmSharedSecret = "crm-secret";
+    settings.ulmGatewayBaseUrl = "http://127.0.0.1:17";
+    settings.ulmSharedSecret = "ulm-secret";
+    settings.ulmSeed = "ulm-seed";
     return settings;
   }
 };
@@ -104,6 +107,9 @@ TEST_F(ContextInitializerTest, TheServicesFindTheirSettingsWithTheTypesTheyRead)
   EXPECT_EQ(Read<std::string>("ctx/crmservice", "crmProductionBaseUrl"), "http://127.0.0.1:15");
   EXPECT_EQ(Read<std::string>("ctx/crmservice", "crmSandboxBaseUrl"), "http://127.0.0.1:16");
   EXPECT_EQ(Read<std::string>("ctx/crmservice", "crmSharedSecret"), "crm-secret");
+  EXPECT_EQ(Read<std::string>("ctx/qalviulmservice", "gatewayBaseUrl"), "http://127.0.0.1:17");
+  EXPECT_EQ(Read<std::string>("ctx/qalviulmservice", "shared_secret"), "ulm-secret");
+  EXPECT_EQ(Read<std::string>("ctx/qalviulmservice", "seed"), "ulm-seed");
 
   const auto fetcher = Svc::Advertising::AdsContext::Fetcher::Create(Core::Context::GetInstance());
   const auto slots = fetcher.GetAdSlots();

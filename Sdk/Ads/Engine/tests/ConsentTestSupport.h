@@ -12,7 +12,7 @@
 #include "Engine/Consent/UsercentricsPlatform.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Sdk/Ads/Engine/ConsentManager.h"
-#include "Sdk/Ads/Engine/IReportService.h"
+#include "Sdk/Ads/Testing/JournalReportService.h"
 #include "Sdk/Core/JsonUtil/PlainJson.h"
 
 namespace Qalvi::QADE::testing {
@@ -44,18 +44,6 @@ class JournalApplier final : public IConsentManagementApplier {
   }
   void SetConsentManagementConfigAttributes(const std::string& vendor, bool cmpEnabled, bool cmpShouldReprompt) override {
     journal_.push_back("attributes " + vendor + (cmpEnabled ? " true" : " false") + (cmpShouldReprompt ? " true" : " false"));
-  }
-
- private:
-  Journal& journal_;
-};
-
-// Writes each event as "report <name> <fields as JSON>".
-class JournalReportService final : public IReportService {
- public:
-  explicit JournalReportService(Journal& journal) : journal_(journal) {}
-  void ReportCmpAdConsent(const std::string& eventName, const Core::Util::LooseMap& eventFields) override {
-    journal_.push_back("report " + eventName + " " + FieldsText(eventFields));
   }
 
  private:

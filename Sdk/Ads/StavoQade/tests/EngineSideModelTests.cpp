@@ -89,6 +89,9 @@ TEST(StavoQadeCreditTest, EveryPartMustBePresentAndAnEmptyTextCounts) {
 
 class RecordingQueue : public IIncentivizedCreditQueue {
  public:
+  void AddCredit(const std::shared_ptr<StavoQadeCredit>&) override {}
+  void Start() override {}
+  void Destroy() override {}
   void ValidateCredit(const std::shared_ptr<StavoQadeCredit>& credit, Credit::ValidationSuccessHandler success,
                       Credit::ValidationFailureHandler) override {
     validated.push_back(credit);

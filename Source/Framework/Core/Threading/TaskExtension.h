@@ -3,9 +3,11 @@
 // synchronisation context current at the call (the main thread's, during a later frame, when called
 // there), logs a fault or a cancellation, and tells the completer whether the task succeeded.
 
+#include <exception>
 #include <functional>
 #include <utility>
 
+#include "Base/Exception.h"
 #include "Base/Tasks/Task.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 
@@ -33,6 +35,19 @@ class TaskExtension {
     return Continue(task, logger, [completer = std::move(completer)](const sys::Task<T>& ended, bool success) {
       if (completer) completer(ended, success);
     });
+  }
+
+  // The task `start` gives; a start that throws or gives no task ends as a faulted task, so that a
+  // continuation always runs and nobody is left waiting.
+  template <class T, class Start>
+  static sys::Task<T> Started(Start&& start) {
+    try {
+      sys::Task<T> task = start();
+      if (!task) throw sys::InvalidOperationException("No task was started.");
+      return task;
+    } catch (...) {
+      return sys::Task<>::FromException<T>(std::current_exception());
+    }
   }
 
  private:

@@ -1,5 +1,5 @@
 #pragma once
-// The CRM back end on a local server, sandbox at the root and production under "/v1": each of its five
+// The CRM back end on a local server, sandbox at the root and production under "/v1": each of its
 // paths answers what a test scripts (404 until then), a success signed as the back end signs it, with
 // this fake's test secret. Every request is recorded with its body. Main thread for scripting; the
 // server answers on threads of its own.
@@ -26,6 +26,7 @@ class CRMBackEndFake {
   static constexpr const char* RedeemGift = "/redeem/gift";
   static constexpr const char* RedeemGiftValidation = "/redeem/gift/status";
   static constexpr const char* UserAttributes = "/user-attributes";
+  static constexpr const char* UserSegments = "/user-segmentation/segments";
   static constexpr const char* SharedSecret = "crmTestSecret0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKL";
   static constexpr std::int64_t Timestamp = 1700000000;
 
@@ -99,6 +100,9 @@ class CRMBackEndFake {
       }
     } else if (path == UserAttributes) {
       parts.push_back(std::to_string(members.contains("data") ? members["data"].size() : 0));
+    } else if (path == UserSegments) {
+      const bool listed = members.contains("userSegments") && members["userSegments"].is_array();
+      parts.push_back(std::to_string(listed ? members["userSegments"].size() : 0));
     }
     std::string joined;
     for (const std::string& part : parts) joined += (joined.empty() ? "" : "-") + part;

@@ -1,8 +1,8 @@
 #include "Source/Framework/Services/Common/Locale/LocaleUtil.h"
 
+#include <unicode/locid.h>
+
 #include <algorithm>
-#include <array>
-#include <utility>
 #include <vector>
 
 #include "Source/Framework/Core/Logging/Logger.h"
@@ -11,14 +11,10 @@
 namespace TovelGames::Framework::Services::Common::Locale {
 namespace {
 
-// The regions of the culture table, two-letter to three-letter.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 35> kRegions = {{
-    {"AT", "AUT"}, {"AU", "AUS"}, {"BR", "BRA"}, {"CA", "CAN"}, {"CH", "CHE"}, {"CN", "CHN"}, {"CZ", "CZE"},
-    {"DE", "DEU"}, {"DK", "DNK"}, {"ES", "ESP"}, {"FI", "FIN"}, {"FR", "FRA"}, {"GB", "GBR"}, {"GR", "GRC"},
-    {"HU", "HUN"}, {"ID", "IDN"}, {"IL", "ISR"}, {"IN", "IND"}, {"IT", "ITA"}, {"JP", "JPN"}, {"KR", "KOR"},
-    {"MX", "MEX"}, {"NL", "NLD"}, {"NO", "NOR"}, {"PL", "POL"}, {"PT", "PRT"}, {"RO", "ROU"}, {"RU", "RUS"},
-    {"SA", "SAU"}, {"SE", "SWE"}, {"TH", "THA"}, {"TR", "TUR"}, {"UA", "UKR"}, {"US", "USA"}, {"VN", "VNM"},
-}};
+// Kosovo has no ISO 3166 code of its own: the store's country table knows it as "XKS", where ICU's
+// user-assigned code is "XKK".
+constexpr std::string_view kKosovo = "XK";
+constexpr std::string_view kKosovoIso3 = "XKS";
 
 std::string Replaced(std::string_view text, char from, char to) {
   std::string result(text);
@@ -32,11 +28,11 @@ std::string Iso3RegionOf(const std::string& candidate) {
   if (culture.IsNeutralCulture() || culture.Name().empty()) {
     throw sys::ArgumentException("There is no region associated with the culture '" + culture.Name() + "'.");
   }
-  const std::string region = culture.Name().substr(culture.Name().find('-') + 1);
-  for (const auto& [twoLetter, threeLetter] : kRegions) {
-    if (twoLetter == region) return std::string(threeLetter);
-  }
-  throw sys::ArgumentException("The region '" + region + "' is not known.");
+  const std::string region = culture.Name().substr(culture.Name().rfind('-') + 1);
+  if (region == kKosovo) return std::string(kKosovoIso3);
+  const std::string iso3 = icu::Locale("und", region.c_str()).getISO3Country();
+  if (iso3.empty()) throw sys::ArgumentException("The region '" + region + "' is not known.");
+  return iso3;
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 namespace TovelGames::Framework::Services::Common::Locale {
 
 struct Util {
-  // The three-letter region of a locale text ("en_US", "en-US"), or the empty text.
+  // The three-letter region of a locale text ("en_US", "en-US", "zh-Hans-CN"), or the empty text; the
+  // cultures and regions are ICU's.
   static std::string GetIso3Country(std::string_view locale);
 };
 

@@ -32,19 +32,6 @@ std::string Joined(const std::vector<std::string>& names) {
   return text;
 }
 
-// The task `start` gives; a start that throws or gives no task ends as a faulted task, so that every
-// fetch reaches its answer handling and nobody is left waiting.
-template <class T, class Start>
-sys::Task<T> Started(Start&& start) {
-  try {
-    sys::Task<T> task = start();
-    if (!task) throw sys::InvalidOperationException("No task was started.");
-    return task;
-  } catch (...) {
-    return sys::Task<>::FromException<T>(std::current_exception());
-  }
-}
-
 }  // namespace
 
 ULMPrefetchServiceInternal::ULMPrefetchServiceInternal()
@@ -153,7 +140,7 @@ void ULMPrefetchServiceInternal::Fetch() {
   }
   logger_.Debug("Qdk Service is not logged in. Logging in now...");
   Core::TaskExtension::ContinueOnMainThread<bool>(
-      Started<bool>([this] { return qdkService_->Login(); }), logger_, [weak = weak_from_this()](const sys::Task<bool>& task, bool completed) {
+      Core::TaskExtension::Started<bool>([this] { return qdkService_->Login(); }), logger_, [weak = weak_from_this()](const sys::Task<bool>& task, bool completed) {
         const auto self = weak.lock();
         if (!self) return;
         const bool isLoggedIn = completed && task.Result();
@@ -174,7 +161,7 @@ void ULMPrefetchServiceInternal::ContinueFetch(bool isLoggedIn) {
 void ULMPrefetchServiceInternal::RequestAssignments() {
   const std::vector<std::string> names = GetConfigNames();
   logger_.Debug("Getting ULM Configs: " + Joined(names));
-  auto request = Started<ULM::AssignmentsResult>([&] {
+  auto request = Core::TaskExtension::Started<ULM::AssignmentsResult>([&] {
     const auto qdk = qdkService_->Qdk();
     if (!qdk) throw sys::InvalidOperationException("The Qdk client is not built.");
     return qdk->Get<ULM::ULMServiceBase>()->Assignments(names, ULM::ULMAttributes{}, std::nullopt, ulmEnvironment_,
