@@ -253,8 +253,9 @@ void AddPopups(const ScreenBuilder& builder, GameSceneScreens& screens) {
   Ui::Label(video->watchButton->GetSceneObject(), "Caption", At(kCentre, {40, 0}, {360, 120}), Key::WATCH_NOW, 64, Ui::Colors::OnColor);
   Ui::Image(video->watchButton->GetSceneObject(), "Icon", At({0, 0.5f}, {90, 0}, {90, 90}), "video");
   OnClick(video->watchButton, video, &Shell::RewardedVideoMenu::OnWatch);
+  // The popup's own steps wait for the accept button and make it close the popup only when they are
+  // done: a close wired here would end the popup, and the coins it still has to pay, on the first click.
   video->acceptButton = Ui::Button(*panel, "Accept", At(kBottom, {0, 150}, {520, 170}), Key::COLLECT, 64, Ui::Primary);
-  OnClick(video->acceptButton, stavo::Ref<Popup>(video), &Popup::OnClose);
 
   std::tie(screens.reward, panel) = builder.NewPopup<RewardMenu>("Reward", Key::REWARD, {860, 700}, MenuType::Reward, true);
   screens.reward->infoText = Ui::Label(*panel, "Info", At(kCentre, {0, 80}, {760, 160}), "", 52);

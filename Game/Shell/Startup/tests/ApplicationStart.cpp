@@ -21,6 +21,7 @@
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScreenRect.h"
+#include "Engine/UI/StandInBannerScreen.h"
 #include "Game/Core/Controller/Game.h"
 #include "Game/Core/Menus/MainMenu.h"
 #include "Game/Shell/Startup/ApplicationEngineConfig.h"
@@ -103,6 +104,7 @@ ApplicationStart::ApplicationStart(const std::filesystem::path& dataRoot, const 
     : sunset_(Core::ServiceLocator::Instance()) {
   // The first scene's hooks read the clock while the host is being built.
   sys::WallClock::Override([ticks = now.Ticks()] { return ticks; });
+  adSdk_->SetBannerScreen(std::make_shared<stavo::StandInBannerScreen>());
   const std::string proxy = "http://127.0.0.1:" + std::to_string(proxy_.Port());
   for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) setenv(name, proxy.c_str(), 1);
   // A case's own back ends listen on the loopback address; everything else meets the proxy.

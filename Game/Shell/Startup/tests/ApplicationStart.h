@@ -59,6 +59,8 @@ class ApplicationStart {
   static void LeaveOutTheSunsetDate();
 
   stavo::HeadlessHost& Host() { return *host_; }
+  // The desktop's native ad SDK, its call log and its scripts.
+  stavo::testing::InstalledNativeAdSdk& AdSdk() { return adSdk_; }
 
   // Waits for the dialog whose view is TView to be on screen and notes it under `name`: over `frames`
   // frames, or by default for as long as a loaded machine may take to answer the requests before it.
@@ -117,7 +119,7 @@ class ApplicationStart {
   TovelGames::Framework::Services::Compliance::Testing::SunsetActivationTesting sunset_;
   stavo::ConsoleCapture console_;
   stavo::testing::LocalHttpServer proxy_;
-  // The native ad SDK the desktop build installs.
+  // The native ad SDK the desktop build installs, drawing its banners as the desktop does.
   stavo::testing::InstalledNativeAdSdk adSdk_{stavo::NativeAdSdkStandIn::DesktopSettings()};
   std::unique_ptr<stavo::HeadlessHost> host_;
 };
