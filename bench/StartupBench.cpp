@@ -45,7 +45,10 @@ namespace {
 namespace Compliance = TovelGames::Framework::Services::Compliance;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kFrameGuard = 1200;
+// Frames cost next to nothing headless, while the start waits on answers the proxy gives on other
+// threads: a start gives up after this much wall-clock time, not after a number of frames.
+constexpr std::chrono::seconds kStartGuard{30};
+constexpr int kFramesPerCheck = 60;
 
 struct ChildRun {
   // From the fork to the time point the child answered; negative when it answered none.
@@ -108,24 +111,30 @@ class ApplicationStart {
     host_ = std::make_unique<stavo::HeadlessHost>(std::move(config));
   }
 
+  // Runs frames until `done` holds, or gives up once the guard's wall-clock time has passed.
+  bool RunUntil(const std::function<bool()>& done) {
+    const Clock::time_point giveUp = Clock::now() + kStartGuard;
+    while (!host_->RunUntil(done, kFramesPerCheck)) {
+      if (Clock::now() >= giveUp) return false;
+    }
+    return true;
+  }
+
   // The first start: accepts the terms of service on their dialog.
   bool AcceptTerms() {
     Compliance::TOSDialogView* terms = nullptr;
-    host_->RunUntil(
-        [&] {
-          for (const auto& view : host_->GetEngine().FindObjectsOfType<Compliance::TOSDialogView>()) {
-            if (view->IsVisible()) terms = view.Get();
-          }
-          return terms != nullptr;
-        },
-        kFrameGuard);
+    RunUntil([&] {
+      for (const auto& view : host_->GetEngine().FindObjectsOfType<Compliance::TOSDialogView>()) {
+        if (view->IsVisible()) terms = view.Get();
+      }
+      return terms != nullptr;
+    });
     return terms != nullptr && terms->acceptButton->Click();
   }
 
   // Runs frames until the main menu is the scene, then draws the frame the window would show.
   bool DrawMainMenu() {
-    if (!host_->RunUntil([] { return stavo::SceneManager::ActiveSceneName() == Plovix::Game::Game::MainMenuScene; },
-                         kFrameGuard)) {
+    if (!RunUntil([] { return stavo::SceneManager::ActiveSceneName() == Plovix::Game::Game::MainMenuScene; })) {
       return false;
     }
     stavo::PixelSurface screen(stavo::Screen::width(), stavo::Screen::height());
