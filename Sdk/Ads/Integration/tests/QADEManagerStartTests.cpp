@@ -26,6 +26,7 @@
 #include "Sdk/Ads/Native/AdsRunner.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
 #include "Sdk/Ads/Testing/FakeEngineServer.h"
+#include "Sdk/Ads/Testing/NeutralAdsRunner.h"
 
 namespace Qalvi::QADE {
 namespace {
@@ -35,7 +36,7 @@ using Texts = std::vector<std::string>;
 using Implementation = InitializationConfiguration::Implementation;
 
 // The engine-side runner as the start sees it: it records its start and answers neutrally.
-class EngineSideRunnerDouble final : public AdsRunnerBase {
+class EngineSideRunnerDouble final : public testing::NeutralAdsRunner {
  public:
   explicit EngineSideRunnerDouble(Texts& journal) : journal_(journal) {}
 
@@ -47,20 +48,7 @@ class EngineSideRunnerDouble final : public AdsRunnerBase {
     started_ = true;
     journal_.push_back("start " + appId.value_or("") + " " + std::to_string(clientId));
   }
-  void StartStandInAdLoad() override {}
-  void Pause() override {}
-  void Resume() override {}
   void SetEnvironment(QAPEnvironment) override { journal_.push_back("environment"); }
-  void SetDefaultMediator(QADEConstants::Mediator) override {}
-  bool CanRequestTrackingAuthorization() override { return false; }
-  void RequestTrackingAuthorization() override {}
-  std::uint64_t TrackingAuthorizationStatus() override { return 0; }
-  std::optional<std::string> Version() override { return std::nullopt; }
-  std::optional<AdImpressionDetails> GetLastBannerImpressionDetails() override { return std::nullopt; }
-  std::optional<AdImpressionDetails> GetLastFullScreenImpressionDetails() override { return std::nullopt; }
-  std::optional<QalviPrivacyPolicy> GetPrivacyPolicy() override { return std::nullopt; }
-  std::optional<QalviAdsNetworkInfo> GetAdsNetworkInfo() override { return std::nullopt; }
-  std::optional<QalviTapjoyConsent> GetTapjoyConsent() override { return std::nullopt; }
 
  private:
   Texts& journal_;
