@@ -143,7 +143,7 @@ void StandInFullScreenAdScreen::Show(std::int32_t ad, const std::string& kind, d
 
 void StandInFullScreenAdScreen::ShowCreative(std::int32_t container, const std::string& label,
                                              std::function<void()> closeRequested) {
-  const Panel panel = AddPanel(container, label, "A placeholder where the creative would show",
+  const Panel panel = AddPanel(container, label, "A placeholder for the creative",
                                std::move(closeRequested));
   panel.status->SetText("Closing is not allowed yet");
 }
