@@ -16,6 +16,7 @@
 
 #include "Sdk/Ads/Native/NativeAdRegistry.h"
 #include "Sdk/Ads/Native/NativeHandle.h"
+#include "Sdk/Ads/Stavo/StavoQadeNativeMessageTypes.h"
 #include "Sdk/Ads/StavoQade/CreativeAdapterBase.h"
 #include "Sdk/Core/Collections/LooseData.h"
 
@@ -26,36 +27,11 @@ class NativeCreativeAdapter : public CreativeAdapterBase {
   using Registry = NativeAdRegistry<NativeCreativeAdapter>;
   using Fields = Core::Util::LooseMapPtr;
 
-  // The type codes of the peer's creative messages.
-  enum class CreativeNativeMessageType : std::int32_t {
-    AdLoaded = 0,
-    AdFailedToLoad = 1,
-    RequestClose = 2,
-    IncentivizedAdCredit = 3,
-    AdClicked = 4,
-    AdResized = 5,
-    AdCollapsed = 6,
-    SetCloseAllowed = 7,
-    RestartCloseDelay = 8,
-    PauseCloseDelayTimer = 9,
-    ResumeCloseDelayTimer = 10,
-  };
-  // The type codes of the peer's report messages.
-  enum class NativeMessageType : std::int32_t {
-    Report = 0,
-    ReportClick = 1,
-    ReportStop = 2,
-    ReportQuartile = 3,
-    ReportConsent = 4,
-    IncentiveCreditPayload = 5,
-  };
-  // The type codes of the peer's requests to the engine server.
-  enum class RemoteServiceNativeMessageType : std::int32_t { VerifyRewardGrant = 0 };
-
   ~NativeCreativeAdapter() override;
 
-  // --- the entry points of the message receiver: the message's JSON text and its type code. A message
-  // without a registered adapter for its "hashCode" is dropped with a warning; unknown codes are ignored.
+  // --- the entry points of the message receiver, installed when an adapter is made: the message's JSON
+  // text and its type code (StavoQadeNativeMessageTypes.h). A message without a registered adapter for
+  // its "hashCode" is dropped with a warning; unknown codes are ignored.
   // Creative messages go to the adapter's delegate while it has one.
   static void RaiseCreativeEventForNativeMessage(const std::optional<std::string>& message, std::int32_t type);
   // Report messages go to the adapter's hooks without their "hashCode".
@@ -94,12 +70,13 @@ class NativeCreativeAdapter : public CreativeAdapterBase {
   NativeCreativeAdapter(std::shared_ptr<LineItem> lineItem, Delegate creativeAdapterDelegate,
                         std::shared_ptr<ReportService> reportService);
 
-  // Keeps the peer's handle and enters the adapter under it; an empty handle enters nothing.
+  // Keeps the peer's handle and enters the adapter under it (an empty handle enters nothing), with the
+  // entry points installed in the message receiver's routes.
   static void Register(const std::shared_ptr<NativeCreativeAdapter>& adapter, NativeHandle peer);
 
  private:
   void OnCreativeMessage(CreativeNativeMessageType type, const Fields& fields);
-  void OnReportMessage(NativeMessageType type, const Fields& fields);
+  void OnReportMessage(ReportNativeMessageType type, const Fields& fields);
 
   NativeHandle handle;
   Registry registryEntry;
