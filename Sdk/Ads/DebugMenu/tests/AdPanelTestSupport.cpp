@@ -106,15 +106,15 @@ void AdPanelTest::StepSeconds(double seconds) {
   }
 }
 
-SceneObject& AdPanelTest::Row(SceneObject& parent, const std::string& name) {
+SceneObject& AdPanelTest::Row(SceneObject& parent, const std::string& name, float height) {
   SceneObject& object = NewObject(name);
   object.GetTransform().SetParent(&parent.GetTransform(), false);
   auto rect = object.AddComponent<stavo::RectTransform>();
   rect->SetAnchorMin({0.5f, 1});
   rect->SetAnchorMax({0.5f, 1});
-  rect->SetAnchoredPosition({0, nextRowY_});
-  rect->SetSizeDelta({1000, 50});
-  nextRowY_ -= 60;
+  rect->SetAnchoredPosition({0, nextRowY_ - height / 2});
+  rect->SetSizeDelta({1000, height});
+  nextRowY_ -= height + 10;
   return object;
 }
 

@@ -42,8 +42,9 @@ class AdPanelTest : public stavo::testing::EngineTest {
   void StepSeconds(double seconds);
 
   stavo::SceneObject& Canvas() { return *canvas_; }
-  // A child with a RectTransform, 60 px high, in the next free row of the canvas's column.
-  stavo::SceneObject& Row(stavo::SceneObject& parent, const std::string& name);
+  // A child with a RectTransform, 1000 px wide and `height` high, in the next free row of the canvas's
+  // column (rows are 10 px apart).
+  stavo::SceneObject& Row(stavo::SceneObject& parent, const std::string& name, float height = 50);
   stavo::Ref<stavo::TextLabel> Label(stavo::SceneObject& parent, const std::string& name);
   // A button with a label "<name>" below it.
   stavo::Ref<stavo::Button> Button(stavo::SceneObject& parent, const std::string& name);
@@ -69,7 +70,7 @@ class AdPanelTest : public stavo::testing::EngineTest {
   stavo::SceneObject* canvas_ = nullptr;
   stavo::Ref<UIToastManager> toasts_;
   stavo::Ref<UIDialogManager> dialogs_;
-  float nextRowY_ = -40;
+  float nextRowY_ = -15;
 };
 
 }  // namespace Qalvi::QADE::DebugMenu::testing
