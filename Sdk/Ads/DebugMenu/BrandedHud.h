@@ -5,7 +5,10 @@
 
 #include <memory>
 
+#include <optional>
+
 #include "Engine/Rendering/Texture2D.h"
+#include "Engine/Scene/Component.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -32,6 +35,8 @@ class BrandedHud {
   // The picture at the icon's size with the icon's texts; each label shown only when its text is not
   // empty.
   void Show(std::shared_ptr<const stavo::Texture2D> picture, const BrandedHudIcon& icon) const;
+  // For an icon with a URL, fetches its picture on `panel` (the panel that holds this) and shows it.
+  void FetchAndShow(stavo::Component& panel, const std::optional<BrandedHudIcon>& icon) const;
 
  private:
   BrandedHudControls controls_;

@@ -4,15 +4,12 @@
 
 #include "Base/Format.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Sdk/Ads/DebugMenu/BrandedHudPicture.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
 
 namespace Qalvi::QADE::DebugMenu {
 namespace {
 
 using Kind = Commons::DebugUIType;
-
-std::string Text(const std::optional<std::string>& text) { return text.value_or(""); }
 
 }  // namespace
 
@@ -125,15 +122,10 @@ void QADEUIRewardedManager::HandleAdLoaded(const RewardedAd* sender, const Rewar
   const std::string details = e.LoadedAdDetails ? e.LoadedAdDetails->ToString() : std::string();
   AdLogger::Info(sys::Format("QADEUIRewardedManager: HandleAdLoaded with impressionId:{0} loadedAdDetails:{1}",
                              Text(e.ImpressionId), details));
-  Commons::ShowDebugUI(Commons::GetAutomationUIType(),
-                       sys::Format("Ad Loaded.  loadedAdDetails {0}", e.LoadedAdDetails ? details : std::string("NULL")));
+  Commons::ShowDebugUI(Commons::GetAutomationUIType(), LoadedAdMessage(e.LoadedAdDetails));
   auto facade = QADEManager::Instance();
   if (!facade) return;
-  if (const auto icon = facade->GetRewardedAdBrandedHudIcon(SlotName()); icon && icon->url && !icon->url->empty()) {
-    StartRoutine(FetchBrandedHudPicture(*icon->url, [this, icon = *icon](std::shared_ptr<const stavo::Texture2D> picture) {
-      hud_.Show(std::move(picture), icon);
-    }));
-  }
+  hud_.FetchAndShow(*this, facade->GetRewardedAdBrandedHudIcon(SlotName()));
   const std::string surface = GetSurfaceName();
   facade->DidPromptRewardedAd(SlotName(), surface);
   facade->DidSurfaceRewardedAd(SlotName(), surface);

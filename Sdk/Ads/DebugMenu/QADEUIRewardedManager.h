@@ -20,16 +20,12 @@ namespace Qalvi::QADE::DebugMenu {
 
 class QADEUIRewardedManager final : public SingleSlotAdPanel {
  public:
-  static constexpr std::string_view kSurfaceSuffix = "_SHOW_BUTTON";
-
   QADEUIRewardedManager(SingleSlotPanelControls controls, BrandedHudControls hud,
                         stavo::Ref<stavo::TextLabel> rewardLabel, bool isShared)
       : SingleSlotAdPanel(std::move(controls), "QADEUIRewardedManager", isShared),
         hud_(std::move(hud)),
         rewardLabel_(std::move(rewardLabel)) {}
 
-  // The surface name of every show: the slot name followed by "_SHOW_BUTTON".
-  std::string GetSurfaceName() const { return SlotName() + std::string(kSurfaceSuffix); }
   // The last validated reward, long and short; empty after Dispose.
   const std::string& CurrentReward() const { return currentReward_; }
   const std::string& CurrentRewardLabel() const { return currentRewardLabel_; }

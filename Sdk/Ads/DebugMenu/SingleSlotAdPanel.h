@@ -21,6 +21,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Sdk/Ads/DebugMenu/Commons.h"
 #include "Sdk/Ads/DebugMenu/FacadeSubscriptions.h"
+#include "Sdk/Ads/Engine/LoadedAdDetails.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
 
 namespace Qalvi::QADE::DebugMenu {
@@ -40,7 +41,11 @@ class SingleSlotAdPanel : public stavo::Component {
   bool AutoCreate() const { return autoCreate_; }
   void SetAutoCreate(bool autoCreate) { autoCreate_ = autoCreate; }
 
+  // The surface name of the shows of a slot's panel: the slot name followed by "_SHOW_BUTTON".
+  static std::string SurfaceNameFor(std::string_view slotName) { return std::string(slotName) + "_SHOW_BUTTON"; }
+
   const std::string& SlotName() const { return slotName_; }
+  std::string GetSurfaceName() const { return SurfaceNameFor(slotName_); }
   // Stores and shows the name, then runs Create when AutoCreate is set.
   void SetSlotName(std::string slotName);
 
@@ -74,6 +79,10 @@ class SingleSlotAdPanel : public stavo::Component {
   // The common event step: for this panel, logs "<panel>: <event name> <message>" and shows the message.
   void HandleEvent(const std::optional<std::string>& senderSlot, std::string_view eventName,
                    const std::string& message, Commons::DebugUIType kind) const;
+  // "Ad Loaded.  loadedAdDetails " and the details' text form, or "NULL" without details.
+  static std::string LoadedAdMessage(const std::optional<LoadedAdDetails>& details);
+  // An event's text as a message shows it: the empty text for none.
+  static std::string Text(const std::optional<std::string>& text) { return text.value_or(""); }
   // The sender's slot; none for no sender.
   template <class Ad>
   static std::optional<std::string> SlotOf(const Ad* sender) {

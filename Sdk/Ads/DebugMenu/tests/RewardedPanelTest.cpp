@@ -25,8 +25,6 @@ namespace {
 using stavo::Ref;
 using stavo::SceneObject;
 
-constexpr const char* kButtons[] = {"Create", "Precache", "Show", "Dispose"};
-
 class RewardedPanelTest : public PanelTestScene {
  protected:
   RewardedPanelTest() {
@@ -34,23 +32,13 @@ class RewardedPanelTest : public PanelTestScene {
     StartFacade();
   }
 
-  // "<name>" with its buttons bound to the panel's handlers, as the menu's scene does; inactive until
-  // opened.
-  Ref<QADEUIRewardedManager> MakePanel(const std::string& name, bool isShared = false) {
-    SceneObject& root = Child(Canvas(), name, {0, 300}, {1080, 1000});
-    root.SetActive(false);
-    SingleSlotPanelControls controls{NewLabel(root, "Slot", {0, 900}),       NewButton(root, "Create", {0, 800}),
-                                     NewButton(root, "Precache", {0, 700}),  NewButton(root, "Show", {0, 600}),
-                                     NewButton(root, "Dispose", {0, 500}),   NewButton(root, "Impression", {0, 400})};
-    BrandedHudControls hud{NewButton(root, "DismissHud", {400, 800}), NewImage(root, "Hud", {400, 400}),
-                           NewLabel(root, "HudTitle", {400, 300}), NewLabel(root, "HudSubtext", {400, 200})};
-    auto panel = root.AddComponent<QADEUIRewardedManager>(controls, hud, NewLabel(root, "Reward", {0, 100}), isShared);
+  Ref<QADEUIRewardedManager> MakePanel(const std::string& name, bool isShared) {
+    const SingleSlotScene scene = MakeSingleSlotScene(name);
+    auto panel = scene.root->AddComponent<QADEUIRewardedManager>(scene.controls, scene.hud,
+                                                                 NewLabel(*scene.root, "Reward", {0, 100}), isShared);
+    BindActions(scene.controls, *panel);
     QADEUIRewardedManager* p = panel.Get();
-    controls.createButton->AddClickListener([p] { p->Create(); });
-    controls.precacheButton->AddClickListener([p] { p->Precache(); });
-    controls.showButton->AddClickListener([p] { p->Show(); });
-    controls.disposeButton->AddClickListener([p] { p->Dispose(); });
-    hud.dismissHudButton->AddClickListener([p] { p->DismissBrandedHUD(); });
+    scene.hud.dismissHudButton->AddClickListener([p] { p->DismissBrandedHUD(); });
     return panel;
   }
 
@@ -62,35 +50,14 @@ class RewardedPanelTest : public PanelTestScene {
     return panel;
   }
 
-  // The buttons a tester can press, of "Create", "Precache", "Show", "Dispose".
   std::vector<std::string> Pressable(const std::string& panel = "Rewarded") const {
-    std::vector<std::string> on;
-    for (const char* button : kButtons) {
-      if (probe.Get(panel + "/" + button).GetComponent<stavo::Button>()->interactable()) on.emplace_back(button);
-    }
-    return on;
+    return PanelTestScene::Pressable(panel);
   }
 
   void Press(const char* button) { probe.Click(std::string("Rewarded/") + button); }
 
   bool Loaded(const std::string& slot) {
     return StepInRealTime([this, slot] { return facade_->IsRewardedAdAvailable(slot); });
-  }
-
-  // The first toast shown or queued that starts so; empty when there is none.
-  std::string ToastStartingWith(const std::string& prefix) const {
-    for (const auto& toast : Toasts()) {
-      if (toast.starts_with(prefix)) return toast;
-    }
-    return {};
-  }
-
-  // Waits until the message is among the toasts.
-  bool Toasted(const std::string& message) {
-    return StepInRealTime([this, message] {
-      const auto shown = Toasts();
-      return std::find(shown.begin(), shown.end(), message) != shown.end();
-    });
   }
 };
 
