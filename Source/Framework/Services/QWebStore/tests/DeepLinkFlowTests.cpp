@@ -322,5 +322,44 @@ TEST_F(DeepLinkFlowTest, WithoutAnalyticsRunningTheUploadFailsTheVisitWithARetry
   EXPECT_EQ(internal->GetProgressState(), DeepLinkProgressState::None);
 }
 
+TEST_F(DeepLinkFlowTest, TheProgressStateSwitchesTheSourceAndEndsTheVisitsPlayerData) {
+  StartEngine("");
+  Core::Testing::LogCapture logs({&Core::Logging::Logger::Factory::Create("QWebStoreServiceInternal")});
+  const auto internal = Started();
+  internal->GetPlayerData();
+  internal->GetPlayerData();
+  EXPECT_EQ(player->asked, 1) << "one visit asks the game once";
+  logs.Clear();
+  internal->SetProgressState(DeepLinkProgressState::None);
+  EXPECT_THAT(logs.All(), IsEmpty()) << "the state it has changes nothing";
+
+  internal->SetProgressState(DeepLinkProgressState::StoreOpen);
+  PauseAndResume();
+  EXPECT_THAT(crm->giftRequests, IsEmpty());
+  internal->SetProgressState(DeepLinkProgressState::ReturnStore);
+  internal->GetPlayerData();
+  EXPECT_EQ(player->asked, 1);
+  internal->SetProgressState(DeepLinkProgressState::None);
+  internal->GetPlayerData();
+  EXPECT_EQ(player->asked, 2) << "the visit's data ends with it";
+  EXPECT_THAT(logs.Plain(), ElementsAre("DeepLinkProgressState has changed to: StoreOpen",
+                                        "DeepLinkProgressState has changed to: ReturnStore",
+                                        "DeepLinkProgressState has changed to: None and caches are revoked."));
+  PauseAndResume();
+  EXPECT_EQ(crm->giftRequests.size(), 1U);
+}
+
+TEST_F(DeepLinkFlowTest, WithoutAHandlerALinkIsConsumed) {
+  StartEngine("");
+  PutSettings(false);
+  const auto internal = Internal("q-1");
+  internal->Initialize();
+  stavo::DeepLinks::Inject(kShopOpen);
+  Host().RunFrames(3);
+  EXPECT_FALSE(internal->HasPendingDeepLink());
+  EXPECT_THAT(proxy.BodiesTo("/users"), IsEmpty());
+  EXPECT_THAT(opener->OpenedUrls(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace TovelGames::Framework::Services::QWebStore
