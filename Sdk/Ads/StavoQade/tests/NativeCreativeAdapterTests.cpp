@@ -164,6 +164,7 @@ TEST_F(NativeCreativeAdapterTest, AMessageWithoutARegisteredAdapterIsDroppedWith
   destroyed->DestroyAd();
   destroyed->DestroyAd();
   collected.reset();
+  Platform().PostAbout("OnCreativeAdapterAdLoaded", refused->GetHandle().GetHashCode());
   Platform().PostAbout("OnCreativeAdapterAdLoaded", destroyedHash);
   Platform().PostAbout("OnCreativeAdapterAdLoaded", collectedHash);
   Platform().PostAbout("OnReportServiceReportClick", collectedHash);
@@ -176,7 +177,7 @@ TEST_F(NativeCreativeAdapterTest, AMessageWithoutARegisteredAdapterIsDroppedWith
   EXPECT_EQ(Platform().CallTextsOf("onAdVisibleCreativeAdapter"), Texts{});
   EXPECT_EQ(Platform().CallTextsOf("destroyAdCreativeAdapter").size(), 2U) << "a destroy may repeat";
   EXPECT_EQ(console_.Texts(),
-            (Texts{kCreativeNotFound, kCreativeNotFound, kReportNotFound,
+            (Texts{kCreativeNotFound, kCreativeNotFound, kCreativeNotFound, kReportNotFound,
                    "[] StavoQadeNativeInterface GetNativeHandle() No hashcode found.", kCreativeNotFound,
                    kCreativeNotFound}));
 }
