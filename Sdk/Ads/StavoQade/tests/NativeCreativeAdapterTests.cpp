@@ -182,6 +182,24 @@ TEST_F(NativeCreativeAdapterTest, AMessageWithoutARegisteredAdapterIsDroppedWith
                    kCreativeNotFound}));
 }
 
+TEST_F(NativeCreativeAdapterTest, AControllerMayDestroyAndDropTheAdapterWhileItIsTold) {
+  auto rich = NewRich();
+  const std::int32_t hash = HashOf(*rich);
+  controller_->afterCall = [&rich] {
+    rich->DestroyAd();
+    rich.reset();
+  };
+
+  Platform().PostAbout("OnCreativeAdapterAdFailedToLoad", hash, R"({"failedMessage":"no fill"})");
+  NextFrame();
+  Platform().PostAbout("OnCreativeAdapterAdLoaded", hash);
+  NextFrame();
+
+  EXPECT_EQ(controller_->journal, Texts{"OnFailedToLoadAd no fill"});
+  EXPECT_EQ(Platform().CallTextsOf("destroyAdCreativeAdapter").size(), 1U);
+  EXPECT_EQ(console_.Texts(), Texts{kCreativeNotFound});
+}
+
 TEST_F(NativeCreativeAdapterTest, AHashHeldByALiveAdapterLeavesTheNewcomerUnroutedAndTheHolderRegistered) {
   Platform().SetNextHashCode(7);
   const auto holder = NewRich();
