@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "Base/Guid.h"
-#include "Sdk/Ads/StavoQade/ReportService.h"
 
 namespace Qalvi::QADE {
 namespace {
@@ -69,7 +68,7 @@ AdValidation AdSlotControllerBase::ValidateAdModel(const LineItem* ad) const {
 AdSlotControllerBase::UserInfoMap AdSlotControllerBase::CreateUserInfoMap(const std::shared_ptr<LineItem>& ad) {
   UserInfoMap userInfo;
   userInfo.emplace(CREATIVE_ADAPTER_AD_KEY, sys::Object(ad));
-  userInfo.emplace(CREATIVE_ADAPTER_DELEGATE_KEY, sys::Object(weak_from_this()));
+  userInfo.emplace(CREATIVE_ADAPTER_DELEGATE_KEY, sys::Object(AsDelegate()));
   userInfo.emplace(CREATIVE_ADAPTER_REPORT_SERVICE_KEY,
                    parameters ? sys::Object(parameters->ReportService) : sys::Object());
   return userInfo;

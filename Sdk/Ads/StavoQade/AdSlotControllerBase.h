@@ -5,8 +5,8 @@
 // check of a line item before it is tried, the choice of creative adapter, the ids and cause mask of
 // its reports and the class-wide impression-data event. The subclasses drive the states.
 //
-// A controller owns its parameters and the adapters it creates; it is made and held by a shared
-// pointer. Main thread only, except subscribing to the impression-data event, which any thread may do.
+// A controller owns its parameters and the adapters it creates, whose delegate it is; it is made and
+// held by a shared pointer, and its adapters hold it weakly. Main thread only, except subscribing to the impression-data event, which any thread may do.
 
 #include <cstdint>
 #include <map>
@@ -20,6 +20,7 @@
 #include "Base/Object.h"
 #include "Sdk/Ads/Engine/AdImpressionData.h"
 #include "Sdk/Ads/Engine/AdValidation.h"
+#include "Sdk/Ads/Engine/ICreativeAdapterDelegate.h"
 #include "Sdk/Ads/Engine/ICreativeAdapterFactory.h"
 #include "Sdk/Ads/StavoQade/AdControllerParameters.h"
 #include "Sdk/Ads/StavoQade/AdSlot.h"
@@ -32,7 +33,7 @@ namespace Qalvi::QADE {
 
 class ICreativeAdapter;
 
-class AdSlotControllerBase : public std::enable_shared_from_this<AdSlotControllerBase> {
+class AdSlotControllerBase : public ICreativeAdapterDelegate, public std::enable_shared_from_this<AdSlotControllerBase> {
  public:
   enum class LoadStates : std::int32_t { Idle, Loading, Ready, Failed };
   enum class DisplayStates : std::int32_t {
@@ -183,6 +184,9 @@ class AdSlotControllerBase : public std::enable_shared_from_this<AdSlotControlle
   bool clientTargetingFailed = false;
   std::optional<std::string> lastProviderError;
   StartDelayedRun startDelayedRun;
+
+  // This controller as its adapters hold it.
+  std::weak_ptr<ICreativeAdapterDelegate> AsDelegate() { return weak_from_this(); }
 
  private:
   std::shared_ptr<AdControllerParameters> parameters;

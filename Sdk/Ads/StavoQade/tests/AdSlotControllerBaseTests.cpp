@@ -19,10 +19,26 @@ using Base = AdSlotControllerBase;
 using SlotType = LineItem::AdSlotType;
 using CreativeType = LineItem::AdCreativeType;
 
-// Opens the load facts the subclasses keep.
+// Opens the load facts the subclasses keep; hears nothing from adapters.
 class ProbeController final : public AdSlotControllerBase {
  public:
   using AdSlotControllerBase::AdSlotControllerBase;
+  void OnLoadedAd(ICreativeAdapter&) override {}
+  void OnFailedToLoadAd(ICreativeAdapter&, const std::string&) override {}
+  void OnDisplayedAd(ICreativeAdapter&) override {}
+  void OnFailedToDisplayAd(ICreativeAdapter&) override {}
+  void OnClickedAd(ICreativeAdapter&) override {}
+  void OnAdResized() override {}
+  void OnReceivedIlrd() override {}
+  bool IsCloseAllowed() override { return false; }
+  void SetCloseAllowed() override {}
+  void RestartCloseDelay() override {}
+  void PauseCloseDelayTimer() override {}
+  void ResumeCloseDelayTimer() override {}
+  void OnAdCollapsed() override {}
+  void OnIncentivizedAdCredit() override {}
+  void OnClosedAd(ICreativeAdapter&) override {}
+  void OnCreativeAdapterRequestClose(ICreativeAdapter&) override {}
   using AdSlotControllerBase::clientTargetingFailed;
   using AdSlotControllerBase::creativesAttempted;
   using AdSlotControllerBase::lastProviderError;
@@ -194,9 +210,9 @@ TEST(AdSlotControllerBaseTest, TheUserInformationCarriesTheLineItemTheController
                                     Pair("CreativeAdapterReportService", _)));
   ASSERT_NE(userInfo.at("CreativeAdapterAd").As<std::shared_ptr<LineItem>>(), nullptr);
   EXPECT_EQ(*userInfo.at("CreativeAdapterAd").As<std::shared_ptr<LineItem>>(), item);
-  const auto* delegate = userInfo.at("CreativeAdapterDelegate").As<std::weak_ptr<AdSlotControllerBase>>();
+  const auto* delegate = userInfo.at("CreativeAdapterDelegate").As<std::weak_ptr<ICreativeAdapterDelegate>>();
   ASSERT_NE(delegate, nullptr);
-  EXPECT_EQ(delegate->lock(), controller);
+  EXPECT_EQ(delegate->lock().get(), static_cast<ICreativeAdapterDelegate*>(controller.get()));
 }
 
 TEST(AdSlotControllerBaseTest, ImpressionDataIsRaisedWithTheControllerAsSender) {
