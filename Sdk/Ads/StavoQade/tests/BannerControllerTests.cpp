@@ -480,5 +480,24 @@ TEST_F(BannerControllerTest, AThirdPartyBannerOnDisplayReportsItsOwnRefreshesAnd
   EXPECT_EQ(events_.back(), "AdFailedToLoad banner_main");
 }
 
+TEST_F(BannerControllerTest, OutsideAdaptersAreToldTheBannersPlaceAndLargestSize) {
+  Make();
+  const auto item = std::make_shared<LineItem>();
+
+  const AdSlotControllerBase::UserInfoMap userInfo = banner_->CreateUserInfoMap(item);
+
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : userInfo) keys.push_back(key);
+  EXPECT_THAT(keys, ElementsAre("CreativeAdapterAd", "CreativeAdapterDelegate", "CreativeAdapterFactoryBannerPosition",
+                                "CreativeAdapterFactoryMaxAdHeight", "CreativeAdapterFactoryMaxAdWidth",
+                                "CreativeAdapterFactoryXCoordinate", "CreativeAdapterFactoryYCoordinate",
+                                "CreativeAdapterReportService"));
+  EXPECT_EQ(*userInfo.at("CreativeAdapterFactoryMaxAdWidth").As<std::int32_t>(), 320);
+  EXPECT_EQ(*userInfo.at("CreativeAdapterFactoryMaxAdHeight").As<std::int32_t>(), 50);
+  EXPECT_EQ(*userInfo.at("CreativeAdapterFactoryBannerPosition").As<BannerPosition>(), BannerPosition::Bottom);
+  EXPECT_TRUE(userInfo.at("CreativeAdapterFactoryXCoordinate").IsNull()) << "placed by position";
+  EXPECT_TRUE(userInfo.at("CreativeAdapterFactoryYCoordinate").IsNull());
+}
+
 }  // namespace
 }  // namespace Qalvi::QADE::testing
