@@ -1,5 +1,6 @@
 #include "Sdk/Ads/DebugMenu/tests/PanelTestScene.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -116,6 +117,33 @@ Ref<stavo::Image> PanelTestScene::NewImage(SceneObject& parent, const std::strin
   return Child(parent, name, position).AddComponent<stavo::Image>();
 }
 
+PanelTestScene::SingleSlotScene PanelTestScene::MakeSingleSlotScene(const std::string& name) {
+  SceneObject& root = Child(Canvas(), name, {0, 300}, {1080, 1000});
+  root.SetActive(false);
+  SingleSlotPanelControls controls{NewLabel(root, "Slot", {0, 900}),      NewButton(root, "Create", {0, 800}),
+                                   NewButton(root, "Precache", {0, 700}), NewButton(root, "Show", {0, 600}),
+                                   NewButton(root, "Dispose", {0, 500}),  NewButton(root, "Impression", {0, 400})};
+  BrandedHudControls hud{NewButton(root, "DismissHud", {400, 800}), NewImage(root, "Hud", {400, 400}),
+                         NewLabel(root, "HudTitle", {400, 300}), NewLabel(root, "HudSubtext", {400, 200})};
+  return {&root, controls, hud};
+}
+
+void PanelTestScene::BindActions(const SingleSlotPanelControls& controls, SingleSlotAdPanel& panel) {
+  SingleSlotAdPanel* p = &panel;
+  controls.createButton->AddClickListener([p] { p->Create(); });
+  controls.precacheButton->AddClickListener([p] { p->Precache(); });
+  controls.showButton->AddClickListener([p] { p->Show(); });
+  controls.disposeButton->AddClickListener([p] { p->Dispose(); });
+}
+
+std::vector<std::string> PanelTestScene::Pressable(const std::string& panel) const {
+  std::vector<std::string> on;
+  for (const char* button : {"Create", "Precache", "Show", "Dispose"}) {
+    if (probe.Get(panel + "/" + button).GetComponent<stavo::Button>()->interactable()) on.emplace_back(button);
+  }
+  return on;
+}
+
 std::vector<std::string> PanelTestScene::Toasts() const {
   std::vector<std::string> texts;
   auto toasts = UIToastManager::Instance();
@@ -127,6 +155,20 @@ std::vector<std::string> PanelTestScene::Toasts() const {
 
 std::string PanelTestScene::Dialog() const {
   return probe.Exists("Dialogs/Panel") ? probe.TextOf("Dialogs/Panel/Message") : std::string("-");
+}
+
+std::string PanelTestScene::ToastStartingWith(const std::string& prefix) const {
+  for (const auto& toast : Toasts()) {
+    if (toast.starts_with(prefix)) return toast;
+  }
+  return {};
+}
+
+bool PanelTestScene::Toasted(const std::string& message) {
+  return StepInRealTime([this, message] {
+    const auto shown = Toasts();
+    return std::find(shown.begin(), shown.end(), message) != shown.end();
+  });
 }
 
 void PanelTestScene::ClearMessages() {

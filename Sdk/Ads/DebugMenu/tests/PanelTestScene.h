@@ -22,6 +22,8 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/TextLabel.h"
 #include "Engine/UI/Toggle.h"
+#include "Sdk/Ads/DebugMenu/BrandedHud.h"
+#include "Sdk/Ads/DebugMenu/SingleSlotAdPanel.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
 #include "Sdk/Ads/Testing/FakeEngineServer.h"
 
@@ -48,10 +50,27 @@ class PanelTestScene : public stavo::testing::EngineTest {
   stavo::Ref<stavo::Dropdown> NewDropdown(stavo::SceneObject& parent, const std::string& name, stavo::Vector2 position);
   stavo::Ref<stavo::Image> NewImage(stavo::SceneObject& parent, const std::string& name, stavo::Vector2 position);
 
+  // A single-slot panel's object "<name>" (inactive) with its controls: "Slot", "Create", "Precache",
+  // "Show", "Dispose", "Impression" and the HUD's "DismissHud", "Hud", "HudTitle", "HudSubtext".
+  struct SingleSlotScene {
+    stavo::SceneObject* root;
+    SingleSlotPanelControls controls;
+    BrandedHudControls hud;
+  };
+  SingleSlotScene MakeSingleSlotScene(const std::string& name);
+  // The four action buttons bound to the panel's handlers, as the menu's scene does.
+  static void BindActions(const SingleSlotPanelControls& controls, SingleSlotAdPanel& panel);
+  // The buttons a tester can press there, of "Create", "Precache", "Show", "Dispose".
+  std::vector<std::string> Pressable(const std::string& panel) const;
+
   // The toast showing now followed by those queued behind it.
   std::vector<std::string> Toasts() const;
   // The dialog's text, or "-" while it is hidden.
   std::string Dialog() const;
+  // The first toast shown or queued that starts so; empty when there is none.
+  std::string ToastStartingWith(const std::string& prefix) const;
+  // Waits in real time until the message is among the toasts.
+  bool Toasted(const std::string& message);
   // Lets the toasts shown now run out and drops the dialog.
   void ClearMessages();
 
