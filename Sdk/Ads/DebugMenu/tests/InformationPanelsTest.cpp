@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "Engine/Host/Valstash.h"
-#include "Engine/Testing/UI/UiProbe.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextLabel.h"
 #include "Sdk/Ads/DebugMenu/Commons.h"
 #include "Sdk/Ads/DebugMenu/QADEUIAdNetworksInfoManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUIImpressionDataManager.h"
-#include "Sdk/Ads/DebugMenu/tests/StartedFacadeTest.h"
+#include "Sdk/Ads/DebugMenu/tests/AdPanelTestSupport.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
 
 namespace Qalvi::QADE::DebugMenu {
@@ -28,7 +27,7 @@ constexpr const char* kImpressionFields[] = {"impressionId", "slotName",   "slot
                                               "lineItem",     "creativeId", "providerId",  "network",
                                               "attemptDate",  "adGroupId",  "revenue",     "currencyType"};
 
-class InformationPanelsTest : public StartedFacadeTest {
+class InformationPanelsTest : public testing::AdPanelTest {
  protected:
   InformationPanelsTest() { QADEUIImpressionDataManager::isBanner = false; }
   ~InformationPanelsTest() override {
@@ -73,12 +72,10 @@ class InformationPanelsTest : public StartedFacadeTest {
 
   void ShowRewarded() {
     facade_->PrecacheRewardedAd("rv");
-    ASSERT_TRUE(StepInRealTime([this] { return facade_->IsRewardedAdAvailable("rv"); }));
+    ASSERT_TRUE(StepUntil([this] { return facade_->IsRewardedAdAvailable("rv"); }));
     facade_->ShowRewardedAd("rv", "home");
     Host().RunFrames(4);
   }
-
-  stavo::testing::UiProbe probe{Host()};
 };
 
 TEST_F(InformationPanelsTest, WithNoImpressionOfItsKindEveryFieldIsEmptied) {
