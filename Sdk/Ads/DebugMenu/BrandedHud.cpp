@@ -39,9 +39,9 @@ void BrandedHud::Show(std::shared_ptr<const stavo::Texture2D> picture, const Bra
 
 void BrandedHud::FetchAndShow(stavo::Component& panel, const std::optional<BrandedHudIcon>& icon) const {
   if (!icon || !icon->url || icon->url->empty()) return;
-  panel.StartRoutine(FetchBrandedHudPicture(*icon->url, [this, shown = *icon](std::shared_ptr<const stavo::Texture2D> picture) {
-    Show(std::move(picture), shown);
-  }));
+  panel.StartRoutine(FetchBrandedHudPicture(
+      *icon->url,
+      [this, shown = *icon](std::shared_ptr<const stavo::Texture2D> picture) { Show(std::move(picture), shown); }));
 }
 
 }  // namespace Qalvi::QADE::DebugMenu

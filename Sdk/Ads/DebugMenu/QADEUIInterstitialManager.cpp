@@ -85,15 +85,15 @@ void QADEUIInterstitialManager::Subscribe(FacadeSubscriptions& subscriptions, co
   };
   for (const auto& e : surfaceEvents) {
     subscriptions.Add(facade, e.event, [this, failed, e](const InterstitialAd* ad, const AdEventArgs& args) {
-      HandleEvent(SlotOf(ad), e.name, sys::Format(e.message, Text(args.SurfaceName)), Kind::Toast);
+      HandleEvent(SlotOf(ad), e.name, sys::Format(e.message, EventText(args.SurfaceName)), Kind::Toast);
       if (e.failure) failed();
     });
   }
   subscriptions.Add(facade, &IQADEManager::OnInterstitialAdFailedMemoryThreshold,
                     [this, failed](const InterstitialAd* ad, const AdEventArgs& args) {
                       HandleEvent(SlotOf(ad), "HandleAdFailedMemoryThreshold",
-                                  sys::Format("Ad failed to display: low memory at '{0}' at surface {1}", Text(args.Stage),
-                                              Text(args.SurfaceName)),
+                                  sys::Format("Ad failed to display: low memory at '{0}' at surface {1}",
+                                              EventText(args.Stage), EventText(args.SurfaceName)),
                                   Kind::Toast);
                       failed();
                     });
@@ -102,14 +102,17 @@ void QADEUIInterstitialManager::Subscribe(FacadeSubscriptions& subscriptions, co
     failed();
   });
   subscriptions.Add(facade, &IQADEManager::OnInterstitialAdFailedToLoad, [this, failed](const InterstitialAd* ad) {
-    if (IsForThisPanel(SlotOf(ad))) HandleEvent(SlotOf(ad), "HandleAdFailedToLoad", "Ad failed to load.", Commons::GetAutomationUIType());
+    if (IsForThisPanel(SlotOf(ad)))
+      HandleEvent(SlotOf(ad), "HandleAdFailedToLoad", "Ad failed to load.", Commons::GetAutomationUIType());
     failed();
   });
-  subscriptions.Add(facade, &IQADEManager::OnInterstitialAdDismissed, [this](const InterstitialAd* ad, const AdEventArgs& args) {
-    HandleEvent(SlotOf(ad), "HandleAdDismissed", sys::Format("Ad dismissed at surface {0}", Text(args.SurfaceName)), Kind::Toast);
-    if (!IsShared()) return;
-    if (auto current = QADEManager::Instance()) current->DestroyInterstitialAd(SlotName());
-  });
+  subscriptions.Add(facade, &IQADEManager::OnInterstitialAdDismissed,
+                    [this](const InterstitialAd* ad, const AdEventArgs& args) {
+                      HandleEvent(SlotOf(ad), "HandleAdDismissed",
+                                  sys::Format("Ad dismissed at surface {0}", EventText(args.SurfaceName)), Kind::Toast);
+                      if (!IsShared()) return;
+                      if (auto current = QADEManager::Instance()) current->DestroyInterstitialAd(SlotName());
+                    });
   subscriptions.Add(facade, &IQADEManager::OnInterstitialAdLoaded,
                     [this](const InterstitialAd* ad, const AdEventArgs& args) { HandleAdLoaded(ad, args); });
 }

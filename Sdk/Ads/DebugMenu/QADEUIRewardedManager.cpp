@@ -74,30 +74,36 @@ void QADEUIRewardedManager::ShowForShared() {
 
 void QADEUIRewardedManager::Subscribe(FacadeSubscriptions& subscriptions, const stavo::Ref<QADEManager>& facade) {
   const auto failed = [this] { SetButtonInteractable(false, false, false, true); };
-  subscriptions.Add(facade, &IQADEManager::OnRewardedAdClicked, [this](const RewardedAd* ad, const RewardedAdEventArgs& e) {
-    HandleEvent(SlotOf(ad), "HandleAdClicked", sys::Format("Ad clicked. At surface: '{0}'", Text(e.SurfaceName)), Kind::Toast);
-  });
+  subscriptions.Add(facade, &IQADEManager::OnRewardedAdClicked,
+                    [this](const RewardedAd* ad, const RewardedAdEventArgs& e) {
+                      HandleEvent(SlotOf(ad), "HandleAdClicked",
+                                  sys::Format("Ad clicked. At surface: '{0}'", EventText(e.SurfaceName)), Kind::Toast);
+                    });
   subscriptions.Add(facade, &IQADEManager::OnRewardedAdDismissedWithResult,
                     [this](const RewardedAd* ad, const RewardedAdEventArgs& e) { HandleAdDismissed(ad, e); });
-  subscriptions.Add(facade, &IQADEManager::OnRewardedAdDisplayed, [this](const RewardedAd* ad, const RewardedAdEventArgs& e) {
-    HandleEvent(SlotOf(ad), "OnAdDisplayed", sys::Format("Ad displayed. At surface: '{0}'", Text(e.SurfaceName)), Kind::Toast);
-  });
+  subscriptions.Add(
+      facade, &IQADEManager::OnRewardedAdDisplayed, [this](const RewardedAd* ad, const RewardedAdEventArgs& e) {
+        HandleEvent(SlotOf(ad), "OnAdDisplayed",
+                    sys::Format("Ad displayed. At surface: '{0}'", EventText(e.SurfaceName)), Kind::Toast);
+      });
   subscriptions.Add(facade, &IQADEManager::OnRewardedAdFailedMemoryThreshold,
                     [this, failed](const RewardedAd* ad, const RewardedAdEventArgs& e) {
                       HandleEvent(SlotOf(ad), "HandleAdFailedMemoryThreshold",
                                   sys::Format("Ad failed memory threshold: low memory at '{0}' at surface: '{1}'",
-                                              Text(e.Stage), Text(e.SurfaceName)),
+                                              EventText(e.Stage), EventText(e.SurfaceName)),
                                   Kind::Toast);
                       failed();
                     });
   subscriptions.Add(facade, &IQADEManager::OnRewardedAdFailedToDisplay,
                     [this, failed](const RewardedAd* ad, const RewardedAdEventArgs& e) {
                       HandleEvent(SlotOf(ad), "HandleAdFailedToDisplay",
-                                  sys::Format("Ad failed to display. at surface: '{0}'", Text(e.SurfaceName)), Kind::Toast);
+                                  sys::Format("Ad failed to display. at surface: '{0}'", EventText(e.SurfaceName)),
+                                  Kind::Toast);
                       failed();
                     });
   subscriptions.Add(facade, &IQADEManager::OnRewardedAdFailedToLoad, [this, failed](const RewardedAd* ad) {
-    if (IsForThisPanel(SlotOf(ad))) HandleEvent(SlotOf(ad), "HandleAdFailedToLoad", "Ad failed to load.", Commons::GetAutomationUIType());
+    if (IsForThisPanel(SlotOf(ad)))
+      HandleEvent(SlotOf(ad), "HandleAdFailedToLoad", "Ad failed to load.", Commons::GetAutomationUIType());
     failed();
   });
   subscriptions.Add(facade, &IQADEManager::OnRewardedAdLoaded,
@@ -111,7 +117,7 @@ void QADEUIRewardedManager::Subscribe(FacadeSubscriptions& subscriptions, const 
 void QADEUIRewardedManager::HandleAdDismissed(const RewardedAd* sender, const RewardedAdEventArgs& e) {
   const std::string message = sys::Format(e.DidReceiveCredit ? "Ad dismissed with credit. At surface: '{0}'"
                                                              : "Ad dismissed without credit. At surface: '{0}'",
-                                          Text(e.SurfaceName));
+                                          EventText(e.SurfaceName));
   HandleEvent(SlotOf(sender), "HandleAdDismissed", message, Kind::Toast);
   if (!IsShared()) return;
   if (auto facade = QADEManager::Instance()) facade->DestroyRewardedAd(SlotName());
@@ -121,7 +127,7 @@ void QADEUIRewardedManager::HandleAdLoaded(const RewardedAd* sender, const Rewar
   if (!IsForThisPanel(SlotOf(sender))) return;
   const std::string details = e.LoadedAdDetails ? e.LoadedAdDetails->ToString() : std::string();
   AdLogger::Info(sys::Format("QADEUIRewardedManager: HandleAdLoaded with impressionId:{0} loadedAdDetails:{1}",
-                             Text(e.ImpressionId), details));
+                             EventText(e.ImpressionId), details));
   Commons::ShowDebugUI(Commons::GetAutomationUIType(), LoadedAdMessage(e.LoadedAdDetails));
   auto facade = QADEManager::Instance();
   if (!facade) return;
@@ -138,10 +144,8 @@ bool QADEUIRewardedManager::IsForThisSurface(const CreditEventArgs& args) const 
 
 void QADEUIRewardedManager::HandleCreditValidationSuccess(const CreditSuccessEventArgs& args) {
   if (!IsForThisSurface(args)) return;
-  currentReward_ = sys::Format("{0}, {1}; Validity: {2}; ValiditySignature: {3} at slotname: {4} surface:{5}",
-                               Text(args.RewardType), Text(args.RewardValue), Text(args.RewardValidity),
-                               Text(args.RewardValiditySignature), SlotName(), GetSurfaceName());
-  currentRewardLabel_ = sys::Format("{0} = {1}", Text(args.RewardType), Text(args.RewardValue));
+  currentReward_ = CurrentRewardText(args, SlotName(), GetSurfaceName());
+  currentRewardLabel_ = CurrentRewardLabelText(args);
   AdLogger::Info("QADEUIRewardedManager HandleCreditValidationSuccess current reward: " + currentReward_);
   Commons::ShowDebugUI(Commons::GetAutomationUIType(),
                        sys::Format("Credit Validation adSlot {0} for surface {1} Success: {2}", SlotName(),
@@ -151,12 +155,12 @@ void QADEUIRewardedManager::HandleCreditValidationSuccess(const CreditSuccessEve
 
 void QADEUIRewardedManager::HandleCreditValidationFailure(const CreditFailureEventArgs& args) {
   if (!IsForThisSurface(args)) return;
-  AdLogger::Info("QADEUIRewardedManager HandleCreditValidationFailure failed with error[" + Text(args.ErrorCode) + "," +
-                 Text(args.ErrorMessage));
-  const std::string text = sys::Format("{0} - {1}", Text(args.ErrorCode), Text(args.ErrorMessage));
-  Commons::ShowDebugUI(Commons::GetAutomationUIType(),
-                       sys::Format("Credit Validation adSlot {0} for surface {1} Failed: {2}", SlotName(),
-                                   GetSurfaceName(), text));
+  AdLogger::Info("QADEUIRewardedManager HandleCreditValidationFailure failed with error[" + EventText(args.ErrorCode) +
+                 "," + EventText(args.ErrorMessage));
+  const std::string text = sys::Format("{0} - {1}", EventText(args.ErrorCode), EventText(args.ErrorMessage));
+  Commons::ShowDebugUI(
+      Commons::GetAutomationUIType(),
+      sys::Format("Credit Validation adSlot {0} for surface {1} Failed: {2}", SlotName(), GetSurfaceName(), text));
   ShowReward(text);
 }
 

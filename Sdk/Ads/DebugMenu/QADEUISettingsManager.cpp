@@ -51,9 +51,7 @@ std::string StoredText(std::string_view key, std::string_view defaultText) {
   return stavo::Valstash::GetString(key).value_or(std::string(defaultText));
 }
 
-bool StoredSwitch(std::string_view key, bool defaultOn) {
-  return stavo::Valstash::GetInt(key, defaultOn ? 1 : 0) != 0;
-}
+bool StoredSwitch(std::string_view key, bool defaultOn) { return stavo::Valstash::GetInt(key, defaultOn ? 1 : 0) != 0; }
 
 void StoreSwitch(std::string_view key, bool isOn) {
   stavo::Valstash::SetInt(key, isOn ? 1 : 0);
@@ -103,7 +101,8 @@ void QADEUISettingsManager::ShowStoredSwitches() {
   const Controls& c = controls_;
   ShowSwitch(c.developmentModeToggle, StoredSwitch(DevelopmentModeEnabledKey, true));
   ShowSwitch(c.continueLoadingI12Toggle, StoredSwitch(ContinueLoadingI12Key, true));
-  ShowSwitch(c.automatedInAppPurchaseTrackingEnabledToggle, StoredSwitch(AutomatedInAppPurchaseTrackingEnabledKey, false));
+  ShowSwitch(c.automatedInAppPurchaseTrackingEnabledToggle,
+             StoredSwitch(AutomatedInAppPurchaseTrackingEnabledKey, false));
   ShowSwitch(c.networksTestModeEnabledToggle, StoredSwitch(NetworksTestModeEnabledKey, true));
   Commons::ShowAutomationDialog = StoredSwitch(AutomationDialogEnabledKey, true);
   ShowSwitch(c.automationDialogEnabledToggle, Commons::ShowAutomationDialog);
@@ -138,7 +137,8 @@ void QADEUISettingsManager::SetSettingsFromPrefs() {
       facade->SetDefaultMediator(AsFacadeMediator(*mediator));
     }
   }
-  if (Valstash::HasKey(ContinueLoadingI12Key)) facade->SetContinueLoadingI12Enabled(StoredSwitch(ContinueLoadingI12Key, true));
+  if (Valstash::HasKey(ContinueLoadingI12Key))
+    facade->SetContinueLoadingI12Enabled(StoredSwitch(ContinueLoadingI12Key, true));
   if (Valstash::HasKey(AutomatedInAppPurchaseTrackingEnabledKey)) {
     facade->SetAutomatedInAppPurchaseTrackingEnabled(StoredSwitch(AutomatedInAppPurchaseTrackingEnabledKey, false));
   }
@@ -209,7 +209,9 @@ void QADEUISettingsManager::OnAutomatedInAppPurchaseTrackingEnabledToggle(bool i
   StoreSwitch(AutomatedInAppPurchaseTrackingEnabledKey, isOn);
 }
 
-void QADEUISettingsManager::OnNetworksTestModeEnabledToggle(bool isOn) { StoreSwitch(NetworksTestModeEnabledKey, isOn); }
+void QADEUISettingsManager::OnNetworksTestModeEnabledToggle(bool isOn) {
+  StoreSwitch(NetworksTestModeEnabledKey, isOn);
+}
 
 void QADEUISettingsManager::OnAutomationDialogEnabledToggle(bool isOn) {
   Commons::ShowAutomationDialog = isOn;

@@ -46,10 +46,6 @@ bool SingleSlotAdPanel::StoppedByEditor() {
   return toasts && toasts->ShowToastIfEditor(std::string(Commons::SDK_EDITOR_TEXT), 3.0f);
 }
 
-std::string SingleSlotAdPanel::LoadedAdMessage(const std::optional<LoadedAdDetails>& details) {
-  return "Ad Loaded.  loadedAdDetails " + (details ? details->ToString() : std::string("NULL"));
-}
-
 bool SingleSlotAdPanel::IsForThisPanel(const std::optional<std::string>& senderSlot) const {
   return GetSceneObject().ActiveInHierarchy() && !slotName_.empty() && senderSlot == slotName_;
 }

@@ -21,7 +21,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Sdk/Ads/DebugMenu/Commons.h"
 #include "Sdk/Ads/DebugMenu/FacadeSubscriptions.h"
-#include "Sdk/Ads/Engine/LoadedAdDetails.h"
+#include "Sdk/Ads/DebugMenu/PanelTexts.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
 
 namespace Qalvi::QADE::DebugMenu {
@@ -41,11 +41,9 @@ class SingleSlotAdPanel : public stavo::Component {
   bool AutoCreate() const { return autoCreate_; }
   void SetAutoCreate(bool autoCreate) { autoCreate_ = autoCreate; }
 
-  // The surface name of the shows of a slot's panel: the slot name followed by "_SHOW_BUTTON".
-  static std::string SurfaceNameFor(std::string_view slotName) { return std::string(slotName) + "_SHOW_BUTTON"; }
-
   const std::string& SlotName() const { return slotName_; }
-  std::string GetSurfaceName() const { return SurfaceNameFor(slotName_); }
+  // The surface of the panel's shows.
+  std::string GetSurfaceName() const { return ShowButtonSurfaceName(slotName_); }
   // Stores and shows the name, then runs Create when AutoCreate is set.
   void SetSlotName(std::string slotName);
 
@@ -77,12 +75,8 @@ class SingleSlotAdPanel : public stavo::Component {
   // Active in the scene, a slot name set and equal to the sender's.
   bool IsForThisPanel(const std::optional<std::string>& senderSlot) const;
   // The common event step: for this panel, logs "<panel>: <event name> <message>" and shows the message.
-  void HandleEvent(const std::optional<std::string>& senderSlot, std::string_view eventName,
-                   const std::string& message, Commons::DebugUIType kind) const;
-  // "Ad Loaded.  loadedAdDetails " and the details' text form, or "NULL" without details.
-  static std::string LoadedAdMessage(const std::optional<LoadedAdDetails>& details);
-  // An event's text as a message shows it: the empty text for none.
-  static std::string Text(const std::optional<std::string>& text) { return text.value_or(""); }
+  void HandleEvent(const std::optional<std::string>& senderSlot, std::string_view eventName, const std::string& message,
+                   Commons::DebugUIType kind) const;
   // The sender's slot; none for no sender.
   template <class Ad>
   static std::optional<std::string> SlotOf(const Ad* sender) {

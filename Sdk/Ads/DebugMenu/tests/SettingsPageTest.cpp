@@ -66,9 +66,8 @@ class SettingsPageTest : public PanelTestScene {
 
     auto settings = page.AddComponent<Settings>(c);
     Settings* s = settings.Get();
-    c.qapEnvironmentDropdown->AddValueChangedListener([s, list = c.qapEnvironmentDropdown](int) {
-      s->OnSettingsEnvironmentSelected(*list);
-    });
+    c.qapEnvironmentDropdown->AddValueChangedListener(
+        [s, list = c.qapEnvironmentDropdown](int) { s->OnSettingsEnvironmentSelected(*list); });
     c.mediatorDropdown->AddValueChangedListener([s, list = c.mediatorDropdown](int) { s->OnMediatorSelected(*list); });
     using Handler = void (Settings::*)(bool);
     const Handler handlers[] = {&Settings::OnDevelopmentModeToggle,
@@ -87,7 +86,9 @@ class SettingsPageTest : public PanelTestScene {
     return settings;
   }
 
-  bool IsOn(const char* name) const { return probe.Get(std::string("Settings/") + name).GetComponent<stavo::Toggle>()->isOn(); }
+  bool IsOn(const char* name) const {
+    return probe.Get(std::string("Settings/") + name).GetComponent<stavo::Toggle>()->isOn();
+  }
 
   void Choose(const char* list, const std::string& option) {
     probe.Click(std::string("Settings/") + list);
@@ -115,7 +116,8 @@ TEST_F(SettingsPageTest, WithNothingStoredThePageShowsTheDefaultsAndSwitchesExpe
 }
 
 TEST_F(SettingsPageTest, StoredValuesAreShownAndTheMirroredFlagsFollowThem) {
-  for (const auto& s : kSwitches) Valstash::SetInt(s.key, s.key == Settings::AutomatedInAppPurchaseTrackingEnabledKey ? 7 : 0);
+  for (const auto& s : kSwitches)
+    Valstash::SetInt(s.key, s.key == Settings::AutomatedInAppPurchaseTrackingEnabledKey ? 7 : 0);
   Valstash::SetString(Settings::EnvironmentDropDownValueKey, "staging");
   Valstash::SetString(Settings::MediatorKey, "AdMob");
   facade_->SetImplementationExperimentationEnabled(true);
@@ -164,7 +166,8 @@ TEST_F(SettingsPageTest, EachSwitchStoresAndSavesItsStateAndSetsItsFlag) {
 
   StartHost(Config());  // a new run reads what was saved
   for (const auto& s : kSwitches) {
-    EXPECT_EQ(Valstash::GetInt(s.key, -1), s.key == Settings::AutomatedInAppPurchaseTrackingEnabledKey ? 1 : 0) << s.key;
+    EXPECT_EQ(Valstash::GetInt(s.key, -1), s.key == Settings::AutomatedInAppPurchaseTrackingEnabledKey ? 1 : 0)
+        << s.key;
   }
 }
 
@@ -187,7 +190,8 @@ TEST_F(SettingsPageTest, ANewMediatorIsStoredAndAsksForARestartWhileTheStoredOne
   Choose("Mediator", "Item 1: chartboost");
   EXPECT_EQ(Valstash::GetString(Settings::MediatorKey), "chartboost");
   EXPECT_EQ(AdsRunnerBase::DefaultMediatorType, QADEConstants::Mediator::helium);
-  EXPECT_EQ(Toasts(), std::vector<std::string>{"Mediator changed to chartboost. Restart the app to use the new mediator."});
+  EXPECT_EQ(Toasts(),
+            std::vector<std::string>{"Mediator changed to chartboost. Restart the app to use the new mediator."});
 
   ClearMessages();
   Choose("Mediator", "Item 1: chartboost");
