@@ -25,6 +25,7 @@
 #include "Source/Framework/Services/CrashReporter/CrashReporterServiceConsts.h"
 #include "Source/Framework/Services/Instruments/InstrumentsServiceConsts.h"
 #include "Source/Framework/Services/KVStore/KVStoreServiceConsts.h"
+#include "Source/Framework/Services/QWebStore/QWebStoreServiceConsts.h"
 #include "Source/Framework/Services/QdkImpl/QdkServiceConsts.h"
 #include "Source/Framework/Services/Social/AppleSignIn/AppleSignInServiceConsts.h"
 
@@ -47,6 +48,7 @@ void ContextInitializer::Initialize() {
   using InstrumentsKeys = Svc::Instruments::InstrumentsServiceConsts::Context;
   using CRMKeys = Svc::CRM::CRMServiceConsts::Context;
   using ULMKeys = Svc::CRM::QalviULM::QalviCRMConstants::Context;
+  namespace WebStoreKeys = Svc::QWebStore::QWebStoreServiceConsts::Context;
 
   auto crashReporterOptions = std::make_shared<Svc::CrashReporter::Adapters::Bugsnag::CrashReporterBugsnagAdapterOptions>();
   crashReporterOptions->ApiKey = settings_.crashReporterApiKey;
@@ -120,7 +122,12 @@ void ContextInitializer::Initialize() {
       .BeginContext(ULMKeys::Name)
       .PutData(ULMKeys::KeyGatewayBaseUrl, settings_.ulmGatewayBaseUrl)
       .PutData(ULMKeys::KeySharedSecret, settings_.ulmSharedSecret)
-      .PutData(ULMKeys::KeySeed, settings_.ulmSeed);
+      .PutData(ULMKeys::KeySeed, settings_.ulmSeed)
+      .EndContext()
+      .BeginContext(WebStoreKeys::Name)
+      .PutData(WebStoreKeys::QalviAppId, settings_.qalviAppId)
+      .PutData(WebStoreKeys::Host, settings_.webStoreHosts)
+      .PutData(WebStoreKeys::DirectAuthLink, settings_.webStoreDirectAuthLink);
 
   Core::ContextDataBuilder secrets = Core::ContextBuilder::Create().BeginContext(Core::DeploymentSecrets::ContextName);
   for (const auto& [name, value] : settings_.frameworkSecrets) secrets.PutData(name, sys::Object(value));

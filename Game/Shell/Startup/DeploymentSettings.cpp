@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "Engine/Host/Engine.h"
 #include "Source/Framework/Core/Dictionary/DictionaryFileSettings.h"
@@ -65,6 +66,26 @@ DeploymentSettings DeploymentSettings::Parse(const std::string& json) {
     logger().Error("The deployment setting '{0}' is missing or not a text.", key);
     return std::string();
   };
+  const auto texts = [&document](const char* key) {
+    std::vector<std::string> values;
+    const auto found = document.find(key);
+    if (found != document.end() && found->is_array()) {
+      for (const nlohmann::json& element : *found) {
+        if (!element.is_string()) break;
+        values.push_back(element.get<std::string>());
+      }
+      if (values.size() == found->size()) return values;
+    }
+    logger().Error("The deployment setting '{0}' is missing or not a list of texts.", key);
+    return std::vector<std::string>();
+  };
+  // A page opened in the player's browser: never over a plain connection.
+  const auto httpsLink = [&text](const char* key) {
+    std::string link = text(key);
+    if (link.empty() || link.starts_with("https://")) return link;
+    logger().Error("The deployment setting '{0}' is not an https link.", key);
+    return std::string();
+  };
   DeploymentSettings settings;
   settings.qalviAppId = text("qalviAppId");
   settings.admobAppId = text("admobAppId");
@@ -78,7 +99,7 @@ DeploymentSettings DeploymentSettings::Parse(const std::string& json) {
   settings.adjustRevenueEventToken = text("adjustRevenueEventToken");
   settings.crashReporterApiKey = text("crashReporterApiKey");
   settings.complianceHashSecret = text("complianceHashSecret");
-  settings.privacyPolicyLink = text("privacyPolicyLink");
+  settings.privacyPolicyLink = httpsLink("privacyPolicyLink");
   settings.complianceApiBaseUrl = text("complianceApiBaseUrl");
   settings.pavixTApiBaseUrl = text("pavixTApiBaseUrl");
   settings.pavixQApiBaseUrl = text("pavixQApiBaseUrl");
@@ -104,11 +125,8 @@ DeploymentSettings DeploymentSettings::Parse(const std::string& json) {
   settings.ulmGatewayBaseUrl = text("ulmGatewayBaseUrl");
   settings.ulmSharedSecret = text("ulmSharedSecret");
   settings.ulmSeed = text("ulmSeed");
-  // The page is opened in the player's browser: never over a plain connection.
-  if (!settings.privacyPolicyLink.empty() && !settings.privacyPolicyLink.starts_with("https://")) {
-    logger().Error("The deployment setting 'privacyPolicyLink' is not an https link.");
-    settings.privacyPolicyLink.clear();
-  }
+  settings.webStoreHosts = texts("webStoreHosts");
+  settings.webStoreDirectAuthLink = httpsLink("webStoreDirectAuthLink");
   return settings;
 }
 

@@ -55,14 +55,18 @@ struct DeploymentSettings {
   std::string ulmGatewayBaseUrl;
   std::string ulmSharedSecret;
   std::string ulmSeed;
+  // The parent company's web shop: the hosts whose links the web store client takes, and the base URL
+  // its direct authentication opens (https only: the page receives the player's token).
+  std::vector<std::string> webStoreHosts;
+  std::string webStoreDirectAuthLink;
   // The framework's deployment secrets (stored files' keys, IVs and salts, back-end shared secrets),
   // by their names in the asset, which are also their names in the framework's "ctx/deployment"
   // context. Never logged.
   std::vector<std::pair<std::string, std::string>> frameworkSecrets;
 
-  // The asset's values; a missing asset, a value that is not text or bad JSON is logged as an error
-  // and leaves the values empty, which the services then report as missing settings; so is a privacy
-  // link that is not https.
+  // The asset's values; a missing asset, a value that is not text (or, for the hosts, not a list of
+  // texts) or bad JSON is logged as an error and leaves the values empty, which the services then
+  // report as missing settings; so is a privacy or direct-authentication link that is not https.
   static DeploymentSettings Load();
   static DeploymentSettings Parse(const std::string& json);
 };

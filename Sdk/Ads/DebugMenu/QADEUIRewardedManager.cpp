@@ -4,6 +4,7 @@
 
 #include "Base/Format.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Sdk/Ads/DebugMenu/AdPanelControls.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
 
 namespace Qalvi::QADE::DebugMenu {
@@ -72,46 +73,47 @@ void QADEUIRewardedManager::ShowForShared() {
   if (auto facade = QADEManager::Instance()) ShowToSurface(*facade);
 }
 
-void QADEUIRewardedManager::Subscribe(FacadeSubscriptions& subscriptions, const stavo::Ref<QADEManager>& facade) {
+void QADEUIRewardedManager::Subscribe(QADEManager& facade) {
+  const stavo::Ref<QADEManager> owner(facade);
   const auto failed = [this] { SetButtonInteractable(false, false, false, true); };
-  subscriptions.Add(facade, &IQADEManager::OnRewardedAdClicked,
-                    [this](const RewardedAd* ad, const RewardedAdEventArgs& e) {
-                      HandleEvent(SlotOf(ad), "HandleAdClicked",
-                                  sys::Format("Ad clicked. At surface: '{0}'", EventText(e.SurfaceName)), Kind::Toast);
-                    });
-  subscriptions.Add(facade, &IQADEManager::OnRewardedAdDismissedWithResult,
-                    [this](const RewardedAd* ad, const RewardedAdEventArgs& e) { HandleAdDismissed(ad, e); });
-  subscriptions.Add(
-      facade, &IQADEManager::OnRewardedAdDisplayed, [this](const RewardedAd* ad, const RewardedAdEventArgs& e) {
+  facadeSubscriptions_.Add(
+      owner, facade.OnRewardedAdClicked, [this](const RewardedAd* ad, const RewardedAdEventArgs& e) {
+        HandleEvent(SlotOf(ad), "HandleAdClicked",
+                    sys::Format("Ad clicked. At surface: '{0}'", EventText(e.SurfaceName)), Kind::Toast);
+      });
+  facadeSubscriptions_.Add(owner, facade.OnRewardedAdDismissedWithResult,
+                           [this](const RewardedAd* ad, const RewardedAdEventArgs& e) { HandleAdDismissed(ad, e); });
+  facadeSubscriptions_.Add(
+      owner, facade.OnRewardedAdDisplayed, [this](const RewardedAd* ad, const RewardedAdEventArgs& e) {
         HandleEvent(SlotOf(ad), "OnAdDisplayed",
                     sys::Format("Ad displayed. At surface: '{0}'", EventText(e.SurfaceName)), Kind::Toast);
       });
-  subscriptions.Add(facade, &IQADEManager::OnRewardedAdFailedMemoryThreshold,
-                    [this, failed](const RewardedAd* ad, const RewardedAdEventArgs& e) {
-                      HandleEvent(SlotOf(ad), "HandleAdFailedMemoryThreshold",
-                                  sys::Format("Ad failed memory threshold: low memory at '{0}' at surface: '{1}'",
-                                              EventText(e.Stage), EventText(e.SurfaceName)),
-                                  Kind::Toast);
-                      failed();
-                    });
-  subscriptions.Add(facade, &IQADEManager::OnRewardedAdFailedToDisplay,
-                    [this, failed](const RewardedAd* ad, const RewardedAdEventArgs& e) {
-                      HandleEvent(SlotOf(ad), "HandleAdFailedToDisplay",
-                                  sys::Format("Ad failed to display. at surface: '{0}'", EventText(e.SurfaceName)),
-                                  Kind::Toast);
-                      failed();
-                    });
-  subscriptions.Add(facade, &IQADEManager::OnRewardedAdFailedToLoad, [this, failed](const RewardedAd* ad) {
-    if (IsForThisPanel(SlotOf(ad)))
+  facadeSubscriptions_.Add(owner, facade.OnRewardedAdFailedMemoryThreshold,
+                           [this, failed](const RewardedAd* ad, const RewardedAdEventArgs& e) {
+                             HandleEvent(
+                                 SlotOf(ad), "HandleAdFailedMemoryThreshold",
+                                 sys::Format("Ad failed memory threshold: low memory at '{0}' at surface: '{1}'",
+                                             EventText(e.Stage), EventText(e.SurfaceName)),
+                                 Kind::Toast);
+                             failed();
+                           });
+  facadeSubscriptions_.Add(
+      owner, facade.OnRewardedAdFailedToDisplay, [this, failed](const RewardedAd* ad, const RewardedAdEventArgs& e) {
+        HandleEvent(SlotOf(ad), "HandleAdFailedToDisplay",
+                    sys::Format("Ad failed to display. at surface: '{0}'", EventText(e.SurfaceName)), Kind::Toast);
+        failed();
+      });
+  facadeSubscriptions_.Add(owner, facade.OnRewardedAdFailedToLoad, [this, failed](const RewardedAd* ad) {
+    if (Hears(SlotOf(ad)))
       HandleEvent(SlotOf(ad), "HandleAdFailedToLoad", "Ad failed to load.", Commons::GetAutomationUIType());
     failed();
   });
-  subscriptions.Add(facade, &IQADEManager::OnRewardedAdLoaded,
-                    [this](const RewardedAd* ad, const RewardedAdEventArgs& e) { HandleAdLoaded(ad, e); });
-  subscriptions.Add(facade, &IQADEManager::OnCreditValidationFailure,
-                    [this](const CreditFailureEventArgs& args) { HandleCreditValidationFailure(args); });
-  subscriptions.Add(facade, &IQADEManager::OnCreditValidationSuccess,
-                    [this](const CreditSuccessEventArgs& args) { HandleCreditValidationSuccess(args); });
+  facadeSubscriptions_.Add(owner, facade.OnRewardedAdLoaded,
+                           [this](const RewardedAd* ad, const RewardedAdEventArgs& e) { HandleAdLoaded(ad, e); });
+  facadeSubscriptions_.Add(owner, facade.OnCreditValidationFailure,
+                           [this](const CreditFailureEventArgs& args) { HandleCreditValidationFailure(args); });
+  facadeSubscriptions_.Add(owner, facade.OnCreditValidationSuccess,
+                           [this](const CreditSuccessEventArgs& args) { HandleCreditValidationSuccess(args); });
 }
 
 void QADEUIRewardedManager::HandleAdDismissed(const RewardedAd* sender, const RewardedAdEventArgs& e) {
@@ -124,7 +126,7 @@ void QADEUIRewardedManager::HandleAdDismissed(const RewardedAd* sender, const Re
 }
 
 void QADEUIRewardedManager::HandleAdLoaded(const RewardedAd* sender, const RewardedAdEventArgs& e) {
-  if (!IsForThisPanel(SlotOf(sender))) return;
+  if (!Hears(SlotOf(sender))) return;
   const std::string details = e.LoadedAdDetails ? e.LoadedAdDetails->ToString() : std::string();
   AdLogger::Info(sys::Format("QADEUIRewardedManager: HandleAdLoaded with impressionId:{0} loadedAdDetails:{1}",
                              EventText(e.ImpressionId), details));
@@ -164,8 +166,6 @@ void QADEUIRewardedManager::HandleCreditValidationFailure(const CreditFailureEve
   ShowReward(text);
 }
 
-void QADEUIRewardedManager::ShowReward(const std::string& text) const {
-  if (rewardLabel_) rewardLabel_->SetText(text);
-}
+void QADEUIRewardedManager::ShowReward(const std::string& text) const { SetText(rewardLabel_, text); }
 
 }  // namespace Qalvi::QADE::DebugMenu

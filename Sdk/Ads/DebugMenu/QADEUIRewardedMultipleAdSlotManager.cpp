@@ -5,6 +5,7 @@
 
 #include "Base/Format.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Sdk/Ads/DebugMenu/AdPanelControls.h"
 #include "Sdk/Ads/DebugMenu/BrandedHudPicture.h"
 #include "Sdk/Ads/DebugMenu/Commons.h"
 #include "Sdk/Ads/DebugMenu/PanelTexts.h"
@@ -24,18 +25,6 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
   return parts;
 }
 
-void SetInteractable(const stavo::Ref<stavo::Button>& button, bool interactable) {
-  if (button) button->SetInteractable(interactable);
-}
-
-// The caption is the button's own label.
-void SetCaption(const stavo::Ref<stavo::Button>& button, std::string caption) {
-  if (!button) return;
-  if (auto label = button->GetSceneObject().GetComponentInChildren<stavo::TextLabel>(true)) {
-    label->SetText(std::move(caption));
-  }
-}
-
 struct RowState {
   bool create;
   bool precache;
@@ -48,9 +37,9 @@ struct RowState {
 void SetRow(const AdSlotUI& row, const RowState& state) {
   SetInteractable(row.createButton, state.create);
   SetInteractable(row.precacheButton, state.precache);
-  if (state.precacheCaption) SetCaption(row.precacheButton, std::string(*state.precacheCaption));
+  if (state.precacheCaption) SetButtonText(row.precacheButton, std::string(*state.precacheCaption));
   SetInteractable(row.showButton, state.show);
-  if (state.showCaption) SetCaption(row.showButton, std::string(*state.showCaption));
+  if (state.showCaption) SetButtonText(row.showButton, std::string(*state.showCaption));
   SetInteractable(row.disposeButton, state.dispose);
 }
 
@@ -67,35 +56,33 @@ void QADEUIRewardedMultipleAdSlotManager::SetSlotName(std::string slotName) {
   slotName_ = std::move(slotName);
   slotNames_ = SplitAtCommas(slotName_);
   for (std::size_t i = 0; i < adSlots_.size(); ++i) {
-    if (adSlots_[i].adSlotLabel)
-      adSlots_[i].adSlotLabel->SetText(i < slotNames_.size() ? slotNames_[i] : std::string());
+    SetText(adSlots_[i].adSlotLabel, i < slotNames_.size() ? slotNames_[i] : std::string());
   }
 }
 
 void QADEUIRewardedMultipleAdSlotManager::Start() { ShowReward("Reward: None"); }
 
 void QADEUIRewardedMultipleAdSlotManager::OnEnable() {
-  const auto facade = QADEManager::Instance();
-  auto& s = subscriptions_;
-  s.Add(facade, &IQADEManager::OnRewardedAdClicked, [this](const RewardedAd*, const RewardedAdEventArgs& e) {
+  const auto owner = QADEManager::Instance();
+  if (!owner) return;
+  QADEManager& facade = *owner;
+  auto& s = facadeSubscriptions_;
+  s.Add(owner, facade.OnRewardedAdClicked, [this](const RewardedAd*, const RewardedAdEventArgs& e) {
     HandleEvent("HandleAdClicked", sys::Format("Ad clicked. At surface: '{0}'", EventText(e.SurfaceName)));
   });
-  s.Add(facade, &IQADEManager::OnRewardedAdFailedToDisplay, [this](const RewardedAd*, const RewardedAdEventArgs& e) {
+  s.Add(owner, facade.OnRewardedAdFailedToDisplay, [this](const RewardedAd*, const RewardedAdEventArgs& e) {
     HandleEvent("HandleAdFailedToDisplay",
                 sys::Format("Ad failed to display. At surface:'{0}'", EventText(e.SurfaceName)));
   });
-  s.Add(facade, &IQADEManager::OnRewardedAdFailedMemoryThreshold,
-        [this](const RewardedAd*, const RewardedAdEventArgs& e) {
-          HandleEvent("HandleAdFailedMemoryThreshold",
-                      sys::Format("Ad failed to display: low memory at '{0}' at surface '{1}' ", EventText(e.Stage),
-                                  EventText(e.SurfaceName)));
-        });
-  s.Add(facade, &IQADEManager::OnRewardedAdDismissedWithResult,
-        [this](const RewardedAd*, const RewardedAdEventArgs& e) {
-          HandleEvent("HandleAdDismissed",
-                      e.DidReceiveCredit ? "Ad dismissed with credit." : "Ad dismissed without credit.");
-        });
-  s.Add(facade, &IQADEManager::OnRewardedAdDisplayed, [this](const RewardedAd* ad, const RewardedAdEventArgs& e) {
+  s.Add(owner, facade.OnRewardedAdFailedMemoryThreshold, [this](const RewardedAd*, const RewardedAdEventArgs& e) {
+    HandleEvent("HandleAdFailedMemoryThreshold",
+                sys::Format("Ad failed to display: low memory at '{0}' at surface '{1}' ", EventText(e.Stage),
+                            EventText(e.SurfaceName)));
+  });
+  s.Add(owner, facade.OnRewardedAdDismissedWithResult, [this](const RewardedAd*, const RewardedAdEventArgs& e) {
+    HandleEvent("HandleAdDismissed", e.DidReceiveCredit ? "Ad dismissed with credit." : "Ad dismissed without credit.");
+  });
+  s.Add(owner, facade.OnRewardedAdDisplayed, [this](const RewardedAd* ad, const RewardedAdEventArgs& e) {
     if (!GetSceneObject().ActiveInHierarchy()) return;
     AdLogger::Info(sys::Format("QAPUIRewardedManager: OnAdDisplayed at surface: '{0}'", EventText(e.SurfaceName)));
     Toast(sys::Format("Ad displayed. At surface: '{0}'", EventText(e.SurfaceName)));
@@ -103,9 +90,9 @@ void QADEUIRewardedMultipleAdSlotManager::OnEnable() {
       SetRow(*row, {false, false, "Precache", false, "Show", true});
     }
   });
-  s.Add(facade, &IQADEManager::OnRewardedAdLoaded,
+  s.Add(owner, facade.OnRewardedAdLoaded,
         [this](const RewardedAd* ad, const RewardedAdEventArgs&) { HandleAdLoaded(ad); });
-  s.Add(facade, &IQADEManager::OnRewardedAdFailedToLoad, [this](const RewardedAd* ad) {
+  s.Add(owner, facade.OnRewardedAdFailedToLoad, [this](const RewardedAd* ad) {
     if (!GetSceneObject().ActiveInHierarchy()) return;
     AdLogger::Info("QAPUIRewardedManager: HandleAdFailedToLoad");
     Toast("Ad failed to load.");
@@ -113,13 +100,13 @@ void QADEUIRewardedMultipleAdSlotManager::OnEnable() {
       SetRow(*row, {false, true, "Precache (Failed)", false, "Show", true});
     }
   });
-  s.Add(facade, &IQADEManager::OnCreditValidationFailure,
+  s.Add(owner, facade.OnCreditValidationFailure,
         [this](const CreditFailureEventArgs& args) { HandleCreditValidationFailure(args); });
-  s.Add(facade, &IQADEManager::OnCreditValidationSuccess,
+  s.Add(owner, facade.OnCreditValidationSuccess,
         [this](const CreditSuccessEventArgs& args) { HandleCreditValidationSuccess(args); });
 }
 
-void QADEUIRewardedMultipleAdSlotManager::OnDisable() { subscriptions_.Clear(); }
+void QADEUIRewardedMultipleAdSlotManager::OnDisable() { facadeSubscriptions_.RemoveAll(); }
 
 void QADEUIRewardedMultipleAdSlotManager::CreateRewardAd(int index) {
   const AdSlotUI* row = RowAt(index);
@@ -215,8 +202,6 @@ void QADEUIRewardedMultipleAdSlotManager::HandleCreditValidationFailure(const Cr
   ShowReward(EventText(args.ErrorCode) + "-" + EventText(args.ErrorMessage));
 }
 
-void QADEUIRewardedMultipleAdSlotManager::ShowReward(const std::string& text) const {
-  if (rewardLabel_) rewardLabel_->SetText(text);
-}
+void QADEUIRewardedMultipleAdSlotManager::ShowReward(const std::string& text) const { SetText(rewardLabel_, text); }
 
 }  // namespace Qalvi::QADE::DebugMenu

@@ -17,7 +17,8 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/TextLabel.h"
-#include "Sdk/Ads/DebugMenu/FacadeSubscriptions.h"
+#include "Sdk/Ads/DebugMenu/EventSubscriptions.h"
+#include "Sdk/Ads/DebugMenu/IQADEAdPanel.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
 
 namespace Qalvi::QADE::DebugMenu {
@@ -33,23 +34,23 @@ struct AdSlotUI {
   stavo::Ref<stavo::Image> brandedHud;
 };
 
-class QADEUIRewardedMultipleAdSlotManager final : public stavo::Component {
+class QADEUIRewardedMultipleAdSlotManager final : public stavo::Component, public IQADEAdPanel {
  public:
   QADEUIRewardedMultipleAdSlotManager(stavo::Ref<stavo::TextLabel> rewardLabel, std::vector<AdSlotUI> adSlots)
       : rewardLabel_(std::move(rewardLabel)), adSlots_(std::move(adSlots)) {}
 
-  const std::string& SlotName() const { return slotName_; }
+  const std::string& SlotName() const override { return slotName_; }
   // Stores the text and labels row i with its i-th comma-separated name (rows past them with none);
   // creates nothing.
-  void SetSlotName(std::string slotName);
+  void SetSlotName(std::string slotName) override;
   const std::vector<std::string>& SlotNames() const { return slotNames_; }
 
   // The panel-wide actions do nothing: the rows act.
-  void Create() {}
-  void Precache() {}
-  void Show() {}
-  void Hide() {}
-  void Dispose() {}
+  void Create() override {}
+  void Precache() override {}
+  void Show() override {}
+  void Hide() override {}
+  void Dispose() override {}
   void DismissBrandedHUD() {}
 
   // The row handlers, by the row's position.
@@ -86,7 +87,7 @@ class QADEUIRewardedMultipleAdSlotManager final : public stavo::Component {
   std::vector<std::string> slotNames_;
   std::string currentReward_;
   std::string currentRewardLabel_;
-  FacadeSubscriptions subscriptions_;
+  EventSubscriptions facadeSubscriptions_;
 };
 
 }  // namespace Qalvi::QADE::DebugMenu

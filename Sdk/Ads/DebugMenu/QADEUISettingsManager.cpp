@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Host/Valstash.h"
@@ -73,7 +74,7 @@ void ShowSwitch(const stavo::Ref<stavo::Toggle>& toggle, bool isOn) {
 
 }  // namespace
 
-void QADEUISettingsManager::Awake() {
+QADEUISettingsManager::QADEUISettingsManager(Controls controls) : controls_(std::move(controls)) {
   FillLists();
   ShowStoredSwitches();
   ApplyImplementationExperimentation();

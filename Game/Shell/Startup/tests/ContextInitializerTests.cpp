@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Base/DateTime.h"
 #include "Game/Shell/Startup/ContextInitializer.h"
@@ -68,6 +70,8 @@ class ContextInitializerTest : public ::testing::Test {
     settings.ulmGatewayBaseUrl = "http://127.0.0.1:17";
     settings.ulmSharedSecret = "ulm-secret";
     settings.ulmSeed = "ulm-seed";
+    settings.webStoreHosts = {"shop.example.test"};
+    settings.webStoreDirectAuthLink = "https://shop.example.test";
     return settings;
   }
 };
@@ -110,6 +114,9 @@ TEST_F(ContextInitializerTest, TheServicesFindTheirSettingsWithTheTypesTheyRead)
   EXPECT_EQ(Read<std::string>("ctx/qalviulmservice", "gatewayBaseUrl"), "http://127.0.0.1:17");
   EXPECT_EQ(Read<std::string>("ctx/qalviulmservice", "shared_secret"), "ulm-secret");
   EXPECT_EQ(Read<std::string>("ctx/qalviulmservice", "seed"), "ulm-seed");
+  EXPECT_EQ(Read<std::string>("ctx/qwebstoreservice", "QalviAppId"), "1234567");
+  EXPECT_EQ(Read<std::vector<std::string>>("ctx/qwebstoreservice", "Host"), std::vector<std::string>{"shop.example.test"});
+  EXPECT_EQ(Read<std::string>("ctx/qwebstoreservice", "DirectAuthLink"), "https://shop.example.test");
 
   const auto fetcher = Svc::Advertising::AdsContext::Fetcher::Create(Core::Context::GetInstance());
   const auto slots = fetcher.GetAdSlots();
@@ -193,8 +200,15 @@ TEST(DeploymentSettingsTest, MissingOrWrongValuesAreLoggedAndLeftEmpty) {
   EXPECT_EQ(DeploymentSettings::Parse("not json").qalviAppId, "");
   EXPECT_THAT(log.Errors(), Contains(HasSubstr("not a JSON object")));
 
-  EXPECT_EQ(DeploymentSettings::Parse(R"({"privacyPolicyLink": "http://example.test/privacy"})").privacyPolicyLink, "");
+  const DeploymentSettings plainLinks = DeploymentSettings::Parse(
+      R"({"privacyPolicyLink": "http://example.test/privacy", "webStoreDirectAuthLink": "http://shop.example.test",
+          "webStoreHosts": ["shop.example.test", 3]})");
+  EXPECT_EQ(plainLinks.privacyPolicyLink, "");
+  EXPECT_EQ(plainLinks.webStoreDirectAuthLink, "");
+  EXPECT_TRUE(plainLinks.webStoreHosts.empty());
   EXPECT_THAT(log.Errors(), Contains(HasSubstr("'privacyPolicyLink' is not an https link")));
+  EXPECT_THAT(log.Errors(), Contains(HasSubstr("'webStoreDirectAuthLink' is not an https link")));
+  EXPECT_THAT(log.Errors(), Contains(HasSubstr("'webStoreHosts' is missing or not a list of texts")));
 }
 
 }  // namespace

@@ -48,8 +48,9 @@ class MultiSlotPanelTest : public PanelTestScene {
         NewLabel(made->GetSceneObject(), "Caption", {0, 0})->SetText(name);
         return made;
       };
-      rows.push_back({NewLabel(row, "Slot", {0, 200}), button("Create", 0), button("Precache", 200), button("Show", 400),
-                      button("Dispose", 600), button("DismissHud", 800), NewImage(row, "Hud", {0, 100})});
+      rows.push_back({NewLabel(row, "Slot", {0, 200}), button("Create", 0), button("Precache", 200),
+                      button("Show", 400), button("Dispose", 600), button("DismissHud", 800),
+                      NewImage(row, "Hud", {0, 100})});
     }
     auto panel = root.AddComponent<Panel>(NewLabel(root, "Reward", {0, 1000}), rows);
     Panel* p = panel.Get();
@@ -116,8 +117,9 @@ TEST_F(MultiSlotPanelTest, ARowGoesFromCreateThroughItsLoadAndShowToDisposeWithI
   EXPECT_EQ(Row(0), (std::vector<std::string>{"Dispose"}));
   EXPECT_EQ(probe.TextOf("Multi/Row0/Show/Caption"), "Show");
   EXPECT_TRUE(StepInRealTime([this] { return probe.TextOf("Multi/Reward") == "Reward: coins = 1"; }));
-  EXPECT_EQ(panel->CurrentReward(),
-            "coins, 1; Validity: stand-in; ValiditySignature: stand-in-signature at slotname: A surface:A,B_SHOW_BUTTON");
+  EXPECT_EQ(
+      panel->CurrentReward(),
+      "coins, 1; Validity: stand-in; ValiditySignature: stand-in-signature at slotname: A surface:A,B_SHOW_BUTTON");
 
   Press(0, "Dispose");
   EXPECT_FALSE(facade_->IsRewardedAdExists("A"));

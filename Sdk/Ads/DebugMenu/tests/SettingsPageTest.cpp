@@ -43,9 +43,11 @@ class SettingsPageTest : public PanelTestScene {
  protected:
   ~SettingsPageTest() override { Settings::OnLimitedLoginToggled.Clear(); }
 
-  // "Settings" with its lists and switches bound to the page's handlers, as the menu's scene does.
-  Ref<Settings> OpenPage() {
+  // "Settings" with its lists and switches bound to the page's handlers, as the menu's scene does;
+  // made inactive when `closed`, as in the menu built closed.
+  Ref<Settings> OpenPage(bool closed = false) {
     SceneObject& page = Child(Canvas(), "Settings", {0, 200}, {1080, 1200});
+    page.SetActive(!closed);
     float y = 1100;
     const auto next = [&y] { return stavo::Vector2{0, y -= 80}; };
     Settings::Controls c;
@@ -137,6 +139,15 @@ TEST_F(SettingsPageTest, StoredValuesAreShownAndTheMirroredFlagsFollowThem) {
   EXPECT_FALSE(Commons::LimitedLoginEnabled);
   EXPECT_TRUE(Commons::DestroyOnExitEnabled);
   EXPECT_FALSE(Settings::isQadeSDKEnabled());
+}
+
+TEST_F(SettingsPageTest, APageMadeClosedSetsTheFacadesSwitchAtOnce) {
+  Valstash::SetInt(Settings::IsImplementationExperimentationEnabledKey, 0);
+  facade_->SetImplementationExperimentationEnabled(true);
+  OpenPage(/*closed=*/true);
+  EXPECT_FALSE(facade_->IsImplementationExperimentationEnabled());
+  probe.Get("Settings", true).SetActive(true);
+  EXPECT_FALSE(IsOn("Experimentation"));
 }
 
 TEST_F(SettingsPageTest, StoredNamesOfNoOptionLeaveTheListsAtTheirDefaults) {

@@ -30,12 +30,6 @@ void RequireErrorCallback(const TCallback& errorCallback, std::string_view opera
           " method cannot be executed! errorCallback cannot be found! [source:CRMService]");
 }
 
-std::shared_ptr<Interfaces::ICRMServiceRedeemGift> GiftHandler() {
-  std::shared_ptr<Interfaces::ICRMServiceRedeemGift> handler;
-  Core::Context::GetInstance().TryGet(Keys::Name, Keys::KeyRedeemGiftImplementation, handler);
-  return handler;
-}
-
 // The handler of the code's product accepted the code.
 bool GrantCode(const Data::RedeemedCodeData& code) {
   RedeemCodeImplementations handlers;
@@ -46,7 +40,7 @@ bool GrantCode(const Data::RedeemedCodeData& code) {
 }
 
 bool GrantGifts(const std::vector<Data::RedeemGiftData>& gifts) {
-  const std::shared_ptr<Interfaces::ICRMServiceRedeemGift> handler = GiftHandler();
+  const auto handler = CRMServiceConsts::Config::RedeemGiftImplementation();
   return handler != nullptr && handler->CompleteRedeem(gifts);
 }
 

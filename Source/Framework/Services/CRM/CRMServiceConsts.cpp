@@ -1,6 +1,7 @@
 #include "Source/Framework/Services/CRM/CRMServiceConsts.h"
 
 #include "Source/Framework/Core/Context/Context.h"
+#include "Source/Framework/Services/CRM/Interfaces/ICRMServiceRedeemGift.h"
 
 namespace TovelGames::Framework::Services::CRM {
 namespace {
@@ -27,6 +28,12 @@ bool CRMServiceConsts::Config::MarketingBulkGiftEnabled() {
   bool enabled = false;
   Core::Context::GetInstance().TryGet(Keys::Name, Keys::KeyMarketingBulkGiftEnabled, enabled);
   return enabled;
+}
+
+std::shared_ptr<Interfaces::ICRMServiceRedeemGift> CRMServiceConsts::Config::RedeemGiftImplementation() {
+  std::shared_ptr<Interfaces::ICRMServiceRedeemGift> handler;
+  Core::Context::GetInstance().TryGet(Keys::Name, Keys::KeyRedeemGiftImplementation, handler);
+  return handler;
 }
 
 std::string CRMServiceConsts::Api::SharedSecret() { return Text(Keys::KeySharedSecret); }

@@ -19,6 +19,7 @@ namespace TovelGames::Framework::Services::CRM {
 
 namespace Interfaces {
 class ICRMServiceRedeemCode;
+class ICRMServiceRedeemGift;
 }
 
 // How the game stores "redeemcodeimpl": the handler of each product.
@@ -51,6 +52,8 @@ struct CRMServiceConsts {
     static nlohmann::ordered_json Payload();
     // False without a "marketingBulkGiftEnabled" entry.
     static bool MarketingBulkGiftEnabled();
+    // The game's gift handler under "redeemgiftimpl"; none without one.
+    static std::shared_ptr<Interfaces::ICRMServiceRedeemGift> RedeemGiftImplementation();
   };
 
   struct Api {

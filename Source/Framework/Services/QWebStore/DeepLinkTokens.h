@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "Base/Exception.h"
 #include "Source/Framework/Services/QWebStore/DeepLinkUrlWrapper.h"
 
 namespace TovelGames::Framework::Services::QWebStore {
@@ -48,13 +50,26 @@ class QWebStoreDeepLinkRetryToken final : public QWebStoreDeepLinkTokenAbstract 
   void Retry(bool onlyOnce) { ProcessDeepLink("QWebStoreDeepLinkRetryToken", onlyOnce, nullptr); }
 };
 
+// Both are required: sys::ArgumentNullException "url" or "processToken".
 struct QWebStoreDeepLinkReceivedEventArgs {
+  QWebStoreDeepLinkReceivedEventArgs(std::shared_ptr<const DeepLinkUrlWrapper> urlWrapper,
+                                     std::shared_ptr<QWebStoreDeepLinkProcessToken> processToken)
+      : UrlWrapper(std::move(urlWrapper)), ProcessToken(std::move(processToken)) {
+    if (!UrlWrapper) throw sys::ArgumentNullException("url");
+    if (!ProcessToken) throw sys::ArgumentNullException("processToken");
+  }
   std::shared_ptr<const DeepLinkUrlWrapper> UrlWrapper;
   std::shared_ptr<QWebStoreDeepLinkProcessToken> ProcessToken;
   const std::string& Url() const { return UrlWrapper->Url; }
 };
 
+// The wrapper is required: sys::ArgumentNullException "url".
 struct QWebStoreDeepLinkProcessFailedEventArgs {
+  QWebStoreDeepLinkProcessFailedEventArgs(std::shared_ptr<const DeepLinkUrlWrapper> urlWrapper,
+                                          std::shared_ptr<QWebStoreDeepLinkRetryToken> retryToken)
+      : UrlWrapper(std::move(urlWrapper)), RetryToken(std::move(retryToken)) {
+    if (!UrlWrapper) throw sys::ArgumentNullException("url");
+  }
   std::shared_ptr<const DeepLinkUrlWrapper> UrlWrapper;
   // Null when a retry would fail the same way, or the failed run was itself the last retry.
   std::shared_ptr<QWebStoreDeepLinkRetryToken> RetryToken;

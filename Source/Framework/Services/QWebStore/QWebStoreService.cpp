@@ -28,12 +28,9 @@ QWebStoreService::QWebStoreService(std::shared_ptr<IPlayerDataProvider> playerDa
 void QWebStoreService::Start() {
   auto pavixProxy = Core::ServiceUtils::LoadDependency<PavixProxy::IPavixProxyService, PavixProxy::PavixProxyService>();
   auto qid = Core::ServiceUtils::LoadDependency<QId::IQidService, QId::QidService>();
-  Core::ServiceUtils::CheckPreloadedDependency(_userService.Get());
-  Core::ServiceUtils::CheckPreloadedDependency(pavixProxy);
-  Core::ServiceUtils::CheckPreloadedDependency(qid);
+  _internal->SetUserService(_userService.Get());
   _internal->SetPavixProxyService(std::move(pavixProxy));
   _internal->SetQidService(std::move(qid));
-  _internal->SetTorvaneId(_userService.Get()->GetUserId());
   _internal->Initialize();
 }
 

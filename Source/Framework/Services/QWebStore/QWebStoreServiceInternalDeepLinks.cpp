@@ -1,13 +1,18 @@
-// The shop's links in the client's working part: settings, the pending slot, offering, processing and
-// failing.
+// The shop's links in the client's working part: the pending slot, offering, processing, failing, the
+// return from the shop and the simulated links.
 #include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "Base/Exception.h"
 #include "Sdk/Core/Net/UriParts.h"
 #include "Sdk/Core/Web/HttpUtility.h"
-#include "Source/Framework/Core/Context/Context.h"
-#include "Source/Framework/Core/Errors/TVException.h"
+#include "Source/Framework/Services/CRM/CRMServiceConsts.h"
+#include "Source/Framework/Services/CRM/Data/RedeemGiftData.h"
+#include "Source/Framework/Services/CRM/Interfaces/ICRMServiceRedeemGift.h"
 #include "Source/Framework/Services/QWebStore/QWebStoreServiceConsts.h"
 #include "Source/Framework/Services/QWebStore/QWebStoreServiceInternal.h"
 #include "Source/Framework/Services/QWebStore/WebStoreLinks.h"
@@ -15,62 +20,22 @@
 namespace TovelGames::Framework::Services::QWebStore {
 namespace {
 
-namespace Keys = QWebStoreServiceConsts::Context;
-constexpr std::int32_t kSettingsMissing = 60400005;
+using CRM::Data::RedeemGiftData;
 
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+// What a simulated return hands the game's gift handler.
+std::vector<RedeemGiftData> SimulatedGifts() {
+  const std::string waiting(CRM::CRMServiceConsts::Api::RedeemGiftStatus::Waiting);
+  const std::string webStore(CRM::CRMServiceConsts::SourceType::WebStore);
+  return {RedeemGiftData("15102", 1, "hollowmere_webstore_item1", waiting, webStore, ""),
+          RedeemGiftData("15103", 3, "hollowmere_webstore_item2", waiting, webStore, ""),
+          RedeemGiftData("15104", 2, "hollowmere_webstore_item3", waiting, webStore, "")};
 }
 
-void Require(bool present, const std::string& message) {
-  if (!present) throw Core::TVException(kSettingsMissing, "[" + std::to_string(kSettingsMissing) + "] " + message);
-}
-
-const char* StateName(DeepLinkProgressState state) {
-  switch (state) {
-    case DeepLinkProgressState::None: return "None";
-    case DeepLinkProgressState::StoreOpen: return "StoreOpen";
-    case DeepLinkProgressState::ReturnStore: return "ReturnStore";
-  }
-  return "";
+std::string SimulationLink(std::string_view prefix, const std::string& appId) {
+  return "https://" + std::string(QWebStoreServiceConsts::Simulation::Host) + std::string(prefix) + appId;
 }
 
 }  // namespace
-
-void QWebStoreServiceInternal::Initialize() {
-  const auto& context = Core::Context::GetInstance();
-  Require(context.HasContext(Keys::Name), "Context is required");
-  std::string appId;
-  if (context.TryGet(Keys::Name, Keys::QalviAppId, appId) && !Trimmed(appId).empty()) _qalviAppId = Trimmed(appId);
-  context.TryGet(Keys::Name, Keys::Host, _deepLinks);
-  context.TryGet(Keys::Name, Keys::DoNotInvokeDeepLinkReceivedEventUntilPublicServiceApiCall,
-                 _skipDeepLinkReceivedEventUntilFirstPublicApiCall);
-  context.TryGet(Keys::Name, Keys::WhiteListedUrlRedirectParameters, _whiteListedUrlRedirectParameters);
-  _readyForReceivedEvent = !_skipDeepLinkReceivedEventUntilFirstPublicApiCall;
-  _platformLayer.Initialize();
-  _platformSubscription = _platformLayer.OnDeepLinkReceived.Subscribe(
-      [this](const PlatformLayerDeepLinkReceivedEventArgs& args) { AcceptDeepLink(args.Url, false); });
-  _initialized = true;
-  Validate();
-  // Taken in only now that the client is complete: a game that processes it at once must not fail
-  // for want of a part still being set up, which would lose the visit.
-  if (const auto launchUrl = _platformLayer.GetColdBootDeepLink()) AcceptDeepLink(*launchUrl, false);
-}
-
-void QWebStoreServiceInternal::Validate() const {
-  Require(Core::Context::GetInstance().HasContext(Keys::Name), "Context is required");
-  Require(_playerDataProvider != nullptr, "Player Data Provider is required");
-  Require(!_qalviAppId.empty(), "Qalvi App Id is not configured via Context.");
-  Require(!_deepLinks.empty(), "DeepLinks are not configured via Context.");
-}
-
-void QWebStoreServiceInternal::MarkReady() {
-  if (_readyForReceivedEvent) return;
-  _readyForReceivedEvent = true;
-  _logger.Debug("From now on, OnDeepLinkReceived event will get invoked.");
-}
 
 bool QWebStoreServiceInternal::HasPendingDeepLink() {
   MarkReady();
@@ -90,20 +55,22 @@ void QWebStoreServiceInternal::ProcessPendingDeepLink(Completer completer, bool 
     if (completer) completer(false);
     return;
   }
-  ProcessAndComplete(std::exchange(_pendingDeepLinkUrlWrapper, nullptr), retryOnce, std::move(completer));
+  ProcessDeepLink(std::exchange(_pendingDeepLinkUrlWrapper, nullptr), std::move(completer), retryOnce);
 }
 
-sys::Task<> QWebStoreServiceInternal::ProcessAndComplete(std::shared_ptr<const DeepLinkUrlWrapper> wrapper,
-                                                         bool retryOnce, Completer completer) {
-  const auto self = shared_from_this();
-  bool finished = true;
-  try {
-    co_await ProcessDeepLinkAsync(std::move(wrapper), retryOnce);
-  } catch (const std::exception& error) {
-    _logger.Error(std::string("Deep link processing has ended with an exception: ") + error.what());
-    finished = false;
-  }
-  if (completer) completer(finished);
+void QWebStoreServiceInternal::ProcessDeepLink(std::shared_ptr<const DeepLinkUrlWrapper> wrapper, Completer completer,
+                                               bool retryOnce) {
+  [](std::shared_ptr<QWebStoreServiceInternal> self, std::shared_ptr<const DeepLinkUrlWrapper> link, bool once,
+     Completer done) -> sys::Task<> {
+    bool finished = true;
+    try {
+      co_await self->ProcessDeepLinkAsync(std::move(link), once);
+    } catch (const std::exception& error) {
+      self->_logger.Error(std::string("Deep link processing has ended with an exception: ") + error.what());
+      finished = false;
+    }
+    if (done) done(finished);
+  }(shared_from_this(), std::move(wrapper), retryOnce, std::move(completer));
 }
 
 void QWebStoreServiceInternal::AcceptDeepLink(const std::string& url, bool isSimulation) {
@@ -177,8 +144,7 @@ sys::Task<> QWebStoreServiceInternal::ProcessDeepLinkAsync(std::shared_ptr<const
     } else if (parts.path.starts_with(storeReturn)) {
       _logger.Debug("Return store is handled");
       SetProgressState(DeepLinkProgressState::ReturnStore);
-      // The CRM side delivers what was bought when the app resumes; the visit ends here.
-      SetProgressState(DeepLinkProgressState::None);
+      CheckPurchaseReceived([this] { SetProgressState(DeepLinkProgressState::None); }, wrapper->IsSimulation);
     } else {
       _logger.Warn("Ignoring unrecognized URL: " + MaskToken(wrapper->ToString()));
     }
@@ -208,16 +174,28 @@ void QWebStoreServiceInternal::FailDeepLinkProcess(const std::shared_ptr<const D
   OnDeepLinkProcessFailed.Raise(QWebStoreDeepLinkProcessFailedEventArgs{wrapper, std::move(retry)});
 }
 
-void QWebStoreServiceInternal::SetProgressState(DeepLinkProgressState state) {
-  if (state == _deepLinkProgressState) return;
-  _deepLinkProgressState = state;
-  Validate();
-  if (state == DeepLinkProgressState::None) {
-    DropPlayerDataCache();
-    _logger.Debug("DeepLinkProgressState has changed to: {0} and caches are revoked.", std::string(StateName(state)));
-  } else {
-    _logger.Debug("DeepLinkProgressState has changed to: {0}", std::string(StateName(state)));
+void QWebStoreServiceInternal::CheckPurchaseReceived(const std::function<void()>& completer, bool isSimulation) {
+  if (isSimulation) {
+    if (const auto handler = CRM::CRMServiceConsts::Config::RedeemGiftImplementation()) {
+      handler->CompleteRedeem(SimulatedGifts());
+    }
   }
+  if (completer) completer();
+}
+
+void QWebStoreServiceInternal::SimulateBounce() {
+  namespace Simulation = QWebStoreServiceConsts::Simulation;
+  AcceptDeepLink(SimulationLink(QWebStoreServiceConsts::WebStorePrefix::StoreOpen, _qalviAppId) +
+                     "?duuid=" + std::string(Simulation::DeviceId) + "&zt=" + std::string(Simulation::TrackId) +
+                     "&utm_source=" + std::string(Simulation::UtmSource) + "&meta=" + std::string(Simulation::Meta),
+                 true);
+}
+
+void QWebStoreServiceInternal::SimulatePurchaseCompleted() {
+  ProcessDeepLink(std::make_shared<const DeepLinkUrlWrapper>(DeepLinkUrlWrapper{
+                      SimulationLink(QWebStoreServiceConsts::WebStorePrefix::ReturnStore, _qalviAppId), true}),
+                  nullptr, false);
+  _logger.Debug("[Simulation] get purchase list from CRM Service");
 }
 
 }  // namespace TovelGames::Framework::Services::QWebStore

@@ -73,5 +73,14 @@ TEST_F(DirectAuthenticationTest, FailuresCarryTheUrlBuiltSoFarAndFetchNothing) {
   EXPECT_THAT(opener->OpenedUrls(), IsEmpty());
 }
 
+TEST_F(DirectAuthenticationTest, AnUploadWithoutTheAnalyticsSessionEndsInTheFailureEvent) {
+  auto internal = Started(true);
+  internal->SetClientDataSource([] { return Objects::ClientData(); });  // the analytics SDK is not running
+  EXPECT_THAT(Run(*internal, {"offers"}), ElementsAre(true));
+  EXPECT_THAT(failedUrls, ElementsAre(""));
+  EXPECT_THAT(proxy.BodiesTo("/users"), IsEmpty());
+  EXPECT_THAT(opener->OpenedUrls(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace TovelGames::Framework::Services::QWebStore

@@ -39,9 +39,7 @@ class QWebStoreServiceTest : public Testing::WebStoreTest {
     });
     service->OnDeepLinkReceived().Subscribe(
         [](const QWebStoreDeepLinkReceivedEventArgs& args) { args.ProcessToken->Process(); });
-    Core::ServiceLocator::Instance().LoadServices(Core::ServiceBatch()
-                                                .Add<QId::IQidService>(std::make_shared<Testing::ScriptedQid>("q-1"))
-                                                .Add<IQWebStoreService>(service));
+    Core::ServiceLocator::Instance().LoadServices(Core::ServiceBatch().Add<IQWebStoreService>(service));
   }
 
   const stavo::testing::ScopedVariable locale{"LC_ALL", "en_US.UTF-8"};

@@ -1,14 +1,16 @@
 #pragma once
 // Test support: the web store client's working part wired as a game wires it, against the proxy on
-// 127.0.0.1, with a scripted Qid service and a player of fixed data.
+// 127.0.0.1, with a scripted Qid service and a player of fixed data; every service it needs registered.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Base/Tasks/Task.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/StepUntil.h"
@@ -29,22 +31,30 @@ using Core::Network::Testing::NewRestAdapter;
 using Core::ServiceBatch;
 using Core::ServiceLocator;
 
+// Answers the Qid it is given; while `holdAnswers` is set, each answer waits for Release.
 class ScriptedQid final : public Core::AbstractService, public QId::IQidService {
  public:
-  explicit ScriptedQid(std::optional<std::string> qid) : qid_(std::move(qid)) {}
   void Get(SuccessCallback onSuccess, ErrorCallback onError) override {
     ++asked;
-    if (qid_ && onSuccess) onSuccess(*qid_);
-    if (!qid_ && onError) onError();
+    if (qid && onSuccess) onSuccess(*qid);
+    if (!qid && onError) onError();
   }
   sys::Task<std::optional<std::string>> GetAsync() override {
     ++asked;
-    return sys::Task<>::FromResult(qid_);
+    if (!holdAnswers) return sys::Task<>::FromResult(qid);
+    held.emplace_back();
+    return held.back().GetTask();
   }
+  void Release() {
+    for (auto& answer : std::exchange(held, {})) answer.SetResult(qid);
+  }
+
+  std::optional<std::string> qid = "q-1";
+  bool holdAnswers = false;
   int asked = 0;
 
  private:
-  std::optional<std::string> qid_;
+  std::vector<sys::TaskCompletionSource<std::optional<std::string>>> held;
 };
 
 class FixedPlayer final : public IPlayerDataProvider {
@@ -64,6 +74,7 @@ class WebStoreTest : public stavo::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ServiceLocator::Instance().Destroy();
+    qidService = std::make_shared<ScriptedQid>();
     proxyService = std::make_shared<PavixProxy::PavixProxyService>(
         std::make_shared<Core::Crypto::TokenRecordProtection>(stavo::Application::persistentDataPath()), nullptr,
         NewRestAdapter());
@@ -72,7 +83,8 @@ class WebStoreTest : public stavo::testing::EngineTest {
             .Add<Persistence::IPersistencyService>(Persistence::Testing::NewPreferencesPersistence())
             .Add<User::IUserService>(std::make_shared<User::Testing::FixedUserService>())
             .Add<QApi::IQApiService>(std::make_shared<QApi::QApiService>(NewRestAdapter()))
-            .Add<PavixProxy::IPavixProxyService>(proxyService));
+            .Add<PavixProxy::IPavixProxyService>(proxyService)
+            .Add<QId::IQidService>(qidService));
   }
   void TearDown() override {
     ServiceLocator::Instance().Destroy();
@@ -80,13 +92,15 @@ class WebStoreTest : public stavo::testing::EngineTest {
     EngineTest::TearDown();
   }
 
+  // A working part linked to the registered services, whose Qid service answers `qid`.
   std::shared_ptr<QWebStoreServiceInternal> Internal(std::optional<std::string> qid) {
-    qidService = std::make_shared<ScriptedQid>(std::move(qid));
+    qidService->qid = std::move(qid);
     auto internal = std::make_shared<QWebStoreServiceInternal>(
         player, std::make_shared<Common::Locale::CountryCodeProvider>(), NewRestAdapter());
     internal->SetQidService(qidService);
     internal->SetPavixProxyService(proxyService);
-    internal->SetTorvaneId("u1");
+    internal->SetUserService(ServiceLocator::Instance().GetService<User::IUserService>());
+    internal->SetTorvaneId();
     internal->SetClientDataSource([] {
       return Objects::ClientData("plovix", "com.example.plovix", "2.0", "android", "1.0.0", "4.7.0", "3", "95");
     });
