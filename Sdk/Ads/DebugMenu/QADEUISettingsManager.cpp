@@ -9,6 +9,7 @@
 
 #include "Engine/Host/Valstash.h"
 #include "Sdk/Ads/DebugMenu/Commons.h"
+#include "Sdk/Ads/DebugMenu/QADEUIBannerManager.h"
 #include "Sdk/Ads/DebugMenu/UIToastManager.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
 
@@ -200,6 +201,12 @@ void QADEUISettingsManager::OnMediatorSelected(const stavo::Dropdown& list) {
     if (const auto mediator = MediatorFromString(name)) facade->SetDefaultMediator(AsFacadeMediator(*mediator));
   }
   Toast("Mediator changed to " + name + ". Restart the app to use the new mediator.");
+}
+
+void QADEUISettingsManager::OnSettingsBannerLocationSelected(const stavo::Dropdown& list) {
+  const int position = list.value();
+  if (position < 0 || position > static_cast<int>(BannerPosition::Unset)) return;
+  QADEUIBannerManager::BannerPosition = static_cast<BannerPosition>(position);
 }
 
 void QADEUISettingsManager::OnDevelopmentModeToggle(bool isOn) { StoreSwitch(DevelopmentModeEnabledKey, isOn); }

@@ -90,6 +90,9 @@ class QADEUISettingsManager final : public stavo::Component {
   void OnSettingsEnvironmentSelected(const stavo::Dropdown& list);
   // Choosing the stored mediator again does nothing; any other choice asks for a restart.
   void OnMediatorSelected(const stavo::Dropdown& list);
+  // The banner panel's position for the banners it creates, the option's position taken as the
+  // position's number (a position past them is ignored); not stored. The options come from the scene.
+  void OnSettingsBannerLocationSelected(const stavo::Dropdown& list);
 
   // --- the switches' handlers: each stores and saves its state
   void OnDevelopmentModeToggle(bool isOn);

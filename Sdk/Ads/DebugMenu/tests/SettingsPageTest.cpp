@@ -9,6 +9,7 @@
 
 #include "Engine/Host/Valstash.h"
 #include "Sdk/Ads/DebugMenu/Commons.h"
+#include "Sdk/Ads/DebugMenu/QADEUIBannerManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUISettingsManager.h"
 #include "Sdk/Ads/DebugMenu/tests/PanelTestScene.h"
 #include "Sdk/Ads/Engine/AdsRunnerBase.h"
@@ -71,6 +72,10 @@ class SettingsPageTest : public PanelTestScene {
     c.qapEnvironmentDropdown->AddValueChangedListener(
         [s, list = c.qapEnvironmentDropdown](int) { s->OnSettingsEnvironmentSelected(*list); });
     c.mediatorDropdown->AddValueChangedListener([s, list = c.mediatorDropdown](int) { s->OnMediatorSelected(*list); });
+    // The banner location list is the scene's alone: the page only hears it.
+    const auto location = NewDropdown(page, "BannerLocation", next());
+    location->AddOptions({"Bottom", "Top", "Middle"});
+    location->AddValueChangedListener([s, location](int) { s->OnSettingsBannerLocationSelected(*location); });
     using Handler = void (Settings::*)(bool);
     const Handler handlers[] = {&Settings::OnDevelopmentModeToggle,
                                 &Settings::OnContinueLoadingI12Toggle,
@@ -207,6 +212,14 @@ TEST_F(SettingsPageTest, ANewMediatorIsStoredAndAsksForARestartWhileTheStoredOne
   ClearMessages();
   Choose("Mediator", "Item 1: chartboost");
   EXPECT_TRUE(Toasts().empty());
+}
+
+TEST_F(SettingsPageTest, TheBannerLocationSetsTheBannerPanelsPositionAndStoresNothing) {
+  OpenPage();
+  Choose("BannerLocation", "Item 1: Top");
+  EXPECT_EQ(QADEUIBannerManager::BannerPosition, BannerPosition::Top);
+  EXPECT_TRUE(Toasts().empty());
+  QADEUIBannerManager::BannerPosition = BannerPosition::Bottom;
 }
 
 TEST_F(SettingsPageTest, StoredSettingsArePushedIntoTheFacadeOnlyWhenPresent) {
