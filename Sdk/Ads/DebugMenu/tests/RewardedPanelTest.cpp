@@ -171,7 +171,7 @@ TEST_F(RewardedPanelTest, TheHudPictureIsFetchedAndShownOrItsFailedDownloadIsRep
       EXPECT_EQ(hud->sprite()->texture->width(), c.shownWidth);
       EXPECT_EQ(hud->sprite()->texture->height(), c.shownHeight);
       EXPECT_EQ(hud->sprite()->pivot, (stavo::Vector2{0, 0}));
-      EXPECT_EQ(hud->sprite()->texture->GetPixel(0, 0), stavo::Color(200 / 255.0f, 30 / 255.0f, 30 / 255.0f, 1));
+      EXPECT_EQ(hud->sprite()->texture->GetPixel(0, 0), (stavo::Color{200 / 255.0f, 30 / 255.0f, 30 / 255.0f, 1}));
       EXPECT_TRUE(probe.Get("Rewarded/DismissHud").GetComponent<stavo::Button>()->interactable());
       EXPECT_EQ(probe.Exists("Rewarded/HudTitle"), std::string_view(c.title) != "");
       EXPECT_EQ(probe.Exists("Rewarded/HudSubtext"), std::string_view(c.subtext) != "");
