@@ -141,9 +141,11 @@ TEST_F(RewardedPanelTest, TheHudPictureIsFetchedAndShownOrItsFailedDownloadIsRep
   const Case cases[] = {
       {images.Url("/hud.png"), 0, 6, "Bonus", "", 4, 2, ""},
       {images.Url("/hud.png"), 8.9f, 6.2f, "", "x2 coins", 8, 6, ""},
+      {images.Url("/hud.png"), 3e9f, 2, "", "", 4, 2, ""},  // beyond any picture the engine makes
       {images.Url("/missing.png"), 0, 0, "t", "s", 0, 0, "HTTP/1.1 404 Not Found"},
       {images.Url("/bad.png"), 0, 0, "t", "s", 0, 0, "The answer is not a picture that can be decoded"},
-      {"file:///etc/hostname", 0, 0, "t", "s", 0, 0, ""},
+      {"file:///etc/hostname", 0, 0, "t", "s", 0, 0, ""},  // the engine's request speaks http and https only
+      {"not a url", 0, 0, "t", "s", 0, 0, ""},
   };
   auto panel = Open("rv");
   for (const auto& c : cases) {
