@@ -104,8 +104,7 @@ void QADEUIInterstitialManager::Subscribe(QADEManager& facade) {
     failed();
   });
   facadeSubscriptions_.Add(owner, facade.OnInterstitialAdFailedToLoad, [this, failed](const InterstitialAd* ad) {
-    if (Hears(SlotOf(ad)))
-      HandleEvent(SlotOf(ad), "HandleAdFailedToLoad", "Ad failed to load.", Commons::GetAutomationUIType());
+    if (Hears(SlotOf(ad))) Report("HandleAdFailedToLoad", "Ad failed to load.", Commons::GetAutomationUIType());
     failed();
   });
   facadeSubscriptions_.Add(

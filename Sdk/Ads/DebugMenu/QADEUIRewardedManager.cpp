@@ -76,18 +76,28 @@ void QADEUIRewardedManager::ShowForShared() {
 void QADEUIRewardedManager::Subscribe(QADEManager& facade) {
   const stavo::Ref<QADEManager> owner(facade);
   const auto failed = [this] { SetButtonInteractable(false, false, false, true); };
-  facadeSubscriptions_.Add(
-      owner, facade.OnRewardedAdClicked, [this](const RewardedAd* ad, const RewardedAdEventArgs& e) {
-        HandleEvent(SlotOf(ad), "HandleAdClicked",
-                    sys::Format("Ad clicked. At surface: '{0}'", EventText(e.SurfaceName)), Kind::Toast);
-      });
+  // The events that show their surface in a toast, with whether they leave Dispose only.
+  struct SurfaceEvent {
+    IQADEManager::RewardedAdEvent IQADEManager::*event;
+    std::string_view name;
+    std::string_view message;
+    bool failure;
+  };
+  const SurfaceEvent surfaceEvents[] = {
+      {&IQADEManager::OnRewardedAdClicked, "HandleAdClicked", "Ad clicked. At surface: '{0}'", false},
+      {&IQADEManager::OnRewardedAdDisplayed, "OnAdDisplayed", "Ad displayed. At surface: '{0}'", false},
+      {&IQADEManager::OnRewardedAdFailedToDisplay, "HandleAdFailedToDisplay", "Ad failed to display. at surface: '{0}'",
+       true},
+  };
+  for (const auto& e : surfaceEvents) {
+    facadeSubscriptions_.Add(
+        owner, facade.*(e.event), [this, failed, e](const RewardedAd* ad, const RewardedAdEventArgs& args) {
+          HandleEvent(SlotOf(ad), e.name, sys::Format(e.message, EventText(args.SurfaceName)), Kind::Toast);
+          if (e.failure) failed();
+        });
+  }
   facadeSubscriptions_.Add(owner, facade.OnRewardedAdDismissedWithResult,
                            [this](const RewardedAd* ad, const RewardedAdEventArgs& e) { HandleAdDismissed(ad, e); });
-  facadeSubscriptions_.Add(
-      owner, facade.OnRewardedAdDisplayed, [this](const RewardedAd* ad, const RewardedAdEventArgs& e) {
-        HandleEvent(SlotOf(ad), "OnAdDisplayed",
-                    sys::Format("Ad displayed. At surface: '{0}'", EventText(e.SurfaceName)), Kind::Toast);
-      });
   facadeSubscriptions_.Add(owner, facade.OnRewardedAdFailedMemoryThreshold,
                            [this, failed](const RewardedAd* ad, const RewardedAdEventArgs& e) {
                              HandleEvent(
@@ -97,15 +107,8 @@ void QADEUIRewardedManager::Subscribe(QADEManager& facade) {
                                  Kind::Toast);
                              failed();
                            });
-  facadeSubscriptions_.Add(
-      owner, facade.OnRewardedAdFailedToDisplay, [this, failed](const RewardedAd* ad, const RewardedAdEventArgs& e) {
-        HandleEvent(SlotOf(ad), "HandleAdFailedToDisplay",
-                    sys::Format("Ad failed to display. at surface: '{0}'", EventText(e.SurfaceName)), Kind::Toast);
-        failed();
-      });
   facadeSubscriptions_.Add(owner, facade.OnRewardedAdFailedToLoad, [this, failed](const RewardedAd* ad) {
-    if (Hears(SlotOf(ad)))
-      HandleEvent(SlotOf(ad), "HandleAdFailedToLoad", "Ad failed to load.", Commons::GetAutomationUIType());
+    if (Hears(SlotOf(ad))) Report("HandleAdFailedToLoad", "Ad failed to load.", Commons::GetAutomationUIType());
     failed();
   });
   facadeSubscriptions_.Add(owner, facade.OnRewardedAdLoaded,
