@@ -107,8 +107,9 @@ int Run(const App::CommandLine& options) {
   const auto adSdk =
       stavo::NativeAdSdkStandIn::Install(stavo::JavaRegistry::Shared(), stavo::NativeAdSdkStandIn::DesktopSettings());
   adSdk->SetBannerScreen(std::make_shared<stavo::StandInBannerScreen>());
-  // Its platform helper answers the device's facts from this machine.
-  stavo::NativePlatformHelperStandIn::Install(stavo::JavaRegistry::Shared());
+  // Its platform helper answers the device's facts from this machine and, in the window, draws the
+  // creatives it shows as panels the player closes once the creative allows it.
+  const auto platformHelper = stavo::NativePlatformHelperStandIn::Install(stavo::JavaRegistry::Shared());
   if (!options.headless) {
     std::unique_ptr<stavo::DesktopHost> host;
     try {
@@ -118,6 +119,7 @@ int Run(const App::CommandLine& options) {
     }
     if (host) {
       adSdk->SetFullScreenAdScreen(std::make_shared<stavo::StandInFullScreenAdScreen>());
+      platformHelper->SetCreativeScreen(std::make_shared<stavo::StandInFullScreenAdScreen>());
       return RunInWindow(*host, options);
     }
   }

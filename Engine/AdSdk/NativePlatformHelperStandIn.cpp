@@ -48,24 +48,33 @@ std::shared_ptr<NativePlatformHelperStandIn> NativePlatformHelperStandIn::Instal
     return helper;
   }
   auto javaClass = registry.Define(kClassName);
-  for (const std::string_view method : {kInitializeMethod, kGetDeviceInfoMethod, kGetPendingCreditsMethod}) {
+  const auto define = [&javaClass, &helper](std::string_view method) {
     javaClass->Statics().SetMethod(std::string(method),
                                    [helper, method](const JavaArgs& args) { return helper->Handle(method, args); });
+  };
+  for (const std::string_view method : {kInitializeMethod, kGetDeviceInfoMethod, kGetPendingCreditsMethod}) {
+    define(method);
   }
+  for (const std::string_view method : DrawingMethods()) define(method);
   return helper;
 }
 
 JavaValue NativePlatformHelperStandIn::Handle(std::string_view method, const JavaArgs& args) {
   calls_.push_back(MakeNativeAdSdkCall(NativeAdSdkCall::Kind::Static, std::string(kClassName), std::string(method), args));
+  ThrowIfAsked(method);
+  if (method == kInitializeMethod) return JavaValue();
+  if (method == kGetDeviceInfoMethod) return deviceInfoAnswer_ ? *deviceInfoAnswer_ : JavaValue(PlatformDeviceInfoJson());
+  if (method == kGetPendingCreditsMethod) return pendingCreditsAnswer_;
+  return HandleDrawing(method, args);
+}
+
+void NativePlatformHelperStandIn::ThrowIfAsked(std::string_view method) {
   for (auto asked = exceptions_.begin(); asked != exceptions_.end(); ++asked) {
     if (asked->first != method) continue;
     AndroidJavaException exception(std::move(asked->second));
     exceptions_.erase(asked);
     throw exception;
   }
-  if (method == kGetDeviceInfoMethod) return deviceInfoAnswer_ ? *deviceInfoAnswer_ : JavaValue(PlatformDeviceInfoJson());
-  if (method == kGetPendingCreditsMethod) return pendingCreditsAnswer_;
-  return JavaValue();
 }
 
 void NativePlatformHelperStandIn::ThrowOnNextCall(std::string method, std::string javaExceptionText) {
@@ -76,6 +85,14 @@ std::vector<std::string> NativePlatformHelperStandIn::CallTexts() const {
   std::vector<std::string> texts;
   texts.reserve(calls_.size());
   for (const auto& call : calls_) texts.push_back(call.text);
+  return texts;
+}
+
+std::vector<std::string> NativePlatformHelperStandIn::CallTextsOf(std::string_view method) const {
+  std::vector<std::string> texts;
+  for (const auto& call : calls_) {
+    if (call.method == method) texts.push_back(call.text);
+  }
   return texts;
 }
 

@@ -94,14 +94,15 @@ class CloseCountdown final : public Component {
 
 StandInFullScreenAdScreen::~StandInFullScreenAdScreen() {
   if (!Engine::Exists()) return;
-  for (const auto& [ad, panel] : shown_) Engine::Current().Destroy(panel);
+  for (const auto& [id, panel] : shown_) Engine::Current().Destroy(panel.root);
 }
 
-void StandInFullScreenAdScreen::Show(std::int32_t ad, const std::string& kind, double closeDelaySeconds,
-                                     std::function<void()> closed) {
-  Remove(ad);
+StandInFullScreenAdScreen::Panel StandInFullScreenAdScreen::AddPanel(std::int32_t id, const std::string& kind,
+                                                                     const std::string& note,
+                                                                     std::function<void()> onClose) {
+  Remove(id);
   Engine& engine = Engine::Current();
-  auto panel = engine.CreateObject("StandInFullScreenAd " + std::to_string(ad));
+  Ref<SceneObject> panel(*engine.CreateObject("StandInFullScreenAd " + std::to_string(id)));
   if (engine.GetApplication().isPlaying) engine.DontDestroyOnLoad(*panel);
   auto screen = panel->AddComponent<RectTransform>();
   screen->SetAnchorMin({0, 0});
@@ -118,20 +119,40 @@ void StandInFullScreenAdScreen::Show(std::int32_t ad, const std::string& kind, d
   AddLabel(*panel, "Badge", {0.05f, 0.93f}, {0.3f, 0.98f}, "Ad", 44, kDimTextColor)
       ->SetHorizontalAlignment(HorizontalTextAlignment::Left);
   AddLabel(*panel, "Kind", {0.05f, 0.55f}, {0.95f, 0.63f}, TitleOf(kind), 96, kTextColor);
-  AddLabel(*panel, "Note", {0.05f, 0.49f}, {0.95f, 0.54f}, "A placeholder where the ad would play", 44,
-           kDimTextColor);
-  auto countdown = AddLabel(*panel, "Countdown", {0.05f, 0.40f}, {0.95f, 0.46f}, "", 56, kTextColor);
+  AddLabel(*panel, "Note", {0.05f, 0.49f}, {0.95f, 0.54f}, note, 44, kDimTextColor);
+  auto status = AddLabel(*panel, "Countdown", {0.05f, 0.40f}, {0.95f, 0.46f}, "", 56, kTextColor);
 
   Ref<SceneObject> closeButton(AddArea(*panel, "CloseButton", {0.68f, 0.92f}, {0.95f, 0.98f}));
   closeButton->AddComponent<Image>()->SetColor(kButtonColor);
-  closeButton->AddComponent<Button>()->AddClickListener(
-      [this, ad, closed = std::move(closed)] { Close(ad, closed); });
+  closeButton->AddComponent<Button>()->AddClickListener(std::move(onClose));
   AddLabel(*closeButton, "CloseText", {0, 0}, {1, 1}, "Close", 48, kButtonTextColor);
   closeButton->SetActive(false);
 
-  panel->AddComponent<CloseCountdown>(closeDelaySeconds, countdown, closeButton,
-                                      kind == "rewarded" ? "Reward earned" : "");
-  shown_[ad] = panel;
+  Panel made{panel, status, closeButton};
+  shown_[id] = made;
+  return made;
+}
+
+void StandInFullScreenAdScreen::Show(std::int32_t ad, const std::string& kind, double closeDelaySeconds,
+                                     std::function<void()> closed) {
+  const Panel panel = AddPanel(ad, kind, "A placeholder where the ad would play",
+                               [this, ad, closed = std::move(closed)] { Close(ad, closed); });
+  panel.root->AddComponent<CloseCountdown>(closeDelaySeconds, panel.status, panel.closeButton,
+                                           kind == "rewarded" ? "Reward earned" : "");
+}
+
+void StandInFullScreenAdScreen::ShowCreative(std::int32_t container, const std::string& label,
+                                             std::function<void()> closeRequested) {
+  const Panel panel = AddPanel(container, label, "A placeholder for the creative",
+                               std::move(closeRequested));
+  panel.status->SetText("Closing is not allowed yet");
+}
+
+void StandInFullScreenAdScreen::SetCloseAllowed(std::int32_t container, bool allowed) {
+  const auto found = shown_.find(container);
+  if (found == shown_.end()) return;
+  found->second.status->SetText(allowed ? "" : "Closing is not allowed yet");
+  found->second.closeButton->SetActive(allowed);
 }
 
 void StandInFullScreenAdScreen::Close(std::int32_t ad, const std::function<void()>& closed) {
@@ -139,10 +160,10 @@ void StandInFullScreenAdScreen::Close(std::int32_t ad, const std::function<void(
   closed();
 }
 
-void StandInFullScreenAdScreen::Remove(std::int32_t ad) {
-  const auto found = shown_.find(ad);
+void StandInFullScreenAdScreen::Remove(std::int32_t id) {
+  const auto found = shown_.find(id);
   if (found == shown_.end()) return;
-  if (Engine::Exists()) Engine::Current().Destroy(found->second);
+  if (Engine::Exists()) Engine::Current().Destroy(found->second.root);
   shown_.erase(found);
 }
 

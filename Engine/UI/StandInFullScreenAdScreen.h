@@ -1,12 +1,15 @@
 #pragma once
-// The desktop's stand-in for the full-screen ads the native ad SDK would play: a dark panel over the
-// game and the stand-in's banners that names the ad's kind and counts down its close delay, then
-// offers a close button (a rewarded ad says its reward is earned). The panel takes every tap meant for
-// the game below. Closing it takes it away and tells the SDK, once.
+// The desktop's stand-in for the full-screen ads the native ad SDK would play and for the creatives the
+// engine-side platform helper would show in its containers: a dark panel over the game and the
+// stand-ins' banners that names the ad's kind. The panel takes every tap meant for the game below.
+//   - A native SDK ad counts down its close delay, then offers a close button (a rewarded ad says its
+//     reward is earned); closing it takes it away and tells the SDK, once.
+//   - A helper's creative offers its close button while the creative allows closing; each press tells
+//     the helper, and the panel stays until the helper removes it (when its container closes).
 //
 // Panels survive scene loads; they are made, counted down (in the update, by unscaled time) and
 // destroyed on the main thread of the running engine. The screen owns its panels: destroying it takes
-// them away without telling the SDK.
+// them away without telling anyone. One screen serves one stand-in: the ids are the stand-in's own.
 
 #include <cstdint>
 #include <functional>
@@ -14,13 +17,16 @@
 #include <string>
 
 #include "Engine/AdSdk/NativeAdSdkStandIn.h"
+#include "Engine/AdSdk/NativePlatformHelperStandIn.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/StandInBannerScreen.h"
+#include "Engine/UI/TextLabel.h"
 
 namespace stavo {
 
-class StandInFullScreenAdScreen final : public NativeAdSdkStandIn::IFullScreenAdScreen {
+class StandInFullScreenAdScreen final : public NativeAdSdkStandIn::IFullScreenAdScreen,
+                                        public NativePlatformHelperStandIn::ICreativeScreen {
  public:
   static constexpr int kSortingOrder = StandInBannerScreen::kSortingOrder + 1;
 
@@ -29,11 +35,24 @@ class StandInFullScreenAdScreen final : public NativeAdSdkStandIn::IFullScreenAd
   // A second show of the same ad replaces its panel; the first one's close is then never reported.
   void Show(std::int32_t ad, const std::string& kind, double closeDelaySeconds, std::function<void()> closed) override;
 
+  // A second show in the same container replaces its panel.
+  void ShowCreative(std::int32_t container, const std::string& label, std::function<void()> closeRequested) override;
+  void SetCloseAllowed(std::int32_t container, bool allowed) override;
+  void RemoveCreative(std::int32_t container) override { Remove(container); }
+
  private:
+  struct Panel {
+    Ref<SceneObject> root;
+    Ref<TextLabel> status;
+    Ref<SceneObject> closeButton;
+  };
+
+  // A panel titled for `kind` with an inactive close button that runs `onClose`, kept under `id`.
+  Panel AddPanel(std::int32_t id, const std::string& kind, const std::string& note, std::function<void()> onClose);
   void Close(std::int32_t ad, const std::function<void()>& closed);
   void Remove(std::int32_t ad);
 
-  std::map<std::int32_t, Ref<SceneObject>> shown_;
+  std::map<std::int32_t, Panel> shown_;
 };
 
 }  // namespace stavo

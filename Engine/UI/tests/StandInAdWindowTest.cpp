@@ -1,6 +1,7 @@
 // The native ad SDK stand-in's placeholders in the application's window, on SDL's offscreen display:
 // a banner's grey rectangle, a rewarded ad's panel over it, the close button the mouse clicks once the
-// close delay has passed, and the credit that follows.
+// close delay has passed, and the credit that follows; and the platform helper stand-in's creative in
+// its container, whose close button the mouse clicks once the creative allows closing.
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,37 @@ TEST_F(StandInAdWindowTest, ARewardedPanelCoversTheBannerUntilTheMouseClosesItAf
   EXPECT_EQ(journal_, (Texts{"OnRewardedAdDismissed", "OnCreditAvailable"}));
   EXPECT_TRUE(Near(PixelAt(270, 700), kBackground));
   EXPECT_TRUE(Near(PixelAt(115, 915), kBannerGrey));
+}
+
+TEST_F(StandInAdWindowTest, AShownCreativeCoversTheWindowAndTheMouseAsksToCloseItOnceClosingIsAllowed) {
+  auto& platform = sdk_.Helper();
+  platform.SetCreativeScreen(std::make_shared<StandInFullScreenAdScreen>());
+  host_.GetEngine()
+      .CreateObject(std::string(NativePlatformHelperStandIn::kReceiverObjectName))
+      ->AddComponent<testing::SdkMessages>(journal_, Texts{"OnUserRequestedClose", "OnAdContainerDestroyed"});
+  AndroidJavaClass helper(NativePlatformHelperStandIn::kClassName);
+  const auto creative = helper.CallStatic<AndroidJavaObject>("createImageCreativeAdapter", Activity(),
+                                                             std::string("{}"), std::string("Interstitial"));
+  const auto container = helper.CallStatic<AndroidJavaObject>("createInterstitialAdContainer", Activity());
+  helper.CallStatic("showAdCreativeAdapter", creative, container);
+  RunFrames(2);
+  EXPECT_TRUE(Near(PixelAt(270, 700), kPanel));
+  EXPECT_TRUE(Near(PixelAt(372, 25), kPanel)) << "no close button yet";
+  journal_.clear();
+  Click(440, 48);
+  EXPECT_TRUE(journal_.empty());
+
+  helper.CallStatic("isCloseAllowedUpdateCreativeAdapter", creative, true);
+  RunFrames(1);
+  ASSERT_TRUE(Near(PixelAt(372, 25), kCloseButton));
+  Click(440, 48);
+  EXPECT_EQ(journal_, (Texts{"OnUserRequestedClose"}));
+  EXPECT_TRUE(Near(PixelAt(270, 700), kPanel)) << "the helper takes it away, not the click";
+
+  helper.CallStatic("closeAdContainer", container);
+  RunFrames(2);
+  EXPECT_EQ(journal_, (Texts{"OnUserRequestedClose", "OnAdContainerDestroyed"}));
+  EXPECT_TRUE(Near(PixelAt(270, 700), kBackground));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The desktop plays no full-screen ad of the native ad SDK, only a panel of its kind over everything,
-// which the player closes once its close delay has passed; the SDK answers the close.
+// which the player closes once its close delay has passed; the SDK answers the close. A creative the
+// engine-side platform helper shows in a container gets the same panel, closable while the creative
+// allows it, until its container closes.
 
 #include "Engine/UI/StandInFullScreenAdScreen.h"
 
@@ -131,6 +133,40 @@ TEST_F(StandInFullScreenAdScreenTest, APanelOfTheAdsKindCountsDownAndClosesOnlyB
     EXPECT_FALSE(Shows(c.title)) << c.kind;
     EXPECT_TRUE(During([&] { Host().Step(); }).empty()) << "closed once: " << c.kind;
   }
+}
+
+TEST_F(StandInFullScreenAdScreenTest, AHelpersCreativeIsClosableWhileAllowedAndStaysUntilItsContainerCloses) {
+  auto& platform = sdk_.Helper();
+  platform.SetCreativeScreen(std::make_shared<StandInFullScreenAdScreen>());
+  NewObject(std::string(NativePlatformHelperStandIn::kReceiverObjectName))
+      .AddComponent<testing::SdkMessages>(journal_, Texts{"OnUserRequestedClose", "OnAdContainerDestroyed"});
+  AndroidJavaClass helper(NativePlatformHelperStandIn::kClassName);
+  const auto creative = helper.CallStatic<AndroidJavaObject>("createMraidCreativeAdapter", Activity(),
+                                                             std::string("{}"), std::string("Rewarded"));
+  const auto container = helper.CallStatic<AndroidJavaObject>("createInterstitialAdContainer", Activity());
+  helper.CallStatic("showAdCreativeAdapter", creative, container);
+  Host().Step();
+  EXPECT_TRUE(Shows("Rich rewarded ad"));
+  EXPECT_TRUE(Shows("Closing is not allowed yet"));
+  EXPECT_TRUE(During([&] { Tap(CloseButton()); }).empty());
+  EXPECT_EQ(gameClicks_, 0);
+
+  helper.CallStatic("isCloseAllowedUpdateCreativeAdapter", creative, true);
+  Host().Step();
+  EXPECT_TRUE(Shows("Close"));
+  EXPECT_EQ(During([&] {
+              Tap(CloseButton());
+              Host().Step();
+            }),
+            (Texts{"OnUserRequestedClose"}));
+  EXPECT_TRUE(Shows("Rich rewarded ad"));
+
+  EXPECT_EQ(During([&] {
+              helper.CallStatic("closeAdContainer", container);
+              Host().Step();
+            }),
+            (Texts{"OnAdContainerDestroyed"}));
+  EXPECT_FALSE(Shows("Rich rewarded ad"));
 }
 
 TEST_F(StandInFullScreenAdScreenTest, ABannerIsAGreyRectangleLabelledAdAtHalfItsHeight) {

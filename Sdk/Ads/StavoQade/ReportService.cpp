@@ -9,21 +9,12 @@
 #include "Sdk/Ads/Engine/AdLogger.h"
 #include "Sdk/Ads/Engine/CollectionUtil.h"
 #include "Sdk/Ads/Engine/TaskContinuationUtil.h"
-#include "Sdk/Ads/Engine/TaskDelayer.h"
 #include "Sdk/Ads/StavoQade/ReportRequest.h"
 
 namespace Qalvi::QADE {
 namespace {
 
 using Event = ::Qalvi::QADE::ReportEvent;
-
-class DelayerTimer final : public ReportService::Timer {
- public:
-  DelayerTimer(double seconds, std::function<void()> action) : delayer_(seconds, std::move(action)) {}
-
- private:
-  TaskDelayer delayer_;
-};
 
 void LogStoreFailure(std::string_view what, const sys::Task<>& task) {
   try {
@@ -37,11 +28,7 @@ void LogStoreFailure(std::string_view what, const sys::Task<>& task) {
 
 }  // namespace
 
-ReportService::StartTimer ReportService::MainThreadTimer() {
-  return [](double seconds, std::function<void()> action) -> std::unique_ptr<Timer> {
-    return std::make_unique<DelayerTimer>(seconds, std::move(action));
-  };
-}
+ReportService::StartTimer ReportService::MainThreadTimer() { return EngineDelayedRuns(); }
 
 ReportService::ReportService(std::shared_ptr<InitializationConfiguration> configuration,
                              std::shared_ptr<ILocalStorageService> localStorageService, StartTimer startTimer)

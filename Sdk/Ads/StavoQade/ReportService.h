@@ -24,6 +24,7 @@
 #include "Sdk/Ads/Engine/InitializationConfiguration.h"
 #include "Sdk/Ads/StavoQade/AdSlot.h"
 #include "Sdk/Ads/StavoQade/AdSlotControllerBase.h"
+#include "Sdk/Ads/StavoQade/DelayedRun.h"
 #include "Sdk/Ads/StavoQade/IAdService.h"
 #include "Sdk/Ads/StavoQade/ICreativeAdapter.h"
 #include "Sdk/Ads/StavoQade/ILocalStorageService.h"
@@ -35,13 +36,8 @@ namespace Qalvi::QADE {
 
 class ReportService final : public IReportService, public IAdService, public std::enable_shared_from_this<ReportService> {
  public:
-  // A pending delayed run; destroying it cancels the run.
-  class Timer {
-   public:
-    virtual ~Timer() = default;
-  };
-  // Runs the action on the main thread `seconds` from now.
-  using StartTimer = std::function<std::unique_ptr<Timer>(double seconds, std::function<void()> action)>;
+  using Timer = DelayedRun;
+  using StartTimer = StartDelayedRun;
 
   static constexpr std::string_view LOG_TAG = "ReportService";
   static constexpr std::string_view DIVIDER = ":";

@@ -4,30 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
-#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Engine/Host/Valstash.h"
-#include "Engine/Testing/EngineTest.h"
-#include "Engine/Testing/InstalledNativeAdSdk.h"
-#include "Engine/Testing/UI/UiProbe.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextLabel.h"
 #include "Sdk/Ads/DebugMenu/Commons.h"
 #include "Sdk/Ads/DebugMenu/QADEUIAdNetworksInfoManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUIImpressionDataManager.h"
-#include "Sdk/Ads/Engine/AdsRunnerBase.h"
-#include "Sdk/Ads/Engine/ClientParameters.h"
-#include "Sdk/Ads/Engine/ConsentManager.h"
+#include "Sdk/Ads/DebugMenu/tests/AdPanelTestSupport.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
-#include "Sdk/Ads/Native/AdsRunner.h"
-#include "Sdk/Ads/Native/NativeInterface.h"
-#include "Sdk/Ads/Testing/FakeEngineServer.h"
 
 namespace Qalvi::QADE::DebugMenu {
 namespace {
@@ -39,36 +27,12 @@ constexpr const char* kImpressionFields[] = {"impressionId", "slotName",   "slot
                                               "lineItem",     "creativeId", "providerId",  "network",
                                               "attemptDate",  "adGroupId",  "revenue",     "currencyType"};
 
-class InformationPanelsTest : public stavo::testing::EngineTest {
+class InformationPanelsTest : public testing::AdPanelTest {
  protected:
-  InformationPanelsTest() {
-    NativeInterface::Reset();
-    facade_ = QADEManager::Create();
-    facade_->InitializeSDKWithQadeContext(
-        3, "app-1", std::make_shared<QadeContext>(std::make_shared<UserContext>(), "2.15.4", /*cmpPassiveMode=*/true),
-        "1.0");
-    EXPECT_TRUE(StepInRealTime([this] { return facade_->IsInitialized(); }));
-    QADEUIImpressionDataManager::isBanner = false;
-  }
+  InformationPanelsTest() { QADEUIImpressionDataManager::isBanner = false; }
   ~InformationPanelsTest() override {
     facade_->DestroyRewardedAd("rv");
-    AdsRunnerBase::mediatorSdkInitializedFinishedContext = {};
-    AdsRunnerBase::CmpParameters = {};
-    AdsRunnerBase::cmpConfigurations.reset();
-    AdsRunner::AuthenticationTokenFetchComplete = nullptr;
-    ClientParameters::Instance() = {};
-    ConsentManager::ResetForNewRun();
-    NativeInterface::Reset();
     QADEUIImpressionDataManager::isBanner = false;
-  }
-
-  bool StepInRealTime(const std::function<bool()>& done) {
-    for (int frame = 0; frame < 400 && !done(); ++frame) {
-      Host().AdvanceRealTime(0.05);
-      Host().Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
   }
 
   SceneObject& Child(SceneObject& parent, const std::string& name) {
@@ -108,15 +72,10 @@ class InformationPanelsTest : public stavo::testing::EngineTest {
 
   void ShowRewarded() {
     facade_->PrecacheRewardedAd("rv");
-    ASSERT_TRUE(StepInRealTime([this] { return facade_->IsRewardedAdAvailable("rv"); }));
+    ASSERT_TRUE(StepUntil([this] { return facade_->IsRewardedAdAvailable("rv"); }));
     facade_->ShowRewardedAd("rv", "home");
     Host().RunFrames(4);
   }
-
-  testing::FakeEngineServer server_;
-  stavo::testing::InstalledNativeAdSdk sdk_;
-  Ref<QADEManager> facade_;
-  stavo::testing::UiProbe probe{Host()};
 };
 
 TEST_F(InformationPanelsTest, WithNoImpressionOfItsKindEveryFieldIsEmptied) {

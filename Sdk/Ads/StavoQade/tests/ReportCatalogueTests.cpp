@@ -11,6 +11,7 @@
 #include "Sdk/Ads/Engine/StavoQadeAdsRunner.h"
 #include "Sdk/Ads/Engine/TaskContinuationUtil.h"
 #include "Sdk/Ads/StavoQade/ReportService.h"
+#include "Sdk/Ads/StavoQade/tests/NeutralCreativeAdapter.h"
 #include "Sdk/Core/JsonUtil/PlainJson.h"
 
 namespace Qalvi::QADE {
@@ -46,15 +47,15 @@ class RecordingStore final : public ILocalStorageService {
   int reads = 0;
 };
 
-class FixedAdapter final : public ICreativeAdapter {
+class FixedAdapter final : public testing::NeutralCreativeAdapter {
  public:
-  std::optional<std::string> GetNetworkType() override { return "admob:banner"; }
-  std::optional<double> GetRevenue() override { return 0.25; }
-  std::optional<std::string> GetAdGroupId() override { return "34"; }
-  std::optional<std::string> GetAdGroupName() override { return "slot"; }
-  std::optional<std::string> GetPrecision() override { return "publisher_defined"; }
-  std::optional<std::string> GetCountry() override { return "DE"; }
-  std::optional<std::string> GetCreativeId() override { return "12"; }
+  Text GetNetworkType() const override { return "admob:banner"; }
+  std::optional<double> GetRevenue() const override { return 0.25; }
+  Text GetAdGroupId() const override { return "34"; }
+  Text GetAdGroupName() const override { return "slot"; }
+  Text GetPrecision() const override { return "publisher_defined"; }
+  Text GetCountry() const override { return "DE"; }
+  Text GetCreativeId() const override { return "12"; }
 };
 
 class NamedMediator final : public IMediator {

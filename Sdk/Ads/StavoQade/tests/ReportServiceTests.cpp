@@ -12,65 +12,13 @@
 #include "Sdk/Ads/Engine/tests/EngineRequestTestSupport.h"
 #include "Sdk/Ads/StavoQade/LocalStorageService.h"
 #include "Sdk/Ads/StavoQade/ReportService.h"
+#include "Sdk/Ads/StavoQade/tests/ManualTimers.h"
 
 namespace Qalvi::QADE::testing {
 namespace {
 
 using Names = std::vector<std::string>;
 using Batches = std::vector<Names>;
-
-// Timers that run only when the test fires them.
-class ManualTimers {
- public:
-  struct Pending {
-    double seconds;
-    std::function<void()> action;
-    bool cancelled = false;
-  };
-
-  ReportService::StartTimer Starter() {
-    return [this](double seconds, std::function<void()> action) -> std::unique_ptr<ReportService::Timer> {
-      auto pending = std::make_shared<Pending>(Pending{seconds, std::move(action)});
-      armed.push_back(pending);
-      return std::make_unique<Handle>(pending);
-    };
-  }
-
-  // The armed timers not yet fired or cancelled, by their delays.
-  std::vector<double> Live() const {
-    std::vector<double> delays;
-    for (const auto& pending : armed) {
-      if (!pending->cancelled) delays.push_back(pending->seconds);
-    }
-    return delays;
-  }
-
-  // Runs the oldest live timer; false when there is none.
-  bool FireOldest() {
-    for (const auto& pending : armed) {
-      if (pending->cancelled) continue;
-      pending->cancelled = true;
-      fired.push_back(pending->seconds);
-      pending->action();
-      return true;
-    }
-    return false;
-  }
-
-  std::vector<double> fired;
-
- private:
-  class Handle final : public ReportService::Timer {
-   public:
-    explicit Handle(std::shared_ptr<Pending> pending) : pending_(std::move(pending)) {}
-    ~Handle() override { pending_->cancelled = true; }
-
-   private:
-    std::shared_ptr<Pending> pending_;
-  };
-
-  std::vector<std::shared_ptr<Pending>> armed;
-};
 
 std::shared_ptr<ReportEvent> NamedEvent(const std::string& name) {
   auto fields = std::make_shared<Core::Util::LooseMap>();

@@ -1,0 +1,89 @@
+#include "Sdk/Ads/StavoQade/AdSlotControllerBase.h"
+
+#include <utility>
+
+#include "Base/Guid.h"
+
+namespace Qalvi::QADE {
+namespace {
+
+bool IsNullOrEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
+
+}  // namespace
+
+AdSlotControllerBase::UnfulfilledBitmask::UnfulfilledBitmask(const std::optional<std::string>& serverMask)
+    : bits_(IsNullOrEmpty(serverMask) ? std::string() : *serverMask) {
+  if (bits_.size() < MIN_BIT_MASK_LENGTH) bits_.resize(MIN_BIT_MASK_LENGTH, '0');
+}
+
+void AdSlotControllerBase::UnfulfilledBitmask::Add(int cause) {
+  if (cause < 1 || static_cast<std::size_t>(cause) > bits_.size()) return;
+  bits_[static_cast<std::size_t>(cause) - 1] = '1';
+}
+
+AdSlotControllerBase::AdSlotControllerBase(std::shared_ptr<AdControllerParameters> parameters,
+                                           StartDelayedRun startDelayedRun)
+    : startDelayedRun(std::move(startDelayedRun)), parameters(std::move(parameters)) {}
+
+AdSlotControllerBase::~AdSlotControllerBase() = default;
+
+AdSlotControllerBase::DisplayStates AdSlotControllerBase::GetEventState(DisplayStates displayState) {
+  switch (displayState) {
+    case DisplayStates::Displayed:
+      return DisplayStates::Displayed;
+    case DisplayStates::ReadyToRotate:
+      return DisplayStates::Waiting;
+    default:
+      return DisplayStates::Idle;
+  }
+}
+
+std::string AdSlotControllerBase::GetImpressionId(const QADE::AdSlot* adSlot,
+                                                  const std::optional<std::string>& requestIdFallback) {
+  if (adSlot != nullptr) {
+    if (adSlot->Ad && !IsNullOrEmpty(adSlot->Ad->ImpressionId)) return *adSlot->Ad->ImpressionId;
+    if (!IsNullOrEmpty(adSlot->RequestId)) return *adSlot->RequestId;
+  }
+  if (!IsNullOrEmpty(requestIdFallback)) return *requestIdFallback;
+  return sys::Guid::NewGuid().ToString();
+}
+
+void AdSlotControllerBase::SetInternalAdParametersToInitial() {
+  lastProviderError.reset();
+  creativesAttempted = 0;
+  loadStartTime = {};
+  loadCompleteTime = {};
+  providerFailed = false;
+  clientTargetingFailed = false;
+}
+
+AdValidation AdSlotControllerBase::ValidateAdModel(const LineItem* ad) const {
+  if (ad == nullptr || ad->LineItemId == 0 || !ad->HasAdContent()) {
+    return AdValidation{"selectAds did not return an ad"};
+  }
+  if (!parameters || ad->Type != parameters->SlotType) return AdValidation{"wrong ad slot type"};
+  return {};
+}
+
+AdSlotControllerBase::UserInfoMap AdSlotControllerBase::CreateUserInfoMap(const std::shared_ptr<LineItem>& ad) {
+  UserInfoMap userInfo;
+  userInfo.emplace(CREATIVE_ADAPTER_AD_KEY, sys::Object(ad));
+  userInfo.emplace(CREATIVE_ADAPTER_DELEGATE_KEY, sys::Object(AsDelegate()));
+  userInfo.emplace(CREATIVE_ADAPTER_REPORT_SERVICE_KEY,
+                   parameters ? sys::Object(parameters->ReportService) : sys::Object());
+  return userInfo;
+}
+
+void AdSlotControllerBase::InvokeOnTrackImpressionData(const AdImpressionData& data) const {
+  if (OnTrackImpressionData.Count() == 0) return;
+  OnTrackImpressionData.Raise(this, data);
+}
+
+std::string AdSlotControllerBase::GetUnfulfilledMask(const QADE::AdSlot* adSlot) const {
+  UnfulfilledBitmask mask(adSlot != nullptr ? adSlot->ServerUnfulfilledBitmask : std::nullopt);
+  if (clientTargetingFailed) mask.Add(UnfulfilledBitmask::CLIENT_TARGETING_FAILED_C28);
+  if (providerFailed) mask.Add(UnfulfilledBitmask::PROVIDER_FAILED_C29);
+  return mask.ToString();
+}
+
+}  // namespace Qalvi::QADE
