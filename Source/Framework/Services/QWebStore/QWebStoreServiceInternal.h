@@ -70,7 +70,7 @@ class QWebStoreServiceInternal final : public Core::Network::URApiInternalAbstra
   // Core::TVException 60400004 naming this part when the user service, the proxy or the Qid service is
   // missing or not registered; 60400005 naming the first missing setting or part.
   void Validate() const;
-  // Switches "WEB_STORE" off and stops hearing the platform's links.
+  // Takes "WEB_STORE" out of the CRM state listener and stops hearing the platform's links.
   void Dispose();
 
   // These three make the client ready first (links held back are offered from then on).

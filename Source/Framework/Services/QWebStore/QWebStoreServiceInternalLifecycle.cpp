@@ -111,7 +111,9 @@ void QWebStoreServiceInternal::UnregisterServiceState() {
 }
 
 void QWebStoreServiceInternal::Dispose() {
-  if (_serviceStateController) _serviceStateController->Disable();
+  // Unregistered rather than only switched off: a source switched off for good would keep the
+  // listener from collecting any other source's gifts.
+  UnregisterServiceState();
   DisposePlatformLayer();
 }
 

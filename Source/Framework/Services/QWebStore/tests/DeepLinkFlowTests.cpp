@@ -308,14 +308,17 @@ TEST_F(DeepLinkFlowTest, StartChecksItsServicesAndSettingsBeforeHearingAnyLink) 
   EXPECT_THAT(crm->giftRequests, IsEmpty()) << "no source was registered";
 }
 
-TEST_F(DeepLinkFlowTest, DisposalStopsHearingLinksAndSwitchesTheWebStoreSourceOff) {
+TEST_F(DeepLinkFlowTest, DisposalStopsHearingLinksAndLeavesTheOtherSourcesCollecting) {
   StartEngine("");
   const auto internal = Started();
+  auto listener = Core::ServiceUtils::LoadDependency<CRM::CRMStateListenerService, CRM::CRMStateListenerService>();
+  listener->RegisterSourceType("OFFER_WALL").Enable();
   internal->Dispose();
   stavo::DeepLinks::Inject(kShopOpen);
   PauseAndResume();
   EXPECT_THAT(received, IsEmpty());
-  EXPECT_THAT(crm->giftRequests, IsEmpty());
+  ASSERT_EQ(crm->giftRequests.size(), 1U);
+  EXPECT_EQ(crm->giftRequests[0].sourceTypes, std::vector<std::string>{"OFFER_WALL"});
 }
 
 TEST_F(DeepLinkFlowTest, WithoutAnalyticsRunningTheUploadFailsTheVisitWithARetry) {
