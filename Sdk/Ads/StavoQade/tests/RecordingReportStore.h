@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Sdk/Ads/StavoQade/ILocalStorageService.h"
+#include "Sdk/Ads/StavoQade/ReportEvent.h"
 
 namespace Qalvi::QADE::testing {
 
