@@ -8,8 +8,11 @@
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/InstalledNativeAdSdk.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
+#include "Sdk/Ads/Engine/ICreativeAdapterDelegate.h"
 #include "Sdk/Ads/Stavo/StavoQadeNativeInterface.h"
+#include "Sdk/Ads/StavoQade/ImageCreativeAdapter.h"
 #include "Sdk/Ads/StavoQade/InterstitialAdContainer.h"
+#include "Sdk/Ads/StavoQade/LineItem.h"
 #include "Sdk/Ads/StavoQade/PlatformConfirmationDialog.h"
 #include "Sdk/Ads/StavoQade/PlatformProgressDialog.h"
 
@@ -45,6 +48,60 @@ class ContainerDelegate final : public IInterstitialAdContainerDelegate {
     calls.push_back(call + " " + std::to_string(platform ? platform->GetNativeHandle().GetHashCode() : 0));
     last = container;
   }
+};
+
+// The least a full-screen controller does with a creative and its container, each step written down:
+// load, open a container once loaded, show the creative in it once created, allow closing once
+// visible, pass the player's close on to the creative and close the container at its request.
+class MinimalFullScreenController final : public ICreativeAdapterDelegate, public IInterstitialAdContainerDelegate {
+ public:
+  void OnLoadedAd(ICreativeAdapter&) override {
+    Note("loaded");
+    container = InterstitialAdContainer::Create(self);
+  }
+  void OnFailedToLoadAd(ICreativeAdapter&, const std::string& message) override { Note("failed " + message); }
+  void OnDisplayedAd(ICreativeAdapter&) override { Note("displayed"); }
+  void OnFailedToDisplayAd(ICreativeAdapter&) override { Note("failed to display"); }
+  void OnClickedAd(ICreativeAdapter&) override { Note("clicked"); }
+  void OnAdResized() override {}
+  void OnReceivedIlrd() override {}
+  bool IsCloseAllowed() override { return true; }
+  void SetCloseAllowed() override {}
+  void RestartCloseDelay() override {}
+  void PauseCloseDelayTimer() override {}
+  void ResumeCloseDelayTimer() override {}
+  void OnAdCollapsed() override {}
+  void OnIncentivizedAdCredit() override { Note("credit"); }
+  void OnClosedAd(ICreativeAdapter&) override { Note("closed"); }
+  void OnCreativeAdapterRequestClose(ICreativeAdapter&) override {
+    Note("creative asks to close");
+    container->CloseAd();
+    adapter->DestroyAd();
+  }
+
+  void OnAdContainerCreated(const std::shared_ptr<IAdContainer>& created) override {
+    Note("container created");
+    adapter->ShowAd(created.get());
+  }
+  void OnAdContainerDestroyed(const std::shared_ptr<IAdContainer>&) override { Note("container destroyed"); }
+  void OnAdContainerVisible(const std::shared_ptr<IAdContainer>&) override {
+    Note("container visible");
+    adapter->OnAdVisible();
+    adapter->IsCloseAllowedUpdate(true);
+  }
+  void OnAdContainerHidden(const std::shared_ptr<IAdContainer>&) override { Note("container hidden"); }
+  void OnUserRequestedClose(const std::shared_ptr<IAdContainer>&) override {
+    Note("player asks to close");
+    adapter->RequestClose();
+  }
+
+  std::weak_ptr<MinimalFullScreenController> self;
+  std::shared_ptr<ImageCreativeAdapter> adapter;
+  std::shared_ptr<InterstitialAdContainer> container;
+  Texts journal;
+
+ private:
+  void Note(const std::string& step) { journal.push_back(step); }
 };
 
 class AdContainerAndDialogsTest : public EngineTest {
@@ -168,6 +225,34 @@ TEST_F(AdContainerAndDialogsTest, ButtonMessagesThatNameNoLiveDialogAreDroppedWi
         << test.text;
   }
   EXPECT_TRUE(actions.empty());
+}
+
+TEST_F(AdContainerAndDialogsTest, ARewardedCreativeGoesFromLoadToCloseInItsContainerOnThePlatformsDefaultAnswers) {
+  const auto controller = std::make_shared<MinimalFullScreenController>();
+  controller->self = controller;
+  auto lineItem = std::make_shared<LineItem>();
+  lineItem->Type = LineItem::AdSlotType::Rewarded;
+  lineItem->CreativeType = LineItem::AdCreativeType::Image;
+  controller->adapter = ImageCreativeAdapter::Create(lineItem, controller, nullptr, ImagePlacementType::Interstitial);
+  controller->adapter->LoadAd();
+  const stavo::ConsoleCapture console;
+  for (int frame = 0; frame < 6; ++frame) Host().Step();
+
+  EXPECT_EQ(controller->journal, (Texts{"loaded", "container created", "container visible", "credit",
+                                        "player asks to close", "creative asks to close"}));
+  // The container left the registry as it was closed, so its end is not heard.
+  EXPECT_EQ(console.Texts(), Texts{kContainerNotFound});
+  const std::string creative = "ImageCreativeAdapter#" + std::to_string(Platform().LastPeer(Helper::kImagePeer));
+  const std::string container = "InterstitialAdContainer#" + std::to_string(Platform().LastPeer(Helper::kContainerPeer));
+  Texts calls = Platform().CallTexts();
+  calls.erase(calls.begin(), calls.begin() + 2);
+  EXPECT_EQ(calls, (Texts{"loadAdCreativeAdapter(PlayerActivity, " + creative + ")",
+                          "createInterstitialAdContainer(PlayerActivity)",
+                          "showAdCreativeAdapter(" + creative + ", " + container + ")",
+                          "onAdVisibleCreativeAdapter(" + creative + ")",
+                          "isCloseAllowedUpdateCreativeAdapter(" + creative + ", true)",
+                          "requestCloseCreativeAdapter(" + creative + ")", "closeAdContainer(" + container + ")",
+                          "destroyAdCreativeAdapter(" + creative + ")"}));
 }
 
 TEST_F(AdContainerAndDialogsTest, TheProgressDialogShowsItsKeptMessageAndIsDismissedEvenUnshown) {
