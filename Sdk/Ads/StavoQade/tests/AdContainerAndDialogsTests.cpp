@@ -30,14 +30,10 @@ constexpr const char* kContainerNotFound =
 class ContainerDelegate final : public IInterstitialAdContainerDelegate {
  public:
   void OnAdContainerCreated(const std::shared_ptr<IAdContainer>& container) override { Note("created", container); }
-  void OnAdContainerDestroyed(const std::shared_ptr<IAdContainer>& container) override {
-    Note("destroyed", container);
-  }
+  void OnAdContainerDestroyed(const std::shared_ptr<IAdContainer>& container) override { Note("destroyed", container); }
   void OnAdContainerVisible(const std::shared_ptr<IAdContainer>& container) override { Note("visible", container); }
   void OnAdContainerHidden(const std::shared_ptr<IAdContainer>& container) override { Note("hidden", container); }
-  void OnUserRequestedClose(const std::shared_ptr<IAdContainer>& container) override {
-    Note("user close", container);
-  }
+  void OnUserRequestedClose(const std::shared_ptr<IAdContainer>& container) override { Note("user close", container); }
 
   Texts calls;
   std::shared_ptr<IAdContainer> last;
@@ -136,8 +132,8 @@ TEST_F(AdContainerAndDialogsTest, AContainersMessagesReachItsDelegateWithItByHas
   Host().Step();
 
   const std::string h = std::to_string(hash);
-  EXPECT_EQ(delegate_->calls, (Texts{"created " + h, "visible " + h, "user close " + h, "user close " + h,
-                                     "destroyed " + h}));
+  EXPECT_EQ(delegate_->calls,
+            (Texts{"created " + h, "visible " + h, "user close " + h, "user close " + h, "destroyed " + h}));
   EXPECT_EQ(delegate_->last, container);
   EXPECT_EQ(Platform().CallTextsOf("createInterstitialAdContainer"),
             (Texts{"createInterstitialAdContainer(PlayerActivity)"}));
@@ -176,9 +172,9 @@ TEST_F(AdContainerAndDialogsTest, AContainerThePlatformRefusedOrNobodyKeepsIsNev
   EXPECT_NE(dropped, 0);
   EXPECT_TRUE(delegate_->calls.empty());
   EXPECT_TRUE(Platform().CallTextsOf("closeAdContainer").empty());
-  EXPECT_EQ(console.Texts(), (Texts{kContainerNotFound, kContainerNotFound,
-                                    "[StavoQade] StavoQadeNativeInterface GetNativeHandle() No hashcode found.",
-                                    kContainerNotFound}));
+  EXPECT_EQ(console.Texts(),
+            (Texts{kContainerNotFound, kContainerNotFound,
+                   "[StavoQade] StavoQadeNativeInterface GetNativeHandle() No hashcode found.", kContainerNotFound}));
 }
 
 TEST_F(AdContainerAndDialogsTest, AShownDialogsButtonRunsItsActionAlsoAfterDismissal) {
@@ -194,10 +190,11 @@ TEST_F(AdContainerAndDialogsTest, AShownDialogsButtonRunsItsActionAlsoAfterDismi
   EXPECT_EQ(actions, (Texts{"positive", "negative"}));
   const std::int32_t hash = Platform().LastPeer(Helper::kDialogPeer);
   const std::string peer = "ConfirmationDialog#" + std::to_string(hash);
-  EXPECT_EQ(Platform().CallTexts(),
-            (Texts{"initialize(PlayerActivity)", R"(createConfirmationDialog(PlayerActivity, "Leave now?", "Yes", "No"))",
-                   "showConfirmationDialog(" + peer + ")", "showConfirmationDialog(" + peer + ")",
-                   "dismissConfirmationDialog(" + peer + ")"}));
+  EXPECT_EQ(
+      Platform().CallTexts(),
+      (Texts{"initialize(PlayerActivity)", R"(createConfirmationDialog(PlayerActivity, "Leave now?", "Yes", "No"))",
+             "showConfirmationDialog(" + peer + ")", "showConfirmationDialog(" + peer + ")",
+             "dismissConfirmationDialog(" + peer + ")"}));
 }
 
 TEST_F(AdContainerAndDialogsTest, ButtonMessagesThatNameNoLiveDialogAreDroppedWithTheirWarnings) {
@@ -220,8 +217,9 @@ TEST_F(AdContainerAndDialogsTest, ButtonMessagesThatNameNoLiveDialogAreDroppedWi
     const stavo::ConsoleCapture console;
     Platform().PostText("OnConfirmationDialogPositiveButton", test.text);
     Host().Step();
-    EXPECT_EQ(console.Texts(),
-              (Texts{std::string("[StavoQade] PlatformConfirmationDialog RaiseEventForNativeMessage() ") + test.warning}))
+    EXPECT_EQ(
+        console.Texts(),
+        (Texts{std::string("[StavoQade] PlatformConfirmationDialog RaiseEventForNativeMessage() ") + test.warning}))
         << test.text;
   }
   EXPECT_TRUE(actions.empty());
@@ -243,7 +241,8 @@ TEST_F(AdContainerAndDialogsTest, ARewardedCreativeGoesFromLoadToCloseInItsConta
   // The container left the registry as it was closed, so its end is not heard.
   EXPECT_EQ(console.Texts(), Texts{kContainerNotFound});
   const std::string creative = "ImageCreativeAdapter#" + std::to_string(Platform().LastPeer(Helper::kImagePeer));
-  const std::string container = "InterstitialAdContainer#" + std::to_string(Platform().LastPeer(Helper::kContainerPeer));
+  const std::string container =
+      "InterstitialAdContainer#" + std::to_string(Platform().LastPeer(Helper::kContainerPeer));
   Texts calls = Platform().CallTexts();
   calls.erase(calls.begin(), calls.begin() + 2);
   EXPECT_EQ(calls, (Texts{"loadAdCreativeAdapter(PlayerActivity, " + creative + ")",
@@ -262,9 +261,9 @@ TEST_F(AdContainerAndDialogsTest, TheProgressDialogShowsItsKeptMessageAndIsDismi
   progress.Show();
   progress.Dismiss();
 
-  EXPECT_EQ(Platform().CallTexts(), (Texts{"initialize(PlayerActivity)", "dismissProgressDialog()",
-                                           R"(showProgressDialog(PlayerActivity, "Loading..."))",
-                                           "dismissProgressDialog()"}));
+  EXPECT_EQ(Platform().CallTexts(),
+            (Texts{"initialize(PlayerActivity)", "dismissProgressDialog()",
+                   R"(showProgressDialog(PlayerActivity, "Loading..."))", "dismissProgressDialog()"}));
 }
 
 }  // namespace
