@@ -1,12 +1,11 @@
 #pragma once
-// A report store for tests that keeps every event it is given and answers every call at once, so that
-// a started report service's events can be read back in the order reported.
+// A report store for tests that keeps the events it is given, in order, and answers every operation at
+// once: what a report service stored, without SQLite.
 
 #include <memory>
 #include <optional>
 
 #include "Sdk/Ads/StavoQade/ILocalStorageService.h"
-#include "Sdk/Ads/StavoQade/ReportEvent.h"
 
 namespace Qalvi::QADE::testing {
 

@@ -19,7 +19,6 @@ namespace Qalvi::QADE {
 namespace {
 
 using Failed = AdSlotControllerBase;
-
 using testing::RecordingStore;
 
 class FixedAdapter final : public testing::NeutralCreativeAdapter {
