@@ -349,7 +349,7 @@ void InterstitialControllerBase::HandleAdLoadFailure(FailedLoadAdCauses cause, c
     if (ReportService* reports = Reports()) {
       reports->ReportFailedLoadAd(Parameters()->SlotName, AdSlot.get(), Parameters()->SlotType, isPrecache,
                                   MillisecondsSince(loadStartTime), cause, message, creativesAttempted,
-                                  DisplayState, restartState, lastProviderError);
+                                  GetEventState(DisplayState), restartState, lastProviderError);
     }
     NotifyFailedToLoadAdEvent();
     if (ContinuesLoadingAfter(cause)) {
@@ -379,7 +379,8 @@ void InterstitialControllerBase::OnLoadedAd(ICreativeAdapter& creativeAdapter) {
   if (ReportService* reports = Reports()) {
     const LineItem* lineItem = CurrentLineItem();
     reports->ReportLoadedAd(lineItem, isPrecache, false, MillisecondsSince(loadStartTime),
-                            MillisecondsSince(loadCreativeStartTime), creativesAttempted, DisplayState, restartState);
+                            MillisecondsSince(loadCreativeStartTime), creativesAttempted, GetEventState(DisplayState),
+                            restartState);
     reports->ReportLoadedAdDetails(lineItem, RequestId, creativeAdapter.NetworkRequestId().value_or(""),
                                    creativeAdapter.GetNetworkType().value_or(""),
                                    creativeAdapter.NetworkLineItemId().value_or(""),

@@ -137,9 +137,11 @@ class FullscreenControllerTest : public EngineRequestTest {
     ClientStorage::ResetForNewRun();
   }
 
-  // The test factory: an interstitial of "inter_level" with these settings.
-  std::shared_ptr<ScriptedInterstitial> MakeInterstitial(
-      const std::vector<std::pair<std::string, sys::Object>>& settings = {}) {
+  using Settings = std::vector<std::pair<std::string, sys::Object>>;
+
+  // What the test factory gives the controllers of "inter_level": these settings, the recording
+  // report service and the client options of the test.
+  std::shared_ptr<FullscreenAdControllerParameters> Parameters(const Settings& settings = {}) {
     auto parameters = std::make_shared<FullscreenAdControllerParameters>();
     parameters->SlotName = "inter_level";
     parameters->SlotType = LineItem::AdSlotType::Interstitial;
@@ -147,7 +149,11 @@ class FullscreenControllerTest : public EngineRequestTest {
     for (const auto& [key, value] : settings) parameters->Configurations->Add(key, value);
     parameters->ReportService = reports_;
     parameters->ClientConfigOptions = options_;
-    controller_ = std::make_shared<ScriptedInterstitial>(parameters, timers_.Starter());
+    return parameters;
+  }
+  // The test factory's interstitial with scripted adapters; the timers are the test's.
+  std::shared_ptr<ScriptedInterstitial> MakeInterstitial(const Settings& settings = {}) {
+    controller_ = std::make_shared<ScriptedInterstitial>(Parameters(settings), timers_.Starter());
     return controller_;
   }
 
