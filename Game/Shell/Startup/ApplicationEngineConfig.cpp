@@ -6,7 +6,9 @@
 #include "Game/Shell/Startup/GameScenes.h"
 #include "Game/Shell/Store/StandInShelf.h"
 #ifdef PLOVIX_DEBUG_CONSOLE
+#include "Game/Scenes/DebugConsole/AdDebugMenuEntry.h"
 #include "Game/Scenes/DebugConsole/DebugConsole.h"
+#include "Sdk/Ads/DebugMenu/Scene/QADEDebugScene.h"
 #endif
 
 namespace Plovix::Shell {
@@ -21,8 +23,11 @@ void ConfigureApplication(stavo::EngineConfig& config) {
   config.loadHooks.push_back(
       {stavo::LoadHookKind::AfterAssembliesLoaded, "StandInShelf.ShelveCatalogue", &ShelveCatalogueOnStandIn});
 #ifdef PLOVIX_DEBUG_CONSOLE
-  // Created once the first scene is awake, so the scenes after it find the console already there.
-  config.loadHooks.push_back({stavo::LoadHookKind::AfterSceneLoad, "DebugConsole.Create", [] { Scenes::DebugConsole::Create(); }});
+  Qalvi::QADE::DebugMenu::QADEDebugScene::Register(config.scenes);
+  // Created once the first scene is awake, so the scenes after it find the console already there, and
+  // the ad engine's debug menu with it, before the game starts its ads.
+  config.loadHooks.push_back({stavo::LoadHookKind::AfterSceneLoad, "DebugConsole.Create",
+                              [] { Scenes::AddAdDebugMenu(*Scenes::DebugConsole::Create()); }});
 #endif
 }
 

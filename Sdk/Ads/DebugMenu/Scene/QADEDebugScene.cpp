@@ -18,7 +18,6 @@
 #include "Sdk/Ads/DebugMenu/Scene/DebugMenuWidgets.h"
 #include "Sdk/Ads/DebugMenu/UIDialogManager.h"
 #include "Sdk/Ads/DebugMenu/UIToastManager.h"
-#include "Sdk/Ads/Integration/QADEManager.h"
 
 namespace Qalvi::QADE::DebugMenu::QADEDebugScene {
 namespace {
@@ -175,7 +174,6 @@ void Messages(SceneObject& canvas) {
 }  // namespace
 
 Ref<QADEUIManager> Build(stavo::Engine& engine) {
-  if (!QADEManager::Instance()) QADEManager::Create();
   stavo::EventSystemTemplate::EnsureCurrent(engine.GetWorld());
 
   SceneObject& canvas = Canvas(*engine.CreateObject(std::string(SceneName)), kSortingOrder);

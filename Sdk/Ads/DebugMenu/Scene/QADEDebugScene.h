@@ -3,9 +3,8 @@
 // a tester watches them over the menu, holding the menu shell with its toolbar, cell list and version
 // strip, every page and ad panel with its controls wired to its handlers, and the menu's toast and
 // dialog. The scene owns all of it; the menu starts closed, drawing nothing and taking no touch.
-//
-// The menu's components read the facade from their creation on, so building makes the facade when
-// the game has not made it yet (the game's later creation then finds this one). Main thread.
+// Its components read the facade from their creation on: build it once the game has made the facade
+// (without one, the pages show nothing and the ad panels act on nothing). Main thread.
 
 #include <string_view>
 

@@ -1,0 +1,89 @@
+// The console's line opens the ad engine's debug menu over the scene; the menu is there, closed,
+// from the frame the game makes the facade, and stays across scene loads.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Testing/EngineTest.h"
+#include "Engine/Testing/UI/UiProbe.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScreenRect.h"
+#include "Game/Scenes/DebugConsole/AdDebugMenuEntry.h"
+#include "Game/Scenes/DebugConsole/DebugConsole.h"
+#include "Sdk/Ads/DebugMenu/QADEUIManager.h"
+#include "Sdk/Ads/DebugMenu/Scene/QADEDebugScene.h"
+#include "Sdk/Ads/Integration/QADEManager.h"
+#include "Sdk/Ads/Native/NativeInterface.h"
+
+namespace Plovix::Scenes {
+namespace {
+
+using Qalvi::QADE::DebugMenu::QADEUIManager;
+
+constexpr const char* kOtherScene = "Other";
+
+class AdDebugMenuEntryTest : public stavo::testing::EngineTest {
+ protected:
+  AdDebugMenuEntryTest() {
+    Qalvi::QADE::NativeInterface::Reset();
+    stavo::EngineConfig config = Config();
+    config.scenes.Register(kOtherScene, [](stavo::Engine& engine) { engine.CreateObject("Other"); });
+    StartHost(std::move(config));
+    console = DebugConsole::Create();
+    AddAdDebugMenu(*console);
+    Host().Step();
+  }
+  ~AdDebugMenuEntryTest() override { Qalvi::QADE::NativeInterface::Reset(); }
+
+  stavo::Ref<QADEUIManager> Menu() { return GetEngine().FindObjectOfType<QADEUIManager>(); }
+
+  void RunTheLine() {
+    console->Show();
+    Host().Step();
+    // The row's name holds a slash, which a probe path would split.
+    const auto row = GetEngine().Find("Ads/Ad engine debug menu");
+    ASSERT_TRUE(row);
+    for (stavo::Transform* child : row->GetTransform().Children()) {
+      if (child->GetSceneObject().Name() != "Run") continue;
+      const auto rect = stavo::ScreenRectOf(*child->GetSceneObject().GetComponent<stavo::RectTransform>());
+      probe.TapAt((rect.min + rect.max) * 0.5f);
+    }
+    Host().RunFrames(2);
+  }
+
+  stavo::Ref<DebugConsole> console;
+  stavo::testing::UiProbe probe{Host()};
+};
+
+TEST_F(AdDebugMenuEntryTest, TheMenuIsBuiltClosedOnceTheFacadeExistsAndTheLineOpensItOverTheNextScene) {
+  Host().RunFrames(2);
+  EXPECT_FALSE(Menu()) << "no facade yet";
+  Qalvi::QADE::QADEManager::Create();
+  Host().Step();
+  ASSERT_TRUE(Menu());
+  EXPECT_FALSE(probe.Exists("Selections"));
+
+  stavo::SceneManager::LoadScene(kOtherScene);
+  Host().RunFrames(2);
+  ASSERT_TRUE(GetEngine().Find("Other"));
+  ASSERT_TRUE(Menu());
+  EXPECT_EQ(GetEngine().FindObjectsOfType<QADEUIManager>().size(), 1u);
+
+  RunTheLine();
+  EXPECT_FALSE(console->isShown());
+  EXPECT_TRUE(probe.Exists("Selections"));
+  EXPECT_EQ(Menu()->Depth(), std::vector<std::string>{"ad_slots"});
+}
+
+TEST_F(AdDebugMenuEntryTest, WithoutAFacadeTheLineStillOpensAMenu) {
+  RunTheLine();
+  ASSERT_TRUE(Menu());
+  EXPECT_TRUE(probe.Exists("Selections"));
+  EXPECT_FALSE(console->isShown());
+}
+
+}  // namespace
+}  // namespace Plovix::Scenes
