@@ -14,6 +14,7 @@
 #include "Sdk/Ads/DebugMenu/QADEUIImpressionDataManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUIPrivacyDataManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUIVersionLabel.h"
+#include "Sdk/Ads/DebugMenu/Scene/AdPanelPages.h"
 #include "Sdk/Ads/DebugMenu/Scene/DebugMenuWidgets.h"
 #include "Sdk/Ads/DebugMenu/UIDialogManager.h"
 #include "Sdk/Ads/DebugMenu/UIToastManager.h"
@@ -217,6 +218,10 @@ Ref<QADEUIManager> Build(stavo::Engine& engine) {
   panels.sharedDAPPanel = Page(shared, "SharedDAP", "DAP", lowerLeft);
   panels.sharedInterstitialAdPanel = Page(shared, "SharedInterstitial", "Interstitial", lowerRight);
   panels.sharedRewardedAdPanel = Page(shared, "SharedRewarded", "Rewarded", lowerRight);
+  const auto bannerPage = AdPanelPages::Banner(*panels.bannerAdPanel);
+  const auto dapPage = AdPanelPages::DynamicAdPlacement(*panels.dynamicAdPlacementPanel, false);
+  const auto sharedDapPage = AdPanelPages::DynamicAdPlacement(*panels.sharedDAPPanel, true);
+  AdPanelPages::CustomContent(*panels.customContentPanel);
 
   SceneObject& form = Page(menu, "CustomAdSlot", "Add a custom ad slot");
   panels.customAdSlotsPanel = form;
@@ -242,6 +247,10 @@ Ref<QADEUIManager> Build(stavo::Engine& engine) {
   OnClick(navigation.managerControlButton, manager, &QADEUIManager::OnPauseButtonPressed);
   OnClick(navigation.settingsButton, manager, &QADEUIManager::OnSettingsButtonPressed);
   OnClick(add, manager, &QADEUIManager::OnCustomAdSlotAddButtonPressed);
+  for (const auto& button : {bannerPage.impressionDataButton, dapPage.impressionDataButton,
+                             sharedDapPage.impressionDataButton}) {
+    OnClick(button, manager, &QADEUIManager::OnImpressionDataButtonPressed);
+  }
   const std::pair<const char*, void (QADEUIManager::*)()> pageButtonHandlers[] = {
       {"Impressions", &QADEUIManager::OnImpressionDataButtonPressed},
       {"Privacy", &QADEUIManager::OnPrivacyDataButtonPressed},
