@@ -8,13 +8,13 @@
 #include "Engine/UI/EventSystemTemplate.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/StandInBannerScreen.h"
-#include "Sdk/Ads/DebugMenu/QADECell.h"
 #include "Sdk/Ads/DebugMenu/QADEPlayerIdManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUIAdNetworksInfoManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUIImpressionDataManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUIPrivacyDataManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUIVersionLabel.h"
 #include "Sdk/Ads/DebugMenu/Scene/DebugMenuWidgets.h"
+#include "Sdk/Ads/DebugMenu/Scene/DebugScenePanels.h"
 #include "Sdk/Ads/DebugMenu/UIDialogManager.h"
 #include "Sdk/Ads/DebugMenu/UIToastManager.h"
 
@@ -49,20 +49,6 @@ SceneObject& Page(SceneObject& menu, std::string name, std::string title, const 
 
 Ref<stavo::Button> CloseButton(SceneObject& page) {
   return Button(page, "Close", {{1, 1}, {1, 1}, {1, 1}, {-30, -10}, {200, 70}}, "Close");
-}
-
-std::shared_ptr<const stavo::Prefab> CellTemplate() {
-  return std::make_shared<const stavo::Prefab>("Cell", [](SceneObject& cell) {
-    auto rect = cell.AddComponent<stavo::RectTransform>();
-    rect->SetAnchorMin({0, 1});
-    rect->SetAnchorMax({1, 1});
-    rect->SetPivot({0.5f, 1});
-    Fill(cell, Colors::Control, true);
-    const auto button = cell.AddComponent<stavo::Button>();
-    const auto label = Label(cell, "Label", Fill(16), "", 34);
-    const auto qadeCell = cell.AddComponent<QADECell>(label, Ref<stavo::Image>());
-    OnClick(button, qadeCell, &QADECell::OnCellSelectionButtonPushed);
-  });
 }
 
 Ref<SceneObject> ImpressionPage(SceneObject& menu, const Ref<SceneObject>& versionPanel) {
@@ -198,7 +184,7 @@ Ref<QADEUIManager> Build(stavo::Engine& engine) {
   QADEUIManager::SelectionsPanel selections;
   selections.scrollRect = ScrollView(menu, "Selections", Body());
   selections.panel = selections.scrollRect->GetSceneObject();
-  selections.cellBranchTemplate = CellTemplate();
+  selections.cellBranchTemplate = std::make_shared<const stavo::Prefab>(DebugScenePanels::CellTemplate());
 
   const Ref<SceneObject> versionPanel = VersionStrip(menu);
 
@@ -253,6 +239,17 @@ Ref<QADEUIManager> Build(stavo::Engine& engine) {
     OnClick(Button(pageButtons, caption, Across(from, from + 0.25f, 8), caption), manager, handler);
     from += 0.25f;
   }
+
+  DebugScenePanels::Banner(*panels.bannerAdPanel, manager);
+  DebugScenePanels::DynamicAdPlacement(*panels.dynamicAdPlacementPanel, manager, false);
+  DebugScenePanels::DynamicAdPlacement(*panels.sharedDAPPanel, manager, true);
+  DebugScenePanels::CustomContent(*panels.customContentPanel);
+  DebugScenePanels::Interstitial(*panels.interstitialAdPanel, manager, false);
+  DebugScenePanels::Interstitial(*panels.sharedInterstitialAdPanel, manager, true);
+  DebugScenePanels::Prestitial(*panels.prestitialAdPanel, manager);
+  DebugScenePanels::Rewarded(*panels.rewardedAdPanel, manager, false);
+  DebugScenePanels::Rewarded(*panels.sharedRewardedAdPanel, manager, true);
+  DebugScenePanels::Settings(*panels.settingsPanel);
 
   Messages(canvas);
   // Closed: nothing drawn, no touch taken.
