@@ -336,8 +336,8 @@ void Settings(SceneObject& page) {
       {&controls.destroyOnExitToggle, &S::OnSettingsDestroyOnExitToggle},
       {&controls.limitedLoginEnabledToggle, &S::OnSettingsLimitedLoginEnabledToggle},
   };
-  for (const auto& [toggle, handler] : switches) {
-    (*toggle)->AddValueChangedListener([settings, handler](bool isOn) {
+  for (const auto& entry : switches) {
+    (*entry.first)->AddValueChangedListener([settings, handler = entry.second](bool isOn) {
       if (S* page = settings.Get()) (page->*handler)(isOn);
     });
   }
