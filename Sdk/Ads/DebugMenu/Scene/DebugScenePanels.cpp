@@ -7,6 +7,7 @@
 
 #include "Engine/UI/Dropdown.h"
 #include "Engine/UI/RectTransform.h"
+#include "Sdk/Ads/DebugMenu/Commons.h"
 #include "Sdk/Ads/DebugMenu/QADECell.h"
 #include "Sdk/Ads/DebugMenu/QADEUIBannerManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUICustomContentManager.h"
@@ -308,6 +309,8 @@ void Settings(SceneObject& page) {
   controls.destroyOnExitToggle = column.Switch("DestroyOnExit", "Destroy ads when a panel closes");
   controls.limitedLoginEnabledToggle = column.Switch("LimitedLogin", "Limited login");
 
+  // The page leaves this switch as the scene sets it: as the flag starts.
+  controls.destroyOnExitToggle->SetIsOnWithoutNotify(Commons::DestroyOnExitEnabled);
   page.SetActive(true);
   const auto settings = page.AddComponent<QADEUISettingsManager>(controls);
   page.SetActive(false);

@@ -111,9 +111,10 @@ Ref<SceneObject> NetworksPage(SceneObject& menu) {
   SceneObject& page = Page(menu, "AdNetworks", "Ad networks");
   const auto line = [&page](std::string name, float top, float height, std::string caption) {
     SceneObject& row = Panel(page, name + "Row", Row(top, height, 30));
-    Label(row, "Caption", Across(0, 0.42f), std::move(caption), 34);
-    const auto value = Label(row, std::move(name), Across(0.42f, 1), "", 34);
+    Label(row, "Caption", {{0, 1}, {0.42f, 1}, {0.5f, 1}, {}, {0, 60}}, std::move(caption), 34);
+    const auto value = Label(row, std::move(name), {{0.42f, 0}, {1, 1}, {0.5f, 0.5f}, {0, -12}, {0, -24}}, "", 34);
     value->SetAutoSize(false);
+    value->SetVerticalAlignment(stavo::VerticalTextAlignment::Top);
     return value;
   };
   QADEUIAdNetworksInfoManager::Fields fields{line("Mediator", 100, 80, "Mediator"),
