@@ -59,6 +59,14 @@ std::string TextArg(const JavaArgs& args, std::size_t index) {
   return text != nullptr ? *text : std::string();
 }
 
+// The slot type named by a line-item description ("Interstitial", "Rewarded", …); empty without one.
+std::string SlotType(const std::string& lineItemJson) {
+  const auto lineItem = nlohmann::json::parse(lineItemJson, nullptr, false);
+  if (!lineItem.is_object()) return {};
+  const auto type = lineItem.find("type");
+  return type != lineItem.end() && type->is_string() ? type->get<std::string>() : std::string();
+}
+
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -73,18 +81,18 @@ JavaValue NativePlatformHelperStandIn::HandleDrawing(std::string_view method, co
   if (method == kCreateMraid || method == kCreateImage) {
     JavaValue peer = CreatePeer(method, method == kCreateMraid ? kMraidPeer : kImagePeer);
     if (!std::holds_alternative<std::monostate>(peer)) {
-      creatives_[PeerHash({peer}, 0)] = {(method == kCreateMraid ? "rich " : "image ") + Lower(TextArg(args, 2))};
+      const std::string slotType = SlotType(TextArg(args, 1));
+      creatives_[PeerHash({peer}, 0)] = {
+          (method == kCreateMraid ? "rich " : "image ") + Lower(slotType.empty() ? TextArg(args, 2) : slotType),
+          slotType == "Rewarded"};
     }
     return peer;
   }
   if (method == kLoad) LoadCreative(PeerHash(args, 1));
   if (method == kShow) ShowCreative(PeerHash(args, 0), PeerHash(args, 1));
-  if (method == kCloseAllowedUpdate && creativeScreen_) {
-    const auto creative = creatives_.find(PeerHash(args, 0));
+  if (method == kCloseAllowedUpdate) {
     const auto* allowed = args.size() > 1 ? std::get_if<bool>(&args[1]) : nullptr;
-    if (creative != creatives_.end() && creative->second.container != 0 && allowed != nullptr) {
-      creativeScreen_->SetCloseAllowed(creative->second.container, *allowed);
-    }
+    if (allowed != nullptr) AllowClosing(PeerHash(args, 0), *allowed);
   }
   if (method == kIsTranslucent) return false;
   if (method == kRequestClose) PostAbout("OnCreativeAdapterRequestClose", PeerHash(args, 0));
@@ -149,6 +157,23 @@ void NativePlatformHelperStandIn::ShowCreative(std::int32_t creative, std::int32
   found->second.container = container;
   if (creativeScreen_) {
     creativeScreen_->ShowCreative(container, found->second.label, [this, container] { RequestUserClose(container); });
+  }
+}
+
+void NativePlatformHelperStandIn::AllowClosing(std::int32_t creative, bool allowed) {
+  const auto found = creatives_.find(creative);
+  if (found == creatives_.end()) return;
+  CreativeState& state = found->second;
+  if (allowed && state.rewarded && rewardsWhenClosable_ && !state.credited) {
+    state.credited = true;
+    PostAbout("OnCreativeAdapterIncentivizedAdCredit", creative);
+  }
+  if (state.container == 0 || closedContainers_.contains(state.container)) return;
+  if (creativeScreen_) {
+    creativeScreen_->SetCloseAllowed(state.container, allowed);
+  } else if (allowed && closesWhenAllowed_ && !state.closedByPlayer) {
+    state.closedByPlayer = true;
+    RequestUserClose(state.container);
   }
 }
 

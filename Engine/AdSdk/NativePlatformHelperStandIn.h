@@ -12,7 +12,10 @@
 //                                              a new creative peer (null when asked for)
 //   "loadAdCreativeAdapter"(activity, peer)    loaded, once per peer (failed or silent when scripted)
 //   "showAdCreativeAdapter"(peer, container)   in the window, the creative's placeholder in the container
-//   "isCloseAllowedUpdateCreativeAdapter"(peer, bool)   enables the placeholder's close control
+//   "isCloseAllowedUpdateCreativeAdapter"(peer, bool)   once closing is allowed: a rewarded creative
+//                                              (line-item "type" "Rewarded") credits its reward, once;
+//                                              then in the window the placeholder's close control is
+//                                              enabled, and headless the player closes the container
 //   "requestCloseCreativeAdapter"(peer)        the creative's own close request
 //   "createInterstitialAdContainer"(activity)  a new container peer (null when asked for), then created
 //                                              and visible (silent when scripted)
@@ -124,6 +127,11 @@ class NativePlatformHelperStandIn {
   void SetContainersAnswer(bool answer) { containersAnswer_ = answer; }
   // Which button later shown dialogs answer with.
   void ScriptDialogAnswer(DialogAnswer answer) { dialogAnswer_ = answer; }
+  // Whether a rewarded creative credits its reward once it allows closing (it does unless told otherwise).
+  void SetRewardsWhenClosable(bool rewards) { rewardsWhenClosable_ = rewards; }
+  // Whether, without a creative screen, the player closes a shown creative's container once the
+  // creative allows closing (they do unless told otherwise).
+  void SetClosesWhenAllowed(bool closes) { closesWhenAllowed_ = closes; }
   // Without one (the default, and headless) shown creatives are not drawn.
   void SetCreativeScreen(std::shared_ptr<ICreativeScreen> screen) { creativeScreen_ = std::move(screen); }
 
@@ -147,8 +155,11 @@ class NativePlatformHelperStandIn {
   };
   struct CreativeState {
     std::string label;
+    bool rewarded = false;
     std::int32_t container = 0;
     bool loadAnswered = false;
+    bool credited = false;
+    bool closedByPlayer = false;
   };
 
   NativePlatformHelperStandIn() = default;
@@ -161,6 +172,7 @@ class NativePlatformHelperStandIn {
   JavaValue CreatePeer(std::string_view method, std::string_view kind);
   void LoadCreative(std::int32_t creative);
   void ShowCreative(std::int32_t creative, std::int32_t container);
+  void AllowClosing(std::int32_t creative, bool allowed);
   void CloseContainer(std::int32_t container);
   // Raises the exception asked for `method`, if any.
   void ThrowIfAsked(std::string_view method);
@@ -181,6 +193,8 @@ class NativePlatformHelperStandIn {
   std::string failedMessage_;
   bool containersAnswer_ = true;
   DialogAnswer dialogAnswer_ = DialogAnswer::Positive;
+  bool rewardsWhenClosable_ = true;
+  bool closesWhenAllowed_ = true;
   std::map<std::int32_t, CreativeState> creatives_;
   std::set<std::int32_t> closedContainers_;
   std::shared_ptr<ICreativeScreen> creativeScreen_;

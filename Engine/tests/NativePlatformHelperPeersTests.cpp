@@ -24,7 +24,7 @@ const char* const kMessages[] = {
     "OnCreativeAdapterAdLoaded",          "OnCreativeAdapterAdFailedToLoad",    "OnCreativeAdapterRequestClose",
     "OnCreativeAdapterAdClicked",         "OnAdContainerCreated",               "OnAdContainerVisible",
     "OnAdContainerDestroyed",             "OnUserRequestedClose",               "OnConfirmationDialogPositiveButton",
-    "OnConfirmationDialogNegativeButton", "OnReportServiceReportStop",
+    "OnConfirmationDialogNegativeButton", "OnReportServiceReportStop",          "OnCreativeAdapterIncentivizedAdCredit",
 };
 
 // Writes every message it hears as "name text".
@@ -149,6 +149,33 @@ TEST_F(NativePlatformHelperPeersTest, TestsPostAnyMessageAboutAPeerWithItsHashAs
   EXPECT_EQ(NextFrame(),
             (Texts{R"(OnReportServiceReportStop {"hashCode":-9,"positionInSeconds":4,"remainingInSeconds":"2"})",
                    R"(OnCreativeAdapterAdClicked {"hashCode":"-9"})", "OnCreativeAdapterAdClicked not json"}));
+}
+
+TEST_F(NativePlatformHelperPeersTest, HeadlessThePlayerClosesACreativeOnceItAllowsClosingAfterARewardedOneCredits) {
+  const auto show = [](const std::string& lineItem) -> AndroidJavaObject {
+    auto creative = Call<AndroidJavaObject>("createMraidCreativeAdapter", Activity(), lineItem,
+                                                  std::string("Interstitial"));
+    Call("showAdCreativeAdapter", creative, CreateContainer());
+    return creative;
+  };
+  const auto rewarded = show(R"({"type":"Rewarded"})");
+  const auto interstitial = show(R"({"type":"Interstitial"})");
+  NextFrame();
+  Call("isCloseAllowedUpdateCreativeAdapter", rewarded, false);
+  EXPECT_TRUE(NextFrame().empty());
+
+  for (int times = 0; times < 2; ++times) {
+    Call("isCloseAllowedUpdateCreativeAdapter", rewarded, true);
+    Call("isCloseAllowedUpdateCreativeAdapter", interstitial, true);
+  }
+  EXPECT_EQ(NextFrame(), (Texts{R"(OnCreativeAdapterIncentivizedAdCredit {"hashCode":1})",
+                                R"(OnUserRequestedClose {"hashCode":2})", R"(OnUserRequestedClose {"hashCode":4})"}));
+
+  Peers().SetClosesWhenAllowed(false);
+  Peers().SetRewardsWhenClosable(false);
+  Call("isCloseAllowedUpdateCreativeAdapter", show(R"({"type":"Rewarded"})"), true);
+  NextFrame();
+  EXPECT_TRUE(NextFrame().empty());
 }
 
 TEST_F(NativePlatformHelperPeersTest, AShownCreativeIsDrawnInItsContainerWithACloseControlForThePlayer) {

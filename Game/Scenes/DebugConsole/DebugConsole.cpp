@@ -11,6 +11,7 @@
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Game/Scenes/DebugConsole/DebugConsoleRows.h"
+#include "Game/Scenes/DebugConsole/DeepLinkEntry.h"
 #include "Game/Scenes/DebugConsole/SROptionsEntries.h"
 #include "Game/Scenes/Ui/UiKit.h"
 
@@ -29,6 +30,7 @@ stavo::Ref<DebugConsole> DebugConsole::Create() {
   engine.DontDestroyOnLoad(object);
   const auto console = object.AddComponent<DebugConsole>();
   for (DebugEntry& entry : SROptionsEntries(std::make_shared<Shell::SROptions>())) console->Add(std::move(entry));
+  console->Add(DeepLinkEntry());
   return console;
 }
 

@@ -29,7 +29,8 @@ class DebugConsole final : public stavo::Component {
   static constexpr int SortingOrder = 32768;
 
   // Creates the console, hidden, on an object of its own in the running engine, with the SROptions
-  // lines, and the event system its buttons need when there is none.
+  // lines and the line that opens the game with a link, and the event system its buttons need when
+  // there is none.
   static stavo::Ref<DebugConsole> Create();
   // The running engine's console; none when none was created.
   static stavo::Ref<DebugConsole> Find();

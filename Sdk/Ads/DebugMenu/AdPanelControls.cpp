@@ -38,11 +38,13 @@ std::optional<std::int32_t> WholeNumber(const stavo::Ref<stavo::InputField>& fie
 
 bool IsEmpty(const stavo::Ref<stavo::InputField>& field) { return !WholeNumber(field); }
 
-std::string DeviceNameText() {
+void ShowDeviceName(const stavo::Ref<stavo::TextLabel>& label) {
+  if (!label) return;
   std::string model = stavo::SystemInfo::deviceModel();
   std::transform(model.begin(), model.end(), model.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return "Device Name: <" + model + ">";
+  label->SetRichText(false);
+  label->SetText("Device Name: <" + model + ">");
 }
 
 }  // namespace Qalvi::QADE::DebugMenu

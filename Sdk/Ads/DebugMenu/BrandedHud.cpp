@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Engine/Scene/SceneObject.h"
+#include "Sdk/Ads/DebugMenu/AdPanelControls.h"
 #include "Sdk/Ads/DebugMenu/BrandedHudPicture.h"
 
 namespace Qalvi::QADE::DebugMenu {
@@ -17,13 +18,13 @@ void ShowLabel(const stavo::Ref<stavo::TextLabel>& label, bool shown) {
 
 void BrandedHud::SetBrandedInteractable(bool hud, bool dismiss, bool showTitle, bool showSubtext) const {
   if (controls_.brandedHud) controls_.brandedHud->SetEnabled(hud);
-  if (controls_.dismissHudButton) controls_.dismissHudButton->SetInteractable(dismiss);
+  SetInteractable(controls_.dismissHudButton, dismiss);
   ShowLabel(controls_.brandedHudTitle, showTitle);
   ShowLabel(controls_.brandedHudSubtext, showSubtext);
 }
 
 void BrandedHud::ResetForOpening() const {
-  if (controls_.dismissHudButton) controls_.dismissHudButton->SetInteractable(false);
+  SetInteractable(controls_.dismissHudButton, false);
   ShowLabel(controls_.brandedHudTitle, false);
   ShowLabel(controls_.brandedHudSubtext, false);
 }
@@ -32,16 +33,16 @@ void BrandedHud::Show(std::shared_ptr<const stavo::Texture2D> picture, const Bra
   PlaceWholePicture(controls_.brandedHud, SizedForIcon(std::move(picture), icon));
   const std::string title = icon.title.value_or("");
   const std::string subtext = icon.subtext.value_or("");
-  if (controls_.brandedHudTitle) controls_.brandedHudTitle->SetText(title);
-  if (controls_.brandedHudSubtext) controls_.brandedHudSubtext->SetText(subtext);
+  SetText(controls_.brandedHudTitle, title);
+  SetText(controls_.brandedHudSubtext, subtext);
   SetBrandedInteractable(true, true, !title.empty(), !subtext.empty());
 }
 
 void BrandedHud::FetchAndShow(stavo::Component& panel, const std::optional<BrandedHudIcon>& icon) const {
   if (!icon || !icon->url || icon->url->empty()) return;
-  panel.StartRoutine(FetchBrandedHudPicture(*icon->url, [this, shown = *icon](std::shared_ptr<const stavo::Texture2D> picture) {
-    Show(std::move(picture), shown);
-  }));
+  panel.StartRoutine(FetchBrandedHudPicture(
+      *icon->url,
+      [this, shown = *icon](std::shared_ptr<const stavo::Texture2D> picture) { Show(std::move(picture), shown); }));
 }
 
 }  // namespace Qalvi::QADE::DebugMenu

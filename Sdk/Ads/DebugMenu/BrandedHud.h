@@ -4,7 +4,6 @@
 // and drives it. Main thread.
 
 #include <memory>
-
 #include <optional>
 
 #include "Engine/Rendering/Texture2D.h"

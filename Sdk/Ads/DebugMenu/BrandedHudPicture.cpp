@@ -35,7 +35,8 @@ stavo::Routine FetchBrandedHudPicture(std::string url, HudPictureReceiver receiv
   const std::unique_ptr<stavo::WebRequest> request = stavo::WebRequest::Get(url);
   request->SendWebRequest();
   while (!request->isDone()) co_yield stavo::NextFrame{};
-  if (StavoWebRequestHelper::IsConnectionError(request.get()) || StavoWebRequestHelper::IsProtocolError(request.get())) {
+  if (StavoWebRequestHelper::IsConnectionError(request.get()) ||
+      StavoWebRequestHelper::IsProtocolError(request.get())) {
     ReportFailedDownload(url, request->error().value_or(""));
     co_return;
   }

@@ -39,7 +39,7 @@ QADEUIBannerManager::QADEUIBannerManager(Controls controls)
       controls_(std::move(controls)),
       orientationMonitor_(*this, [this] { OnOrientationChanged(); }) {}
 
-void QADEUIBannerManager::Awake() { SetText(controls_.deviceNameLabel, DeviceNameText()); }
+void QADEUIBannerManager::Awake() { ShowDeviceName(controls_.deviceNameLabel); }
 
 void QADEUIBannerManager::OnEnable() {
   ResetControls();

@@ -1,5 +1,6 @@
 #include "Sdk/Ads/DebugMenu/QADEUICustomContentManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Base/Invariant.h"
@@ -39,6 +40,12 @@ void QADEUICustomContentManager::OnDisable() {
   Dispose();
 }
 
+void QADEUICustomContentManager::OnDestroy() {
+  const auto held = std::exchange(customContents_, {});
+  for (const auto& item : held) Release(item);
+  Release(std::exchange(activeItem_, nullptr));
+}
+
 void QADEUICustomContentManager::Create() {
   if (const auto facade = QADEManager::Instance()) facade->CreateCustomContentLoader(SlotName());
   SetButtonInteractable(false, true, true);
@@ -67,7 +74,9 @@ void QADEUICustomContentManager::Subscribe() {
   using ClickArgs = CustomContentLoader::ClickEventArgs;
   facadeSubscriptions_.Add(facade, facade->OnCustomContentLoaded, [this](const CustomContentLoader*, const LoadedArgs& args) {
     if (!Hears(args.adSlotName)) return;
-    customContents_ = args.customContents.value_or(std::vector<std::shared_ptr<CustomContentBase>>());
+    const auto previous =
+        std::exchange(customContents_, args.customContents.value_or(std::vector<std::shared_ptr<CustomContentBase>>()));
+    for (const auto& item : previous) Release(item);
     ShowItems(customContents_);
   });
   facadeSubscriptions_.Add(
@@ -146,9 +155,16 @@ void QADEUICustomContentManager::SlotsItemPanelBackButtonPushed() {
 }
 
 void QADEUICustomContentManager::LineItemJSONPanelBackButtonPushed() {
-  activeItem_.reset();
+  Release(std::exchange(activeItem_, nullptr));
   SetText(lineItemJSONPanel_.jsonLabel, "");
   ShowPanel(lineItemJSONPanel_.panel, false);
+}
+
+// An item's native side lives until it is disposed; the panel is the last to hold the items it lists.
+void QADEUICustomContentManager::Release(const std::shared_ptr<CustomContentBase>& item) const {
+  if (!item || item == activeItem_) return;
+  if (std::find(customContents_.begin(), customContents_.end(), item) != customContents_.end()) return;
+  item->Dispose();
 }
 
 std::string QADEUICustomContentManager::UrlText() const {

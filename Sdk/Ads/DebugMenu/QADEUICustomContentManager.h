@@ -7,7 +7,8 @@
 // unsubscribes and always destroys the loader.
 //
 // The panel keeps the items of the last load (so the picked one can still be clicked after its list
-// is closed) until the next load replaces them. A new load replaces the rows of the previous one.
+// is closed) until the next load replaces them, and disposes each item it lets go of (the picked one
+// once its JSON panel is closed, all of them when the panel is destroyed). A new load replaces the rows of the previous one.
 //
 // The scene owns the controls and the row template and gives them at construction; it binds the
 // buttons to Load, Dispose and the four *ButtonPushed handlers. Main thread.
@@ -89,12 +90,15 @@ class QADEUICustomContentManager final : public AdPanelBase {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void SetButtonInteractable(bool create, bool load, bool dispose);
   void Subscribe();
   void ShowItems(const std::vector<std::shared_ptr<CustomContentBase>>& items);
   void RemoveRows();
+  // Disposes the item unless the panel still holds it.
+  void Release(const std::shared_ptr<CustomContentBase>& item) const;
   std::string UrlText() const;
 
   Controls controls_;

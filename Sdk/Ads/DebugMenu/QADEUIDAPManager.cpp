@@ -62,7 +62,7 @@ QADEUIDAPManager::QADEUIDAPManager(Controls controls, bool isShared)
       isShared_(isShared),
       orientationMonitor_(*this, [this] { OnOrientationChanged(); }) {}
 
-void QADEUIDAPManager::Awake() { SetText(controls_.deviceNameLabel, DeviceNameText()); }
+void QADEUIDAPManager::Awake() { ShowDeviceName(controls_.deviceNameLabel); }
 
 void QADEUIDAPManager::OnEnable() {
   SetInteractable(controls_.impressionDataButton, true);

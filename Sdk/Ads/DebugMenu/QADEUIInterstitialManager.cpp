@@ -68,7 +68,8 @@ void QADEUIInterstitialManager::ShowForShared() {
   if (auto facade = QADEManager::Instance()) facade->ShowInterstitialAd(SlotName(), GetSurfaceName());
 }
 
-void QADEUIInterstitialManager::Subscribe(FacadeSubscriptions& subscriptions, const stavo::Ref<QADEManager>& facade) {
+void QADEUIInterstitialManager::Subscribe(QADEManager& facade) {
+  const stavo::Ref<QADEManager> owner(facade);
   const auto failed = [this] { SetButtonInteractable(false, false, false, true); };
   // The events that carry a surface and show it in a toast, with whether they leave Dispose only.
   struct SurfaceEvent {
@@ -84,38 +85,41 @@ void QADEUIInterstitialManager::Subscribe(FacadeSubscriptions& subscriptions, co
        true},
   };
   for (const auto& e : surfaceEvents) {
-    subscriptions.Add(facade, e.event, [this, failed, e](const InterstitialAd* ad, const AdEventArgs& args) {
-      HandleEvent(SlotOf(ad), e.name, sys::Format(e.message, Text(args.SurfaceName)), Kind::Toast);
-      if (e.failure) failed();
-    });
+    facadeSubscriptions_.Add(
+        owner, facade.*(e.event), [this, failed, e](const InterstitialAd* ad, const AdEventArgs& args) {
+          HandleEvent(SlotOf(ad), e.name, sys::Format(e.message, EventText(args.SurfaceName)), Kind::Toast);
+          if (e.failure) failed();
+        });
   }
-  subscriptions.Add(facade, &IQADEManager::OnInterstitialAdFailedMemoryThreshold,
-                    [this, failed](const InterstitialAd* ad, const AdEventArgs& args) {
-                      HandleEvent(SlotOf(ad), "HandleAdFailedMemoryThreshold",
-                                  sys::Format("Ad failed to display: low memory at '{0}' at surface {1}", Text(args.Stage),
-                                              Text(args.SurfaceName)),
-                                  Kind::Toast);
-                      failed();
-                    });
-  subscriptions.Add(facade, &IQADEManager::OnInterstitialAdSkipped, [this, failed](const InterstitialAd* ad) {
+  facadeSubscriptions_.Add(owner, facade.OnInterstitialAdFailedMemoryThreshold,
+                           [this, failed](const InterstitialAd* ad, const AdEventArgs& args) {
+                             HandleEvent(SlotOf(ad), "HandleAdFailedMemoryThreshold",
+                                         sys::Format("Ad failed to display: low memory at '{0}' at surface {1}",
+                                                     EventText(args.Stage), EventText(args.SurfaceName)),
+                                         Kind::Toast);
+                             failed();
+                           });
+  facadeSubscriptions_.Add(owner, facade.OnInterstitialAdSkipped, [this, failed](const InterstitialAd* ad) {
     HandleEvent(SlotOf(ad), "HandleAdSkipped", "Ad skipped.", Kind::Toast);
     failed();
   });
-  subscriptions.Add(facade, &IQADEManager::OnInterstitialAdFailedToLoad, [this, failed](const InterstitialAd* ad) {
-    if (IsForThisPanel(SlotOf(ad))) HandleEvent(SlotOf(ad), "HandleAdFailedToLoad", "Ad failed to load.", Commons::GetAutomationUIType());
+  facadeSubscriptions_.Add(owner, facade.OnInterstitialAdFailedToLoad, [this, failed](const InterstitialAd* ad) {
+    if (Hears(SlotOf(ad))) Report("HandleAdFailedToLoad", "Ad failed to load.", Commons::GetAutomationUIType());
     failed();
   });
-  subscriptions.Add(facade, &IQADEManager::OnInterstitialAdDismissed, [this](const InterstitialAd* ad, const AdEventArgs& args) {
-    HandleEvent(SlotOf(ad), "HandleAdDismissed", sys::Format("Ad dismissed at surface {0}", Text(args.SurfaceName)), Kind::Toast);
-    if (!IsShared()) return;
-    if (auto current = QADEManager::Instance()) current->DestroyInterstitialAd(SlotName());
-  });
-  subscriptions.Add(facade, &IQADEManager::OnInterstitialAdLoaded,
-                    [this](const InterstitialAd* ad, const AdEventArgs& args) { HandleAdLoaded(ad, args); });
+  facadeSubscriptions_.Add(
+      owner, facade.OnInterstitialAdDismissed, [this](const InterstitialAd* ad, const AdEventArgs& args) {
+        HandleEvent(SlotOf(ad), "HandleAdDismissed",
+                    sys::Format("Ad dismissed at surface {0}", EventText(args.SurfaceName)), Kind::Toast);
+        if (!IsShared()) return;
+        if (auto current = QADEManager::Instance()) current->DestroyInterstitialAd(SlotName());
+      });
+  facadeSubscriptions_.Add(owner, facade.OnInterstitialAdLoaded,
+                           [this](const InterstitialAd* ad, const AdEventArgs& args) { HandleAdLoaded(ad, args); });
 }
 
 void QADEUIInterstitialManager::HandleAdLoaded(const InterstitialAd* sender, const AdEventArgs& e) {
-  if (!IsForThisPanel(SlotOf(sender))) return;
+  if (!Hears(SlotOf(sender))) return;
   const std::string details = e.LoadedAdDetails ? e.LoadedAdDetails->ToString() : std::string();
   AdLogger::Info("QADEUIInterstitialManager: HandleAdLoaded with loadedAdDetails " + details);
   Commons::ShowDebugUI(Commons::GetAutomationUIType(), LoadedAdMessage(e.LoadedAdDetails));

@@ -15,7 +15,7 @@
 
 namespace Qalvi::QADE::DebugMenu {
 
-class QADEUIInterstitialManager final : public SingleSlotAdPanel {
+class QADEUIInterstitialManager final : public SingleSlotAdPanel, public IQADESharedAdPanel {
  public:
   static constexpr std::int64_t PlaceholderAppLoadId = 123456789;
 
@@ -30,11 +30,11 @@ class QADEUIInterstitialManager final : public SingleSlotAdPanel {
   void DismissBrandedHUD() const { hud_.SetBrandedInteractable(false, false, false, false); }
 
   // The shared panel's actions: no check that the ad exists, no button change.
-  void CreateForShared();
-  void PrecacheForShared();
-  void ShowForShared();
-  void HideForShared() {}
-  void DisposeForShared() { Dispose(); }
+  void CreateForShared() override;
+  void PrecacheForShared() override;
+  void ShowForShared() override;
+  void HideForShared() override {}
+  void DisposeForShared() override { Dispose(); }
 
   void SetBrandedInteractable(bool hud, bool dismiss, bool showTitle, bool showSubtext) const {
     hud_.SetBrandedInteractable(hud, dismiss, showTitle, showSubtext);
@@ -42,7 +42,7 @@ class QADEUIInterstitialManager final : public SingleSlotAdPanel {
 
  protected:
   void OnOpening() override { hud_.ResetForOpening(); }
-  void Subscribe(FacadeSubscriptions& subscriptions, const stavo::Ref<QADEManager>& facade) override;
+  void Subscribe(QADEManager& facade) override;
 
  private:
   void HandleAdLoaded(const InterstitialAd* sender, const AdEventArgs& e);

@@ -37,7 +37,8 @@ void QADEUIPrestitialManager::Dispose() {
   SetButtonInteractable(true, false, false, false);
 }
 
-void QADEUIPrestitialManager::Subscribe(FacadeSubscriptions& subscriptions, const stavo::Ref<QADEManager>& facade) {
+void QADEUIPrestitialManager::Subscribe(QADEManager& facade) {
+  const stavo::Ref<QADEManager> owner(facade);
   struct PrestitialEvent {
     IQADEManager::PrestitialAdEvent IQADEManager::*event;
     std::string_view name;
@@ -53,7 +54,7 @@ void QADEUIPrestitialManager::Subscribe(FacadeSubscriptions& subscriptions, cons
       {&IQADEManager::OnPrestitialAdSkipped, "HandleAdSkipped", "Ad skipped."},
   };
   for (const auto& e : events) {
-    subscriptions.Add(facade, e.event, [this, e](const PrestitialAd* ad) {
+    facadeSubscriptions_.Add(owner, facade.*(e.event), [this, e](const PrestitialAd* ad) {
       HandleEvent(SlotOf(ad), e.name, e.message, Commons::DebugUIType::Toast);
     });
   }

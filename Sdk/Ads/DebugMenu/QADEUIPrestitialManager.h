@@ -19,7 +19,7 @@ class QADEUIPrestitialManager final : public SingleSlotAdPanel {
   void Dispose() override;
 
  protected:
-  void Subscribe(FacadeSubscriptions& subscriptions, const stavo::Ref<QADEManager>& facade) override;
+  void Subscribe(QADEManager& facade) override;
 };
 
 }  // namespace Qalvi::QADE::DebugMenu

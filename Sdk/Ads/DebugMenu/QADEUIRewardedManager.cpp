@@ -4,6 +4,7 @@
 
 #include "Base/Format.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Sdk/Ads/DebugMenu/AdPanelControls.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
 
 namespace Qalvi::QADE::DebugMenu {
@@ -72,56 +73,66 @@ void QADEUIRewardedManager::ShowForShared() {
   if (auto facade = QADEManager::Instance()) ShowToSurface(*facade);
 }
 
-void QADEUIRewardedManager::Subscribe(FacadeSubscriptions& subscriptions, const stavo::Ref<QADEManager>& facade) {
+void QADEUIRewardedManager::Subscribe(QADEManager& facade) {
+  const stavo::Ref<QADEManager> owner(facade);
   const auto failed = [this] { SetButtonInteractable(false, false, false, true); };
-  subscriptions.Add(facade, &IQADEManager::OnRewardedAdClicked, [this](const RewardedAd* ad, const RewardedAdEventArgs& e) {
-    HandleEvent(SlotOf(ad), "HandleAdClicked", sys::Format("Ad clicked. At surface: '{0}'", Text(e.SurfaceName)), Kind::Toast);
-  });
-  subscriptions.Add(facade, &IQADEManager::OnRewardedAdDismissedWithResult,
-                    [this](const RewardedAd* ad, const RewardedAdEventArgs& e) { HandleAdDismissed(ad, e); });
-  subscriptions.Add(facade, &IQADEManager::OnRewardedAdDisplayed, [this](const RewardedAd* ad, const RewardedAdEventArgs& e) {
-    HandleEvent(SlotOf(ad), "OnAdDisplayed", sys::Format("Ad displayed. At surface: '{0}'", Text(e.SurfaceName)), Kind::Toast);
-  });
-  subscriptions.Add(facade, &IQADEManager::OnRewardedAdFailedMemoryThreshold,
-                    [this, failed](const RewardedAd* ad, const RewardedAdEventArgs& e) {
-                      HandleEvent(SlotOf(ad), "HandleAdFailedMemoryThreshold",
-                                  sys::Format("Ad failed memory threshold: low memory at '{0}' at surface: '{1}'",
-                                              Text(e.Stage), Text(e.SurfaceName)),
-                                  Kind::Toast);
-                      failed();
-                    });
-  subscriptions.Add(facade, &IQADEManager::OnRewardedAdFailedToDisplay,
-                    [this, failed](const RewardedAd* ad, const RewardedAdEventArgs& e) {
-                      HandleEvent(SlotOf(ad), "HandleAdFailedToDisplay",
-                                  sys::Format("Ad failed to display. at surface: '{0}'", Text(e.SurfaceName)), Kind::Toast);
-                      failed();
-                    });
-  subscriptions.Add(facade, &IQADEManager::OnRewardedAdFailedToLoad, [this, failed](const RewardedAd* ad) {
-    if (IsForThisPanel(SlotOf(ad))) HandleEvent(SlotOf(ad), "HandleAdFailedToLoad", "Ad failed to load.", Commons::GetAutomationUIType());
+  // The events that show their surface in a toast, with whether they leave Dispose only.
+  struct SurfaceEvent {
+    IQADEManager::RewardedAdEvent IQADEManager::*event;
+    std::string_view name;
+    std::string_view message;
+    bool failure;
+  };
+  const SurfaceEvent surfaceEvents[] = {
+      {&IQADEManager::OnRewardedAdClicked, "HandleAdClicked", "Ad clicked. At surface: '{0}'", false},
+      {&IQADEManager::OnRewardedAdDisplayed, "OnAdDisplayed", "Ad displayed. At surface: '{0}'", false},
+      {&IQADEManager::OnRewardedAdFailedToDisplay, "HandleAdFailedToDisplay", "Ad failed to display. at surface: '{0}'",
+       true},
+  };
+  for (const auto& e : surfaceEvents) {
+    facadeSubscriptions_.Add(
+        owner, facade.*(e.event), [this, failed, e](const RewardedAd* ad, const RewardedAdEventArgs& args) {
+          HandleEvent(SlotOf(ad), e.name, sys::Format(e.message, EventText(args.SurfaceName)), Kind::Toast);
+          if (e.failure) failed();
+        });
+  }
+  facadeSubscriptions_.Add(owner, facade.OnRewardedAdDismissedWithResult,
+                           [this](const RewardedAd* ad, const RewardedAdEventArgs& e) { HandleAdDismissed(ad, e); });
+  facadeSubscriptions_.Add(owner, facade.OnRewardedAdFailedMemoryThreshold,
+                           [this, failed](const RewardedAd* ad, const RewardedAdEventArgs& e) {
+                             HandleEvent(
+                                 SlotOf(ad), "HandleAdFailedMemoryThreshold",
+                                 sys::Format("Ad failed memory threshold: low memory at '{0}' at surface: '{1}'",
+                                             EventText(e.Stage), EventText(e.SurfaceName)),
+                                 Kind::Toast);
+                             failed();
+                           });
+  facadeSubscriptions_.Add(owner, facade.OnRewardedAdFailedToLoad, [this, failed](const RewardedAd* ad) {
+    if (Hears(SlotOf(ad))) Report("HandleAdFailedToLoad", "Ad failed to load.", Commons::GetAutomationUIType());
     failed();
   });
-  subscriptions.Add(facade, &IQADEManager::OnRewardedAdLoaded,
-                    [this](const RewardedAd* ad, const RewardedAdEventArgs& e) { HandleAdLoaded(ad, e); });
-  subscriptions.Add(facade, &IQADEManager::OnCreditValidationFailure,
-                    [this](const CreditFailureEventArgs& args) { HandleCreditValidationFailure(args); });
-  subscriptions.Add(facade, &IQADEManager::OnCreditValidationSuccess,
-                    [this](const CreditSuccessEventArgs& args) { HandleCreditValidationSuccess(args); });
+  facadeSubscriptions_.Add(owner, facade.OnRewardedAdLoaded,
+                           [this](const RewardedAd* ad, const RewardedAdEventArgs& e) { HandleAdLoaded(ad, e); });
+  facadeSubscriptions_.Add(owner, facade.OnCreditValidationFailure,
+                           [this](const CreditFailureEventArgs& args) { HandleCreditValidationFailure(args); });
+  facadeSubscriptions_.Add(owner, facade.OnCreditValidationSuccess,
+                           [this](const CreditSuccessEventArgs& args) { HandleCreditValidationSuccess(args); });
 }
 
 void QADEUIRewardedManager::HandleAdDismissed(const RewardedAd* sender, const RewardedAdEventArgs& e) {
   const std::string message = sys::Format(e.DidReceiveCredit ? "Ad dismissed with credit. At surface: '{0}'"
                                                              : "Ad dismissed without credit. At surface: '{0}'",
-                                          Text(e.SurfaceName));
+                                          EventText(e.SurfaceName));
   HandleEvent(SlotOf(sender), "HandleAdDismissed", message, Kind::Toast);
   if (!IsShared()) return;
   if (auto facade = QADEManager::Instance()) facade->DestroyRewardedAd(SlotName());
 }
 
 void QADEUIRewardedManager::HandleAdLoaded(const RewardedAd* sender, const RewardedAdEventArgs& e) {
-  if (!IsForThisPanel(SlotOf(sender))) return;
+  if (!Hears(SlotOf(sender))) return;
   const std::string details = e.LoadedAdDetails ? e.LoadedAdDetails->ToString() : std::string();
   AdLogger::Info(sys::Format("QADEUIRewardedManager: HandleAdLoaded with impressionId:{0} loadedAdDetails:{1}",
-                             Text(e.ImpressionId), details));
+                             EventText(e.ImpressionId), details));
   Commons::ShowDebugUI(Commons::GetAutomationUIType(), LoadedAdMessage(e.LoadedAdDetails));
   auto facade = QADEManager::Instance();
   if (!facade) return;
@@ -138,10 +149,8 @@ bool QADEUIRewardedManager::IsForThisSurface(const CreditEventArgs& args) const 
 
 void QADEUIRewardedManager::HandleCreditValidationSuccess(const CreditSuccessEventArgs& args) {
   if (!IsForThisSurface(args)) return;
-  currentReward_ = sys::Format("{0}, {1}; Validity: {2}; ValiditySignature: {3} at slotname: {4} surface:{5}",
-                               Text(args.RewardType), Text(args.RewardValue), Text(args.RewardValidity),
-                               Text(args.RewardValiditySignature), SlotName(), GetSurfaceName());
-  currentRewardLabel_ = sys::Format("{0} = {1}", Text(args.RewardType), Text(args.RewardValue));
+  currentReward_ = CurrentRewardText(args, SlotName(), GetSurfaceName());
+  currentRewardLabel_ = CurrentRewardLabelText(args);
   AdLogger::Info("QADEUIRewardedManager HandleCreditValidationSuccess current reward: " + currentReward_);
   Commons::ShowDebugUI(Commons::GetAutomationUIType(),
                        sys::Format("Credit Validation adSlot {0} for surface {1} Success: {2}", SlotName(),
@@ -151,17 +160,15 @@ void QADEUIRewardedManager::HandleCreditValidationSuccess(const CreditSuccessEve
 
 void QADEUIRewardedManager::HandleCreditValidationFailure(const CreditFailureEventArgs& args) {
   if (!IsForThisSurface(args)) return;
-  AdLogger::Info("QADEUIRewardedManager HandleCreditValidationFailure failed with error[" + Text(args.ErrorCode) + "," +
-                 Text(args.ErrorMessage));
-  const std::string text = sys::Format("{0} - {1}", Text(args.ErrorCode), Text(args.ErrorMessage));
-  Commons::ShowDebugUI(Commons::GetAutomationUIType(),
-                       sys::Format("Credit Validation adSlot {0} for surface {1} Failed: {2}", SlotName(),
-                                   GetSurfaceName(), text));
+  AdLogger::Info("QADEUIRewardedManager HandleCreditValidationFailure failed with error[" + EventText(args.ErrorCode) +
+                 "," + EventText(args.ErrorMessage));
+  const std::string text = sys::Format("{0} - {1}", EventText(args.ErrorCode), EventText(args.ErrorMessage));
+  Commons::ShowDebugUI(
+      Commons::GetAutomationUIType(),
+      sys::Format("Credit Validation adSlot {0} for surface {1} Failed: {2}", SlotName(), GetSurfaceName(), text));
   ShowReward(text);
 }
 
-void QADEUIRewardedManager::ShowReward(const std::string& text) const {
-  if (rewardLabel_) rewardLabel_->SetText(text);
-}
+void QADEUIRewardedManager::ShowReward(const std::string& text) const { SetText(rewardLabel_, text); }
 
 }  // namespace Qalvi::QADE::DebugMenu

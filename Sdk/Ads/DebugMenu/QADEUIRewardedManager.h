@@ -18,7 +18,7 @@
 
 namespace Qalvi::QADE::DebugMenu {
 
-class QADEUIRewardedManager final : public SingleSlotAdPanel {
+class QADEUIRewardedManager final : public SingleSlotAdPanel, public IQADESharedAdPanel {
  public:
   QADEUIRewardedManager(SingleSlotPanelControls controls, BrandedHudControls hud,
                         stavo::Ref<stavo::TextLabel> rewardLabel, bool isShared)
@@ -40,11 +40,11 @@ class QADEUIRewardedManager final : public SingleSlotAdPanel {
   void DismissBrandedHUD() const { hud_.SetBrandedInteractable(false, false, false, false); }
 
   // The shared panel's actions: no check that the ad exists, no button change.
-  void CreateForShared();
-  void PrecacheForShared();
-  void ShowForShared();
-  void HideForShared() {}
-  void DisposeForShared() { Dispose(); }
+  void CreateForShared() override;
+  void PrecacheForShared() override;
+  void ShowForShared() override;
+  void HideForShared() override {}
+  void DisposeForShared() override { Dispose(); }
 
   void SetBrandedInteractable(bool hud, bool dismiss, bool showTitle, bool showSubtext) const {
     hud_.SetBrandedInteractable(hud, dismiss, showTitle, showSubtext);
@@ -52,7 +52,7 @@ class QADEUIRewardedManager final : public SingleSlotAdPanel {
 
  protected:
   void OnOpening() override { hud_.ResetForOpening(); }
-  void Subscribe(FacadeSubscriptions& subscriptions, const stavo::Ref<QADEManager>& facade) override;
+  void Subscribe(QADEManager& facade) override;
 
  private:
   void ShowToSurface(QADEManager& facade) const;

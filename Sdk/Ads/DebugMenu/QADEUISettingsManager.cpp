@@ -4,10 +4,12 @@
 #include <array>
 #include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Host/Valstash.h"
 #include "Sdk/Ads/DebugMenu/Commons.h"
+#include "Sdk/Ads/DebugMenu/QADEUIBannerManager.h"
 #include "Sdk/Ads/DebugMenu/UIToastManager.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
 
@@ -51,9 +53,7 @@ std::string StoredText(std::string_view key, std::string_view defaultText) {
   return stavo::Valstash::GetString(key).value_or(std::string(defaultText));
 }
 
-bool StoredSwitch(std::string_view key, bool defaultOn) {
-  return stavo::Valstash::GetInt(key, defaultOn ? 1 : 0) != 0;
-}
+bool StoredSwitch(std::string_view key, bool defaultOn) { return stavo::Valstash::GetInt(key, defaultOn ? 1 : 0) != 0; }
 
 void StoreSwitch(std::string_view key, bool isOn) {
   stavo::Valstash::SetInt(key, isOn ? 1 : 0);
@@ -75,7 +75,7 @@ void ShowSwitch(const stavo::Ref<stavo::Toggle>& toggle, bool isOn) {
 
 }  // namespace
 
-void QADEUISettingsManager::Awake() {
+QADEUISettingsManager::QADEUISettingsManager(Controls controls) : controls_(std::move(controls)) {
   FillLists();
   ShowStoredSwitches();
   ApplyImplementationExperimentation();
@@ -103,7 +103,8 @@ void QADEUISettingsManager::ShowStoredSwitches() {
   const Controls& c = controls_;
   ShowSwitch(c.developmentModeToggle, StoredSwitch(DevelopmentModeEnabledKey, true));
   ShowSwitch(c.continueLoadingI12Toggle, StoredSwitch(ContinueLoadingI12Key, true));
-  ShowSwitch(c.automatedInAppPurchaseTrackingEnabledToggle, StoredSwitch(AutomatedInAppPurchaseTrackingEnabledKey, false));
+  ShowSwitch(c.automatedInAppPurchaseTrackingEnabledToggle,
+             StoredSwitch(AutomatedInAppPurchaseTrackingEnabledKey, false));
   ShowSwitch(c.networksTestModeEnabledToggle, StoredSwitch(NetworksTestModeEnabledKey, true));
   Commons::ShowAutomationDialog = StoredSwitch(AutomationDialogEnabledKey, true);
   ShowSwitch(c.automationDialogEnabledToggle, Commons::ShowAutomationDialog);
@@ -138,7 +139,8 @@ void QADEUISettingsManager::SetSettingsFromPrefs() {
       facade->SetDefaultMediator(AsFacadeMediator(*mediator));
     }
   }
-  if (Valstash::HasKey(ContinueLoadingI12Key)) facade->SetContinueLoadingI12Enabled(StoredSwitch(ContinueLoadingI12Key, true));
+  if (Valstash::HasKey(ContinueLoadingI12Key))
+    facade->SetContinueLoadingI12Enabled(StoredSwitch(ContinueLoadingI12Key, true));
   if (Valstash::HasKey(AutomatedInAppPurchaseTrackingEnabledKey)) {
     facade->SetAutomatedInAppPurchaseTrackingEnabled(StoredSwitch(AutomatedInAppPurchaseTrackingEnabledKey, false));
   }
@@ -201,6 +203,12 @@ void QADEUISettingsManager::OnMediatorSelected(const stavo::Dropdown& list) {
   Toast("Mediator changed to " + name + ". Restart the app to use the new mediator.");
 }
 
+void QADEUISettingsManager::OnSettingsBannerLocationSelected(const stavo::Dropdown& list) {
+  const int position = list.value();
+  if (position < 0 || position > static_cast<int>(BannerPosition::Unset)) return;
+  QADEUIBannerManager::BannerPosition = static_cast<BannerPosition>(position);
+}
+
 void QADEUISettingsManager::OnDevelopmentModeToggle(bool isOn) { StoreSwitch(DevelopmentModeEnabledKey, isOn); }
 
 void QADEUISettingsManager::OnContinueLoadingI12Toggle(bool isOn) { StoreSwitch(ContinueLoadingI12Key, isOn); }
@@ -209,7 +217,9 @@ void QADEUISettingsManager::OnAutomatedInAppPurchaseTrackingEnabledToggle(bool i
   StoreSwitch(AutomatedInAppPurchaseTrackingEnabledKey, isOn);
 }
 
-void QADEUISettingsManager::OnNetworksTestModeEnabledToggle(bool isOn) { StoreSwitch(NetworksTestModeEnabledKey, isOn); }
+void QADEUISettingsManager::OnNetworksTestModeEnabledToggle(bool isOn) {
+  StoreSwitch(NetworksTestModeEnabledKey, isOn);
+}
 
 void QADEUISettingsManager::OnAutomationDialogEnabledToggle(bool isOn) {
   Commons::ShowAutomationDialog = isOn;

@@ -4,12 +4,13 @@
 // value through at once into the engine's key-value preferences under a "QADE." key (switches as 0 or
 // 1, lists as the option's text); five switches also set the menu's process-wide flags in Commons.
 //
-// When the page wakes it fills its lists, shows the stored values (silently: no handler runs) and sets
-// the facade's implementation-experimentation switch from its stored value, default on. That switch
-// counts only when the page wakes before the facade starts its runner; a later change is stored and
-// seen at the next start. Beyond it, the page reaches the ad engine only through the facade's
-// environment, default-mediator and option setters, on the facade registered when the handler runs;
-// without one only the preferences and the flags change.
+// When the page is made (in the scene's AddComponent, whether or not its object is active yet: the
+// menu is built closed) it fills its lists, shows the stored values (silently: no handler runs) and
+// sets the facade's implementation-experimentation switch from its stored value, default on. That
+// switch counts only when the page is made before the facade starts its runner; a later change is
+// stored and seen at the next start. Beyond it, the page reaches the ad engine only through the
+// facade's environment, default-mediator and option setters, on the facade registered when the
+// handler runs; without one only the preferences and the flags change.
 //
 // The scene owns the controls and gives them at construction; it binds them to the handlers below
 // (the lists' and switches' value-changed listeners). Main thread.
@@ -63,7 +64,7 @@ class QADEUISettingsManager final : public stavo::Component {
   // Raised with the page after the limited-login switch was stored and saved. For the host game.
   static inline sys::Event<QADEUISettingsManager&> OnLimitedLoginToggled;
 
-  explicit QADEUISettingsManager(Controls controls) : controls_(std::move(controls)) {}
+  explicit QADEUISettingsManager(Controls controls);
 
   // --- for the host game
   // Pushes the stored environment, mediator, continue-loading, purchase-tracking and networks-test-mode
@@ -89,6 +90,9 @@ class QADEUISettingsManager final : public stavo::Component {
   void OnSettingsEnvironmentSelected(const stavo::Dropdown& list);
   // Choosing the stored mediator again does nothing; any other choice asks for a restart.
   void OnMediatorSelected(const stavo::Dropdown& list);
+  // The banner panel's position for the banners it creates, the option's position taken as the
+  // position's number (a position past them is ignored); not stored. The options come from the scene.
+  void OnSettingsBannerLocationSelected(const stavo::Dropdown& list);
 
   // --- the switches' handlers: each stores and saves its state
   void OnDevelopmentModeToggle(bool isOn);
@@ -102,9 +106,6 @@ class QADEUISettingsManager final : public stavo::Component {
   void OnSettingsImplementationExperimentationEnabledToggle(bool isOn);
   void OnSettingsDestroyOnExitToggle(bool isOn);
   void OnSettingsLimitedLoginEnabledToggle(bool isOn);
-
- protected:
-  void Awake() override;
 
  private:
   void FillLists();

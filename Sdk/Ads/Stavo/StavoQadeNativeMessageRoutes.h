@@ -41,10 +41,12 @@ class StavoQadeNativeMessageRoutes {
 
   // Replaces the entry point of one kind; none removes it.
   static void Install(StavoQadeMessageRoute route, EntryPoint entryPoint);
-  // Hands a message to its kind's entry point.
-  static void Deliver(const StavoQadeNativeMessage& message, const std::optional<std::string>& text);
   // Registers every message as a message of `receiver`.
   static void Register(stavo::Component& receiver);
+
+ private:
+  // Hands a message to its kind's entry point.
+  static void Deliver(const StavoQadeNativeMessage& message, const std::optional<std::string>& text);
 };
 
 }  // namespace Qalvi::QADE

@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "Base/Guid.h"
+#include "Sdk/Ads/Engine/AdLogger.h"
+#include "Sdk/Ads/Engine/ReflectionHelper.h"
+#include "Sdk/Ads/StavoQade/ConsentManagementCreativeAdapter.h"
 
 namespace Qalvi::QADE {
 namespace {
@@ -63,6 +66,34 @@ AdValidation AdSlotControllerBase::ValidateAdModel(const LineItem* ad) const {
   }
   if (!parameters || ad->Type != parameters->SlotType) return AdValidation{"wrong ad slot type"};
   return {};
+}
+
+std::shared_ptr<ICreativeAdapter> AdSlotControllerBase::CreateCreativeAdapter(const std::shared_ptr<LineItem>& ad,
+                                                                            ImagePlacementType /*imageType*/,
+                                                                            RichPlacementType /*richType*/) {
+  if (!ad) return nullptr;
+  std::shared_ptr<ReportService> reportService = parameters ? parameters->ReportService : nullptr;
+  switch (ad->CreativeType) {
+    case LineItem::AdCreativeType::ThirdParty:
+      AdLogger::Trace("AdSlotControllerBase CreateCreativeAdapter type ThirdParty");
+      return ThirdPartyCreativeHandler(ad);
+    case LineItem::AdCreativeType::Cmp:
+      AdLogger::Trace("AdSlotControllerBase CreateCreativeAdapter type Cmp");
+      return ConsentManagementCreativeAdapter::Create(ad, AsDelegate(), std::move(reportService));
+    default:
+      return nullptr;
+  }
+}
+
+std::shared_ptr<ICreativeAdapter> AdSlotControllerBase::ThirdPartyCreativeHandler(const std::shared_ptr<LineItem>& lineItem) {
+  if (!parameters || parameters->MediatorType != QADEConstants::MediatorType::chartboost) return nullptr;
+  std::shared_ptr<ICreativeAdapterFactory> factory;
+  if (!Util::ReflectionHelper::TryResolve(std::string(CHARTBOOST_CREATIVE_ADAPTER_FACTORY_NAME), factory)) {
+    AdLogger::Error(std::string("AdSlotControllerBase ThirdPartyCreativeHandler: Unable to load ") +
+                    std::string(CHARTBOOST_CREATIVE_ADAPTER_FACTORY_NAME));
+    return nullptr;
+  }
+  return factory->Create(creativeAdapterType, CreateUserInfoMap(lineItem));
 }
 
 AdSlotControllerBase::UserInfoMap AdSlotControllerBase::CreateUserInfoMap(const std::shared_ptr<LineItem>& ad) {

@@ -24,6 +24,7 @@
 #include "Sdk/Ads/Engine/ICreativeAdapterFactory.h"
 #include "Sdk/Ads/StavoQade/AdControllerParameters.h"
 #include "Sdk/Ads/StavoQade/AdSlot.h"
+#include "Sdk/Ads/StavoQade/CreativeAdapterType.h"
 #include "Sdk/Ads/StavoQade/DelayedRun.h"
 #include "Sdk/Ads/StavoQade/LineItem.h"
 #include "Sdk/Ads/StavoQade/SequentialEnumNames.h"
@@ -155,6 +156,15 @@ class AdSlotControllerBase : public ICreativeAdapterDelegate, public std::enable
   // "selectAds did not return an ad" without a line item, id or content; "wrong ad slot type" for a
   // line item of another slot type or without parameters.
   virtual AdValidation ValidateAdModel(const LineItem* ad) const;
+  // The adapter for the line item's creative type, with this controller as its delegate: an image or
+  // rich creative in the given placement (none for the placement None, with a warning), the mediator
+  // plug-in's for a third-party creative, the consent adapter for a consent creative; none otherwise.
+  virtual std::shared_ptr<ICreativeAdapter> CreateCreativeAdapter(const std::shared_ptr<LineItem>& ad,
+                                                                  ImagePlacementType imageType,
+                                                                  RichPlacementType richType);
+  // The mediator plug-in's adapter, only under the chartboost mediator and when the program has the
+  // plug-in's adapter factory.
+  virtual std::shared_ptr<ICreativeAdapter> ThirdPartyCreativeHandler(const std::shared_ptr<LineItem>& lineItem);
   // The line item, this controller and the report service; the banner adds its place and size.
   virtual UserInfoMap CreateUserInfoMap(const std::shared_ptr<LineItem>& ad);
 
@@ -175,7 +185,7 @@ class AdSlotControllerBase : public ICreativeAdapterDelegate, public std::enable
 
  protected:
   // Set by each subclass.
-  CreativeAdapterType creativeAdapterType{};
+  CreativeAdapterType creativeAdapterType = CreativeAdapterType::CreativeBannerAdapter;
   std::int32_t creativesAttempted = 0;
   // Local times; the minimum date while unset.
   sys::DateTime loadStartTime;

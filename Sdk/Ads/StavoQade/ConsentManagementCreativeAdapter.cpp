@@ -18,10 +18,12 @@ void ConsentManagementCreativeAdapter::LoadAd() {
 }
 
 void ConsentManagementCreativeAdapter::ShowDirectAd(const Text& /*surfaceName*/) {
+  // The controller may let go of the adapter when it hears of the display.
+  const auto self = shared_from_this();
   if (const auto delegate = LiveDelegate()) delegate->OnDisplayedAd(*this);
   ConsentManager::Instance()->ShowFirstLayer(
-      [self = weak_from_this()](const std::optional<std::string>& error) {
-        const auto adapter = self.lock();
+      [weakSelf = std::weak_ptr(self)](const std::optional<std::string>& error) {
+        const auto adapter = weakSelf.lock();
         const auto delegate = adapter ? adapter->LiveDelegate() : nullptr;
         if (!error || sys::IsEmptyOrWhiteSpace(*error)) {
           if (delegate) delegate->OnClosedAd(*adapter);

@@ -142,7 +142,7 @@ TEST_F(AdDebugMenuWindowTest, TheConsoleLineOpensTheMenuWhoseRewardedPanelShowsT
 
   ClickCell("Banner");
   ClickCell("Bottom banner");
-  ClickOn(ChildOf(ChildOf(Named("BannerAd"), "Buttons0"), "Show"));
+  ClickOn(ChildOf(ChildOf(Named("BannerAd"), "CreateRow"), "Show"));
   RunUntil([this] { return static_cast<bool>(GetEngine().Find("Ok")); });
   DismissDialogs();
   Screenshot("banner-shown");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Engine/Core/Console.h"
+#include "Engine/Core/DeepLinks.h"
 #include "Engine/Host/Valstash.h"
 #include "Engine/Notifications/AndroidNotificationCenter.h"
 #include "Engine/Physics2D/BoxCollider2D.h"
@@ -130,7 +131,7 @@ TEST_F(DebugConsoleTest, TheKeyOpensAndClosesItAndItListsTheDebugOptionsByCatego
   PressToggleKey();
   ASSERT_TRUE(console->isShown());
   EXPECT_THAT(ListedTexts(), ElementsAre("Data", "Clear All Data And Quit", "Notifications", "Notification Test",
-                                         "Last Responded Notification Test"));
+                                         "Last Responded Notification Test", "Deep Links", "Open Link", ""));
   PressToggleKey();
   EXPECT_FALSE(console->isShown());
   PressToggleKey();
@@ -201,6 +202,16 @@ TEST_F(DebugConsoleTest, SwitchesNumbersAndTextsShowTheirValuesAndChangeThoseTha
   EXPECT_EQ(name, "Ada!");
   EXPECT_EQ(TextOf(Child(Row("Values/Version"), "Value")), "1.0.0");
 
+  // The link typed into its line opens the running game, as a tapped link would.
+  std::vector<std::string> links;
+  const stavo::DeepLinkSubscription hearing =
+      stavo::DeepLinks::Subscribe([&links](const std::string& url) { links.push_back(url); });
+  Tap(Child(Row("Deep Links/Open Link"), "Field"));
+  Host().Input().PushText("https://shop.example.test/store-return/1");
+  Host().Input().QueueKeyPress(KeyCode::Return);
+  Host().RunFrames(2);
+  EXPECT_THAT(links, ElementsAre("https://shop.example.test/store-return/1"));
+
   // A value changed elsewhere is shown when the console opens again.
   volume = 7;
   PressToggleKey();
@@ -235,7 +246,7 @@ TEST_F(DebugConsoleTest, ItStaysAcrossSceneLoadsAndOpensInTheNextScene) {
   EXPECT_EQ(DebugConsole::Find(), console);
   PressToggleKey();
   EXPECT_TRUE(console->isShown());
-  EXPECT_EQ(ListedTexts().size(), 5U);
+  EXPECT_EQ(ListedTexts().size(), 8U);
 }
 
 TEST_F(DebugConsoleTest, WhileOpenItTakesTheTouchesTheBoardWouldHaveTaken) {

@@ -6,14 +6,11 @@
 #include <vector>
 
 #include "Engine/UI/Dropdown.h"
-#include "Engine/UI/RectTransform.h"
 #include "Sdk/Ads/DebugMenu/Commons.h"
 #include "Sdk/Ads/DebugMenu/QADECell.h"
-#include "Sdk/Ads/DebugMenu/QADEUIBannerManager.h"
-#include "Sdk/Ads/DebugMenu/QADEUICustomContentManager.h"
-#include "Sdk/Ads/DebugMenu/QADEUIDAPManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUIInterstitialManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUIPrestitialManager.h"
+#include "Sdk/Ads/DebugMenu/QADEUIRewardedMultipleAdSlotManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUIRewardedManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUISettingsManager.h"
 #include "Sdk/Ads/DebugMenu/Scene/DebugMenuWidgets.h"
@@ -155,107 +152,6 @@ stavo::Prefab CellTemplate() {
   });
 }
 
-void Banner(SceneObject& page, const Ref<QADEUIManager>& menu) {
-  Column column(page);
-  QADEUIBannerManager::Controls controls;
-  controls.slotNameLabel = column.Line("SlotName");
-  controls.deviceNameLabel = column.Line("DeviceName");
-  controls.screenWidthLabel = column.Line("ScreenWidth");
-  controls.screenHeightLabel = column.Line("ScreenHeight");
-  controls.bannerWidthLabel = column.Line("BannerWidth");
-  controls.bannerHeightLabel = column.Line("BannerHeight");
-  controls.positionXInputField = column.Field("PositionX", "Position x");
-  controls.positionYInputField = column.Field("PositionY", "Position y");
-  controls.adWidthInputField = column.Field("AdWidth", "Ad width");
-  controls.adHeightInputField = column.Field("AdHeight", "Ad height");
-  controls.heightPercentageInputField = column.Field("HeightPercentage", "Height %");
-  controls.enableMaxWidthBannerToggle = column.Switch("MaxWidth", "Full width at the height %");
-  const auto buttons = column.Buttons({"Create", "Show", "Hide", "Dispose"});
-  controls.createButton = buttons[0];
-  controls.showButton = buttons[1];
-  controls.hideButton = buttons[2];
-  controls.disposeButton = buttons[3];
-  controls.impressionDataButton = column.Buttons({"Impression data"})[0];
-  const auto panel = page.AddComponent<QADEUIBannerManager>(controls);
-  Bind(controls.createButton, panel, &QADEUIBannerManager::Create);
-  Bind(controls.showButton, panel, &QADEUIBannerManager::Show);
-  Bind(controls.hideButton, panel, &QADEUIBannerManager::Hide);
-  Bind(controls.disposeButton, panel, &QADEUIBannerManager::Dispose);
-  BindImpressions(controls.impressionDataButton, menu);
-  controls.enableMaxWidthBannerToggle->AddValueChangedListener([panel](bool isOn) {
-    if (QADEUIBannerManager* shown = panel.Get()) shown->OnMaxWidthBannerToggled(isOn);
-  });
-}
-
-void DynamicAdPlacement(SceneObject& page, const Ref<QADEUIManager>& menu, bool isShared) {
-  Column column(page);
-  QADEUIDAPManager::Controls controls;
-  controls.slotNameLabel = column.Line("SlotName");
-  controls.deviceNameLabel = column.Line("DeviceName");
-  controls.rewardLabel = column.Line("Reward");
-  const auto actions = column.Buttons({"Create", "Precache", "Show", "Hide", "Dispose"});
-  controls.createButton = actions[0];
-  controls.precacheButton = actions[1];
-  controls.showButton = actions[2];
-  controls.hideButton = actions[3];
-  controls.disposeButton = actions[4];
-  controls.impressionDataButton = column.Buttons({"Impression data"})[0];
-  SceneObject& reference = column.Area("DapReference", 200);
-  Fill(reference, Colors::Bar.WithAlpha(0.15f), false);
-  controls.dapReference = reference.GetComponent<stavo::RectTransform>();
-  const auto panel = page.AddComponent<QADEUIDAPManager>(controls, isShared);
-  using D = QADEUIDAPManager;
-  Bind(controls.createButton, panel, isShared ? &D::CreateForShared : &D::Create);
-  Bind(controls.precacheButton, panel, isShared ? &D::PrecacheForShared : &D::Precache);
-  Bind(controls.showButton, panel, isShared ? &D::ShowForShared : &D::Show);
-  Bind(controls.hideButton, panel, isShared ? &D::HideForShared : &D::Hide);
-  Bind(controls.disposeButton, panel, isShared ? &D::DisposeForShared : &D::Dispose);
-  BindImpressions(controls.impressionDataButton, menu);
-}
-
-void CustomContent(SceneObject& page) {
-  Column column(page);
-  QADEUICustomContentManager::Controls controls;
-  controls.slotNameLabel = column.Line("SlotName");
-  const auto actions = column.Buttons({"Create", "Load", "Dispose"});
-  controls.createButton = actions[0];
-  controls.loadButton = actions[1];
-  controls.disposeButton = actions[2];
-
-  SceneObject& itemsPage = Panel(page, "SlotItems", Fill());
-  Fill(itemsPage, Colors::Page, true);
-  SlotItemsPanel items;
-  items.panel = itemsPage;
-  Column itemsColumn(itemsPage);
-  items.backButton = itemsColumn.Buttons({"Back"})[0];
-  items.urlInputField = itemsColumn.Field("Url", "Click URL");
-  const auto urlButtons = itemsColumn.Buttons({"Handle URL", "Track URL"});
-  items.scrollView = ScrollView(itemsColumn.Area("Items", 800), "List", Fill());
-  items.rowTemplate = CellTemplate();
-
-  SceneObject& jsonPage = Panel(page, "LineItemJSON", Fill());
-  Fill(jsonPage, Colors::Page, true);
-  LineItemJSONPanel json;
-  json.panel = jsonPage;
-  Column jsonColumn(jsonPage);
-  json.backButton = jsonColumn.Buttons({"Back"})[0];
-  json.scrollView = ScrollView(jsonColumn.Area("Json", 1000), "View", Fill());
-  SceneObject& content = json.scrollView->content()->GetSceneObject();
-  json.scrollView->content()->SetSizeDelta({0, 2000});
-  json.jsonLabel = Label(content, "Text", Fill(16), "", 28);
-  json.jsonLabel->SetAutoSize(false);
-
-  const auto panel = page.AddComponent<QADEUICustomContentManager>(controls, items, json);
-  using C = QADEUICustomContentManager;
-  Bind(controls.createButton, panel, &C::Create);
-  Bind(controls.loadButton, panel, &C::Load);
-  Bind(controls.disposeButton, panel, &C::Dispose);
-  Bind(items.backButton, panel, &C::SlotsItemPanelBackButtonPushed);
-  Bind(json.backButton, panel, &C::LineItemJSONPanelBackButtonPushed);
-  Bind(urlButtons[0], panel, &C::URLHandleButtonPushed);
-  Bind(urlButtons[1], panel, &C::URLTrackButtonPushed);
-}
-
 void Rewarded(SceneObject& page, const Ref<QADEUIManager>& menu, bool isShared) {
   Column column(page);
   const SingleSlotPanelControls controls = FullScreenControls(column);
@@ -287,12 +183,44 @@ void Prestitial(SceneObject& page, const Ref<QADEUIManager>& menu) {
   BindImpressions(controls.impressionDataButton, menu);
 }
 
+void RewardedMultiple(SceneObject& page) {
+  constexpr int kRows = 3;
+  Column column(page);
+  const auto reward = column.Line("Reward");
+  std::vector<AdSlotUI> rows;
+  for (int i = 0; i < kRows; ++i) {
+    AdSlotUI row;
+    row.adSlotLabel = column.Line("Slot" + std::to_string(i));
+    const auto buttons = column.Buttons({"Create", "Precache", "Show", "Dispose"});
+    row.createButton = buttons[0];
+    row.precacheButton = buttons[1];
+    row.showButton = buttons[2];
+    row.disposeButton = buttons[3];
+    rows.push_back(row);
+  }
+  const auto panel = page.AddComponent<QADEUIRewardedMultipleAdSlotManager>(reward, rows);
+  using M = QADEUIRewardedMultipleAdSlotManager;
+  for (int i = 0; i < kRows; ++i) {
+    const std::pair<const Ref<stavo::Button>*, void (M::*)(int)> actions[] = {
+        {&rows[i].createButton, &M::CreateRewardAd},
+        {&rows[i].precacheButton, &M::PrecacheRewardAd},
+        {&rows[i].showButton, &M::ShowRewardedAd},
+        {&rows[i].disposeButton, &M::DisposeRewardedAd},
+    };
+    for (const auto& action : actions) {
+      Bind(*action.first, [panel, handler = action.second, i] {
+        if (M* shown = panel.Get()) (shown->*handler)(i);
+      });
+    }
+  }
+}
+
 void Settings(SceneObject& page) {
   Column column(page);
   QADEUISettingsManager::Controls controls;
   controls.qapEnvironmentDropdown = column.List("Environment", "Environment");
   controls.mediatorDropdown = column.List("Mediator", "Default mediator");
-  // The banner panel's position for its next banner; not stored.
+  // The banner panel's position for its next banner, in the order of BannerPosition; not stored.
   const auto bannerLocation = column.List(
       "BannerLocation", "Banner location",
       {"Bottom", "Top", "Middle", "TopLeft", "TopRight", "BottomLeft", "BottomRight", "Unset"});
@@ -311,9 +239,7 @@ void Settings(SceneObject& page) {
 
   // The page leaves this switch as the scene sets it: as the flag starts.
   controls.destroyOnExitToggle->SetIsOnWithoutNotify(Commons::DestroyOnExitEnabled);
-  page.SetActive(true);
   const auto settings = page.AddComponent<QADEUISettingsManager>(controls);
-  page.SetActive(false);
 
   using S = QADEUISettingsManager;
   const auto list = [&settings](const Ref<stavo::Dropdown>& dropdown, void (S::*handler)(const stavo::Dropdown&)) {
@@ -325,8 +251,7 @@ void Settings(SceneObject& page) {
   };
   list(controls.qapEnvironmentDropdown, &S::OnSettingsEnvironmentSelected);
   list(controls.mediatorDropdown, &S::OnMediatorSelected);
-  bannerLocation->AddValueChangedListener(
-      [](int position) { QADEUIBannerManager::BannerPosition = static_cast<QADE::BannerPosition>(position); });
+  list(bannerLocation, &S::OnSettingsBannerLocationSelected);
   const std::pair<const Ref<stavo::Toggle>*, void (S::*)(bool)> switches[] = {
       {&controls.developmentModeToggle, &S::OnDevelopmentModeToggle},
       {&controls.continueLoadingI12Toggle, &S::OnContinueLoadingI12Toggle},

@@ -13,6 +13,7 @@
 #include "Sdk/Ads/DebugMenu/QADEUIImpressionDataManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUIPrivacyDataManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUIVersionLabel.h"
+#include "Sdk/Ads/DebugMenu/Scene/AdPanelPages.h"
 #include "Sdk/Ads/DebugMenu/Scene/DebugMenuWidgets.h"
 #include "Sdk/Ads/DebugMenu/Scene/DebugScenePanels.h"
 #include "Sdk/Ads/DebugMenu/UIDialogManager.h"
@@ -241,15 +242,19 @@ Ref<QADEUIManager> Build(stavo::Engine& engine) {
     from += 0.25f;
   }
 
-  DebugScenePanels::Banner(*panels.bannerAdPanel, manager);
-  DebugScenePanels::DynamicAdPlacement(*panels.dynamicAdPlacementPanel, manager, false);
-  DebugScenePanels::DynamicAdPlacement(*panels.sharedDAPPanel, manager, true);
-  DebugScenePanels::CustomContent(*panels.customContentPanel);
+  for (const auto& button :
+       {AdPanelPages::Banner(*panels.bannerAdPanel).impressionDataButton,
+        AdPanelPages::DynamicAdPlacement(*panels.dynamicAdPlacementPanel, false).impressionDataButton,
+        AdPanelPages::DynamicAdPlacement(*panels.sharedDAPPanel, true).impressionDataButton}) {
+    OnClick(button, manager, &QADEUIManager::OnImpressionDataButtonPressed);
+  }
+  AdPanelPages::CustomContent(*panels.customContentPanel);
   DebugScenePanels::Interstitial(*panels.interstitialAdPanel, manager, false);
   DebugScenePanels::Interstitial(*panels.sharedInterstitialAdPanel, manager, true);
   DebugScenePanels::Prestitial(*panels.prestitialAdPanel, manager);
   DebugScenePanels::Rewarded(*panels.rewardedAdPanel, manager, false);
   DebugScenePanels::Rewarded(*panels.sharedRewardedAdPanel, manager, true);
+  DebugScenePanels::RewardedMultiple(*panels.rewardedAdMultiplePanel);
   DebugScenePanels::Settings(*panels.settingsPanel);
 
   Messages(canvas);

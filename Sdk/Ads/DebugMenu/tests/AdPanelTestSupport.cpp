@@ -76,8 +76,17 @@ AdPanelTest::AdPanelTest() {
 }
 
 AdPanelTest::~AdPanelTest() {
-  // The banner table outlives every start; the other tables are made anew by the next one.
+  // The scene goes first, as a scene load takes it: the panels close and let go of what they hold
+  // while the facade and the stand-in still run.
+  for (const auto& object : GetEngine().GetWorld().RootObjects()) {
+    if (object && object.Get() != &facade_->GetSceneObject()) GetEngine().DestroyImmediate(*object);
+  }
+  // The ads the test left are destroyed as a game would; the tables outlive the facade.
   while (!QADEManager::BannerAds().empty()) facade_->DestroyBannerAd(QADEManager::BannerAds().begin()->first);
+  while (QADEManager::DAPs() && !QADEManager::DAPs()->empty()) facade_->DestroyDAP(QADEManager::DAPs()->begin()->first);
+  while (QADEManager::CustomContentLoaders() && !QADEManager::CustomContentLoaders()->empty()) {
+    facade_->DestroyCustomContentLoader(QADEManager::CustomContentLoaders()->begin()->first);
+  }
   AdsRunnerBase::mediatorSdkInitializedFinishedContext = {};
   AdsRunnerBase::CmpParameters = {};
   AdsRunnerBase::cmpConfigurations.reset();

@@ -148,10 +148,11 @@ TEST_F(CustomContentPanelTest, ALoadListsOneRowPerItemEachBelowTheLast) {
   EXPECT_EQ(Rows(), expected);
   EXPECT_NEAR(probe.RectOf("CC/Items/Viewport/Content/LineItemCell").size().y, 64, 0.01);
 
-  // Another load replaces the rows.
+  // Another load replaces the rows, and the items it replaces are disposed.
   Load();
   EXPECT_EQ(Rows(), expected);
   EXPECT_EQ(panel_->ItemsPanel().lineItemCells.size(), 3u);
+  EXPECT_EQ(sdk_->CallsOf("destroyCustomContent").size(), 3u);
 }
 
 TEST_F(CustomContentPanelTest, APickedItemShowsItsJsonUntilItsBackButton) {
@@ -170,7 +171,11 @@ TEST_F(CustomContentPanelTest, APickedItemShowsItsJsonUntilItsBackButton) {
   ASSERT_TRUE(panel_->ActiveItem());
   EXPECT_EQ(panel_->ActiveItem()->lineItemId, "12");
 
+  // A new load keeps the picked item until its JSON panel closes.
+  Load();
+  EXPECT_EQ(sdk_->CallsOf("destroyCustomContent").size(), 1u);
   probe.Click("CC/Json/Back");
+  EXPECT_EQ(sdk_->CallsOf("destroyCustomContent").size(), 2u);
   EXPECT_FALSE(probe.Exists("CC/Json"));
   EXPECT_EQ(probe.Get("CC/Json/Payload", true).GetComponent<stavo::TextLabel>()->text(), "");
   EXPECT_FALSE(panel_->ActiveItem());

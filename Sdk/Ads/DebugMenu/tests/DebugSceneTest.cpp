@@ -174,12 +174,12 @@ TEST_F(DebugSceneTest, ALeafOpensTheRealPanelOfItsKindWhichDrivesTheSlotThroughT
   Tap("Banner");
   Tap("Bottom banner");
   EXPECT_TRUE(facade_->IsBannerAdExists("plovix_banner_bottom"));
-  Click("BannerAd/Buttons0/Show");
+  Click("BannerAd/CreateRow/Show");
   const Names shown = DismissDialogs();
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].rfind("Ad Loaded.  loadedAdDetails ", 0), 0u);
   EXPECT_EQ(shown[1], "Ad displayed.");
-  Click("BannerAd/Buttons0/Dispose");
+  Click("BannerAd/CreateRow/Dispose");
   EXPECT_FALSE(facade_->IsBannerAdExists("plovix_banner_bottom"));
 }
 

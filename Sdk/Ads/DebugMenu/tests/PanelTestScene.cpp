@@ -105,7 +105,8 @@ Ref<stavo::Toggle> PanelTestScene::NewToggle(SceneObject& parent, const std::str
   return object.AddComponent<stavo::Toggle>();
 }
 
-Ref<stavo::Dropdown> PanelTestScene::NewDropdown(SceneObject& parent, const std::string& name, stavo::Vector2 position) {
+Ref<stavo::Dropdown> PanelTestScene::NewDropdown(SceneObject& parent, const std::string& name,
+                                                 stavo::Vector2 position) {
   SceneObject& object = Child(parent, name, position);
   object.AddComponent<stavo::Image>();
   auto list = object.AddComponent<stavo::Dropdown>();

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "Base/Format.h"
 #include "Engine/AdSdk/NativeAdSdkCall.h"
 #include "Engine/Rendering/PngCodec.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Testing/LocalHttpServer.h"
-#include "Base/Format.h"
 #include "Sdk/Ads/DebugMenu/Commons.h"
 #include "Sdk/Ads/DebugMenu/QADEUIRewardedManager.h"
 #include "Sdk/Ads/DebugMenu/tests/PanelTestScene.h"
@@ -43,7 +43,8 @@ class RewardedPanelTest : public PanelTestScene {
   }
 
   // Opens the panel on the slot, as the menu does.
-  Ref<QADEUIRewardedManager> Open(const std::string& slot, bool isShared = false, const std::string& name = "Rewarded") {
+  Ref<QADEUIRewardedManager> Open(const std::string& slot, bool isShared = false,
+                                  const std::string& name = "Rewarded") {
     auto panel = MakePanel(name, isShared);
     panel->GetSceneObject().SetActive(true);
     panel->SetSlotName(slot);
@@ -81,13 +82,15 @@ TEST_F(RewardedPanelTest, TheButtonsFollowTheSlotFromCreateThroughShowToDispose)
       offer.push_back(call.method + " " + stavo::NativeAdSdkArgText(call.args.back()));
     }
   }
-  EXPECT_EQ(offer, (std::vector<std::string>{R"(didPromptAccept "rv_SHOW_BUTTON")", R"(didSurfaceClick "rv_SHOW_BUTTON")",
-                                             R"(showRewardedAd "rv_SHOW_BUTTON")"}));
+  EXPECT_EQ(offer,
+            (std::vector<std::string>{R"(didPromptAccept "rv_SHOW_BUTTON")", R"(didSurfaceClick "rv_SHOW_BUTTON")",
+                                      R"(showRewardedAd "rv_SHOW_BUTTON")"}));
   EXPECT_TRUE(Toasted("Ad displayed. At surface: 'rv_SHOW_BUTTON'"));
   EXPECT_TRUE(Toasted("Ad dismissed with credit. At surface: 'rv_SHOW_BUTTON'"));
   EXPECT_TRUE(StepInRealTime([this] { return probe.TextOf("Rewarded/Reward") == "Reward: coins = 1"; }));
-  EXPECT_EQ(panel->CurrentReward(),
-            "coins, 1; Validity: stand-in; ValiditySignature: stand-in-signature at slotname: rv surface:rv_SHOW_BUTTON");
+  EXPECT_EQ(
+      panel->CurrentReward(),
+      "coins, 1; Validity: stand-in; ValiditySignature: stand-in-signature at slotname: rv surface:rv_SHOW_BUTTON");
 
   const std::weak_ptr<const RewardedAd> ad = facade_->GetRewardedAd("rv");
   Press("Dispose");
@@ -138,15 +141,18 @@ TEST_F(RewardedPanelTest, TheHudPictureIsFetchedAndShownOrItsFailedDownloadIsRep
   const Case cases[] = {
       {images.Url("/hud.png"), 0, 6, "Bonus", "", 4, 2, ""},
       {images.Url("/hud.png"), 8.9f, 6.2f, "", "x2 coins", 8, 6, ""},
+      {images.Url("/hud.png"), 3e9f, 2, "", "", 4, 2, ""},  // beyond any picture the engine makes
       {images.Url("/missing.png"), 0, 0, "t", "s", 0, 0, "HTTP/1.1 404 Not Found"},
       {images.Url("/bad.png"), 0, 0, "t", "s", 0, 0, "The answer is not a picture that can be decoded"},
-      {"file:///etc/hostname", 0, 0, "t", "s", 0, 0, ""},
+      {"file:///etc/hostname", 0, 0, "t", "s", 0, 0, ""},  // the engine's request speaks http and https only
+      {"not a url", 0, 0, "t", "s", 0, 0, ""},
   };
   auto panel = Open("rv");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.url);
-    sdk_->Answer("getBrandedHudIcon", std::string(sys::Format(R"({{"url":"{0}","title":"{1}","subtext":"{2}","width":{3},"height":{4}}})",
-                                                              c.url, c.title, c.subtext, c.width, c.height)));
+    sdk_->Answer("getBrandedHudIcon",
+                 std::string(sys::Format(R"({{"url":"{0}","title":"{1}","subtext":"{2}","width":{3},"height":{4}}})",
+                                         c.url, c.title, c.subtext, c.width, c.height)));
     Press("Dispose");
     Press("Create");
     Press("Precache");
@@ -167,7 +173,7 @@ TEST_F(RewardedPanelTest, TheHudPictureIsFetchedAndShownOrItsFailedDownloadIsRep
       EXPECT_EQ(hud->sprite()->texture->width(), c.shownWidth);
       EXPECT_EQ(hud->sprite()->texture->height(), c.shownHeight);
       EXPECT_EQ(hud->sprite()->pivot, (stavo::Vector2{0, 0}));
-      EXPECT_EQ(hud->sprite()->texture->GetPixel(0, 0), stavo::Color(200 / 255.0f, 30 / 255.0f, 30 / 255.0f, 1));
+      EXPECT_EQ(hud->sprite()->texture->GetPixel(0, 0), (stavo::Color{200 / 255.0f, 30 / 255.0f, 30 / 255.0f, 1}));
       EXPECT_TRUE(probe.Get("Rewarded/DismissHud").GetComponent<stavo::Button>()->interactable());
       EXPECT_EQ(probe.Exists("Rewarded/HudTitle"), std::string_view(c.title) != "");
       EXPECT_EQ(probe.Exists("Rewarded/HudSubtext"), std::string_view(c.subtext) != "");
@@ -241,7 +247,8 @@ TEST_F(RewardedPanelTest, AClosedPanelHearsNothingAndDestroysItsAdOnlyWhileDestr
 
 TEST_F(RewardedPanelTest, ASharedPanelKeepsItsButtonsAndDropsItsAdWhenAnyRewardedAdIsDismissed) {
   auto panel = Open("dap_rv", /*isShared=*/true, "Shared");
-  EXPECT_EQ(Pressable("Shared"), (std::vector<std::string>{"Create", "Precache", "Show", "Dispose"}));  // as the scene set them
+  EXPECT_EQ(Pressable("Shared"),
+            (std::vector<std::string>{"Create", "Precache", "Show", "Dispose"}));  // as the scene set them
   panel->PrecacheForShared();
   ASSERT_TRUE(Loaded("dap_rv"));
   EXPECT_EQ(Pressable("Shared"), (std::vector<std::string>{"Create", "Precache", "Show", "Dispose"}));

@@ -9,6 +9,7 @@
 
 #include "Engine/Host/Valstash.h"
 #include "Sdk/Ads/DebugMenu/Commons.h"
+#include "Sdk/Ads/DebugMenu/QADEUIBannerManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUISettingsManager.h"
 #include "Sdk/Ads/DebugMenu/tests/PanelTestScene.h"
 #include "Sdk/Ads/Engine/AdsRunnerBase.h"
@@ -43,9 +44,11 @@ class SettingsPageTest : public PanelTestScene {
  protected:
   ~SettingsPageTest() override { Settings::OnLimitedLoginToggled.Clear(); }
 
-  // "Settings" with its lists and switches bound to the page's handlers, as the menu's scene does.
-  Ref<Settings> OpenPage() {
+  // "Settings" with its lists and switches bound to the page's handlers, as the menu's scene does;
+  // made inactive when `closed`, as in the menu built closed.
+  Ref<Settings> OpenPage(bool closed = false) {
     SceneObject& page = Child(Canvas(), "Settings", {0, 200}, {1080, 1200});
+    page.SetActive(!closed);
     float y = 1100;
     const auto next = [&y] { return stavo::Vector2{0, y -= 80}; };
     Settings::Controls c;
@@ -66,10 +69,13 @@ class SettingsPageTest : public PanelTestScene {
 
     auto settings = page.AddComponent<Settings>(c);
     Settings* s = settings.Get();
-    c.qapEnvironmentDropdown->AddValueChangedListener([s, list = c.qapEnvironmentDropdown](int) {
-      s->OnSettingsEnvironmentSelected(*list);
-    });
+    c.qapEnvironmentDropdown->AddValueChangedListener(
+        [s, list = c.qapEnvironmentDropdown](int) { s->OnSettingsEnvironmentSelected(*list); });
     c.mediatorDropdown->AddValueChangedListener([s, list = c.mediatorDropdown](int) { s->OnMediatorSelected(*list); });
+    // The banner location list is the scene's alone: the page only hears it.
+    const auto location = NewDropdown(page, "BannerLocation", next());
+    location->AddOptions({"Bottom", "Top", "Middle"});
+    location->AddValueChangedListener([s, location](int) { s->OnSettingsBannerLocationSelected(*location); });
     using Handler = void (Settings::*)(bool);
     const Handler handlers[] = {&Settings::OnDevelopmentModeToggle,
                                 &Settings::OnContinueLoadingI12Toggle,
@@ -87,7 +93,9 @@ class SettingsPageTest : public PanelTestScene {
     return settings;
   }
 
-  bool IsOn(const char* name) const { return probe.Get(std::string("Settings/") + name).GetComponent<stavo::Toggle>()->isOn(); }
+  bool IsOn(const char* name) const {
+    return probe.Get(std::string("Settings/") + name).GetComponent<stavo::Toggle>()->isOn();
+  }
 
   void Choose(const char* list, const std::string& option) {
     probe.Click(std::string("Settings/") + list);
@@ -115,7 +123,8 @@ TEST_F(SettingsPageTest, WithNothingStoredThePageShowsTheDefaultsAndSwitchesExpe
 }
 
 TEST_F(SettingsPageTest, StoredValuesAreShownAndTheMirroredFlagsFollowThem) {
-  for (const auto& s : kSwitches) Valstash::SetInt(s.key, s.key == Settings::AutomatedInAppPurchaseTrackingEnabledKey ? 7 : 0);
+  for (const auto& s : kSwitches)
+    Valstash::SetInt(s.key, s.key == Settings::AutomatedInAppPurchaseTrackingEnabledKey ? 7 : 0);
   Valstash::SetString(Settings::EnvironmentDropDownValueKey, "staging");
   Valstash::SetString(Settings::MediatorKey, "AdMob");
   facade_->SetImplementationExperimentationEnabled(true);
@@ -135,6 +144,15 @@ TEST_F(SettingsPageTest, StoredValuesAreShownAndTheMirroredFlagsFollowThem) {
   EXPECT_FALSE(Commons::LimitedLoginEnabled);
   EXPECT_TRUE(Commons::DestroyOnExitEnabled);
   EXPECT_FALSE(Settings::isQadeSDKEnabled());
+}
+
+TEST_F(SettingsPageTest, APageMadeClosedSetsTheFacadesSwitchAtOnce) {
+  Valstash::SetInt(Settings::IsImplementationExperimentationEnabledKey, 0);
+  facade_->SetImplementationExperimentationEnabled(true);
+  OpenPage(/*closed=*/true);
+  EXPECT_FALSE(facade_->IsImplementationExperimentationEnabled());
+  probe.Get("Settings", true).SetActive(true);
+  EXPECT_FALSE(IsOn("Experimentation"));
 }
 
 TEST_F(SettingsPageTest, StoredNamesOfNoOptionLeaveTheListsAtTheirDefaults) {
@@ -164,7 +182,8 @@ TEST_F(SettingsPageTest, EachSwitchStoresAndSavesItsStateAndSetsItsFlag) {
 
   StartHost(Config());  // a new run reads what was saved
   for (const auto& s : kSwitches) {
-    EXPECT_EQ(Valstash::GetInt(s.key, -1), s.key == Settings::AutomatedInAppPurchaseTrackingEnabledKey ? 1 : 0) << s.key;
+    EXPECT_EQ(Valstash::GetInt(s.key, -1), s.key == Settings::AutomatedInAppPurchaseTrackingEnabledKey ? 1 : 0)
+        << s.key;
   }
 }
 
@@ -187,11 +206,20 @@ TEST_F(SettingsPageTest, ANewMediatorIsStoredAndAsksForARestartWhileTheStoredOne
   Choose("Mediator", "Item 1: chartboost");
   EXPECT_EQ(Valstash::GetString(Settings::MediatorKey), "chartboost");
   EXPECT_EQ(AdsRunnerBase::DefaultMediatorType, QADEConstants::Mediator::helium);
-  EXPECT_EQ(Toasts(), std::vector<std::string>{"Mediator changed to chartboost. Restart the app to use the new mediator."});
+  EXPECT_EQ(Toasts(),
+            std::vector<std::string>{"Mediator changed to chartboost. Restart the app to use the new mediator."});
 
   ClearMessages();
   Choose("Mediator", "Item 1: chartboost");
   EXPECT_TRUE(Toasts().empty());
+}
+
+TEST_F(SettingsPageTest, TheBannerLocationSetsTheBannerPanelsPositionAndStoresNothing) {
+  OpenPage();
+  Choose("BannerLocation", "Item 1: Top");
+  EXPECT_EQ(QADEUIBannerManager::BannerPosition, BannerPosition::Top);
+  EXPECT_TRUE(Toasts().empty());
+  QADEUIBannerManager::BannerPosition = BannerPosition::Bottom;
 }
 
 TEST_F(SettingsPageTest, StoredSettingsArePushedIntoTheFacadeOnlyWhenPresent) {

@@ -7,7 +7,9 @@
 #include <set>
 #include <string>
 
+#include "Engine/Core/Console.h"
 #include "Sdk/Ads/StavoQade/AdSlotControllerBase.h"
+#include "Sdk/Ads/StavoQade/ConsentManagementCreativeAdapter.h"
 
 namespace Qalvi::QADE {
 namespace {
@@ -198,6 +200,58 @@ TEST(AdSlotControllerBaseTest, ResettingForgetsTheFactsOfTheLastLoad) {
   EXPECT_EQ(controller.loadCompleteTime, sys::DateTime());
   EXPECT_FALSE(controller.providerFailed);
   EXPECT_FALSE(controller.clientTargetingFailed);
+}
+
+TEST(AdSlotControllerBaseTest, TheAdapterFollowsTheCreativeTypeAndThePlacementsAsked) {
+  using Mediator = QADEConstants::MediatorType;
+  const std::string noFactory =
+      "AdSlotControllerBase ThirdPartyCreativeHandler: Unable to load "
+      "Qalvi.Ads.Chartboost.Mediator.ChartboostCreativeAdapterFactory";
+  struct Case {
+    CreativeType creative;
+    Mediator mediator;
+    ImagePlacementType image;
+    RichPlacementType rich;
+    bool consentAdapter;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {CreativeType::Cmp, Mediator::gam, ImagePlacementType::None, RichPlacementType::None, true, {}},
+      {CreativeType::ThirdParty, Mediator::chartboost, ImagePlacementType::Banner, RichPlacementType::Banner, false,
+       {noFactory}},
+      {CreativeType::ThirdParty, Mediator::gam, ImagePlacementType::Banner, RichPlacementType::Banner, false, {}},
+      {CreativeType::ThirdParty, Mediator::admob, ImagePlacementType::Banner, RichPlacementType::Banner, false, {}},
+      {CreativeType::ThirdParty, Mediator::applovin, ImagePlacementType::Banner, RichPlacementType::Banner, false, {}},
+      {CreativeType::ThirdParty, Mediator::unknown, ImagePlacementType::Banner, RichPlacementType::Banner, false, {}},
+      {CreativeType::None, Mediator::gam, ImagePlacementType::Banner, RichPlacementType::Banner, false, {}},
+      {CreativeType::Video, Mediator::gam, ImagePlacementType::Banner, RichPlacementType::Banner, false, {}},
+      {CreativeType::Dap, Mediator::gam, ImagePlacementType::Banner, RichPlacementType::Banner, false, {}},
+      {CreativeType::Dap_With_FullScreen_Ad, Mediator::gam, ImagePlacementType::Banner, RichPlacementType::Banner,
+       false, {}},
+      {CreativeType::Qac_Configuration, Mediator::gam, ImagePlacementType::Banner, RichPlacementType::Banner, false, {}},
+  };
+  for (const Case& test : cases) {
+    stavo::ConsoleCapture console;
+    auto parameters = Parameters();
+    parameters->MediatorType = test.mediator;
+    const auto controller = std::make_shared<ProbeController>(parameters);
+    const auto item = Item(4, SlotType::Interstitial, test.creative, 1);
+
+    const std::shared_ptr<ICreativeAdapter> adapter = controller->CreateCreativeAdapter(item, test.image, test.rich);
+
+    const std::string name = std::string(sys::EnumNames<CreativeType>::Name(test.creative)) + " under " +
+                             std::string(NameOf(test.mediator));
+    EXPECT_EQ(adapter != nullptr, test.consentAdapter) << name;
+    EXPECT_EQ(dynamic_cast<ConsentManagementCreativeAdapter*>(adapter.get()) != nullptr, test.consentAdapter) << name;
+    std::vector<std::string> lines;
+    for (const std::string& line : console.Texts()) {
+      for (const std::string& expected : test.lines) {
+        if (line.find(expected) != std::string::npos) lines.push_back(expected);
+      }
+    }
+    EXPECT_EQ(lines, test.lines) << name;
+    EXPECT_EQ(console.Texts().size(), test.lines.size()) << name;
+  }
 }
 
 TEST(AdSlotControllerBaseTest, TheUserInformationCarriesTheLineItemTheControllerAndTheReportService) {

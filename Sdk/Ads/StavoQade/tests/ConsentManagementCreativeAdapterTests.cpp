@@ -82,5 +82,18 @@ TEST_F(ConsentManagementCreativeAdapterTest, ALayerDismissedAfterTheAdapterWasDe
   EXPECT_EQ(controller_->journal, (Journal{"OnDisplayedAd", "OnDisplayedAd"}));
 }
 
+TEST_F(ConsentManagementCreativeAdapterTest, AControllerMayDestroyAndDropTheAdapterWhenItHearsOfTheDisplay) {
+  InitializeTheSdk();
+  controller_->afterCall = [this] {
+    adapter_->DestroyAd();
+    adapter_.reset();
+  };
+
+  adapter_->ShowDirectAd("level_end");
+  Sdk().AnswerShownLayer(Consents(true, true), stavo::UsercentricsUserInteraction::AcceptAll);
+
+  EXPECT_EQ(controller_->journal, (Journal{"OnDisplayedAd"}));
+}
+
 }  // namespace
 }  // namespace Qalvi::QADE::testing

@@ -1,7 +1,9 @@
 #pragma once
 // A controller stand-in for adapter tests: writes each call an adapter makes on its delegate as one
-// journal line ("OnLoadedAd", "OnFailedToLoadAd <message>", …), and answers IsCloseAllowed as told.
+// journal line ("OnLoadedAd", "OnFailedToLoadAd <message>", …), then runs `afterCall` when set (as a
+// controller acts on what it hears), and answers IsCloseAllowed as told.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,15 +22,15 @@ class JournalCreativeAdapterDelegate final : public ICreativeAdapterDelegate {
   void OnDisplayedAd(ICreativeAdapter& adapter) override { Write("OnDisplayedAd", adapter); }
   void OnFailedToDisplayAd(ICreativeAdapter& adapter) override { Write("OnFailedToDisplayAd", adapter); }
   void OnClickedAd(ICreativeAdapter& adapter) override { Write("OnClickedAd", adapter); }
-  void OnAdResized() override { journal.push_back("OnAdResized"); }
-  void OnReceivedIlrd() override { journal.push_back("OnReceivedIlrd"); }
+  void OnAdResized() override { Write("OnAdResized"); }
+  void OnReceivedIlrd() override { Write("OnReceivedIlrd"); }
   bool IsCloseAllowed() override { return closeAllowed; }
-  void SetCloseAllowed() override { journal.push_back("SetCloseAllowed"); }
-  void RestartCloseDelay() override { journal.push_back("RestartCloseDelay"); }
-  void PauseCloseDelayTimer() override { journal.push_back("PauseCloseDelayTimer"); }
-  void ResumeCloseDelayTimer() override { journal.push_back("ResumeCloseDelayTimer"); }
-  void OnAdCollapsed() override { journal.push_back("OnAdCollapsed"); }
-  void OnIncentivizedAdCredit() override { journal.push_back("OnIncentivizedAdCredit"); }
+  void SetCloseAllowed() override { Write("SetCloseAllowed"); }
+  void RestartCloseDelay() override { Write("RestartCloseDelay"); }
+  void PauseCloseDelayTimer() override { Write("PauseCloseDelayTimer"); }
+  void ResumeCloseDelayTimer() override { Write("ResumeCloseDelayTimer"); }
+  void OnAdCollapsed() override { Write("OnAdCollapsed"); }
+  void OnIncentivizedAdCredit() override { Write("OnIncentivizedAdCredit"); }
   void OnClosedAd(ICreativeAdapter& adapter) override { Write("OnClosedAd", adapter); }
   void OnCreativeAdapterRequestClose(ICreativeAdapter& adapter) override {
     Write("OnCreativeAdapterRequestClose", adapter);
@@ -38,11 +40,16 @@ class JournalCreativeAdapterDelegate final : public ICreativeAdapterDelegate {
   // The adapter each call named, in order, for calls that name one.
   std::vector<const ICreativeAdapter*> adapters;
   bool closeAllowed = false;
+  std::function<void()> afterCall;
 
  private:
   void Write(std::string line, const ICreativeAdapter& adapter) {
-    journal.push_back(std::move(line));
     adapters.push_back(&adapter);
+    Write(std::move(line));
+  }
+  void Write(std::string line) {
+    journal.push_back(std::move(line));
+    if (afterCall) afterCall();
   }
 };
 

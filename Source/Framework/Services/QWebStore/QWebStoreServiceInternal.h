@@ -64,12 +64,13 @@ class QWebStoreServiceInternal final : public Core::Network::URApiInternalAbstra
   // Reads the settings of "ctx/qwebstoreservice", starts hearing the platform's links, registers
   // "WEB_STORE" with the CRM state listener (loading one when none is registered), switches it on
   // unless links are held back and, last, takes in the link the app was launched with.
-  // Core::TVException 60400004 for a missing service, 60400005 for a missing setting or part.
+  // Core::TVException 60400004 for a missing service, 60400005 for a missing setting or part; a start
+  // that fails keeps no source registered and hears no link.
   void Initialize();
   // Core::TVException 60400004 naming this part when the user service, the proxy or the Qid service is
   // missing or not registered; 60400005 naming the first missing setting or part.
   void Validate() const;
-  // Switches "WEB_STORE" off and stops hearing the platform's links.
+  // Takes "WEB_STORE" out of the CRM state listener and stops hearing the platform's links.
   void Dispose();
 
   // These three make the client ready first (links held back are offered from then on).
@@ -157,6 +158,7 @@ class QWebStoreServiceInternal final : public Core::Network::URApiInternalAbstra
   void InitializePlatformLayer();
   void DisposePlatformLayer();
   void RegisterServiceState();
+  void UnregisterServiceState();
   void FailDirectAuthProcess(const std::string& url, const std::string& message, std::exception_ptr exception);
   std::function<Objects::ClientData()> _clientData = [] { return Objects::ClientData(); };
 };

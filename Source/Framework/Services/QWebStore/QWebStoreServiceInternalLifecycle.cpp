@@ -1,9 +1,9 @@
 // The client's working part from start to disposal: its settings and links to other services, the two
 // stages of validation, readiness, and the progress state it reports to the CRM state listener.
 #include <exception>
+#include <string>
 #include <utility>
 
-#include "Base/Exception.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Errors/TVException.h"
 #include "Source/Framework/Core/Services/ServiceUtils.h"
@@ -54,7 +54,15 @@ void QWebStoreServiceInternal::Initialize() {
   SetTorvaneId();
   InitializePlatformLayer();
   RegisterServiceState();
-  Validate();
+  try {
+    Validate();
+  } catch (...) {
+    // A start that fails leaves nothing behind: a source left registered and switched off would keep
+    // the listener from collecting any source's gifts.
+    UnregisterServiceState();
+    DisposePlatformLayer();
+    throw;
+  }
   if (_readyForReceivedEvent) _serviceStateController->Enable();
   // Taken in only now that the client is complete: a game that processes it at once must not fail
   // for want of a part still being set up, which would lose the visit.
@@ -93,8 +101,19 @@ void QWebStoreServiceInternal::RegisterServiceState() {
       });
 }
 
+void QWebStoreServiceInternal::UnregisterServiceState() {
+  if (!_serviceStateController) return;
+  const Core::ServiceLocator& locator = Core::ServiceLocator::Instance();
+  if (locator.HasService<CRM::CRMStateListenerService>()) {
+    locator.GetService<CRM::CRMStateListenerService>()->UnregisterSourceType(_serviceStateController->SourceType());
+  }
+  _serviceStateController.reset();
+}
+
 void QWebStoreServiceInternal::Dispose() {
-  if (_serviceStateController) _serviceStateController->Disable();
+  // Unregistered rather than only switched off: a source switched off for good would keep the
+  // listener from collecting any other source's gifts.
+  UnregisterServiceState();
   DisposePlatformLayer();
 }
 

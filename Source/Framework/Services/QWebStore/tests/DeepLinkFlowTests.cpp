@@ -18,6 +18,7 @@
 #include "Source/Framework/Core/Errors/TVException.h"
 #include "Source/Framework/Core/File/tests/LogCapture.h"
 #include "Source/Framework/Core/Infra/ApplicationInfo.h"
+#include "Source/Framework/Core/Services/ServiceUtils.h"
 #include "Source/Framework/Services/CRM/tests/CRMTestSupport.h"
 #include "Source/Framework/Services/QWebStore/QWebStoreServiceConsts.h"
 #include "Source/Framework/Services/QWebStore/tests/WebStoreTestSupport.h"
@@ -170,11 +171,14 @@ TEST_F(DeepLinkFlowTest, HeldBackLinksWaitForTheGamesFirstCall) {
   EXPECT_FALSE(internal->HasPendingDeepLink());
 }
 
-TEST_F(DeepLinkFlowTest, StartRefusesAnEmptyAppId) {
+TEST_F(DeepLinkFlowTest, StartRefusesAnEmptyAppIdAndLeavesNothingBehind) {
   StartEngine("");
   PutSettings(false);
   Core::Context::GetInstance().PutData("ctx/qwebstoreservice", "QalviAppId", sys::Object(std::string("  ")), true);
+  Core::ServiceLocator::Instance().LoadServices(Core::ServiceBatch().Add<CRM::ICRMService>(crm));
   auto internal = Internal("q-1");
+  internal->OnDeepLinkReceived.Subscribe(
+      [this](const QWebStoreDeepLinkReceivedEventArgs& args) { received.push_back(args.Url()); });
   try {
     internal->Initialize();
     ADD_FAILURE() << "no exception";
@@ -182,6 +186,13 @@ TEST_F(DeepLinkFlowTest, StartRefusesAnEmptyAppId) {
     EXPECT_EQ(error.ErrorCode(), 60400005);
     EXPECT_THAT(std::string(error.what()), HasSubstr("[60400005] Qalvi App Id is not configured via Context."));
   }
+  stavo::DeepLinks::Inject(kShopOpen);
+  EXPECT_THAT(received, IsEmpty());
+  auto listener = Core::ServiceUtils::LoadDependency<CRM::CRMStateListenerService, CRM::CRMStateListenerService>();
+  listener->RegisterSourceType("OFFER_WALL").Enable();
+  PauseAndResume();
+  ASSERT_EQ(crm->giftRequests.size(), 1U) << "the failed start keeps no source switched off";
+  EXPECT_EQ(crm->giftRequests[0].sourceTypes, std::vector<std::string>{"OFFER_WALL"});
 }
 
 TEST_F(DeepLinkFlowTest, TheWebStoreSourceIsOffWhileTheShopOpensAndOnOnceThePlayerIsBack) {
@@ -297,14 +308,17 @@ TEST_F(DeepLinkFlowTest, StartChecksItsServicesAndSettingsBeforeHearingAnyLink) 
   EXPECT_THAT(crm->giftRequests, IsEmpty()) << "no source was registered";
 }
 
-TEST_F(DeepLinkFlowTest, DisposalStopsHearingLinksAndSwitchesTheWebStoreSourceOff) {
+TEST_F(DeepLinkFlowTest, DisposalStopsHearingLinksAndLeavesTheOtherSourcesCollecting) {
   StartEngine("");
   const auto internal = Started();
+  auto listener = Core::ServiceUtils::LoadDependency<CRM::CRMStateListenerService, CRM::CRMStateListenerService>();
+  listener->RegisterSourceType("OFFER_WALL").Enable();
   internal->Dispose();
   stavo::DeepLinks::Inject(kShopOpen);
   PauseAndResume();
   EXPECT_THAT(received, IsEmpty());
-  EXPECT_THAT(crm->giftRequests, IsEmpty());
+  ASSERT_EQ(crm->giftRequests.size(), 1U);
+  EXPECT_EQ(crm->giftRequests[0].sourceTypes, std::vector<std::string>{"OFFER_WALL"});
 }
 
 TEST_F(DeepLinkFlowTest, WithoutAnalyticsRunningTheUploadFailsTheVisitWithARetry) {
