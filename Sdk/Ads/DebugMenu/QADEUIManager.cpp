@@ -8,7 +8,6 @@
 #include "Sdk/Ads/DebugMenu/IQADEAdPanel.h"
 #include "Sdk/Ads/DebugMenu/QADECustomAdSlots.h"
 #include "Sdk/Ads/DebugMenu/QADEUIImpressionDataManager.h"
-#include "Sdk/Ads/DebugMenu/SingleSlotAdPanel.h"
 #include "Sdk/Ads/DebugMenu/UIToastManager.h"
 #include "Sdk/Ads/Engine/AdJson.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
@@ -61,16 +60,12 @@ std::optional<std::string> TextMember(const LooseMapPtr& object, const std::stri
   return text ? std::optional<std::string>(*text) : std::nullopt;
 }
 
-// Shows the panel and hands the concrete ad panel under it the slot, which creates the ad when the
-// panel auto-creates.
+// Shows the panel and hands the ad panel under it the slot, which creates the ad when the panel
+// auto-creates.
 void OpenPanel(const stavo::Ref<stavo::SceneObject>& panel, const std::optional<std::string>& slotName) {
   if (!panel) return;
   panel->SetActive(true);
-  if (auto adPanel = panel->GetComponentInChildren<IQADEAdPanel>(true)) {
-    adPanel->SetSlotName(slotName.value_or(""));
-  } else if (auto fullScreenPanel = panel->GetComponentInChildren<SingleSlotAdPanel>(true)) {
-    fullScreenPanel->SetSlotName(slotName.value_or(""));
-  }
+  if (auto adPanel = panel->GetComponentInChildren<IQADEAdPanel>(true)) adPanel->SetSlotName(slotName.value_or(""));
 }
 
 }  // namespace

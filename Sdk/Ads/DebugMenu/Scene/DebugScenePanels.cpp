@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "Engine/UI/Dropdown.h"
-#include "Engine/UI/RectTransform.h"
 #include "Sdk/Ads/DebugMenu/Commons.h"
 #include "Sdk/Ads/DebugMenu/QADECell.h"
-#include "Sdk/Ads/DebugMenu/QADEUIBannerManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUIInterstitialManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUIPrestitialManager.h"
+#include "Sdk/Ads/DebugMenu/QADEUIRewardedMultipleAdSlotManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUIRewardedManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUISettingsManager.h"
 #include "Sdk/Ads/DebugMenu/Scene/DebugMenuWidgets.h"
@@ -184,12 +183,44 @@ void Prestitial(SceneObject& page, const Ref<QADEUIManager>& menu) {
   BindImpressions(controls.impressionDataButton, menu);
 }
 
+void RewardedMultiple(SceneObject& page) {
+  constexpr int kRows = 3;
+  Column column(page);
+  const auto reward = column.Line("Reward");
+  std::vector<AdSlotUI> rows;
+  for (int i = 0; i < kRows; ++i) {
+    AdSlotUI row;
+    row.adSlotLabel = column.Line("Slot" + std::to_string(i));
+    const auto buttons = column.Buttons({"Create", "Precache", "Show", "Dispose"});
+    row.createButton = buttons[0];
+    row.precacheButton = buttons[1];
+    row.showButton = buttons[2];
+    row.disposeButton = buttons[3];
+    rows.push_back(row);
+  }
+  const auto panel = page.AddComponent<QADEUIRewardedMultipleAdSlotManager>(reward, rows);
+  using M = QADEUIRewardedMultipleAdSlotManager;
+  for (int i = 0; i < kRows; ++i) {
+    const std::pair<const Ref<stavo::Button>*, void (M::*)(int)> actions[] = {
+        {&rows[i].createButton, &M::CreateRewardAd},
+        {&rows[i].precacheButton, &M::PrecacheRewardAd},
+        {&rows[i].showButton, &M::ShowRewardedAd},
+        {&rows[i].disposeButton, &M::DisposeRewardedAd},
+    };
+    for (const auto& action : actions) {
+      Bind(*action.first, [panel, handler = action.second, i] {
+        if (M* shown = panel.Get()) (shown->*handler)(i);
+      });
+    }
+  }
+}
+
 void Settings(SceneObject& page) {
   Column column(page);
   QADEUISettingsManager::Controls controls;
   controls.qapEnvironmentDropdown = column.List("Environment", "Environment");
   controls.mediatorDropdown = column.List("Mediator", "Default mediator");
-  // The banner panel's position for its next banner; not stored.
+  // The banner panel's position for its next banner, in the order of BannerPosition; not stored.
   const auto bannerLocation = column.List(
       "BannerLocation", "Banner location",
       {"Bottom", "Top", "Middle", "TopLeft", "TopRight", "BottomLeft", "BottomRight", "Unset"});
@@ -208,9 +239,7 @@ void Settings(SceneObject& page) {
 
   // The page leaves this switch as the scene sets it: as the flag starts.
   controls.destroyOnExitToggle->SetIsOnWithoutNotify(Commons::DestroyOnExitEnabled);
-  page.SetActive(true);
   const auto settings = page.AddComponent<QADEUISettingsManager>(controls);
-  page.SetActive(false);
 
   using S = QADEUISettingsManager;
   const auto list = [&settings](const Ref<stavo::Dropdown>& dropdown, void (S::*handler)(const stavo::Dropdown&)) {
@@ -222,8 +251,7 @@ void Settings(SceneObject& page) {
   };
   list(controls.qapEnvironmentDropdown, &S::OnSettingsEnvironmentSelected);
   list(controls.mediatorDropdown, &S::OnMediatorSelected);
-  bannerLocation->AddValueChangedListener(
-      [](int position) { QADEUIBannerManager::BannerPosition = static_cast<QADE::BannerPosition>(position); });
+  list(bannerLocation, &S::OnSettingsBannerLocationSelected);
   const std::pair<const Ref<stavo::Toggle>*, void (S::*)(bool)> switches[] = {
       {&controls.developmentModeToggle, &S::OnDevelopmentModeToggle},
       {&controls.continueLoadingI12Toggle, &S::OnContinueLoadingI12Toggle},

@@ -1,9 +1,8 @@
 #pragma once
-// The debug scene's full-screen ad panels and settings page (the banner, DAP and custom-content pages
-// are AdPanelPages'): each fills its page (built by the scene, hidden)
-// with the panel's controls and the panel component, its buttons, switches and lists bound to the
-// panel's handlers, and its impression-data button to the menu's. Main thread, while building the
-// scene.
+// The debug scene's full-screen ad panels and settings page: each fills its page (built by the
+// scene, hidden) with the panel's controls and the panel component, its buttons, switches and lists
+// bound to the panel's handlers, and its impression-data button to the menu's. Main thread, while
+// building the scene.
 
 #include "Engine/Scene/Prefab.h"
 #include "Engine/Scene/Ref.h"
@@ -18,8 +17,8 @@ stavo::Prefab CellTemplate();
 void Rewarded(stavo::SceneObject& page, const stavo::Ref<QADEUIManager>& menu, bool isShared);
 void Interstitial(stavo::SceneObject& page, const stavo::Ref<QADEUIManager>& menu, bool isShared);
 void Prestitial(stavo::SceneObject& page, const stavo::Ref<QADEUIManager>& menu);
-// The page wakes here, hidden again afterwards: what it sets on the facade when it wakes must come
-// before the facade starts its runner.
+// Three rows, for up to three comma-separated slot names.
+void RewardedMultiple(stavo::SceneObject& page);
 void Settings(stavo::SceneObject& page);
 
 }  // namespace Qalvi::QADE::DebugMenu::DebugScenePanels

@@ -205,10 +205,6 @@ Ref<QADEUIManager> Build(stavo::Engine& engine) {
   panels.sharedDAPPanel = Page(shared, "SharedDAP", "DAP", lowerLeft);
   panels.sharedInterstitialAdPanel = Page(shared, "SharedInterstitial", "Interstitial", lowerRight);
   panels.sharedRewardedAdPanel = Page(shared, "SharedRewarded", "Rewarded", lowerRight);
-  const auto bannerPage = AdPanelPages::Banner(*panels.bannerAdPanel);
-  const auto dapPage = AdPanelPages::DynamicAdPlacement(*panels.dynamicAdPlacementPanel, false);
-  const auto sharedDapPage = AdPanelPages::DynamicAdPlacement(*panels.sharedDAPPanel, true);
-  AdPanelPages::CustomContent(*panels.customContentPanel);
 
   SceneObject& form = Page(menu, "CustomAdSlot", "Add a custom ad slot");
   panels.customAdSlotsPanel = form;
@@ -234,10 +230,6 @@ Ref<QADEUIManager> Build(stavo::Engine& engine) {
   OnClick(navigation.managerControlButton, manager, &QADEUIManager::OnPauseButtonPressed);
   OnClick(navigation.settingsButton, manager, &QADEUIManager::OnSettingsButtonPressed);
   OnClick(add, manager, &QADEUIManager::OnCustomAdSlotAddButtonPressed);
-  for (const auto& button : {bannerPage.impressionDataButton, dapPage.impressionDataButton,
-                             sharedDapPage.impressionDataButton}) {
-    OnClick(button, manager, &QADEUIManager::OnImpressionDataButtonPressed);
-  }
   const std::pair<const char*, void (QADEUIManager::*)()> pageButtonHandlers[] = {
       {"Impressions", &QADEUIManager::OnImpressionDataButtonPressed},
       {"Privacy", &QADEUIManager::OnPrivacyDataButtonPressed},
@@ -250,11 +242,19 @@ Ref<QADEUIManager> Build(stavo::Engine& engine) {
     from += 0.25f;
   }
 
+  for (const auto& button :
+       {AdPanelPages::Banner(*panels.bannerAdPanel).impressionDataButton,
+        AdPanelPages::DynamicAdPlacement(*panels.dynamicAdPlacementPanel, false).impressionDataButton,
+        AdPanelPages::DynamicAdPlacement(*panels.sharedDAPPanel, true).impressionDataButton}) {
+    OnClick(button, manager, &QADEUIManager::OnImpressionDataButtonPressed);
+  }
+  AdPanelPages::CustomContent(*panels.customContentPanel);
   DebugScenePanels::Interstitial(*panels.interstitialAdPanel, manager, false);
   DebugScenePanels::Interstitial(*panels.sharedInterstitialAdPanel, manager, true);
   DebugScenePanels::Prestitial(*panels.prestitialAdPanel, manager);
   DebugScenePanels::Rewarded(*panels.rewardedAdPanel, manager, false);
   DebugScenePanels::Rewarded(*panels.sharedRewardedAdPanel, manager, true);
+  DebugScenePanels::RewardedMultiple(*panels.rewardedAdMultiplePanel);
   DebugScenePanels::Settings(*panels.settingsPanel);
 
   Messages(canvas);
