@@ -87,6 +87,15 @@ AdPanelTest::~AdPanelTest() {
   while (QADEManager::CustomContentLoaders() && !QADEManager::CustomContentLoaders()->empty()) {
     facade_->DestroyCustomContentLoader(QADEManager::CustomContentLoaders()->begin()->first);
   }
+  while (QADEManager::InterstitialAds() && !QADEManager::InterstitialAds()->empty()) {
+    facade_->DestroyInterstitialAd(QADEManager::InterstitialAds()->begin()->first);
+  }
+  while (QADEManager::PrestitialAds() && !QADEManager::PrestitialAds()->empty()) {
+    facade_->DestroyPrestitialAd(QADEManager::PrestitialAds()->begin()->first);
+  }
+  while (QADEManager::RewardedAds() && !QADEManager::RewardedAds()->empty()) {
+    facade_->DestroyRewardedAd(QADEManager::RewardedAds()->begin()->first);
+  }
   AdsRunnerBase::mediatorSdkInitializedFinishedContext = {};
   AdsRunnerBase::CmpParameters = {};
   AdsRunnerBase::cmpConfigurations.reset();
