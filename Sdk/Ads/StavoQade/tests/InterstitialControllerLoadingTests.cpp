@@ -315,7 +315,10 @@ TEST_F(InterstitialLoadTest, RetriesBackOffUntilTheLoadTimeOutEndsThem) {
   timers_.Advance(59.9);
   EXPECT_EQ(failed, 0);
   EXPECT_EQ(timers_.fired, (std::vector<double>{1, 2, 4, 8, 16}));
-  EXPECT_EQ(Reports("loadLineItem").size(), 6U);
+  // Each pass tries the line item again, its time counted from the load's start in whole milliseconds.
+  std::vector<std::string> starts;
+  for (const auto& event : Reports("loadLineItem")) starts.push_back(event->Find("startMs")->ToString());
+  EXPECT_THAT(starts, ElementsAre("0", "1000", "3000", "7000", "15000", "31000"));
   for (int count = 1; count <= 5; ++count) {
     EXPECT_EQ(Lines("InterstitialControllerBase OnRetryLoad: Retrying to load line items.  Retry count = " +
                     std::to_string(count)),
@@ -325,7 +328,10 @@ TEST_F(InterstitialLoadTest, RetriesBackOffUntilTheLoadTimeOutEndsThem) {
   timers_.Advance(0.1);
   EXPECT_EQ(failed, 1);
   EXPECT_EQ(Lines("InterstitialControllerBase OnLoadTimeout: Failed to load a creative on time"), 1U);
-  EXPECT_THAT(Reports("failedLoadAd"), ElementsAre(::testing::_));
+  const auto failures = Reports("failedLoadAd");
+  ASSERT_EQ(failures.size(), 1U);
+  EXPECT_EQ(failures.front()->Find("loadMs")->ToString(), "60000");
+  EXPECT_EQ(failures.front()->Find("lineItemsAttempted")->ToString(), "6");
   EXPECT_THAT(Reports(), Contains("failedLoadAd | TIMEOUT | timeout"));
   EXPECT_EQ(controller->LoadState, Base::LoadStates::Failed);
   // The pending back-off ended with the load.
