@@ -150,7 +150,21 @@ TEST_F(AdDebugMenuWindowTest, TheConsoleLineOpensTheMenuWhoseRewardedPanelShowsT
   EXPECT_FALSE(facade_->IsBannerAdExists("plovix_banner_bottom")) << "closing the panel destroys its banner";
   ClickOn(ChildOf(Named("Toolbar"), "Back"));
 
+  ClickCell("Dynamic ad placement");
+  ClickCell("Icon with rewarded");
+  EXPECT_TRUE(GetEngine().Find("SharedDAP"));
+  EXPECT_TRUE(GetEngine().Find("SharedRewarded"));
+  DismissDialogs();
+  Screenshot("dap-full-screen");
+  ClickOn(ChildOf(Named("Toolbar"), "Back"));
+  ClickOn(ChildOf(Named("Toolbar"), "Back"));
+
   ClickCell("Rewarded");
+  ClickCell("Both videos");
+  ASSERT_TRUE(GetEngine().Find("RewardedAdMultiple"));
+  Screenshot("rewarded-several-slots");
+  ClickOn(ChildOf(Named("Toolbar"), "Back"));
+
   ClickCell("Coins video");
   ASSERT_TRUE(GetEngine().Find("RewardedAd"));
   EXPECT_TRUE(facade_->IsRewardedAdExists("plovix_rewarded_coins"));
@@ -158,6 +172,7 @@ TEST_F(AdDebugMenuWindowTest, TheConsoleLineOpensTheMenuWhoseRewardedPanelShowsT
   RunUntil([this] { return static_cast<bool>(GetEngine().Find("Ok")); });
   Screenshot("rewarded-loaded");
   DismissDialogs();
+  Screenshot("rewarded-page");
   ClickOn(ChildOf(ChildOf(Named("RewardedAd"), "Buttons0"), "Show"));
   RunFrames(3);
   Screenshot("rewarded-shown");

@@ -99,6 +99,8 @@ BrandedHudControls Hud(Column& column) {
   BrandedHudControls hud;
   SceneObject& picture = Panel(area, "BrandedHud", {{0, 0}, {0, 0}, {0, 0}, {}, {300, 300}});
   hud.brandedHud = Fill(picture, stavo::Color::White(), false);
+  // Drawn only once a loaded ad's picture is on it.
+  hud.brandedHud->SetEnabled(false);
   hud.brandedHudTitle = Label(area, "BrandedHudTitle", {{0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {160, 0}, {-340, 0}}, "", kFontSize);
   hud.brandedHudSubtext =
       Label(area, "BrandedHudSubtext", {{0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {160, 0}, {-340, 0}}, "", 30);
@@ -106,10 +108,18 @@ BrandedHudControls Hud(Column& column) {
   return hud;
 }
 
-SingleSlotPanelControls FullScreenControls(Column& column) {
+// A shared panel has half the width: its four buttons take two rows.
+SingleSlotPanelControls FullScreenControls(Column& column, bool isShared) {
   SingleSlotPanelControls controls;
   controls.slotNameLabel = column.Line("SlotName");
-  const auto buttons = column.Buttons({"Create", "Precache", "Show", "Dispose"});
+  std::vector<Ref<stavo::Button>> buttons;
+  if (isShared) {
+    buttons = column.Buttons({"Create", "Precache"});
+    const auto second = column.Buttons({"Show", "Dispose"});
+    buttons.insert(buttons.end(), second.begin(), second.end());
+  } else {
+    buttons = column.Buttons({"Create", "Precache", "Show", "Dispose"});
+  }
   controls.createButton = buttons[0];
   controls.precacheButton = buttons[1];
   controls.showButton = buttons[2];
@@ -154,8 +164,8 @@ stavo::Prefab CellTemplate() {
 
 void Rewarded(SceneObject& page, const Ref<QADEUIManager>& menu, bool isShared) {
   Column column(page);
-  const SingleSlotPanelControls controls = FullScreenControls(column);
-  const auto reward = column.Line("Reward");
+  const SingleSlotPanelControls controls = FullScreenControls(column, isShared);
+  const auto reward = column.Line("Reward", "Reward: None");
   const BrandedHudControls hud = Hud(column);
   const auto panel = page.AddComponent<QADEUIRewardedManager>(controls, hud, reward, isShared);
   BindFullScreen(controls, panel, isShared, menu);
@@ -164,7 +174,7 @@ void Rewarded(SceneObject& page, const Ref<QADEUIManager>& menu, bool isShared) 
 
 void Interstitial(SceneObject& page, const Ref<QADEUIManager>& menu, bool isShared) {
   Column column(page);
-  const SingleSlotPanelControls controls = FullScreenControls(column);
+  const SingleSlotPanelControls controls = FullScreenControls(column, isShared);
   const BrandedHudControls hud = Hud(column);
   const auto panel = page.AddComponent<QADEUIInterstitialManager>(controls, hud, isShared);
   BindFullScreen(controls, panel, isShared, menu);
@@ -173,7 +183,7 @@ void Interstitial(SceneObject& page, const Ref<QADEUIManager>& menu, bool isShar
 
 void Prestitial(SceneObject& page, const Ref<QADEUIManager>& menu) {
   Column column(page);
-  const SingleSlotPanelControls controls = FullScreenControls(column);
+  const SingleSlotPanelControls controls = FullScreenControls(column, false);
   const auto panel = page.AddComponent<QADEUIPrestitialManager>(controls);
   using P = QADEUIPrestitialManager;
   Bind(controls.createButton, panel, &P::Create);

@@ -198,13 +198,13 @@ Ref<QADEUIManager> Build(stavo::Engine& engine) {
   panels.prestitialAdPanel = Page(menu, "PrestitialAd", "Prestitial");
   panels.rewardedAdPanel = Page(menu, "RewardedAd", "Rewarded");
   panels.rewardedAdMultiplePanel = Page(menu, "RewardedAdMultiple", "Rewarded, several slots");
-  // A DAP's full-screen leaf keeps the list: its shared panels share the body's lower half.
+  // A DAP's full-screen leaf opens its shared panels side by side over the (emptied) list.
   SceneObject& shared = Panel(menu, "SharedPanels", Body());
-  const Place lowerLeft{{0, 0}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {-20, -20}};
-  const Place lowerRight{{0.5f, 0}, {1, 0.5f}, {0.5f, 0.5f}, {}, {-20, -20}};
-  panels.sharedDAPPanel = Page(shared, "SharedDAP", "DAP", lowerLeft);
-  panels.sharedInterstitialAdPanel = Page(shared, "SharedInterstitial", "Interstitial", lowerRight);
-  panels.sharedRewardedAdPanel = Page(shared, "SharedRewarded", "Rewarded", lowerRight);
+  const Place left{{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {}, {-20, -20}};
+  const Place right{{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-20, -20}};
+  panels.sharedDAPPanel = Page(shared, "SharedDAP", "DAP", left);
+  panels.sharedInterstitialAdPanel = Page(shared, "SharedInterstitial", "Interstitial", right);
+  panels.sharedRewardedAdPanel = Page(shared, "SharedRewarded", "Rewarded", right);
 
   SceneObject& form = Page(menu, "CustomAdSlot", "Add a custom ad slot");
   panels.customAdSlotsPanel = form;

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "Engine/Host/Valstash.h"
+#include "Engine/Rendering/Sprites.h"
 #include "Engine/Scene/SceneRegistry.h"
 #include "Engine/Testing/UI/UiProbe.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/ScreenRect.h"
 #include "Sdk/Ads/DebugMenu/QADECell.h"
 #include "Sdk/Ads/DebugMenu/QADEUIManager.h"
@@ -139,6 +141,18 @@ TEST_F(DebugSceneTest, TheToolbarOpensThePagesAndBackClosesThemFirst) {
   Click("Toolbar/Back");
   EXPECT_FALSE(probe.Exists("SettingsPage"));
   EXPECT_EQ(CellNames(), kRoot);
+}
+
+TEST_F(DebugSceneTest, ThePauseButtonPausesAndResumesTheRunnerShowingWhatItDoesNext) {
+  LoadScene();
+  const auto picture = [this] { return probe.Get("Toolbar/Pause").GetComponent<stavo::Image>()->sprite(); };
+  ASSERT_FALSE(facade_->IsPaused());
+  Click("Toolbar/Pause");
+  EXPECT_TRUE(facade_->IsPaused());
+  EXPECT_EQ(picture(), stavo::Sprites::Load("pause"));
+  Click("Toolbar/Pause");
+  EXPECT_FALSE(facade_->IsPaused());
+  EXPECT_EQ(picture(), stavo::Sprites::Load("play"));
 }
 
 TEST_F(DebugSceneTest, ACustomSlotTypedIntoTheFormIsListed) {
