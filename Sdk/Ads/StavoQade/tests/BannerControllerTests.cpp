@@ -330,6 +330,23 @@ TEST_F(BannerControllerTest, AfterAFailureTheBannerReloadsAfterTheBackOffBaseRai
   }
 }
 
+TEST_F(BannerControllerTest, TheSlotOnDisplayOverridesTheBackOffBaseOnlyWithAValueAboveZero) {
+  struct Case {
+    const char* slotBase;
+    double delay;
+  };
+  for (const Case& test : {Case{"3", 3}, Case{"0", 2}}) {
+    Make();
+    Serve(Answer({Item(1)}, std::string(R"(,"loadRetryBackoffExponent":)") + test.slotBase));
+    Loaded();
+    banner_->Show();
+    Advance(1);
+    Serve(Answer({}));
+    EXPECT_EQ(timers_.Live(), (std::vector<double>{30, test.delay})) << test.slotBase;
+    banner_->Dispose();
+  }
+}
+
 TEST_F(BannerControllerTest, TheRotationStopsAtItsCapAfterTheLastRender) {
   const std::string capped = R"(,"rotationCap":3)";
   Make();
