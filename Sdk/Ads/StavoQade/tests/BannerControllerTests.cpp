@@ -499,6 +499,12 @@ TEST_F(BannerControllerTest, AThirdPartyBannerOnDisplayReportsItsOwnRefreshesAnd
   EXPECT_EQ(Field(Last("unfulfilled"), "unfulfilledCause"), providerFailed);
   EXPECT_EQ(Field(Last("unfulfilled"), "lastProviderError"), "network timeout");
   EXPECT_EQ(events_.back(), "AdFailedToLoad banner_main");
+
+  banner_->Hide();
+  const std::size_t hidden = events_.size();
+  banner_->OnLoadedAd(*adapters_[0]);
+  EXPECT_TRUE(Has("hiddenImpression")) << "a refresh while hidden is reported as such";
+  EXPECT_EQ(events_.size(), hidden) << "and not told to the game";
 }
 
 TEST_F(BannerControllerTest, OutsideAdaptersAreToldTheBannersPlaceAndLargestSize) {
