@@ -554,6 +554,26 @@ TEST_F(InterstitialLoadTest, AFrequencyOfNothingStillLoadsAndAnnouncesTheAdTwice
   EXPECT_EQ(controller->LoadState, Base::LoadStates::Ready);
 }
 
+TEST_F(InterstitialLoadTest, AForcedResetForgetsTheAdAndStopsEveryTimer) {
+  AnswerSelectAds(SelectAdsJson({LineItemJson(1)}, R"(,"precacheTTL":30)"));
+  auto controller = MakeInterstitial({{"eagerReloadExpiredAdsEnabled", sys::Object(true)}});
+  controller->scripts = {{1, {}}};
+  controller->Precache();
+  ASSERT_TRUE(StepUntilSelectAdsAnswered());
+  ASSERT_EQ(timers_.Live().size(), 2U);
+
+  controller->DiscardPrecache();
+  EXPECT_EQ(controller->LoadState, Base::LoadStates::Idle);
+  EXPECT_THAT(timers_.Live(), IsEmpty());
+  EXPECT_EQ(controller->RequestId, std::nullopt);
+  EXPECT_EQ(controller->AdSlot, nullptr);
+  EXPECT_EQ(controller->adapters.front()->destroyed, 1);
+  EXPECT_FALSE(controller->Available());
+  // Nothing was on screen: nothing is reported dismissed or discarded.
+  EXPECT_THAT(Reports("dismissedAd"), IsEmpty());
+  EXPECT_THAT(Reports("discardedAd"), IsEmpty());
+}
+
 TEST_F(InterstitialLoadTest, DisposingAReadyAdReportsItDestroyed) {
   AnswerSelectAds(SelectAdsJson({LineItemJson(1)}));
   auto controller = MakeInterstitial();
