@@ -240,6 +240,23 @@ TEST_F(InterstitialLoadTest, AnswersThatFillNothingFailTheLoad) {
   }
 }
 
+TEST_F(InterstitialLoadTest, APrecacheAfterAFailedLoadStartsAFreshOne) {
+  server_.Script(FakeEngineServer::SelectAds, {FakeEngineServer::Json(R"({"adSlots":[]})"),
+                                               FakeEngineServer::Json(SelectAdsJson({LineItemJson(1)}))});
+  auto controller = MakeInterstitial();
+  controller->scripts = {{1, {}}};
+  controller->Precache();
+  ASSERT_TRUE(StepUntilSelectAdsAnswered());
+  ASSERT_EQ(controller->LoadState, Base::LoadStates::Failed);
+  const std::string failedRequest = *controller->RequestId;
+
+  controller->Precache();
+  EXPECT_EQ(controller->LoadState, Base::LoadStates::Loading);
+  EXPECT_NE(*controller->RequestId, failedRequest);
+  ASSERT_TRUE(StepUntilSelectAdsAnswered(2));
+  EXPECT_EQ(controller->LoadState, Base::LoadStates::Ready);
+}
+
 TEST_F(InterstitialLoadTest, AnAnswerWithoutTheSlotsNameUsesItsFirstSlot) {
   AnswerSelectAds(SelectAdsJson({LineItemJson(1)}, "", "other_slot"));
   auto controller = MakeInterstitial();
