@@ -75,6 +75,15 @@ AdPanelTest::~AdPanelTest() {
   while (QADEManager::CustomContentLoaders() && !QADEManager::CustomContentLoaders()->empty()) {
     facade_->DestroyCustomContentLoader(QADEManager::CustomContentLoaders()->begin()->first);
   }
+  while (QADEManager::InterstitialAds() && !QADEManager::InterstitialAds()->empty()) {
+    facade_->DestroyInterstitialAd(QADEManager::InterstitialAds()->begin()->first);
+  }
+  while (QADEManager::PrestitialAds() && !QADEManager::PrestitialAds()->empty()) {
+    facade_->DestroyPrestitialAd(QADEManager::PrestitialAds()->begin()->first);
+  }
+  while (QADEManager::RewardedAds() && !QADEManager::RewardedAds()->empty()) {
+    facade_->DestroyRewardedAd(QADEManager::RewardedAds()->begin()->first);
+  }
   // The logger as it is before any start.
   AdLogger::SetAdLogLevel(AdLogger::LogLevel::Info);
   AdLogger::SetImplementation("");
