@@ -46,12 +46,13 @@ constexpr std::array kDrawingMethods{
     std::string_view("dismissProgressDialog"),
 };
 
-// The hash code of a peer argument; 0 for anything else.
-std::int32_t PeerHash(const JavaArgs& args, std::size_t index) {
-  if (index >= args.size()) return 0;
-  const auto* object = std::get_if<std::shared_ptr<JavaInstance>>(&args[index]);
+// The hash code of a peer; 0 for anything else.
+std::int32_t HashOf(const JavaValue& value) {
+  const auto* object = std::get_if<std::shared_ptr<JavaInstance>>(&value);
   return object != nullptr && *object ? (*object)->HashCode() : 0;
 }
+
+std::int32_t PeerHash(const JavaArgs& args, std::size_t index) { return index < args.size() ? HashOf(args[index]) : 0; }
 
 std::string TextArg(const JavaArgs& args, std::size_t index) {
   if (index >= args.size()) return {};
@@ -82,7 +83,7 @@ JavaValue NativePlatformHelperStandIn::HandleDrawing(std::string_view method, co
     JavaValue peer = CreatePeer(method, method == kCreateMraid ? kMraidPeer : kImagePeer);
     if (!std::holds_alternative<std::monostate>(peer)) {
       const std::string slotType = SlotType(TextArg(args, 1));
-      creatives_[PeerHash({peer}, 0)] = {
+      creatives_[HashOf(peer)] = {
           (method == kCreateMraid ? "rich " : "image ") + Lower(slotType.empty() ? TextArg(args, 2) : slotType),
           slotType == "Rewarded"};
     }
@@ -99,7 +100,7 @@ JavaValue NativePlatformHelperStandIn::HandleDrawing(std::string_view method, co
   if (method == kCreateContainer) {
     JavaValue peer = CreatePeer(method, kContainerPeer);
     if (!std::holds_alternative<std::monostate>(peer) && containersAnswer_) {
-      const std::int32_t hash = PeerHash({peer}, 0);
+      const std::int32_t hash = HashOf(peer);
       PostAbout("OnAdContainerCreated", hash);
       PostAbout("OnAdContainerVisible", hash);
     }

@@ -21,10 +21,18 @@ using Texts = std::vector<std::string>;
 using Helper = NativePlatformHelperStandIn;
 
 const char* const kMessages[] = {
-    "OnCreativeAdapterAdLoaded",          "OnCreativeAdapterAdFailedToLoad",    "OnCreativeAdapterRequestClose",
-    "OnCreativeAdapterAdClicked",         "OnAdContainerCreated",               "OnAdContainerVisible",
-    "OnAdContainerDestroyed",             "OnUserRequestedClose",               "OnConfirmationDialogPositiveButton",
-    "OnConfirmationDialogNegativeButton", "OnReportServiceReportStop",          "OnCreativeAdapterIncentivizedAdCredit",
+    "OnCreativeAdapterAdLoaded",
+    "OnCreativeAdapterAdFailedToLoad",
+    "OnCreativeAdapterRequestClose",
+    "OnCreativeAdapterAdClicked",
+    "OnAdContainerCreated",
+    "OnAdContainerVisible",
+    "OnAdContainerDestroyed",
+    "OnUserRequestedClose",
+    "OnConfirmationDialogPositiveButton",
+    "OnConfirmationDialogNegativeButton",
+    "OnReportServiceReportStop",
+    "OnCreativeAdapterIncentivizedAdCredit",
 };
 
 // Writes every message it hears as "name text".
@@ -32,7 +40,8 @@ class MessageLog final : public Component {
  public:
   explicit MessageLog(Texts& log) {
     for (const char* name : kMessages) {
-      RegisterMessage(name, [&log, name](const sys::Object& text) { log.push_back(std::string(name) + " " + text.ToString()); });
+      RegisterMessage(
+          name, [&log, name](const sys::Object& text) { log.push_back(std::string(name) + " " + text.ToString()); });
     }
   }
 };
@@ -87,8 +96,8 @@ class NativePlatformHelperPeersTest : public EngineTest {
 
 TEST_F(NativePlatformHelperPeersTest, PeersHaveDistinctHashesAndTheDefaultAnswersComeInALaterFrame) {
   const auto rich = CreateRich();
-  const auto image = Call<AndroidJavaObject>("createImageCreativeAdapter", Activity(), std::string("{}"),
-                                             std::string("Banner"));
+  const auto image =
+      Call<AndroidJavaObject>("createImageCreativeAdapter", Activity(), std::string("{}"), std::string("Banner"));
   Peers().AnswerNullOnNextCreate("createInterstitialAdContainer");
   EXPECT_TRUE(CreateContainer().IsNull());
   const auto container = CreateContainer();
@@ -111,14 +120,15 @@ TEST_F(NativePlatformHelperPeersTest, PeersHaveDistinctHashesAndTheDefaultAnswer
   Call("dismissProgressDialog");
   EXPECT_TRUE(messages_.empty());
 
-  EXPECT_EQ(NextFrame(), (Texts{R"(OnAdContainerCreated {"hashCode":3})", R"(OnAdContainerVisible {"hashCode":3})",
-                                R"(OnCreativeAdapterAdLoaded {"hashCode":1})",
-                                R"(OnConfirmationDialogPositiveButton {"hashCode":4})",
-                                R"(OnCreativeAdapterRequestClose {"hashCode":1})",
-                                R"(OnAdContainerDestroyed {"hashCode":3})"}));
+  EXPECT_EQ(
+      NextFrame(),
+      (Texts{R"(OnAdContainerCreated {"hashCode":3})", R"(OnAdContainerVisible {"hashCode":3})",
+             R"(OnCreativeAdapterAdLoaded {"hashCode":1})", R"(OnConfirmationDialogPositiveButton {"hashCode":4})",
+             R"(OnCreativeAdapterRequestClose {"hashCode":1})", R"(OnAdContainerDestroyed {"hashCode":3})"}));
   EXPECT_TRUE(NextFrame().empty());
-  EXPECT_EQ(Peers().CallTextsOf("destroyAdCreativeAdapter"),
-            (Texts{"destroyAdCreativeAdapter(MraidCreativeAdapter#1)", "destroyAdCreativeAdapter(MraidCreativeAdapter#1)"}));
+  EXPECT_EQ(
+      Peers().CallTextsOf("destroyAdCreativeAdapter"),
+      (Texts{"destroyAdCreativeAdapter(MraidCreativeAdapter#1)", "destroyAdCreativeAdapter(MraidCreativeAdapter#1)"}));
   EXPECT_EQ(Peers().CallTexts().size(), 17U);
   EXPECT_EQ(Peers().CallTexts()[7], "showAdCreativeAdapter(MraidCreativeAdapter#1, InterstitialAdContainer#3)");
 }
@@ -132,7 +142,7 @@ TEST_F(NativePlatformHelperPeersTest, ScriptsChooseFailedOrSilentLoadsSilentCont
   CreateContainer();
   Peers().ScriptDialogAnswer(Helper::DialogAnswer::Negative);
   Call("showConfirmationDialog", Call<AndroidJavaObject>("createConfirmationDialog", Activity(), std::string("m"),
-                                                          std::string("y"), std::string("n")));
+                                                         std::string("y"), std::string("n")));
 
   EXPECT_EQ(NextFrame(), (Texts{R"(OnCreativeAdapterAdFailedToLoad {"hashCode":1,"failedMessage":"no fill"})",
                                 R"(OnConfirmationDialogNegativeButton {"hashCode":4})"}));
@@ -153,8 +163,8 @@ TEST_F(NativePlatformHelperPeersTest, TestsPostAnyMessageAboutAPeerWithItsHashAs
 
 TEST_F(NativePlatformHelperPeersTest, HeadlessThePlayerClosesACreativeOnceItAllowsClosingAfterARewardedOneCredits) {
   const auto show = [](const std::string& lineItem) -> AndroidJavaObject {
-    auto creative = Call<AndroidJavaObject>("createMraidCreativeAdapter", Activity(), lineItem,
-                                                  std::string("Interstitial"));
+    auto creative =
+        Call<AndroidJavaObject>("createMraidCreativeAdapter", Activity(), lineItem, std::string("Interstitial"));
     Call("showAdCreativeAdapter", creative, CreateContainer());
     return creative;
   };

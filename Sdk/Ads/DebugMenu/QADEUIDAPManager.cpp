@@ -98,7 +98,7 @@ void QADEUIDAPManager::MakeAndPlace() {
 }
 
 void QADEUIDAPManager::Place() {
-  QADEManager::Instance()->SetDAPIconPosition(SlotName(), controls_.dapReference.Get());
+  if (const auto facade = QADEManager::Instance()) facade->SetDAPIconPosition(SlotName(), controls_.dapReference.Get());
 }
 
 void QADEUIDAPManager::Precache() {

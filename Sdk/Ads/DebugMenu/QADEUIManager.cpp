@@ -60,7 +60,8 @@ std::optional<std::string> TextMember(const LooseMapPtr& object, const std::stri
   return text ? std::optional<std::string>(*text) : std::nullopt;
 }
 
-// Shows the panel and hands its ad panel the slot, which creates the ad when the panel auto-creates.
+// Shows the panel and hands the ad panel under it the slot, which creates the ad when the panel
+// auto-creates.
 void OpenPanel(const stavo::Ref<stavo::SceneObject>& panel, const std::optional<std::string>& slotName) {
   if (!panel) return;
   panel->SetActive(true);

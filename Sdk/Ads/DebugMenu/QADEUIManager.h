@@ -125,8 +125,6 @@ class QADEUIManager final : public stavo::Component {
 
   // The path from the root to the level shown; empty while the menu is closed.
   const std::vector<std::string>& Depth() const { return depth_; }
-  // Custom slot name to its kind code, in the order they were added.
-  const sys::OrderedMap<std::string, std::string>& CustomConfig() const { return customConfig_; }
 
  protected:
   void Awake() override;
@@ -154,6 +152,7 @@ class QADEUIManager final : public stavo::Component {
   Scene scene_;
   Core::Util::LooseMapPtr config_;
   std::vector<std::string> depth_;
+  // Custom slot name to its kind code, in the order they were added.
   sys::OrderedMap<std::string, std::string> customConfig_;
   bool atLeaf_ = false;
 };

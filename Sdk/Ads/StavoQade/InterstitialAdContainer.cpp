@@ -23,9 +23,8 @@ InterstitialAdContainer::InterstitialAdContainer(std::weak_ptr<IInterstitialAdCo
 std::shared_ptr<InterstitialAdContainer> InterstitialAdContainer::Create(
     std::weak_ptr<IInterstitialAdContainerDelegate> adDelegate) {
   // Messages can only concern a container once one exists.
-  static const bool routed = (StavoQadeNativeMessageRoutes::Install(StavoQadeMessageRoute::Container,
-                                                                    &ReceiveNativeMessage),
-                              true);
+  static const bool routed =
+      (StavoQadeNativeMessageRoutes::Install(StavoQadeMessageRoute::Container, &ReceiveNativeMessage), true);
   static_cast<void>(routed);
   std::shared_ptr<InterstitialAdContainer> container(new InterstitialAdContainer(std::move(adDelegate)));
   container->handle_ = StavoQadeNativeInterface::CreateInterstitialAdContainer();

@@ -8,13 +8,14 @@
 #include "Engine/UI/EventSystemTemplate.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/StandInBannerScreen.h"
-#include "Sdk/Ads/DebugMenu/QADECell.h"
 #include "Sdk/Ads/DebugMenu/QADEPlayerIdManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUIAdNetworksInfoManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUIImpressionDataManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUIPrivacyDataManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUIVersionLabel.h"
+#include "Sdk/Ads/DebugMenu/Scene/AdPanelPages.h"
 #include "Sdk/Ads/DebugMenu/Scene/DebugMenuWidgets.h"
+#include "Sdk/Ads/DebugMenu/Scene/DebugScenePanels.h"
 #include "Sdk/Ads/DebugMenu/UIDialogManager.h"
 #include "Sdk/Ads/DebugMenu/UIToastManager.h"
 
@@ -49,20 +50,6 @@ SceneObject& Page(SceneObject& menu, std::string name, std::string title, const 
 
 Ref<stavo::Button> CloseButton(SceneObject& page) {
   return Button(page, "Close", {{1, 1}, {1, 1}, {1, 1}, {-30, -10}, {200, 70}}, "Close");
-}
-
-std::shared_ptr<const stavo::Prefab> CellTemplate() {
-  return std::make_shared<const stavo::Prefab>("Cell", [](SceneObject& cell) {
-    auto rect = cell.AddComponent<stavo::RectTransform>();
-    rect->SetAnchorMin({0, 1});
-    rect->SetAnchorMax({1, 1});
-    rect->SetPivot({0.5f, 1});
-    Fill(cell, Colors::Control, true);
-    const auto button = cell.AddComponent<stavo::Button>();
-    const auto label = Label(cell, "Label", Fill(16), "", 34);
-    const auto qadeCell = cell.AddComponent<QADECell>(label, Ref<stavo::Image>());
-    OnClick(button, qadeCell, &QADECell::OnCellSelectionButtonPushed);
-  });
 }
 
 Ref<SceneObject> ImpressionPage(SceneObject& menu, const Ref<SceneObject>& versionPanel) {
@@ -125,9 +112,10 @@ Ref<SceneObject> NetworksPage(SceneObject& menu) {
   SceneObject& page = Page(menu, "AdNetworks", "Ad networks");
   const auto line = [&page](std::string name, float top, float height, std::string caption) {
     SceneObject& row = Panel(page, name + "Row", Row(top, height, 30));
-    Label(row, "Caption", Across(0, 0.42f), std::move(caption), 34);
-    const auto value = Label(row, std::move(name), Across(0.42f, 1), "", 34);
+    Label(row, "Caption", {{0, 1}, {0.42f, 1}, {0.5f, 1}, {}, {0, 60}}, std::move(caption), 34);
+    const auto value = Label(row, std::move(name), {{0.42f, 0}, {1, 1}, {0.5f, 0.5f}, {0, -12}, {0, -24}}, "", 34);
     value->SetAutoSize(false);
+    value->SetVerticalAlignment(stavo::VerticalTextAlignment::Top);
     return value;
   };
   QADEUIAdNetworksInfoManager::Fields fields{line("Mediator", 100, 80, "Mediator"),
@@ -198,7 +186,7 @@ Ref<QADEUIManager> Build(stavo::Engine& engine) {
   QADEUIManager::SelectionsPanel selections;
   selections.scrollRect = ScrollView(menu, "Selections", Body());
   selections.panel = selections.scrollRect->GetSceneObject();
-  selections.cellBranchTemplate = CellTemplate();
+  selections.cellBranchTemplate = std::make_shared<const stavo::Prefab>(DebugScenePanels::CellTemplate());
 
   const Ref<SceneObject> versionPanel = VersionStrip(menu);
 
@@ -210,13 +198,13 @@ Ref<QADEUIManager> Build(stavo::Engine& engine) {
   panels.prestitialAdPanel = Page(menu, "PrestitialAd", "Prestitial");
   panels.rewardedAdPanel = Page(menu, "RewardedAd", "Rewarded");
   panels.rewardedAdMultiplePanel = Page(menu, "RewardedAdMultiple", "Rewarded, several slots");
-  // A DAP's full-screen leaf keeps the list: its shared panels share the body's lower half.
+  // A DAP's full-screen leaf opens its shared panels side by side over the (emptied) list.
   SceneObject& shared = Panel(menu, "SharedPanels", Body());
-  const Place lowerLeft{{0, 0}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {-20, -20}};
-  const Place lowerRight{{0.5f, 0}, {1, 0.5f}, {0.5f, 0.5f}, {}, {-20, -20}};
-  panels.sharedDAPPanel = Page(shared, "SharedDAP", "DAP", lowerLeft);
-  panels.sharedInterstitialAdPanel = Page(shared, "SharedInterstitial", "Interstitial", lowerRight);
-  panels.sharedRewardedAdPanel = Page(shared, "SharedRewarded", "Rewarded", lowerRight);
+  const Place left{{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {}, {-20, -20}};
+  const Place right{{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-20, -20}};
+  panels.sharedDAPPanel = Page(shared, "SharedDAP", "DAP", left);
+  panels.sharedInterstitialAdPanel = Page(shared, "SharedInterstitial", "Interstitial", right);
+  panels.sharedRewardedAdPanel = Page(shared, "SharedRewarded", "Rewarded", right);
 
   SceneObject& form = Page(menu, "CustomAdSlot", "Add a custom ad slot");
   panels.customAdSlotsPanel = form;
@@ -253,6 +241,21 @@ Ref<QADEUIManager> Build(stavo::Engine& engine) {
     OnClick(Button(pageButtons, caption, Across(from, from + 0.25f, 8), caption), manager, handler);
     from += 0.25f;
   }
+
+  for (const auto& button :
+       {AdPanelPages::Banner(*panels.bannerAdPanel).impressionDataButton,
+        AdPanelPages::DynamicAdPlacement(*panels.dynamicAdPlacementPanel, false).impressionDataButton,
+        AdPanelPages::DynamicAdPlacement(*panels.sharedDAPPanel, true).impressionDataButton}) {
+    OnClick(button, manager, &QADEUIManager::OnImpressionDataButtonPressed);
+  }
+  AdPanelPages::CustomContent(*panels.customContentPanel);
+  DebugScenePanels::Interstitial(*panels.interstitialAdPanel, manager, false);
+  DebugScenePanels::Interstitial(*panels.sharedInterstitialAdPanel, manager, true);
+  DebugScenePanels::Prestitial(*panels.prestitialAdPanel, manager);
+  DebugScenePanels::Rewarded(*panels.rewardedAdPanel, manager, false);
+  DebugScenePanels::Rewarded(*panels.sharedRewardedAdPanel, manager, true);
+  DebugScenePanels::RewardedMultiple(*panels.rewardedAdMultiplePanel);
+  DebugScenePanels::Settings(*panels.settingsPanel);
 
   Messages(canvas);
   // Closed: nothing drawn, no touch taken.

@@ -27,7 +27,7 @@ namespace {
 using stavo::SceneObject;
 namespace Colors = Widgets::Colors;
 
-class AdPanelPagesTest : public testing::AdPanelTest {
+class AdPanelPagesTest : public AdPanelTest {
  protected:
   AdPanelPagesTest() { Widgets::Canvas(NewObject("Menu"), 10); }
 

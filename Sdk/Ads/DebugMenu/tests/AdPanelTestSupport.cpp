@@ -1,7 +1,6 @@
 #include "Sdk/Ads/DebugMenu/tests/AdPanelTestSupport.h"
 
 #include <chrono>
-#include <memory>
 #include <thread>
 #include <utility>
 
@@ -10,13 +9,8 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/PointerClicks.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
-#include "Sdk/Ads/Engine/AdsRunnerBase.h"
-#include "Sdk/Ads/Engine/ClientParameters.h"
-#include "Sdk/Ads/Engine/ConsentManager.h"
-#include "Sdk/Ads/Native/AdsRunner.h"
-#include "Sdk/Ads/Native/NativeInterface.h"
 
-namespace Qalvi::QADE::DebugMenu::testing {
+namespace Qalvi::QADE::DebugMenu {
 namespace {
 
 using stavo::Ref;
@@ -65,12 +59,6 @@ AdPanelTest::AdPanelTest() {
   dialogs_ = dialogObject.AddComponent<UIDialogManager>(Ref<SceneObject>(dialogPanel), Label(dialogPanel, "Message"),
                                                         Button(dialogPanel, "Ok"));
 
-  NativeInterface::Reset();
-  facade_ = QADEManager::Create();
-  facade_->InitializeSDKWithQadeContext(
-      3, "app-1", std::make_shared<QadeContext>(std::make_shared<UserContext>(), "2.15.4", /*cmpPassiveMode=*/true),
-      "1.0");
-  EXPECT_TRUE(StepUntil([this] { return facade_->IsInitialized(); }));
   // The panels' event lines are info lines, which the start's session level would drop.
   AdLogger::SetAdLogLevel(AdLogger::LogLevel::Info);
 }
@@ -87,13 +75,15 @@ AdPanelTest::~AdPanelTest() {
   while (QADEManager::CustomContentLoaders() && !QADEManager::CustomContentLoaders()->empty()) {
     facade_->DestroyCustomContentLoader(QADEManager::CustomContentLoaders()->begin()->first);
   }
-  AdsRunnerBase::mediatorSdkInitializedFinishedContext = {};
-  AdsRunnerBase::CmpParameters = {};
-  AdsRunnerBase::cmpConfigurations.reset();
-  AdsRunner::AuthenticationTokenFetchComplete = nullptr;
-  ClientParameters::Instance() = {};
-  ConsentManager::ResetForNewRun();
-  NativeInterface::Reset();
+  while (QADEManager::InterstitialAds() && !QADEManager::InterstitialAds()->empty()) {
+    facade_->DestroyInterstitialAd(QADEManager::InterstitialAds()->begin()->first);
+  }
+  while (QADEManager::PrestitialAds() && !QADEManager::PrestitialAds()->empty()) {
+    facade_->DestroyPrestitialAd(QADEManager::PrestitialAds()->begin()->first);
+  }
+  while (QADEManager::RewardedAds() && !QADEManager::RewardedAds()->empty()) {
+    facade_->DestroyRewardedAd(QADEManager::RewardedAds()->begin()->first);
+  }
   // The logger as it is before any start.
   AdLogger::SetAdLogLevel(AdLogger::LogLevel::Info);
   AdLogger::SetImplementation("");
@@ -184,4 +174,4 @@ void AdPanelTest::Rotate() {
   GetEngine().SetScreen(screen);
 }
 
-}  // namespace Qalvi::QADE::DebugMenu::testing
+}  // namespace Qalvi::QADE::DebugMenu

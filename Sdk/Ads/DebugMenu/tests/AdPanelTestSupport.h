@@ -1,5 +1,5 @@
 #pragma once
-// A started facade over the native ad SDK stand-in, a canvas with the menu's toast and dialog, and the
+// On the started facade of StartedFacadeTest: a canvas with the menu's toast and dialog, and the
 // controls a scene would give an ad panel, laid out one per row so that the UI probe can tap them.
 // What the panels show is read as a tester reads it: the toast on screen and those queued behind it,
 // the dialog and those waiting for OK.
@@ -14,8 +14,6 @@
 #include "Engine/Core/Console.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Testing/EngineTest.h"
-#include "Engine/Testing/InstalledNativeAdSdk.h"
 #include "Engine/Testing/UI/UiProbe.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/InputField.h"
@@ -24,15 +22,14 @@
 #include "Engine/UI/Toggle.h"
 #include "Sdk/Ads/DebugMenu/UIDialogManager.h"
 #include "Sdk/Ads/DebugMenu/UIToastManager.h"
-#include "Sdk/Ads/Integration/QADEManager.h"
-#include "Sdk/Ads/Testing/FakeEngineServer.h"
+#include "Sdk/Ads/DebugMenu/tests/StartedFacadeTest.h"
 
-namespace Qalvi::QADE::DebugMenu::testing {
+namespace Qalvi::QADE::DebugMenu {
 
 // Whether a captured console line contains `part`.
 bool Logged(const stavo::ConsoleCapture& console, std::string_view part);
 
-class AdPanelTest : public stavo::testing::EngineTest {
+class AdPanelTest : public StartedFacadeTest {
  protected:
   AdPanelTest();
   ~AdPanelTest() override;
@@ -61,9 +58,6 @@ class AdPanelTest : public stavo::testing::EngineTest {
   // Turns the screen by swapping its width and height.
   void Rotate();
 
-  QADE::testing::FakeEngineServer server_;
-  stavo::testing::InstalledNativeAdSdk sdk_;
-  stavo::Ref<QADEManager> facade_;
   stavo::testing::UiProbe probe{Host()};
 
  private:
@@ -73,4 +67,4 @@ class AdPanelTest : public stavo::testing::EngineTest {
   float nextRowY_ = -15;
 };
 
-}  // namespace Qalvi::QADE::DebugMenu::testing
+}  // namespace Qalvi::QADE::DebugMenu

@@ -25,7 +25,7 @@ using stavo::SceneObject;
 
 constexpr const char* kSlot = "ban_home";
 
-class BannerPanelTest : public testing::AdPanelTest {
+class BannerPanelTest : public AdPanelTest {
  protected:
   ~BannerPanelTest() override { QADEUIBannerManager::BannerPosition = BannerPosition::Bottom; }
 
@@ -278,8 +278,8 @@ TEST_F(BannerPanelTest, EventsOfItsOwnSlotAreReportedAndOthersIgnored) {
   EXPECT_EQ(dialogs[0].rfind("Ad Loaded.  loadedAdDetails {", 0), 0u) << dialogs[0];
   EXPECT_NE(dialogs[0].find(std::string("\"SlotName\":\"") + kSlot + "\""), std::string::npos) << dialogs[0];
   EXPECT_EQ(dialogs[1], "Ad displayed.");
-  EXPECT_TRUE(testing::Logged(console, "QADEUIBannerManager: HandleAdLoaded with loadedAdDetails {"));
-  EXPECT_TRUE(testing::Logged(console, "QADEUIBannerManager: HandleOnAdDisplayed Ad displayed."));
+  EXPECT_TRUE(Logged(console, "QADEUIBannerManager: HandleAdLoaded with loadedAdDetails {"));
+  EXPECT_TRUE(Logged(console, "QADEUIBannerManager: HandleOnAdDisplayed Ad displayed."));
 
   // The toast kinds, and the automation choice switched to toasts.
   Commons::ShowAutomationDialog = false;

@@ -44,7 +44,7 @@ stavo::Prefab RowTemplate() {
   });
 }
 
-class CustomContentPanelTest : public testing::AdPanelTest {
+class CustomContentPanelTest : public AdPanelTest {
  protected:
   CustomContentPanelTest() {
     // A load answers with the items the test chose, "lineItemId:slotName:payload in Base64" each, or

@@ -23,7 +23,7 @@ constexpr const char* kSlot = "dap_home";
 constexpr const char* kSurface = "dap_home_surfaceName";
 constexpr const char* kButtons[] = {"Create", "Precache", "Show", "Hide", "Dispose"};
 
-class DAPPanelTest : public testing::AdPanelTest {
+class DAPPanelTest : public AdPanelTest {
  protected:
   // The panel "DAP" as the scene places it: inactive until opened, its buttons bound to its actions
   // (the shared actions on a shared panel).
@@ -167,11 +167,11 @@ TEST_F(DAPPanelTest, CreditsOfItsSurfaceSetTheRewardLabel) {
   EXPECT_EQ(probe.TextOf("DAP/Reward"), "Reward: coins = 5");
   EXPECT_EQ(panel_->CurrentReward(), std::string("coins, 5; Validity: until-monday; ValiditySignature: sig at slotname: ") +
                                          kSlot + " surface:" + kSurface);
-  EXPECT_TRUE(testing::Logged(console, "QADEUIDAPManager HandleCreditValidationSuccess current reward: coins, 5;"));
+  EXPECT_TRUE(Logged(console, "QADEUIDAPManager HandleCreditValidationSuccess current reward: coins, 5;"));
 
   facade_->OnCreditValidationFailure.Raise(failure);
   EXPECT_EQ(probe.TextOf("DAP/Reward"), "E42 - not valid");
-  EXPECT_TRUE(testing::Logged(console, "QADEUIDAPManager QADEUIDAPManager failed with error[E42,not valid"));
+  EXPECT_TRUE(Logged(console, "QADEUIDAPManager QADEUIDAPManager failed with error[E42,not valid"));
   EXPECT_EQ(TakeDialogs(), (std::vector<std::string>{
                                std::string("Credit Validation adSlot ") + kSlot + " for surface " + kSurface +
                                    " Success: coins = 5",

@@ -4,14 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Engine/Host/Valstash.h"
+#include "Engine/Rendering/Sprites.h"
 #include "Engine/Scene/SceneRegistry.h"
 #include "Engine/Testing/UI/UiProbe.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/ScreenRect.h"
 #include "Sdk/Ads/DebugMenu/QADECell.h"
 #include "Sdk/Ads/DebugMenu/QADEUIManager.h"
+#include "Sdk/Ads/DebugMenu/QADEUISettingsManager.h"
 #include "Sdk/Ads/DebugMenu/Scene/QADEDebugScene.h"
 #include "Sdk/Ads/DebugMenu/tests/StartedFacadeTest.h"
 
@@ -59,6 +64,16 @@ class DebugSceneTest : public StartedFacadeTest {
   void Click(const std::string& path) {
     probe.Click(path);
     Host().RunFrames(1);
+  }
+
+  // The dialogs' messages in turn, each closed with OK.
+  Names DismissDialogs() {
+    Names messages;
+    while (probe.Exists("Dialogs/Panel") && messages.size() < 10) {
+      messages.push_back(probe.TextOf("Dialogs/Panel/Box/Message"));
+      Click("Dialogs/Panel/Box/Ok");
+    }
+    return messages;
   }
 
   stavo::testing::UiProbe probe{Host()};
@@ -128,6 +143,18 @@ TEST_F(DebugSceneTest, TheToolbarOpensThePagesAndBackClosesThemFirst) {
   EXPECT_EQ(CellNames(), kRoot);
 }
 
+TEST_F(DebugSceneTest, ThePauseButtonPausesAndResumesTheRunnerShowingWhatItDoesNext) {
+  LoadScene();
+  const auto picture = [this] { return probe.Get("Toolbar/Pause").GetComponent<stavo::Image>()->sprite(); };
+  ASSERT_FALSE(facade_->IsPaused());
+  Click("Toolbar/Pause");
+  EXPECT_TRUE(facade_->IsPaused());
+  EXPECT_EQ(picture(), stavo::Sprites::Load("pause"));
+  Click("Toolbar/Pause");
+  EXPECT_FALSE(facade_->IsPaused());
+  EXPECT_EQ(picture(), stavo::Sprites::Load("play"));
+}
+
 TEST_F(DebugSceneTest, ACustomSlotTypedIntoTheFormIsListed) {
   LoadScene();
   Tap("Custom");
@@ -139,6 +166,50 @@ TEST_F(DebugSceneTest, ACustomSlotTypedIntoTheFormIsListed) {
   EXPECT_EQ(CellNames(), (Names{"Add new custom Ad slot", "my_video"}));
   Tap("my_video");
   EXPECT_TRUE(probe.Exists("RewardedAd"));
+}
+
+TEST_F(DebugSceneTest, ALeafOpensTheRealPanelOfItsKindWhichDrivesTheSlotThroughTheFacade) {
+  LoadScene();
+  Tap("Rewarded");
+  Tap("Coins video");
+  EXPECT_EQ(probe.TextOf("RewardedAd/SlotName"), "plovix_rewarded_coins");
+  EXPECT_TRUE(facade_->IsRewardedAdExists("plovix_rewarded_coins")) << "the panel creates its ad when opened";
+  Click("RewardedAd/Buttons0/Precache");
+  EXPECT_TRUE(StepInRealTime([this] { return facade_->IsRewardedAdAvailable("plovix_rewarded_coins"); }));
+  // The load is reported in a dialog over the whole menu until OK.
+  const Names loaded = DismissDialogs();
+  ASSERT_EQ(loaded.size(), 1u);
+  EXPECT_EQ(loaded[0].rfind("Ad Loaded.  loadedAdDetails ", 0), 0u);
+  Click("Toolbar/Back");
+  EXPECT_FALSE(probe.Exists("RewardedAd"));
+  EXPECT_FALSE(facade_->IsRewardedAdExists("plovix_rewarded_coins")) << "closing the panel destroys its ad";
+
+  Click("Toolbar/Back");
+  Tap("Banner");
+  Tap("Bottom banner");
+  EXPECT_TRUE(facade_->IsBannerAdExists("plovix_banner_bottom"));
+  Click("BannerAd/CreateRow/Show");
+  const Names shown = DismissDialogs();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].rfind("Ad Loaded.  loadedAdDetails ", 0), 0u);
+  EXPECT_EQ(shown[1], "Ad displayed.");
+  Click("BannerAd/CreateRow/Dispose");
+  EXPECT_FALSE(facade_->IsBannerAdExists("plovix_banner_bottom"));
+}
+
+TEST_F(DebugSceneTest, TheSettingsPageWakesWithTheSceneAndSetsTheFacadesExperimentationSwitch) {
+  struct Case {
+    std::optional<int> stored;
+    bool experimentation;
+  };
+  for (const Case c : {Case{std::nullopt, true}, Case{0, false}, Case{1, true}}) {
+    if (c.stored) stavo::Valstash::SetInt(QADEUISettingsManager::IsImplementationExperimentationEnabledKey, *c.stored);
+    facade_->SetImplementationExperimentationEnabled(!c.experimentation);
+    const auto menu = QADEDebugScene::Build(GetEngine());
+    EXPECT_EQ(facade_->IsImplementationExperimentationEnabled(), c.experimentation) << c.stored.value_or(-1);
+    GetEngine().Destroy(menu->GetSceneObject().GetTransform().Root().GetSceneObject());
+    Host().RunFrames(1);
+  }
 }
 
 }  // namespace

@@ -26,8 +26,6 @@ using Buttons = std::vector<std::string>;
 
 class FullScreenPanelsTest : public PanelTestScene {
  protected:
-  FullScreenPanelsTest() { StartFacade(); }
-
   Ref<QADEUIInterstitialManager> OpenInterstitial(const std::string& slot, bool isShared = false,
                                                   const std::string& name = "Interstitial") {
     const SingleSlotScene scene = MakeSingleSlotScene(name);
@@ -73,9 +71,9 @@ TEST_F(FullScreenPanelsTest, TheInterstitialPanelDrivesItsSlotFromCreateToDispos
 
   probe.Click("Interstitial/Precache");
   EXPECT_EQ(Pressable("Interstitial"), (Buttons{"Show", "Dispose"}));
-  ASSERT_TRUE(StepInRealTime([this] { return !ToastStartingWith("Ad Loaded.  loadedAdDetails {").empty(); }));
+  ASSERT_TRUE(StepUntil([this] { return !ToastStartingWith("Ad Loaded.  loadedAdDetails {").empty(); }));
   const auto hud = probe.Get("Interstitial/Hud").GetComponent<stavo::Image>();
-  ASSERT_TRUE(StepInRealTime([&hud] { return hud->sprite() != nullptr; }));
+  ASSERT_TRUE(StepUntil([&hud] { return hud->sprite() != nullptr; }));
   EXPECT_EQ(hud->sprite()->texture->width(), 3);
   EXPECT_EQ(probe.TextOf("Interstitial/HudTitle"), "Title");
   EXPECT_FALSE(probe.Exists("Interstitial/HudSubtext"));
@@ -118,9 +116,9 @@ TEST_F(FullScreenPanelsTest, ASharedInterstitialPanelKeepsItsButtonsAndDropsItsA
 
   facade_->CreateInterstitialAd("other");
   facade_->PrecacheInterstitialAd("other");
-  ASSERT_TRUE(StepInRealTime([this] { return facade_->IsInterstitialAdAvailable("other"); }));
+  ASSERT_TRUE(StepUntil([this] { return facade_->IsInterstitialAdAvailable("other"); }));
   facade_->ShowInterstitialAd("other", std::string("s"));
-  EXPECT_TRUE(StepInRealTime([this] { return !facade_->IsInterstitialAdExists("dap_i12"); }));
+  EXPECT_TRUE(StepUntil([this] { return !facade_->IsInterstitialAdExists("dap_i12"); }));
   EXPECT_EQ(Pressable("Shared"), (Buttons{"Create", "Precache", "Show", "Dispose"}));
 }
 
@@ -136,7 +134,7 @@ TEST_F(FullScreenPanelsTest, ThePrestitialPanelToastsItsSlotsEventsAndOnlyItsAct
   EXPECT_EQ(Pressable("Prestitial"), Buttons{"Dispose"});
   EXPECT_TRUE(Toasted("Ad displayed."));
   EXPECT_TRUE(Toasted("Ad dismissed."));
-  EXPECT_EQ(Dialog(), "-");
+  EXPECT_TRUE(TakeDialogs().empty());
 
   facade_->OnPrestitialAdFailedToLoad.Raise(facade_->GetPrestitialAd("pre").get());
   EXPECT_TRUE(Toasted("Ad failed to load."));

@@ -27,7 +27,7 @@ constexpr const char* kImpressionFields[] = {"impressionId", "slotName",   "slot
                                               "lineItem",     "creativeId", "providerId",  "network",
                                               "attemptDate",  "adGroupId",  "revenue",     "currencyType"};
 
-class InformationPanelsTest : public testing::AdPanelTest {
+class InformationPanelsTest : public AdPanelTest {
  protected:
   InformationPanelsTest() { QADEUIImpressionDataManager::isBanner = false; }
   ~InformationPanelsTest() override {

@@ -29,10 +29,7 @@ constexpr int kRows = 3;
 
 class MultiSlotPanelTest : public PanelTestScene {
  protected:
-  MultiSlotPanelTest() {
-    Commons::ShowAutomationDialog = false;
-    StartFacade();
-  }
+  MultiSlotPanelTest() { Commons::ShowAutomationDialog = false; }
 
   // "Multi" with "Reward" and rows "Row<i>" of "Slot", "Create", "Precache", "Show", "Dispose" (each
   // button with its "Caption"), "DismissHud" and "Hud", bound to the row handlers with the row's
@@ -43,11 +40,7 @@ class MultiSlotPanelTest : public PanelTestScene {
     std::vector<AdSlotUI> rows;
     for (int i = 0; i < kRows; ++i) {
       SceneObject& row = Child(root, "Row" + std::to_string(i), {0, 300.0f * static_cast<float>(i)}, {1080, 300});
-      const auto button = [&](const char* name, float x) {
-        auto made = NewButton(row, name, {x, 0});
-        NewLabel(made->GetSceneObject(), "Caption", {0, 0})->SetText(name);
-        return made;
-      };
+      const auto button = [&](const char* name, float x) { return NewButton(row, name, {x, 0}); };
       rows.push_back({NewLabel(row, "Slot", {0, 200}), button("Create", 0), button("Precache", 200),
                       button("Show", 400), button("Dispose", 600), button("DismissHud", 800),
                       NewImage(row, "Hud", {0, 100})});
@@ -80,7 +73,7 @@ class MultiSlotPanelTest : public PanelTestScene {
   void Press(int row, const char* button) { probe.Click("Multi/Row" + std::to_string(row) + "/" + button); }
 
   bool Loaded(const std::string& slot) {
-    return StepInRealTime([this, slot] { return facade_->IsRewardedAdAvailable(slot); });
+    return StepUntil([this, slot] { return facade_->IsRewardedAdAvailable(slot); });
   }
 };
 
@@ -105,7 +98,7 @@ TEST_F(MultiSlotPanelTest, ARowGoesFromCreateThroughItsLoadAndShowToDisposeWithI
   ASSERT_TRUE(Toasted("Ad loaded."));
   EXPECT_EQ(Row(0), (std::vector<std::string>{"Show (Loaded)", "Dispose"}));
   const auto hud = probe.Get("Multi/Row0/Hud").GetComponent<stavo::Image>();
-  ASSERT_TRUE(StepInRealTime([&hud] { return hud->sprite() != nullptr; }));
+  ASSERT_TRUE(StepUntil([&hud] { return hud->sprite() != nullptr; }));
   EXPECT_EQ(hud->sprite()->texture->width(), 5);  // unscaled, whatever the icon's size
   EXPECT_TRUE(probe.Get("Multi/Row0/DismissHud").GetComponent<stavo::Button>()->interactable());
 
@@ -116,7 +109,7 @@ TEST_F(MultiSlotPanelTest, ARowGoesFromCreateThroughItsLoadAndShowToDisposeWithI
   EXPECT_TRUE(Toasted("Ad displayed. At surface: 'A,B_SHOW_BUTTON'"));
   EXPECT_EQ(Row(0), (std::vector<std::string>{"Dispose"}));
   EXPECT_EQ(probe.TextOf("Multi/Row0/Show/Caption"), "Show");
-  EXPECT_TRUE(StepInRealTime([this] { return probe.TextOf("Multi/Reward") == "Reward: coins = 1"; }));
+  EXPECT_TRUE(StepUntil([this] { return probe.TextOf("Multi/Reward") == "Reward: coins = 1"; }));
   EXPECT_EQ(
       panel->CurrentReward(),
       "coins, 1; Validity: stand-in; ValiditySignature: stand-in-signature at slotname: A surface:A,B_SHOW_BUTTON");
@@ -181,7 +174,7 @@ TEST_F(MultiSlotPanelTest, ACreditOnAnotherSurfaceIsShownHereButNotOnTheSlotsOwn
   Press(0, "Precache");
   ASSERT_TRUE(Loaded("A"));
   Press(0, "Show");
-  EXPECT_TRUE(StepInRealTime([this] { return probe.TextOf("Multi/Reward") == "Reward: coins = 1"; }));
+  EXPECT_TRUE(StepUntil([this] { return probe.TextOf("Multi/Reward") == "Reward: coins = 1"; }));
   EXPECT_EQ(single->CurrentReward(), "");
   EXPECT_EQ(probe.TextOf("Rewarded/Reward"), "");
 }

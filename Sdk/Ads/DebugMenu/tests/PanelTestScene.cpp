@@ -1,48 +1,15 @@
 #include "Sdk/Ads/DebugMenu/tests/PanelTestScene.h"
 
 #include <algorithm>
-#include <chrono>
-#include <memory>
-#include <thread>
 
-#include "Engine/UI/Canvas.h"
-#include "Engine/UI/EventSystem.h"
-#include "Engine/UI/PointerClicks.h"
 #include "Engine/UI/RectTransform.h"
 #include "Sdk/Ads/DebugMenu/Commons.h"
-#include "Sdk/Ads/DebugMenu/UIDialogManager.h"
-#include "Sdk/Ads/DebugMenu/UIToastManager.h"
 #include "Sdk/Ads/Engine/AdsRunnerBase.h"
-#include "Sdk/Ads/Engine/ClientParameters.h"
-#include "Sdk/Ads/Engine/ConsentManager.h"
-#include "Sdk/Ads/Engine/QadeContext.h"
-#include "Sdk/Ads/Engine/UserContext.h"
-#include "Sdk/Ads/Native/AdsRunner.h"
-#include "Sdk/Ads/Native/NativeInterface.h"
 
 namespace Qalvi::QADE::DebugMenu {
 
 using stavo::Ref;
 using stavo::SceneObject;
-
-PanelTestScene::PanelTestScene() {
-  NativeInterface::Reset();
-  SceneObject& events = NewObject("EventSystem");
-  events.AddComponent<stavo::EventSystem>();
-  events.AddComponent<stavo::PointerClicks>();
-  SceneObject& canvas = NewObject("Canvas");
-  canvas.AddComponent<stavo::Canvas>();
-
-  SceneObject& toastObject = Child(canvas, "Toasts", {0, 0}, {1080, 100});
-  SceneObject& toastPanel = Child(toastObject, "Panel", {0, 0}, {1080, 100});
-  toastObject.AddComponent<UIToastManager>(Ref<SceneObject>(toastPanel), NewLabel(toastPanel, "Message", {0, 0}));
-
-  SceneObject& dialogObject = Child(canvas, "Dialogs", {0, 1500}, {1080, 300});
-  SceneObject& dialogPanel = Child(dialogObject, "Panel", {0, 0}, {1080, 300});
-  dialogObject.AddComponent<UIDialogManager>(Ref<SceneObject>(dialogPanel), NewLabel(dialogPanel, "Message", {0, 100}),
-                                             NewButton(dialogPanel, "Ok", {440, 0}));
-  facade_ = QADEManager::Create();
-}
 
 PanelTestScene::~PanelTestScene() {
   Commons::ShowAutomationDialog = true;
@@ -50,30 +17,7 @@ PanelTestScene::~PanelTestScene() {
   Commons::QadeSDKEnabled = true;
   Commons::DestroyOnExitEnabled = true;
   Commons::LimitedLoginEnabled = true;
-  AdsRunnerBase::DefaultMediatorType = {};
-  AdsRunnerBase::mediatorSdkInitializedFinishedContext = {};
-  AdsRunnerBase::CmpParameters = {};
-  AdsRunnerBase::cmpConfigurations.reset();
-  AdsRunner::AuthenticationTokenFetchComplete = nullptr;
-  ClientParameters::Instance() = {};
-  ConsentManager::ResetForNewRun();
-  NativeInterface::Reset();
-}
-
-void PanelTestScene::StartFacade() {
-  facade_->InitializeSDKWithQadeContext(
-      3, "app-1", std::make_shared<QadeContext>(std::make_shared<UserContext>(), "2.15.4", /*cmpPassiveMode=*/true),
-      "1.0");
-  ASSERT_TRUE(StepInRealTime([this] { return facade_->IsInitialized(); }));
-}
-
-bool PanelTestScene::StepInRealTime(const std::function<bool()>& done) {
-  for (int frame = 0; frame < 400 && !done(); ++frame) {
-    Host().AdvanceRealTime(0.05);
-    Host().Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return done();
+  AdsRunnerBase::DefaultMediatorType = QADEConstants::Mediator::helium;
 }
 
 SceneObject& PanelTestScene::Child(SceneObject& parent, const std::string& name, stavo::Vector2 position,
@@ -92,6 +36,7 @@ SceneObject& PanelTestScene::Child(SceneObject& parent, const std::string& name,
 Ref<stavo::Button> PanelTestScene::NewButton(SceneObject& parent, const std::string& name, stavo::Vector2 position) {
   SceneObject& object = Child(parent, name, position);
   object.AddComponent<stavo::Image>();
+  NewLabel(object, "Caption", {0, 0})->SetText(name);
   return object.AddComponent<stavo::Button>();
 }
 
@@ -145,19 +90,6 @@ std::vector<std::string> PanelTestScene::Pressable(const std::string& panel) con
   return on;
 }
 
-std::vector<std::string> PanelTestScene::Toasts() const {
-  std::vector<std::string> texts;
-  auto toasts = UIToastManager::Instance();
-  if (!toasts) return texts;
-  if (probe.Exists("Toasts/Panel")) texts.push_back(probe.TextOf("Toasts/Panel/Message"));
-  for (const auto& queued : toasts->Queued()) texts.push_back(queued.message);
-  return texts;
-}
-
-std::string PanelTestScene::Dialog() const {
-  return probe.Exists("Dialogs/Panel") ? probe.TextOf("Dialogs/Panel/Message") : std::string("-");
-}
-
 std::string PanelTestScene::ToastStartingWith(const std::string& prefix) const {
   for (const auto& toast : Toasts()) {
     if (toast.starts_with(prefix)) return toast;
@@ -166,15 +98,10 @@ std::string PanelTestScene::ToastStartingWith(const std::string& prefix) const {
 }
 
 bool PanelTestScene::Toasted(const std::string& message) {
-  return StepInRealTime([this, message] {
+  return StepUntil([this, message] {
     const auto shown = Toasts();
     return std::find(shown.begin(), shown.end(), message) != shown.end();
   });
-}
-
-void PanelTestScene::ClearMessages() {
-  while (!Toasts().empty()) Host().Step(3.25);
-  if (auto dialogs = UIDialogManager::Instance()) dialogs->DismissDialog();
 }
 
 }  // namespace Qalvi::QADE::DebugMenu

@@ -1,22 +1,15 @@
 #pragma once
-// A headless scene for the debug menu's pages and panels as a tester meets them: a canvas with the
-// event system, the toast ("Toasts/Panel/Message") and the dialog ("Dialogs/Panel/Message", "…/Ok"),
-// the registered facade (started on the native ad SDK stand-in when a test asks), and makers for the
-// controls a scene gives a panel. The menu's process-wide flags and the facade's shared state are
-// put back after each test.
+// The ad panels' test scene (a started facade over the native ad SDK stand-in, the canvas with the
+// toast and the dialog) with what the full-screen panels and the settings page add: controls placed
+// at given points of a panel nested in the canvas, lists and pictures among them, a single-slot
+// panel's controls, which of its buttons a tester can press, and waiting for a toast.
 
-#include <gtest/gtest.h>
-
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Testing/EngineTest.h"
-#include "Engine/Testing/InstalledNativeAdSdk.h"
-#include "Engine/Testing/UI/UiProbe.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Dropdown.h"
 #include "Engine/UI/Image.h"
@@ -24,25 +17,19 @@
 #include "Engine/UI/Toggle.h"
 #include "Sdk/Ads/DebugMenu/BrandedHud.h"
 #include "Sdk/Ads/DebugMenu/SingleSlotAdPanel.h"
-#include "Sdk/Ads/Integration/QADEManager.h"
-#include "Sdk/Ads/Testing/FakeEngineServer.h"
+#include "Sdk/Ads/DebugMenu/tests/AdPanelTestSupport.h"
 
 namespace Qalvi::QADE::DebugMenu {
 
-class PanelTestScene : public stavo::testing::EngineTest {
+class PanelTestScene : public AdPanelTest {
  protected:
-  PanelTestScene();
+  // The menu's process-wide flags and the default mediator go back to their initial values.
   ~PanelTestScene() override;
 
-  // Starts the facade on the stand-in and waits for its start result.
-  void StartFacade();
-  // Frames of 50 ms of real time until `done` holds (at most 20 s); answers `done()`.
-  bool StepInRealTime(const std::function<bool()>& done);
-
-  stavo::SceneObject& Canvas() { return probe.Get("Canvas", true); }
-  // A UI element under `parent` with its lower-left corner at `position`.
+  // A UI element under `parent` with its lower-left corner at `position` of the parent's lower left.
   stavo::SceneObject& Child(stavo::SceneObject& parent, const std::string& name, stavo::Vector2 position = {},
                             stavo::Vector2 size = {300, 60});
+  // With a "Caption" label showing the name.
   stavo::Ref<stavo::Button> NewButton(stavo::SceneObject& parent, const std::string& name, stavo::Vector2 position);
   stavo::Ref<stavo::TextLabel> NewLabel(stavo::SceneObject& parent, const std::string& name, stavo::Vector2 position);
   stavo::Ref<stavo::Toggle> NewToggle(stavo::SceneObject& parent, const std::string& name, stavo::Vector2 position);
@@ -63,21 +50,10 @@ class PanelTestScene : public stavo::testing::EngineTest {
   // The buttons a tester can press there, of "Create", "Precache", "Show", "Dispose".
   std::vector<std::string> Pressable(const std::string& panel) const;
 
-  // The toast showing now followed by those queued behind it.
-  std::vector<std::string> Toasts() const;
-  // The dialog's text, or "-" while it is hidden.
-  std::string Dialog() const;
   // The first toast shown or queued that starts so; empty when there is none.
   std::string ToastStartingWith(const std::string& prefix) const;
   // Waits in real time until the message is among the toasts.
   bool Toasted(const std::string& message);
-  // Lets the toasts shown now run out and drops the dialog.
-  void ClearMessages();
-
-  QADE::testing::FakeEngineServer server_;
-  stavo::testing::InstalledNativeAdSdk sdk_;
-  stavo::Ref<QADEManager> facade_;
-  stavo::testing::UiProbe probe{Host()};
 };
 
 }  // namespace Qalvi::QADE::DebugMenu

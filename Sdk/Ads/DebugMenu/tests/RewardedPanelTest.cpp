@@ -29,7 +29,6 @@ class RewardedPanelTest : public PanelTestScene {
  protected:
   RewardedPanelTest() {
     Commons::ShowAutomationDialog = false;  // every message a toast
-    StartFacade();
   }
 
   Ref<QADEUIRewardedManager> MakePanel(const std::string& name, bool isShared) {
@@ -58,7 +57,7 @@ class RewardedPanelTest : public PanelTestScene {
   void Press(const char* button) { probe.Click(std::string("Rewarded/") + button); }
 
   bool Loaded(const std::string& slot) {
-    return StepInRealTime([this, slot] { return facade_->IsRewardedAdAvailable(slot); });
+    return StepUntil([this, slot] { return facade_->IsRewardedAdAvailable(slot); });
   }
 };
 
@@ -70,7 +69,7 @@ TEST_F(RewardedPanelTest, TheButtonsFollowTheSlotFromCreateThroughShowToDispose)
 
   Press("Precache");
   EXPECT_EQ(Pressable(), (std::vector<std::string>{"Show", "Dispose"}));
-  ASSERT_TRUE(StepInRealTime([this] { return !ToastStartingWith("Ad Loaded.  loadedAdDetails {").empty(); }));
+  ASSERT_TRUE(StepUntil([this] { return !ToastStartingWith("Ad Loaded.  loadedAdDetails {").empty(); }));
   EXPECT_NE(ToastStartingWith("Ad Loaded.").find(R"("SlotName":"rv")"), std::string::npos);
 
   sdk_->ClearCalls();
@@ -87,7 +86,7 @@ TEST_F(RewardedPanelTest, TheButtonsFollowTheSlotFromCreateThroughShowToDispose)
                                       R"(showRewardedAd "rv_SHOW_BUTTON")"}));
   EXPECT_TRUE(Toasted("Ad displayed. At surface: 'rv_SHOW_BUTTON'"));
   EXPECT_TRUE(Toasted("Ad dismissed with credit. At surface: 'rv_SHOW_BUTTON'"));
-  EXPECT_TRUE(StepInRealTime([this] { return probe.TextOf("Rewarded/Reward") == "Reward: coins = 1"; }));
+  EXPECT_TRUE(StepUntil([this] { return probe.TextOf("Rewarded/Reward") == "Reward: coins = 1"; }));
   EXPECT_EQ(
       panel->CurrentReward(),
       "coins, 1; Validity: stand-in; ValiditySignature: stand-in-signature at slotname: rv surface:rv_SHOW_BUTTON");
@@ -159,7 +158,7 @@ TEST_F(RewardedPanelTest, TheHudPictureIsFetchedAndShownOrItsFailedDownloadIsRep
     ASSERT_TRUE(Loaded("rv"));
     const auto hud = probe.Get("Rewarded/Hud").GetComponent<stavo::Image>();
     const std::string failure = "Retrieve Image URL " + c.url + ". Error: ";
-    ASSERT_TRUE(StepInRealTime([&] { return hud->IsEnabled() || !ToastStartingWith(failure).empty(); }));
+    ASSERT_TRUE(StepUntil([&] { return hud->IsEnabled() || !ToastStartingWith(failure).empty(); }));
     if (c.shownWidth == 0) {
       EXPECT_FALSE(hud->IsEnabled());
       EXPECT_FALSE(probe.Exists("Rewarded/HudTitle"));
@@ -203,7 +202,7 @@ TEST_F(RewardedPanelTest, OnlyCreditsForItsOwnSurfaceReachTheRewardLabel) {
   sdk_->SetValidationFailure(std::pair{"E42", "expired"});
   Press("Show");
   // The facade tells every failure as one message without a code.
-  EXPECT_TRUE(StepInRealTime([this] { return probe.TextOf("Rewarded/Reward") == " - Validation Error"; }));
+  EXPECT_TRUE(StepUntil([this] { return probe.TextOf("Rewarded/Reward") == " - Validation Error"; }));
   EXPECT_TRUE(Toasted("Credit Validation adSlot rv for surface rv_SHOW_BUTTON Failed:  - Validation Error"));
 }
 
@@ -257,7 +256,7 @@ TEST_F(RewardedPanelTest, ASharedPanelKeepsItsButtonsAndDropsItsAdWhenAnyRewarde
   facade_->PrecacheRewardedAd("other");
   ASSERT_TRUE(Loaded("other"));
   facade_->ShowRewardedAd("other", "s");
-  EXPECT_TRUE(StepInRealTime([this] { return !facade_->IsRewardedAdExists("dap_rv"); }));
+  EXPECT_TRUE(StepUntil([this] { return !facade_->IsRewardedAdExists("dap_rv"); }));
   EXPECT_TRUE(facade_->IsRewardedAdExists("other"));
 }
 

@@ -37,11 +37,11 @@ TEST(StavoQadeInertContentTest, ADynamicAdPlacementKeepsNoArgumentAndRaisesNoneO
   StavoQadeDynamicAdPlacement placement("dap-slot", 300, 250);
   int raised = 0;
   const auto count = [&raised](const DynamicAdPlacement*, const DAPEventArgs&) { ++raised; };
-  for (auto* event : {&placement.DAPIconLoaded, &placement.DAPIconDisplayed, &placement.DAPIconClicked,
-                      &placement.DAPIconFailedToDisplay, &placement.DAPFailedMemoryThreshold,
-                      &placement.FullScreenAdDisplayed, &placement.FullScreenAdClicked,
-                      &placement.FullScreenAdFailedToDisplay, &placement.FullScreenAdFailedToLoad,
-                      &placement.FullScreenAdLoaded, &placement.FullScreenAdDismissed}) {
+  for (auto* event :
+       {&placement.DAPIconLoaded, &placement.DAPIconDisplayed, &placement.DAPIconClicked,
+        &placement.DAPIconFailedToDisplay, &placement.DAPFailedMemoryThreshold, &placement.FullScreenAdDisplayed,
+        &placement.FullScreenAdClicked, &placement.FullScreenAdFailedToDisplay, &placement.FullScreenAdFailedToLoad,
+        &placement.FullScreenAdLoaded, &placement.FullScreenAdDismissed}) {
     event->Subscribe(count);
   }
   placement.AdFailedToLoad.Subscribe([&raised](const DynamicAdPlacement*) { ++raised; });

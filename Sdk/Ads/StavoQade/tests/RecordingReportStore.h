@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "Sdk/Ads/StavoQade/ILocalStorageService.h"
-#include "Sdk/Ads/StavoQade/ReportEvent.h"
 
 namespace Qalvi::QADE::testing {
 

@@ -1,9 +1,9 @@
 // The client's working part from start to disposal: its settings and links to other services, the two
 // stages of validation, readiness, and the progress state it reports to the CRM state listener.
 #include <exception>
+#include <string>
 #include <utility>
 
-#include "Base/Exception.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Errors/TVException.h"
 #include "Source/Framework/Core/Services/ServiceUtils.h"
