@@ -49,8 +49,6 @@ std::optional<std::int32_t> WholeNumber(const stavo::Ref<stavo::InputField>& fie
   return sys::ParseInt32(field->text());
 }
 
-bool IsEmpty(const stavo::Ref<stavo::InputField>& field) { return !WholeNumber(field); }
-
 void ShowDeviceName(const stavo::Ref<stavo::TextLabel>& label) {
   if (!label) return;
   std::string model = stavo::SystemInfo::deviceModel();

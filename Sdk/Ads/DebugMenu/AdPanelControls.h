@@ -22,7 +22,6 @@ void SetInteractable(const stavo::Ref<stavo::Button>& button, bool interactable)
 void SetInteractable(const stavo::Ref<stavo::InputField>& field, bool interactable);
 // The field's text as a whole number; none for an empty field or any other text.
 std::optional<std::int32_t> WholeNumber(const stavo::Ref<stavo::InputField>& field);
-bool IsEmpty(const stavo::Ref<stavo::InputField>& field);
 // "Device Name: <model>", the device model in lower case, shown as written (the brackets are no markup).
 void ShowDeviceName(const stavo::Ref<stavo::TextLabel>& label);
 
