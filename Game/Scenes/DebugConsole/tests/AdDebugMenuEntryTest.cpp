@@ -78,6 +78,10 @@ TEST_F(AdDebugMenuEntryTest, TheMenuIsBuiltClosedOnceTheFacadeExistsAndTheLineOp
   EXPECT_FALSE(console->isShown());
   EXPECT_TRUE(Probe().Exists("Selections"));
   EXPECT_EQ(Menu()->Depth(), std::vector<std::string>{"ad_slots"});
+  const std::size_t cells = Probe().Get("Selections/Content").GetTransform().Children().size();
+  EXPECT_GT(cells, 0u);
+  RunTheLine();  // the menu already open
+  EXPECT_EQ(Probe().Get("Selections/Content").GetTransform().Children().size(), cells);
 }
 
 TEST_F(AdDebugMenuEntryTest, WithoutAFacadeTheLineStillOpensAMenu) {
