@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Testing/InstalledNativeAdSdk.h"
@@ -638,8 +639,10 @@ TEST_F(InterstitialLoadTest, TheOperationsWriteTheirTraceLines) {
   controller->Show(std::string("level_end"));
   controller->Reset(true);
   AdLogger::SetAdLogLevel(level);
-  for (const char* method : {"Precache", "LoadAd", "Show", "Reset"}) {
-    EXPECT_EQ(Lines(std::string("class=InterstitialControllerBase method=") + method), 1U) << method;
+  // The show asks for a load too, which starts nothing while one runs.
+  const std::pair<const char*, std::size_t> calls[] = {{"Precache", 1}, {"LoadAd", 2}, {"Show", 1}, {"Reset", 1}};
+  for (const auto& [method, count] : calls) {
+    EXPECT_EQ(Lines(std::string("class=InterstitialControllerBase method=") + method), count) << method;
   }
   EXPECT_THAT(console_.Texts(), Contains(HasSubstr(R"(method=Show params=["level_end",false])")));
 }
