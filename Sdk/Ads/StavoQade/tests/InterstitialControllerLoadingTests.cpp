@@ -9,7 +9,6 @@
 #include "Engine/Testing/InstalledNativeAdSdk.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
 #include "Sdk/Ads/Stavo/StavoQadeNativeInterface.h"
-#include "Sdk/Ads/StavoQade/MraidCreativeAdapter.h"
 #include "Sdk/Ads/StavoQade/tests/FullscreenControllerTestSupport.h"
 
 namespace Qalvi::QADE::testing {
@@ -647,18 +646,7 @@ TEST_F(InterstitialLoadTest, TheOperationsWriteTheirTraceLines) {
   EXPECT_THAT(console_.Texts(), Contains(HasSubstr(R"(method=Show params=["level_end",false])")));
 }
 
-// An interstitial whose rich creatives are drawn by the platform helper.
-class PlatformInterstitial final : public InterstitialController {
- public:
-  using InterstitialController::InterstitialController;
-
-  std::shared_ptr<ICreativeAdapter> CreateCreativeAdapter(const std::shared_ptr<LineItem>& ad, ImagePlacementType,
-                                                          RichPlacementType richType) override {
-    return MraidCreativeAdapter::Create(ad, AsDelegate(), Parameters()->ReportService, richType);
-  }
-};
-
-// Rich creatives on the platform helper's stand-in, which answers their loads in later frames as
+// The controller's own rich creatives on the platform helper's stand-in, which answers their loads in later frames as
 // scripted.
 class InterstitialOnThePlatformTest : public FullscreenControllerTest {
  protected:
@@ -669,13 +657,13 @@ class InterstitialOnThePlatformTest : public FullscreenControllerTest {
   }
 
   Helper& Platform() { return sdk_.Helper(); }
-  void Make() { interstitial_ = std::make_shared<PlatformInterstitial>(Parameters(), timers_.Starter()); }
+  void Make() { interstitial_ = std::make_shared<InterstitialController>(Parameters(), timers_.Starter()); }
   bool StepUntilLoadEnds() {
     return StepUntil([this] { return interstitial_->LoadState != Base::LoadStates::Loading; });
   }
 
   stavo::testing::InstalledNativeAdSdk sdk_;
-  std::shared_ptr<PlatformInterstitial> interstitial_;
+  std::shared_ptr<InterstitialController> interstitial_;
 };
 
 TEST_F(InterstitialOnThePlatformTest, ARichCreativeLoadsOnThePlatformHelper) {
