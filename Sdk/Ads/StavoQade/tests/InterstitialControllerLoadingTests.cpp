@@ -646,8 +646,8 @@ TEST_F(InterstitialLoadTest, TheOperationsWriteTheirTraceLines) {
   EXPECT_THAT(console_.Texts(), Contains(HasSubstr(R"(method=Show params=["level_end",false])")));
 }
 
-// The controller's own rich creatives on the platform helper's stand-in, which answers their loads in later frames as
-// scripted.
+// The controller's own rich creatives on the platform helper's stand-in, which answers their loads in
+// later frames as scripted.
 class InterstitialOnThePlatformTest : public FullscreenControllerTest {
  protected:
   InterstitialOnThePlatformTest() { StavoQadeNativeInterface::Reset(); }
