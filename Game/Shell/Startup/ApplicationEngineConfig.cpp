@@ -3,6 +3,7 @@
 #include "Engine/Host/LoadHooks.h"
 #include "Engine/UI/EventSystemTemplate.h"
 #include "Engine/UI/UsercentricsScreen.h"
+#include "Game/Shell/Startup/DeploymentSettings.h"
 #include "Game/Shell/Startup/GameScenes.h"
 #include "Game/Shell/Store/StandInShelf.h"
 #ifdef PLOVIX_DEBUG_CONSOLE
@@ -27,7 +28,7 @@ void ConfigureApplication(stavo::EngineConfig& config) {
   // Created once the first scene is awake, so the scenes after it find the console already there, and
   // the ad engine's debug menu with it, before the game starts its ads.
   config.loadHooks.push_back({stavo::LoadHookKind::AfterSceneLoad, "DebugConsole.Create",
-                              [] { Scenes::AddAdDebugMenu(*Scenes::DebugConsole::Create()); }});
+                              [] { Scenes::AddAdDebugMenu(*Scenes::DebugConsole::Create(), DeploymentSettings::Load().qalviAppId); }});
 #endif
 }
 
