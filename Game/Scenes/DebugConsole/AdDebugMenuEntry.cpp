@@ -36,7 +36,8 @@ void AddAdDebugMenu(DebugConsole& console) {
   console.AddAction("Ads", "Ad engine debug menu", [self] {
     const auto menu = FindOrBuildMenu();
     if (DebugConsole* shown = self.Get()) shown->Hide();
-    menu->ShowMenu();
+    // An open menu stays where the tester left it; opening it again would add a second list.
+    if (menu->Depth().empty()) menu->ShowMenu();
   });
 }
 

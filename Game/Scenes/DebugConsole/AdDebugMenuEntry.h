@@ -9,8 +9,8 @@
 namespace Plovix::Scenes {
 
 // Waits for the facade on the console's object, and adds the line "Ads" / "Ad engine debug menu":
-// it hides the console and opens the menu, building it first when there is none yet (a start that
-// makes no facade, as in the sunset's last phase) or it was destroyed.
+// it hides the console and opens the menu (an open one stays as it is), building it first when
+// there is none yet (a start that makes no facade, as in the sunset's last phase) or it was destroyed.
 void AddAdDebugMenu(DebugConsole& console);
 
 }  // namespace Plovix::Scenes

@@ -7,23 +7,27 @@
 // report service of its parameters (none: nothing is reported). The kinds (InterstitialController and
 // those derived from it) supply the settings and raise the public events through the hooks below.
 //
-// The display half (Show, presenting in a container, the display callbacks, show failures and the
-// completion that ends a shown ad) is defined in InterstitialControllerBaseDisplay.cpp; until it is
-// built there, Show writes only its trace line and the display state never leaves Idle.
+// The display half (Show, presenting the ad directly or in a platform container, the display
+// time-out, the close delay, the closes by the player and the creative, the confirmation before a
+// rewarded ad closes early, the background and resume reports, the reward credit, show failures and
+// the completion that ends a shown ad) is defined in InterstitialControllerBaseDisplay.cpp.
 //
 // No failure throws to the caller: each becomes a state change, a report, an event and a log line.
-// Callbacks of an adapter that is no longer the current one are ignored, and so is a selectAds answer
-// to a request that is no longer the current one (a reset renews the id). The controller owns its
-// adapter, container, dialogs and one-shot timers (dropping one cancels it); it is made and held by a
-// shared pointer, and a selectAds answer that arrives after it is gone is dropped. Main thread only: public calls come
-// from the facade, adapter and container callbacks arrive as engine messages (frame phase 4), timers
-// run in later frames.
+// Callbacks of an adapter that is no longer the current one are ignored, and so is the answer or the
+// failure of a selectAds request that is no longer the current one (a reset renews the id). With the
+// client's continue-loading option, a load that timed out is reported failed and goes on walking.
+//
+// The controller owns its adapter, container, dialogs and one-shot timers (dropping one cancels it);
+// it is made and held by a shared pointer, and a selectAds answer that arrives after it is gone is
+// dropped. Main thread only: public calls come from the facade, adapter and container callbacks
+// arrive as engine messages (frame phase 4), timers run in later frames.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Base/DateTime.h"
 #include "Base/Random.h"
@@ -204,11 +208,29 @@ class InterstitialControllerBase : public AdSlotControllerBase, public IIntersti
   void StopPendingDialogsAndTimers();
   void DismissConfirmationDialog();
 
-  // --- display half seams, reached from the loading half
+  // --- the display half
   // Presents the loaded ad to a player who waits for it.
   void PresentContainer();
   // Fails the show under way.
   void HandleAdFailure(FailedAdCauses cause, const Text& message, bool continueLoading);
+  // Ends the ad on display (or waited for); with continue-loading, a show still waiting leaves the
+  // load running.
+  void AdCompleted(bool continueLoading);
+  void StartDisplayTimeout();
+  void OnDisplayTimeout();
+  void AdDidAppear();
+  void StartCloseDelay();
+  void ReportImpression();
+  void SetAdImpressionDetails();
+  void SendIlrdToClient();
+  void ReportImpressionIlrd();
+  void HandleIncentivizedCloseBeforeCredit();
+  void ReportBackgroundAd();
+  void ReportResumedAd();
+
+  // Containers asked for and not yet reported created: the registry holds them weakly, so they are
+  // kept here until their creation message (a reset meanwhile closes them on arrival).
+  std::vector<std::shared_ptr<IAdContainer>> containersAwaitingCreation;
 };
 
 }  // namespace Qalvi::QADE

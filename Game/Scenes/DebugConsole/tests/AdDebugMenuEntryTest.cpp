@@ -49,13 +49,15 @@ class AdDebugMenuEntryTest : public stavo::testing::EngineTest {
     for (stavo::Transform* child : row->GetTransform().Children()) {
       if (child->GetSceneObject().Name() != "Run") continue;
       const auto rect = stavo::ScreenRectOf(*child->GetSceneObject().GetComponent<stavo::RectTransform>());
-      probe.TapAt((rect.min + rect.max) * 0.5f);
+      Probe().TapAt((rect.min + rect.max) * 0.5f);
     }
     Host().RunFrames(2);
   }
 
+  // Made for the host of the moment: the fixture starts its own after the default one.
+  stavo::testing::UiProbe Probe() { return stavo::testing::UiProbe(Host()); }
+
   stavo::Ref<DebugConsole> console;
-  stavo::testing::UiProbe probe{Host()};
 };
 
 TEST_F(AdDebugMenuEntryTest, TheMenuIsBuiltClosedOnceTheFacadeExistsAndTheLineOpensItOverTheNextScene) {
@@ -64,7 +66,7 @@ TEST_F(AdDebugMenuEntryTest, TheMenuIsBuiltClosedOnceTheFacadeExistsAndTheLineOp
   Qalvi::QADE::QADEManager::Create();
   Host().Step();
   ASSERT_TRUE(Menu());
-  EXPECT_FALSE(probe.Exists("Selections"));
+  EXPECT_FALSE(Probe().Exists("Selections"));
 
   stavo::SceneManager::LoadScene(kOtherScene);
   Host().RunFrames(2);
@@ -74,14 +76,18 @@ TEST_F(AdDebugMenuEntryTest, TheMenuIsBuiltClosedOnceTheFacadeExistsAndTheLineOp
 
   RunTheLine();
   EXPECT_FALSE(console->isShown());
-  EXPECT_TRUE(probe.Exists("Selections"));
+  EXPECT_TRUE(Probe().Exists("Selections"));
   EXPECT_EQ(Menu()->Depth(), std::vector<std::string>{"ad_slots"});
+  const std::size_t cells = Probe().Get("Selections/Content").GetTransform().Children().size();
+  EXPECT_GT(cells, 0u);
+  RunTheLine();  // the menu already open
+  EXPECT_EQ(Probe().Get("Selections/Content").GetTransform().Children().size(), cells);
 }
 
 TEST_F(AdDebugMenuEntryTest, WithoutAFacadeTheLineStillOpensAMenu) {
   RunTheLine();
   ASSERT_TRUE(Menu());
-  EXPECT_TRUE(probe.Exists("Selections"));
+  EXPECT_TRUE(Probe().Exists("Selections"));
   EXPECT_FALSE(console->isShown());
 }
 

@@ -107,7 +107,7 @@ class ScriptedInterstitial final : public InterstitialController {
 inline std::string LineItemJson(std::int32_t id, const std::string& extra = "") {
   return R"({"id":)" + std::to_string(id) + R"(,"impressionId":"imp-)" + std::to_string(id) +
          R"(","creatives":[{"id":)" + std::to_string(id * 10) +
-         R"(,"type":"rich","contents":[{"id":1,"payload":"<p>ad</p>"}]}])" + extra + "}";
+         R"(,"type":"rich","contents":[{"id":1,"class":"content","payload":"<p>ad</p>"}]}])" + extra + "}";
 }
 
 // A selectAds answer with one slot of the line items; `slotFields` go into the slot object.
