@@ -9,6 +9,7 @@
 #ifdef PLOVIX_DEBUG_CONSOLE
 #include "Game/Scenes/DebugConsole/AdDebugMenuEntry.h"
 #include "Game/Scenes/DebugConsole/DebugConsole.h"
+#include "Game/Scenes/DebugConsole/EngineSideRoadEntry.h"
 #include "Sdk/Ads/DebugMenu/Scene/QADEDebugScene.h"
 #endif
 
@@ -26,9 +27,12 @@ void ConfigureApplication(stavo::EngineConfig& config) {
 #ifdef PLOVIX_DEBUG_CONSOLE
   Qalvi::QADE::DebugMenu::QADEDebugScene::Register(config.scenes);
   // Created once the first scene is awake, so the scenes after it find the console already there, and
-  // the ad engine's debug menu with it, before the game starts its ads.
-  config.loadHooks.push_back({stavo::LoadHookKind::AfterSceneLoad, "DebugConsole.Create",
-                              [] { Scenes::AddAdDebugMenu(*Scenes::DebugConsole::Create(), DeploymentSettings::Load().qalviAppId); }});
+  // the ad engine's debug menu and the engine-side road with it, before the game starts its ads.
+  config.loadHooks.push_back({stavo::LoadHookKind::AfterSceneLoad, "DebugConsole.Create", [] {
+                                const auto console = Scenes::DebugConsole::Create();
+                                Scenes::AddAdDebugMenu(*console, DeploymentSettings::Load().qalviAppId);
+                                Scenes::AddEngineSideRoad(*console);
+                              }});
 #endif
 }
 
