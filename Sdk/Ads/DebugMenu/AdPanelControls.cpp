@@ -9,6 +9,15 @@
 #include "Engine/Scene/SceneObject.h"
 
 namespace Qalvi::QADE::DebugMenu {
+namespace {
+
+constexpr float kFadedAlpha = 0.35f;
+
+void Fade(const stavo::Ref<stavo::TextLabel>& label, bool faded) {
+  if (label) label->SetColor(label->color().WithAlpha(faded ? kFadedAlpha : 1.0f));
+}
+
+}  // namespace
 
 void SetText(const stavo::Ref<stavo::TextLabel>& label, std::string text) {
   if (label) label->SetText(std::move(text));
@@ -24,19 +33,21 @@ void SetButtonText(const stavo::Ref<stavo::Button>& button, std::string text) {
 }
 
 void SetInteractable(const stavo::Ref<stavo::Button>& button, bool interactable) {
-  if (button) button->SetInteractable(interactable);
+  if (!button) return;
+  button->SetInteractable(interactable);
+  Fade(button->GetSceneObject().GetComponentInChildren<stavo::TextLabel>(true), !interactable);
 }
 
 void SetInteractable(const stavo::Ref<stavo::InputField>& field, bool interactable) {
-  if (field) field->SetEnabled(interactable);
+  if (!field) return;
+  field->SetEnabled(interactable);
+  Fade(field->textComponent(), !interactable);
 }
 
 std::optional<std::int32_t> WholeNumber(const stavo::Ref<stavo::InputField>& field) {
   if (!field) return std::nullopt;
   return sys::ParseInt32(field->text());
 }
-
-bool IsEmpty(const stavo::Ref<stavo::InputField>& field) { return !WholeNumber(field); }
 
 void ShowDeviceName(const stavo::Ref<stavo::TextLabel>& label) {
   if (!label) return;

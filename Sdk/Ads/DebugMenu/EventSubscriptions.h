@@ -36,8 +36,6 @@ class EventSubscriptions {
     for (const auto& remove : std::exchange(removals_, {})) remove();
   }
 
-  bool Empty() const { return removals_.empty(); }
-
  private:
   std::vector<std::function<void()>> removals_;
 };

@@ -25,7 +25,6 @@ class OrientationMonitor {
   // Needs the host's object to be active (an inactive one cannot host routines); otherwise nothing.
   void Start();
   void Stop();
-  bool IsRunning() const { return routine_.IsRunning(); }
 
  private:
   stavo::Routine Watch();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Base/OrderedMap.h"
 #include "Sdk/Ads/Engine/QADEConstants.h"
@@ -32,6 +33,8 @@ class QalviAdsNetworkInfo {
   const std::optional<std::string>& getInitializationDuration() const { return initializationDuration_; }
   const std::optional<std::string>& getNetworks() const { return networks_; }
   const std::optional<std::string>& getULMAssignments() const { return ulmAssignments_; }
+  // The engine-side runner's experiments text.
+  void setULMAssignments(std::optional<std::string> assignments) { ulmAssignments_ = std::move(assignments); }
   // A network named twice keeps its last state.
   const NetworkMap& getNetworksDict() const { return networkDict_; }
 

@@ -6,6 +6,8 @@
 #include "Sdk/Ads/Engine/AdLogger.h"
 #include "Sdk/Ads/Engine/ReflectionHelper.h"
 #include "Sdk/Ads/StavoQade/ConsentManagementCreativeAdapter.h"
+#include "Sdk/Ads/StavoQade/ImageCreativeAdapter.h"
+#include "Sdk/Ads/StavoQade/MraidCreativeAdapter.h"
 
 namespace Qalvi::QADE {
 namespace {
@@ -69,11 +71,25 @@ AdValidation AdSlotControllerBase::ValidateAdModel(const LineItem* ad) const {
 }
 
 std::shared_ptr<ICreativeAdapter> AdSlotControllerBase::CreateCreativeAdapter(const std::shared_ptr<LineItem>& ad,
-                                                                            ImagePlacementType /*imageType*/,
-                                                                            RichPlacementType /*richType*/) {
+                                                                            ImagePlacementType imageType,
+                                                                            RichPlacementType richType) {
   if (!ad) return nullptr;
   std::shared_ptr<ReportService> reportService = parameters ? parameters->ReportService : nullptr;
   switch (ad->CreativeType) {
+    case LineItem::AdCreativeType::Image:
+      if (imageType == ImagePlacementType::None) {
+        AdLogger::Warning("AdSlotControllerBase CreateCreativeAdapter image needs to specify a image placement type");
+        return nullptr;
+      }
+      AdLogger::Trace("AdSlotControllerBase CreateCreativeAdapter type Image");
+      return ImageCreativeAdapter::Create(ad, AsDelegate(), std::move(reportService), imageType);
+    case LineItem::AdCreativeType::Rich:
+      if (richType == RichPlacementType::None) {
+        AdLogger::Warning("AdSlotControllerBase CreateCreativeAdapter rich needs to specify a rich placement type");
+        return nullptr;
+      }
+      AdLogger::Trace("AdSlotControllerBase CreateCreativeAdapter type Rich");
+      return MraidCreativeAdapter::Create(ad, AsDelegate(), std::move(reportService), richType);
     case LineItem::AdCreativeType::ThirdParty:
       AdLogger::Trace("AdSlotControllerBase CreateCreativeAdapter type ThirdParty");
       return ThirdPartyCreativeHandler(ad);

@@ -132,7 +132,9 @@ void InterstitialControllerBase::LoadAd() {
   if (!RequestId || RequestId->empty()) RequestId = sys::Guid::NewGuid().ToString();
   const Text slotName = Parameters() ? Parameters()->SlotName : Text();
   const LineItem::AdSlotType slotType = Parameters() ? Parameters()->SlotType : LineItem::AdSlotType::None;
-  if (ReportService* reports = Reports()) reports->ReportLoadAd(slotName, slotType, RequestId, isPrecache, std::nullopt);
+  if (ReportService* reports = Reports()) {
+    reports->ReportLoadAd(slotName, slotType, RequestId, isPrecache, std::nullopt);
+  }
 
   const Text sentRequestId = RequestId;
   const std::weak_ptr<AdSlotControllerBase> target = weak_from_this();
@@ -195,7 +197,9 @@ void InterstitialControllerBase::OnSelectAdsSuccess(const SelectAdsResponse& res
   FindNextCreative();
 }
 
-bool InterstitialControllerBase::ShouldRetryLoad() const { return GetShouldRetryLoad() && AdSlot && AdSlot->ShouldRetryLoad; }
+bool InterstitialControllerBase::ShouldRetryLoad() const {
+  return GetShouldRetryLoad() && AdSlot && AdSlot->ShouldRetryLoad;
+}
 
 void InterstitialControllerBase::FindNextCreative() {
   if (!AdSlot) {
@@ -306,8 +310,8 @@ void InterstitialControllerBase::OnLoadTimeout() {
 }
 
 void InterstitialControllerBase::WaitAndRetryLoad() {
-  const std::int32_t baseSeconds =
-      AdSlot && AdSlot->LoadRetryDurationSeconds >= 1 ? AdSlot->LoadRetryDurationSeconds : GetLoadRetryDurationSeconds();
+  const std::int32_t baseSeconds = AdSlot && AdSlot->LoadRetryDurationSeconds >= 1 ? AdSlot->LoadRetryDurationSeconds
+                                                                                   : GetLoadRetryDurationSeconds();
   const double exponent =
       AdSlot && AdSlot->LoadRetryBackoffExponent > 0 ? AdSlot->LoadRetryBackoffExponent : GetLoadRetryBackoffExponent();
   const std::int32_t seconds = GetRetryWaitDurationSeconds(exponent, retryCount, baseSeconds);
@@ -452,7 +456,9 @@ void InterstitialControllerBase::Reset(bool forceReset) {
   CancelLoadTimeout();
   CancelExpiryTimeout();
   if (DisplayState == DisplayStates::Displayed) {
-    if (ReportService* reports = Reports()) reports->ReportDismissedAd(CurrentLineItem(), MillisecondsSince(displayStartTime));
+    if (ReportService* reports = Reports()) {
+      reports->ReportDismissedAd(CurrentLineItem(), MillisecondsSince(displayStartTime));
+    }
     NotifyDismissedAdEvent();
   }
   // The reference stays until the next accepted line item replaces it.

@@ -48,11 +48,6 @@ class AdPanelSceneTest : public StartedFacadeTest {
     FAIL() << "no cell " << cellName;
   }
 
-  void Tap(const std::string& path) {
-    probe.Click(path);
-    StepInRealTime([] { return false; });
-  }
-
   void Draw(const std::string& name) {
     stavo::PixelSurface surface(stavo::Screen::width(), stavo::Screen::height());
     stavo::RenderScreen(surface);

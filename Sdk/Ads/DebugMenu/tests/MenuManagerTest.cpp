@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Console.h"
 #include "Engine/Host/Valstash.h"
 #include "Engine/Rendering/Sprites.h"
 #include "Engine/Testing/EngineTest.h"
@@ -383,6 +384,16 @@ TEST_F(MenuManagerTest, WithoutARunnerPauseShowsPlayAndTheMediationDebuggerSaysT
   menu->OnMediationDebuggerButtonPressed();
   Host().RunFrames(1);
   EXPECT_EQ(probe.TextOf("Toasts/Panel/Message"), "This mediator does not have a mediation debugger display.");
+}
+
+TEST_F(MenuManagerTest, SessionStartsAreLoggedByTheSdksName) {
+  stavo::ConsoleCapture console;
+  QADEUIManager::OnSessionStartReceived(QADEConstants::SDK::helium, "ignored");
+  QADEUIManager::OnSessionStartFailed(QADEConstants::SDK::gam, "no network");
+  const auto texts = console.Texts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_NE(texts[0].find("helium started successfully!"), std::string::npos) << texts[0];
+  EXPECT_NE(texts[1].find("gam failed to start. Error: no network"), std::string::npos) << texts[1];
 }
 
 }  // namespace

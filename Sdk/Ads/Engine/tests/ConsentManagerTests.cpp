@@ -11,6 +11,7 @@
 #include "Sdk/Ads/Engine/StavoQadeAdsRunner.h"
 #include "Sdk/Ads/Engine/StavoQadeConsentManagementApplier.h"
 #include "Sdk/Ads/Engine/tests/ConsentTestSupport.h"
+#include "Sdk/Ads/Testing/NeutralMediator.h"
 
 namespace Qalvi::QADE::testing {
 namespace {
@@ -301,7 +302,7 @@ TEST_F(ConsentManagerTests, TheDefaultSettingsIdIsTheGamesUnlessBlankAndElseTheB
 }
 
 TEST_F(ConsentManagerTests, TheEngineSideApplierHandsTheConsentsToTheMediator) {
-  class JournalMediator final : public IMediator {
+  class JournalMediator final : public testing::NeutralMediator {
    public:
     explicit JournalMediator(Journal& journal) : journal_(journal) {}
     void SetGdprConsent(const std::map<std::string, bool>& consentStatuses, bool isSubjectToGdpr) override {

@@ -7,11 +7,12 @@
 #include <string>
 
 #include "Sdk/Ads/Engine/StavoQadeAdsRunner.h"
+#include "Sdk/Ads/Testing/NeutralMediator.h"
 
 namespace Qalvi::QADE {
 namespace {
 
-class NamedMediator : public IMediator {
+class NamedMediator : public testing::NeutralMediator {
  public:
   void SetGdprConsent(const std::map<std::string, bool>&, bool) override {}
   std::string ToString() const override { return "plug-in"; }

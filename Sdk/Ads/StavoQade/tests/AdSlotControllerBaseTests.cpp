@@ -8,13 +8,19 @@
 #include <string>
 
 #include "Engine/Core/Console.h"
+#include "Engine/Testing/EngineTest.h"
+#include "Engine/Testing/InstalledNativeAdSdk.h"
+#include "Sdk/Ads/Stavo/StavoQadeNativeInterface.h"
 #include "Sdk/Ads/StavoQade/AdSlotControllerBase.h"
 #include "Sdk/Ads/StavoQade/ConsentManagementCreativeAdapter.h"
+#include "Sdk/Ads/StavoQade/ImageCreativeAdapter.h"
+#include "Sdk/Ads/StavoQade/MraidCreativeAdapter.h"
 
 namespace Qalvi::QADE {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::Pair;
 using ::testing::_;
 using Base = AdSlotControllerBase;
@@ -202,8 +208,21 @@ TEST(AdSlotControllerBaseTest, ResettingForgetsTheFactsOfTheLastLoad) {
   EXPECT_FALSE(controller.clientTargetingFailed);
 }
 
-TEST(AdSlotControllerBaseTest, TheAdapterFollowsTheCreativeTypeAndThePlacementsAsked) {
+// The platform helper's stand-in, on which image and rich adapters make their peers.
+class AdapterChoiceTest : public stavo::testing::EngineTest {
+ protected:
+  AdapterChoiceTest() { StavoQadeNativeInterface::Reset(); }
+  ~AdapterChoiceTest() override { StavoQadeNativeInterface::Reset(); }
+
+  stavo::testing::InstalledNativeAdSdk sdk_;
+};
+
+TEST_F(AdapterChoiceTest, TheAdapterFollowsTheCreativeTypeAndThePlacementsAsked) {
   using Mediator = QADEConstants::MediatorType;
+  enum class Kind { None, Image, Rich, Consent };
+  const std::string imageWarning =
+      "AdSlotControllerBase CreateCreativeAdapter image needs to specify a image placement type";
+  const std::string richWarning = "AdSlotControllerBase CreateCreativeAdapter rich needs to specify a rich placement type";
   const std::string noFactory =
       "AdSlotControllerBase ThirdPartyCreativeHandler: Unable to load "
       "Qalvi.Ads.Chartboost.Mediator.ChartboostCreativeAdapterFactory";
@@ -212,23 +231,32 @@ TEST(AdSlotControllerBaseTest, TheAdapterFollowsTheCreativeTypeAndThePlacementsA
     Mediator mediator;
     ImagePlacementType image;
     RichPlacementType rich;
-    bool consentAdapter;
+    Kind kind;
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {CreativeType::Cmp, Mediator::gam, ImagePlacementType::None, RichPlacementType::None, true, {}},
-      {CreativeType::ThirdParty, Mediator::chartboost, ImagePlacementType::Banner, RichPlacementType::Banner, false,
+      {CreativeType::Image, Mediator::gam, ImagePlacementType::Banner, RichPlacementType::None, Kind::Image, {}},
+      {CreativeType::Image, Mediator::gam, ImagePlacementType::None, RichPlacementType::Banner, Kind::None,
+       {imageWarning}},
+      {CreativeType::Rich, Mediator::gam, ImagePlacementType::None, RichPlacementType::Interstitial, Kind::Rich, {}},
+      {CreativeType::Rich, Mediator::gam, ImagePlacementType::Banner, RichPlacementType::None, Kind::None,
+       {richWarning}},
+      {CreativeType::Cmp, Mediator::gam, ImagePlacementType::None, RichPlacementType::None, Kind::Consent, {}},
+      {CreativeType::ThirdParty, Mediator::chartboost, ImagePlacementType::Banner, RichPlacementType::Banner, Kind::None,
        {noFactory}},
-      {CreativeType::ThirdParty, Mediator::gam, ImagePlacementType::Banner, RichPlacementType::Banner, false, {}},
-      {CreativeType::ThirdParty, Mediator::admob, ImagePlacementType::Banner, RichPlacementType::Banner, false, {}},
-      {CreativeType::ThirdParty, Mediator::applovin, ImagePlacementType::Banner, RichPlacementType::Banner, false, {}},
-      {CreativeType::ThirdParty, Mediator::unknown, ImagePlacementType::Banner, RichPlacementType::Banner, false, {}},
-      {CreativeType::None, Mediator::gam, ImagePlacementType::Banner, RichPlacementType::Banner, false, {}},
-      {CreativeType::Video, Mediator::gam, ImagePlacementType::Banner, RichPlacementType::Banner, false, {}},
-      {CreativeType::Dap, Mediator::gam, ImagePlacementType::Banner, RichPlacementType::Banner, false, {}},
+      {CreativeType::ThirdParty, Mediator::gam, ImagePlacementType::Banner, RichPlacementType::Banner, Kind::None, {}},
+      {CreativeType::ThirdParty, Mediator::admob, ImagePlacementType::Banner, RichPlacementType::Banner, Kind::None, {}},
+      {CreativeType::ThirdParty, Mediator::applovin, ImagePlacementType::Banner, RichPlacementType::Banner, Kind::None,
+       {}},
+      {CreativeType::ThirdParty, Mediator::unknown, ImagePlacementType::Banner, RichPlacementType::Banner, Kind::None,
+       {}},
+      {CreativeType::None, Mediator::gam, ImagePlacementType::Banner, RichPlacementType::Banner, Kind::None, {}},
+      {CreativeType::Video, Mediator::gam, ImagePlacementType::Banner, RichPlacementType::Banner, Kind::None, {}},
+      {CreativeType::Dap, Mediator::gam, ImagePlacementType::Banner, RichPlacementType::Banner, Kind::None, {}},
       {CreativeType::Dap_With_FullScreen_Ad, Mediator::gam, ImagePlacementType::Banner, RichPlacementType::Banner,
-       false, {}},
-      {CreativeType::Qac_Configuration, Mediator::gam, ImagePlacementType::Banner, RichPlacementType::Banner, false, {}},
+       Kind::None, {}},
+      {CreativeType::Qac_Configuration, Mediator::gam, ImagePlacementType::Banner, RichPlacementType::Banner,
+       Kind::None, {}},
   };
   for (const Case& test : cases) {
     stavo::ConsoleCapture console;
@@ -241,8 +269,12 @@ TEST(AdSlotControllerBaseTest, TheAdapterFollowsTheCreativeTypeAndThePlacementsA
 
     const std::string name = std::string(sys::EnumNames<CreativeType>::Name(test.creative)) + " under " +
                              std::string(NameOf(test.mediator));
-    EXPECT_EQ(adapter != nullptr, test.consentAdapter) << name;
-    EXPECT_EQ(dynamic_cast<ConsentManagementCreativeAdapter*>(adapter.get()) != nullptr, test.consentAdapter) << name;
+    const Kind made = dynamic_cast<ImageCreativeAdapter*>(adapter.get()) != nullptr               ? Kind::Image
+                      : dynamic_cast<MraidCreativeAdapter*>(adapter.get()) != nullptr             ? Kind::Rich
+                      : dynamic_cast<ConsentManagementCreativeAdapter*>(adapter.get()) != nullptr ? Kind::Consent
+                                                                                                  : Kind::None;
+    EXPECT_EQ(made, test.kind) << name;
+    EXPECT_EQ(adapter != nullptr, test.kind != Kind::None) << name;
     std::vector<std::string> lines;
     for (const std::string& line : console.Texts()) {
       for (const std::string& expected : test.lines) {
@@ -251,7 +283,11 @@ TEST(AdSlotControllerBaseTest, TheAdapterFollowsTheCreativeTypeAndThePlacementsA
     }
     EXPECT_EQ(lines, test.lines) << name;
     EXPECT_EQ(console.Texts().size(), test.lines.size()) << name;
+    if (adapter) adapter->DestroyAd();
   }
+  EXPECT_EQ(sdk_.Helper().CallTextsOf("createImageCreativeAdapter").size(), 1U);
+  EXPECT_THAT(sdk_.Helper().CallTextsOf("createImageCreativeAdapter")[0], HasSubstr(R"(, "Banner"))"));
+  EXPECT_THAT(sdk_.Helper().CallTextsOf("createMraidCreativeAdapter")[0], HasSubstr(R"(, "Interstitial"))"));
 }
 
 TEST(AdSlotControllerBaseTest, TheUserInformationCarriesTheLineItemTheControllerAndTheReportService) {

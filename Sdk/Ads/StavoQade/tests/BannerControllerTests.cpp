@@ -13,7 +13,9 @@
 #include "Sdk/Ads/Engine/AdJson.h"
 #include "Sdk/Ads/Engine/ClientStorage.h"
 #include "Sdk/Ads/Engine/TaskContinuationUtil.h"
+#include "Engine/Testing/InstalledNativeAdSdk.h"
 #include "Sdk/Ads/Engine/tests/EngineRequestTestSupport.h"
+#include "Sdk/Ads/Stavo/StavoQadeNativeInterface.h"
 #include "Sdk/Ads/StavoQade/BannerController.h"
 #include "Sdk/Ads/StavoQade/ReportService.h"
 #include "Sdk/Ads/StavoQade/tests/ManualTimers.h"
@@ -119,8 +121,9 @@ class BannerControllerTest : public EngineRequestTest {
     ClientStorage::ResetForNewRun();
   }
 
-  // Makes the banner, which asks for its first answer at once.
-  void Make(Core::Util::LooseMapPtr configurations = nullptr) {
+  // Makes the banner, which asks for its first answer at once; its adapters are scripted ones unless
+  // it is to use the real ones.
+  void Make(Core::Util::LooseMapPtr configurations = nullptr, bool realAdapters = false) {
     auto parameters = std::make_shared<BannerAdControllerParameters>();
     parameters->SlotName = kSlot;
     parameters->SlotType = LineItem::AdSlotType::Banner;
@@ -129,7 +132,8 @@ class BannerControllerTest : public EngineRequestTest {
     parameters->ReportService = reports_;
     parameters->AdSize = AdSize(320, 50);
     parameters->BannerPosition = BannerPosition::Bottom;
-    banner_ = std::make_shared<TestBanner>(parameters, timers_.Starter(), script_);
+    banner_ = realAdapters ? std::make_shared<BannerController>(parameters, timers_.Starter())
+                           : std::make_shared<TestBanner>(parameters, timers_.Starter(), script_);
     for (auto* event : {&banner_->AdLoaded, &banner_->AdDisplayed, &banner_->AdFailedToLoad}) {
       const std::string name = event == &banner_->AdLoaded ? "AdLoaded" : event == &banner_->AdDisplayed ? "AdDisplayed" : "AdFailedToLoad";
       event->Subscribe([this, name](const BannerAd* sender, const AdEventArgs& args) {
@@ -204,7 +208,7 @@ class BannerControllerTest : public EngineRequestTest {
   std::shared_ptr<ReportService> reports_;
   AdapterScript script_;
   std::vector<std::shared_ptr<ScriptedAdapter>>& adapters_ = script_.made;
-  std::shared_ptr<TestBanner> banner_;
+  std::shared_ptr<BannerController> banner_;
   std::vector<std::string> events_;
 };
 
@@ -322,6 +326,23 @@ TEST_F(BannerControllerTest, AfterAFailureTheBannerReloadsAfterTheBackOffBaseRai
     EXPECT_EQ(banner_->LoadState, Load::Loading) << "the failed load is followed by a fresh one";
     Serve(Answer({}));
     EXPECT_EQ(timers_.Live(), std::vector<double>{test.delays[1]}) << test.base;
+    banner_->Dispose();
+  }
+}
+
+TEST_F(BannerControllerTest, TheSlotOnDisplayOverridesTheBackOffBaseOnlyWithAValueAboveZero) {
+  struct Case {
+    const char* slotBase;
+    double delay;
+  };
+  for (const Case& test : {Case{"3", 3}, Case{"0", 2}}) {
+    Make();
+    Serve(Answer({Item(1)}, std::string(R"(,"loadRetryBackoffExponent":)") + test.slotBase));
+    Loaded();
+    banner_->Show();
+    Advance(1);
+    Serve(Answer({}));
+    EXPECT_EQ(timers_.Live(), (std::vector<double>{30, test.delay})) << test.slotBase;
     banner_->Dispose();
   }
 }
@@ -478,6 +499,12 @@ TEST_F(BannerControllerTest, AThirdPartyBannerOnDisplayReportsItsOwnRefreshesAnd
   EXPECT_EQ(Field(Last("unfulfilled"), "unfulfilledCause"), providerFailed);
   EXPECT_EQ(Field(Last("unfulfilled"), "lastProviderError"), "network timeout");
   EXPECT_EQ(events_.back(), "AdFailedToLoad banner_main");
+
+  banner_->Hide();
+  const std::size_t hidden = events_.size();
+  banner_->OnLoadedAd(*adapters_[0]);
+  EXPECT_TRUE(Has("hiddenImpression")) << "a refresh while hidden is reported as such";
+  EXPECT_EQ(events_.size(), hidden) << "and not told to the game";
 }
 
 TEST_F(BannerControllerTest, OutsideAdaptersAreToldTheBannersPlaceAndLargestSize) {
@@ -497,6 +524,52 @@ TEST_F(BannerControllerTest, OutsideAdaptersAreToldTheBannersPlaceAndLargestSize
   EXPECT_EQ(*userInfo.at("CreativeAdapterFactoryBannerPosition").As<BannerPosition>(), BannerPosition::Bottom);
   EXPECT_TRUE(userInfo.at("CreativeAdapterFactoryXCoordinate").IsNull()) << "placed by position";
   EXPECT_TRUE(userInfo.at("CreativeAdapterFactoryYCoordinate").IsNull());
+}
+
+// The banner with the real image and rich adapters, whose peers the platform helper's stand-in makes
+// and answers for as loaded on the next frame.
+class BannerOnThePlatformHelperTest : public BannerControllerTest {
+ protected:
+  BannerOnThePlatformHelperTest() { StavoQadeNativeInterface::Reset(); }
+  ~BannerOnThePlatformHelperTest() override {
+    if (banner_) banner_->Dispose();
+    banner_.reset();
+    StavoQadeNativeInterface::Reset();
+  }
+
+  stavo::NativePlatformHelperStandIn& Platform() { return sdk_.Helper(); }
+  void ServeAndLoad(const std::string& body) {
+    server_.Script(FakeEngineServer::SelectAds, {FakeEngineServer::Json(body)});
+    ASSERT_TRUE(StepUntil([&] { return banner_->LoadState == Load::Ready; }));
+  }
+
+  stavo::testing::InstalledNativeAdSdk sdk_;
+};
+
+TEST_F(BannerOnThePlatformHelperTest, ImageAndRichBannersAreDrawnByThePlatformHelperAndRotated) {
+  Make(nullptr, true);
+  ServeAndLoad(Answer({Item(1)}));
+  const std::int32_t image = Platform().LastPeer(stavo::NativePlatformHelperStandIn::kImagePeer);
+  ASSERT_NE(image, 0);
+  EXPECT_THAT(Platform().CallTextsOf("createImageCreativeAdapter").at(0), HasSubstr(R"(, "Banner"))"));
+  EXPECT_THAT(events_, ElementsAre("AdLoaded -"));
+
+  banner_->Show();
+  EXPECT_THAT(events_, ElementsAre("AdLoaded -", "AdDisplayed banner_main"));
+  EXPECT_EQ(Platform().CallTextsOf("onAdVisibleCreativeAdapter").size(), 1U);
+
+  Advance(1);
+  const std::string rich = Item(2);
+  ServeAndLoad(Answer({std::string(rich).replace(rich.find("image"), 5, "rich")}));
+  EXPECT_THAT(Platform().CallTextsOf("createMraidCreativeAdapter").at(0), HasSubstr(R"(, "Banner"))"));
+  Advance(29);
+
+  EXPECT_EQ(banner_->AdSlot->Ad->LineItemId, 2);
+  EXPECT_EQ(Platform().CallTextsOf("destroyAdCreativeAdapter"),
+            std::vector<std::string>{"destroyAdCreativeAdapter(ImageCreativeAdapter#" + std::to_string(image) + ")"});
+  EXPECT_EQ(FieldOf("impression", "lineItemId"), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(FieldOf("loadedAdDetails", "networkType"),
+            (std::vector<std::string>{"networkType_missing", "networkType_missing"}));
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Testing/InstalledNativeAdSdk.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
+#include "Sdk/Ads/Stavo/StavoQadeNativeInterface.h"
+#include "Sdk/Ads/StavoQade/MraidCreativeAdapter.h"
 #include "Sdk/Ads/StavoQade/tests/FullscreenControllerTestSupport.h"
 
 namespace Qalvi::QADE::testing {
@@ -21,6 +24,7 @@ using ::testing::MatchesRegex;
 using ::testing::Not;
 using OnLoad = AdapterScript::OnLoad;
 using Base = InterstitialControllerBase;
+using Helper = stavo::NativePlatformHelperStandIn;
 
 using InterstitialSettingsTest = FullscreenControllerTest;
 using InterstitialLoadTest = FullscreenControllerTest;
@@ -235,6 +239,23 @@ TEST_F(InterstitialLoadTest, AnswersThatFillNothingFailTheLoad) {
     // Without retries no load time-out waits.
     EXPECT_THAT(timers_.Live(), IsEmpty()) << test.name;
   }
+}
+
+TEST_F(InterstitialLoadTest, APrecacheAfterAFailedLoadStartsAFreshOne) {
+  server_.Script(FakeEngineServer::SelectAds, {FakeEngineServer::Json(R"({"adSlots":[]})"),
+                                               FakeEngineServer::Json(SelectAdsJson({LineItemJson(1)}))});
+  auto controller = MakeInterstitial();
+  controller->scripts = {{1, {}}};
+  controller->Precache();
+  ASSERT_TRUE(StepUntilSelectAdsAnswered());
+  ASSERT_EQ(controller->LoadState, Base::LoadStates::Failed);
+  const std::string failedRequest = *controller->RequestId;
+
+  controller->Precache();
+  EXPECT_EQ(controller->LoadState, Base::LoadStates::Loading);
+  EXPECT_NE(*controller->RequestId, failedRequest);
+  ASSERT_TRUE(StepUntilSelectAdsAnswered(2));
+  EXPECT_EQ(controller->LoadState, Base::LoadStates::Ready);
 }
 
 TEST_F(InterstitialLoadTest, AnAnswerWithoutTheSlotsNameUsesItsFirstSlot) {
@@ -551,6 +572,26 @@ TEST_F(InterstitialLoadTest, AFrequencyOfNothingStillLoadsAndAnnouncesTheAdTwice
   EXPECT_EQ(controller->LoadState, Base::LoadStates::Ready);
 }
 
+TEST_F(InterstitialLoadTest, AForcedResetForgetsTheAdAndStopsEveryTimer) {
+  AnswerSelectAds(SelectAdsJson({LineItemJson(1)}, R"(,"precacheTTL":30)"));
+  auto controller = MakeInterstitial({{"eagerReloadExpiredAdsEnabled", sys::Object(true)}});
+  controller->scripts = {{1, {}}};
+  controller->Precache();
+  ASSERT_TRUE(StepUntilSelectAdsAnswered());
+  ASSERT_EQ(timers_.Live().size(), 2U);
+
+  controller->DiscardPrecache();
+  EXPECT_EQ(controller->LoadState, Base::LoadStates::Idle);
+  EXPECT_THAT(timers_.Live(), IsEmpty());
+  EXPECT_EQ(controller->RequestId, std::nullopt);
+  EXPECT_EQ(controller->AdSlot, nullptr);
+  EXPECT_EQ(controller->adapters.front()->destroyed, 1);
+  EXPECT_FALSE(controller->Available());
+  // Nothing was on screen: nothing is reported dismissed or discarded.
+  EXPECT_THAT(Reports("dismissedAd"), IsEmpty());
+  EXPECT_THAT(Reports("discardedAd"), IsEmpty());
+}
+
 TEST_F(InterstitialLoadTest, DisposingAReadyAdReportsItDestroyed) {
   AnswerSelectAds(SelectAdsJson({LineItemJson(1)}));
   auto controller = MakeInterstitial();
@@ -604,6 +645,79 @@ TEST_F(InterstitialLoadTest, TheOperationsWriteTheirTraceLines) {
     EXPECT_EQ(Lines(std::string("class=InterstitialControllerBase method=") + method), count) << method;
   }
   EXPECT_THAT(console_.Texts(), Contains(HasSubstr(R"(method=Show params=["level_end",false])")));
+}
+
+// An interstitial whose rich creatives are drawn by the platform helper.
+class PlatformInterstitial final : public InterstitialController {
+ public:
+  using InterstitialController::InterstitialController;
+
+  std::shared_ptr<ICreativeAdapter> CreateCreativeAdapter(const std::shared_ptr<LineItem>& ad, ImagePlacementType,
+                                                          RichPlacementType richType) override {
+    return MraidCreativeAdapter::Create(ad, AsDelegate(), Parameters()->ReportService, richType);
+  }
+};
+
+// Rich creatives on the platform helper's stand-in, which answers their loads in later frames as
+// scripted.
+class InterstitialOnThePlatformTest : public FullscreenControllerTest {
+ protected:
+  InterstitialOnThePlatformTest() { StavoQadeNativeInterface::Reset(); }
+  ~InterstitialOnThePlatformTest() override {
+    interstitial_.reset();
+    StavoQadeNativeInterface::Reset();
+  }
+
+  Helper& Platform() { return sdk_.Helper(); }
+  void Make() { interstitial_ = std::make_shared<PlatformInterstitial>(Parameters(), timers_.Starter()); }
+  bool StepUntilLoadEnds() {
+    return StepUntil([this] { return interstitial_->LoadState != Base::LoadStates::Loading; });
+  }
+
+  stavo::testing::InstalledNativeAdSdk sdk_;
+  std::shared_ptr<PlatformInterstitial> interstitial_;
+};
+
+TEST_F(InterstitialOnThePlatformTest, ARichCreativeLoadsOnThePlatformHelper) {
+  AnswerSelectAds(SelectAdsJson({LineItemJson(1)}));
+  Make();
+  int loaded = 0;
+  interstitial_->AdLoaded.Subscribe([&](const InterstitialAd* sender, const AdEventArgs&) {
+    EXPECT_EQ(sender, interstitial_.get());
+    ++loaded;
+  });
+  interstitial_->Precache();
+  ASSERT_TRUE(StepUntilLoadEnds());
+
+  EXPECT_EQ(interstitial_->LoadState, Base::LoadStates::Ready);
+  EXPECT_TRUE(interstitial_->Available());
+  EXPECT_EQ(loaded, 1);
+  const auto creates = Platform().CallTextsOf("createMraidCreativeAdapter");
+  ASSERT_EQ(creates.size(), 1U);
+  EXPECT_THAT(creates.front(), HasSubstr("\"Interstitial\")"));
+  EXPECT_EQ(Platform().CallTextsOf("loadAdCreativeAdapter").size(), 1U);
+  EXPECT_EQ(Reports("loadedAd").size(), 1U);
+}
+
+TEST_F(InterstitialOnThePlatformTest, APeerThatStaysSilentIsTimedOutAndOneThatFailsIsPassedOver) {
+  AnswerSelectAds(SelectAdsJson({LineItemJson(1), LineItemJson(2), LineItemJson(3)}));
+  Platform().ScriptLoadAnswer(Helper::LoadAnswer::Silent);
+  Make();
+  interstitial_->Precache();
+  ASSERT_TRUE(StepUntil([this] { return Platform().CallTextsOf("loadAdCreativeAdapter").size() == 1; }));
+  Platform().ScriptLoadAnswer(Helper::LoadAnswer::Failed, "no fill");
+  timers_.Advance(10);
+  ASSERT_TRUE(StepUntil([this] { return Platform().CallTextsOf("loadAdCreativeAdapter").size() == 3; }));
+  ASSERT_TRUE(StepUntilLoadEnds());
+
+  EXPECT_EQ(interstitial_->LoadState, Base::LoadStates::Failed);
+  EXPECT_THAT(Reports(), ElementsAre("loadAd", "selectAdsCompleted", "loadLineItem",
+                                     "failedLoadLineItem | LOAD_CONTENT_TIMEOUT | onCreativeLoadTimeout", "loadLineItem",
+                                     "failedLoadLineItem | LOAD_CONTENT_FAILED | no fill", "loadLineItem",
+                                     "failedLoadLineItem | LOAD_CONTENT_FAILED | no fill",
+                                     "failedLoadAd | LOAD_LINE_ITEM_FAILED | No more creatives to fallback to"));
+  // Each creative passed over is destroyed when the next is taken.
+  EXPECT_EQ(Platform().CallTextsOf("destroyAdCreativeAdapter").size(), 2U);
 }
 
 }  // namespace

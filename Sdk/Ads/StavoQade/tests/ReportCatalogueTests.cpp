@@ -14,6 +14,7 @@
 #include "Sdk/Ads/StavoQade/tests/NeutralCreativeAdapter.h"
 #include "Sdk/Ads/StavoQade/tests/RecordingReportStore.h"
 #include "Sdk/Core/JsonUtil/PlainJson.h"
+#include "Sdk/Ads/Testing/NeutralMediator.h"
 
 namespace Qalvi::QADE {
 namespace {
@@ -32,7 +33,7 @@ class FixedAdapter final : public testing::NeutralCreativeAdapter {
   Text GetCreativeId() const override { return "12"; }
 };
 
-class NamedMediator final : public IMediator {
+class NamedMediator final : public testing::NeutralMediator {
  public:
   explicit NamedMediator(std::string name) : name_(std::move(name)) {}
   void SetGdprConsent(const std::map<std::string, bool>&, bool) override {}
