@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -473,6 +474,19 @@ TEST_F(PrestitialDisplayTest, ADisplayBlocksLoadsOfTheSameSlotThroughEveryPresti
   timers_.Advance(0.001);
   second->Precache();
   EXPECT_EQ(Reports("loadAd").size(), loadsBefore + 1);
+}
+
+TEST_F(PrestitialDisplayTest, AnIntervalPastTheCalendarsEndBlocksForGood) {
+  auto ad = Make<PrestitialController>(
+      {{"prestitialLoadInterval", sys::Object(std::numeric_limits<std::int64_t>::max())}}, LineItem::AdSlotType::Prestitial);
+  ad->Parameters()->SlotName = "pre_forever";
+  ASSERT_TRUE(Load(*ad, SelectAdsJson({LineItemJson(1)}, R"(,"interstitialCloseDelay":0)", "pre_forever")));
+  ad->Show();
+  ASSERT_TRUE(StepUntilDisplayed(*ad));
+  ad->Reset(true);
+  timers_.Advance(3600);
+  ad->Precache();
+  EXPECT_EQ(Lines("PrestitialController Prestitial load skipped."), 1U);
 }
 
 }  // namespace
