@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -182,6 +184,77 @@ TEST_F(InterstitialDisplayTest, AWaitingShowFailsQuietlyWhenTheLoadFails) {
   EXPECT_THAT(ReportTypes(), Contains("failedAd"));
   EXPECT_THAT(ReportTypes(), Contains("failedAdDetails"));
   EXPECT_THAT(Platform().CallTextsOf("dismissProgressDialog"), Not(IsEmpty()));
+}
+
+TEST_F(InterstitialDisplayTest, APrecachedOnlyShowFailsWithWhatThePrecacheCameTo) {
+  struct Case {
+    const char* name;
+    // None: no precache at all.
+    std::optional<std::string> answer;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"never precached", std::nullopt,
+       "failedAd | NO_AD | game called i12.show with precachedOnly flag without ever trying to precache"},
+      {"unfulfilled", R"({"adSlots":[],"errors":[{"adSlotName":"inter_level","unfulfilledCause":"0010"}]})",
+       "failedAd | UNFULFILLED | game called i12.show with precachedOnly flag but precache failed"},
+      {"nothing to load", SelectAdsJson({}),
+       "failedAd | LOAD_FAILED | game called i12.show with precachedOnly flag but precache failed"},
+  };
+  for (const Case& test : cases) {
+    store_->added.clear();
+    auto ad = Make<InterstitialController>();
+    int failedToDisplay = 0;
+    ad->AdFailedToDisplay.Subscribe([&](const InterstitialAd*, const AdEventArgs&) { ++failedToDisplay; });
+    if (test.answer) {
+      AnswerSelectAds(*test.answer);
+      ad->Precache();
+      ASSERT_TRUE(StepUntil([&] { return ad->LoadState == Base::LoadStates::Failed; })) << test.name;
+    }
+    ad->Show(std::string("level_end"), true);
+    EXPECT_THAT(Reports(), Contains(test.expected)) << test.name;
+    // No second load, and before an impression the game hears nothing of the show.
+    EXPECT_EQ(Reports("loadAd").size(), test.answer ? 1U : 0U) << test.name;
+    EXPECT_EQ(failedToDisplay, 0) << test.name;
+    EXPECT_EQ(ad->DisplayState, States::Idle) << test.name;
+  }
+}
+
+TEST_F(InterstitialDisplayTest, AnExpiredAdIsDiscardedAtTheShowAndAFreshOneShownUnderTheSameSurface) {
+  auto ad = Make<InterstitialController>({{"precacheTTL", sys::Object(std::int32_t{60})}});
+  ASSERT_TRUE(Load(*ad, SelectAdsJson({LineItemJson(1)})));
+  std::vector<std::string> surfaces;
+  ad->AdDisplayed.Subscribe(
+      [&](const InterstitialAd*, const AdEventArgs& args) { surfaces.push_back(args.SurfaceName.value_or("none")); });
+  timers_.Advance(61);
+  AnswerSelectAds(SelectAdsJson({LineItemJson(2)}));
+  ad->Show(std::string("level_end"));
+  EXPECT_THAT(Reports(), Contains("discardedAd | PRECACHE_EXPIRED"));
+  EXPECT_EQ(ad->DisplayState, States::Waiting);
+  EXPECT_THAT(Platform().CallTextsOf("showProgressDialog"), ElementsAre(HasSubstr("Loading...")));
+  ASSERT_TRUE(StepUntilDisplayed(*ad));
+  EXPECT_EQ(Reports("loadAd").size(), 2U);
+  EXPECT_EQ(ad->AdSlot->Ad->LineItemId, 2);
+  EXPECT_THAT(surfaces, ElementsAre("level_end"));
+}
+
+TEST_F(InterstitialDisplayTest, WithContinueLoadingATimedOutShowEndsButItsLoadGoesOnAndCanBeShownLater) {
+  options_->SetContinueLoadingI12Enabled(true);
+  auto ad = Make<InterstitialController>();
+  ad->answersLoad = false;
+  AnswerSelectAds(SelectAdsJson({LineItemJson(1)}, R"(,"providerTimeout":0)"));
+  ad->Show(std::string("level_end"));
+  ASSERT_TRUE(StepUntil([&] { return !ad->adapters.empty(); }));
+  timers_.Advance(15);
+  EXPECT_THAT(ReportTypes(), Contains("continueLoadingAd"));
+  EXPECT_EQ(ad->DisplayState, States::Idle);
+  EXPECT_EQ(ad->LoadState, Base::LoadStates::Loading);
+
+  ad->Adapter().AnswerLoaded();
+  EXPECT_EQ(ad->LoadState, Base::LoadStates::Ready);
+  ad->Show(std::string("level_end"));
+  ASSERT_TRUE(StepUntilDisplayed(*ad));
+  EXPECT_THAT(Platform().CallTextsOf("closeAdContainer"), IsEmpty());
 }
 
 TEST_F(InterstitialDisplayTest, ADirectCreativeIsShownWithoutAContainer) {
@@ -401,6 +474,19 @@ TEST_F(PrestitialDisplayTest, ADisplayBlocksLoadsOfTheSameSlotThroughEveryPresti
   timers_.Advance(0.001);
   second->Precache();
   EXPECT_EQ(Reports("loadAd").size(), loadsBefore + 1);
+}
+
+TEST_F(PrestitialDisplayTest, AnIntervalPastTheCalendarsEndBlocksForGood) {
+  auto ad = Make<PrestitialController>(
+      {{"prestitialLoadInterval", sys::Object(std::numeric_limits<std::int64_t>::max())}}, LineItem::AdSlotType::Prestitial);
+  ad->Parameters()->SlotName = "pre_forever";
+  ASSERT_TRUE(Load(*ad, SelectAdsJson({LineItemJson(1)}, R"(,"interstitialCloseDelay":0)", "pre_forever")));
+  ad->Show();
+  ASSERT_TRUE(StepUntilDisplayed(*ad));
+  ad->Reset(true);
+  timers_.Advance(3600);
+  ad->Precache();
+  EXPECT_EQ(Lines("PrestitialController Prestitial load skipped."), 1U);
 }
 
 }  // namespace
