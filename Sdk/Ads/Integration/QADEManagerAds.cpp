@@ -65,7 +65,13 @@ void QADEManager::CreateRewardedAd(const std::string& slot) {
   }
   auto& table = RewardedAds();
   if (!table || table->contains(slot)) return;
-  std::shared_ptr<RewardedAd> ad = NativeRewardedAd::Create(slot);
+  std::shared_ptr<RewardedAd> ad;
+  if (!IsStavoQade()) {
+    ad = NativeRewardedAd::Create(slot);
+  } else if (const auto factory = EngineSideFactory()) {
+    ad = factory->CreateRewardedAd(slot);
+  }
+  if (!ad) return;
   table->emplace(slot, ad);
   HookRelays(*ad);
 }
@@ -225,7 +231,13 @@ void QADEManager::CreatePrestitialAd(const std::string& slot) {
   }
   auto& table = PrestitialAds();
   if (!table || table->contains(slot)) return;
-  std::shared_ptr<PrestitialAd> ad = NativePrestitialAd::Create(slot);
+  std::shared_ptr<PrestitialAd> ad;
+  if (!IsStavoQade()) {
+    ad = NativePrestitialAd::Create(slot);
+  } else if (const auto factory = EngineSideFactory()) {
+    ad = factory->CreatePrestitialAd(slot);
+  }
+  if (!ad) return;
   table->emplace(slot, ad);
   HookRelays(*ad);
 }

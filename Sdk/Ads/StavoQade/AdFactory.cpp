@@ -8,6 +8,8 @@
 #include "Sdk/Ads/StavoQade/InterstitialController.h"
 #include "Sdk/Ads/StavoQade/LocalStorageService.h"
 #include "Sdk/Ads/StavoQade/PendingCreditStorage.h"
+#include "Sdk/Ads/StavoQade/PrestitialController.h"
+#include "Sdk/Ads/StavoQade/RewardedController.h"
 
 namespace Qalvi::QADE {
 
@@ -59,6 +61,14 @@ std::shared_ptr<FullscreenAdControllerParameters> AdFactory::FullscreenParameter
 
 std::shared_ptr<InterstitialAd> AdFactory::CreateInterstitialAd(const std::string& slotName) {
   return std::make_shared<InterstitialController>(FullscreenParameters(slotName, LineItem::AdSlotType::Interstitial));
+}
+
+std::shared_ptr<PrestitialAd> AdFactory::CreatePrestitialAd(const std::string& slotName) {
+  return std::make_shared<PrestitialController>(FullscreenParameters(slotName, LineItem::AdSlotType::Prestitial));
+}
+
+std::shared_ptr<RewardedAd> AdFactory::CreateRewardedAd(const std::string& slotName) {
+  return std::make_shared<RewardedController>(FullscreenParameters(slotName, LineItem::AdSlotType::Rewarded));
 }
 
 std::shared_ptr<BannerAd> AdFactory::CreateBannerAd(const std::string& slotName, const std::optional<AdSize>& adSize,

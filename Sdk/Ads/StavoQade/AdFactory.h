@@ -37,6 +37,8 @@ class AdFactory final : public IAdFactory {
   // The report service, then the credit queue.
   void Destroy() override;
   std::shared_ptr<InterstitialAd> CreateInterstitialAd(const std::string& slotName) override;
+  std::shared_ptr<PrestitialAd> CreatePrestitialAd(const std::string& slotName) override;
+  std::shared_ptr<RewardedAd> CreateRewardedAd(const std::string& slotName) override;
   std::shared_ptr<BannerAd> CreateBannerAd(const std::string& slotName, const std::optional<AdSize>& adSize,
                                            BannerPosition bannerPosition, bool useSafeAreaOnly) override;
   std::shared_ptr<BannerAd> CreateBannerAd(const std::string& slotName, const AdSize& adSize, std::int32_t x,

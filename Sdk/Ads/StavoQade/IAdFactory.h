@@ -12,6 +12,8 @@
 #include "Sdk/Ads/Engine/BannerAd.h"
 #include "Sdk/Ads/Engine/BannerPosition.h"
 #include "Sdk/Ads/Engine/InterstitialAd.h"
+#include "Sdk/Ads/Engine/PrestitialAd.h"
+#include "Sdk/Ads/Engine/RewardedAd.h"
 
 namespace Qalvi::QADE {
 
@@ -28,6 +30,8 @@ class IAdFactory {
   virtual void Start() = 0;
   virtual void Destroy() = 0;
   virtual std::shared_ptr<InterstitialAd> CreateInterstitialAd(const std::string& slotName) = 0;
+  virtual std::shared_ptr<PrestitialAd> CreatePrestitialAd(const std::string& slotName) = 0;
+  virtual std::shared_ptr<RewardedAd> CreateRewardedAd(const std::string& slotName) = 0;
   // Without a size, the device's default banner size.
   virtual std::shared_ptr<BannerAd> CreateBannerAd(const std::string& slotName, const std::optional<AdSize>& adSize,
                                                    BannerPosition bannerPosition, bool useSafeAreaOnly) = 0;

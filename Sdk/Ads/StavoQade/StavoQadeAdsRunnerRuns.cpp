@@ -1,9 +1,7 @@
 // The engine-side runner's runs: construction, the start with its mediator choice and factory, the
 // plug-in's initialisation report, impression data and the runner's answers. Its class-wide part is
 // defined with the engine core.
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <exception>
 #include <string>
 #include <utility>
@@ -14,6 +12,7 @@
 #include "Sdk/Ads/Engine/ClientStorage.h"
 #include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Ads/Engine/DeviceInfo.h"
+#include "Sdk/Ads/Engine/EnumUtil.h"
 #include "Sdk/Ads/Engine/MediatorFactory.h"
 #include "Sdk/Ads/Engine/StavoQadeAdsRunner.h"
 #include "Sdk/Ads/Stavo/StavoQadeNativeInterface.h"
@@ -39,13 +38,7 @@ constexpr std::array kMediatorTypes{MediatorType::unknown, MediatorType::gam, Me
 // The member named `name` in any case; chartboost when none is.
 MediatorType ParseMediatorType(std::string_view name) {
   for (const auto type : kMediatorTypes) {
-    const auto member = NameOf(type);
-    if (member.size() == name.size() &&
-        std::equal(member.begin(), member.end(), name.begin(), [](char a, char b) {
-          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-        })) {
-      return type;
-    }
+    if (Util::EnumUtil::detail::EqualIgnoringCase(NameOf(type), name)) return type;
   }
   return MediatorType::chartboost;
 }

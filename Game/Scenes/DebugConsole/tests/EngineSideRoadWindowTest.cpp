@@ -1,8 +1,9 @@
 // The debug build's engine-side road in the application's window (SDL's offscreen display): with the
 // console's switch on at launch, the game's start of the ad facade, with no sign-in of its own, reaches
-// the engine-side runner through the local engine server, and its end reaches the game; without the
-// switch the start stays on the native road. The console and the debug menu's settings page go into
-// PLOVIX_SCREENS_DIR when that is set.
+// the engine-side runner through the local engine server, and its end reaches the game; the debug
+// menu's coins video is then loaded from the server's selection, drawn by the platform helper, held
+// until it may be closed, closed with the mouse and credited. Without the switch the start stays on the
+// native road. Each step's frame goes into PLOVIX_SCREENS_DIR when that is set.
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,11 @@
 #include "Engine/Testing/TestEngineConfig.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScreenRect.h"
+#include "Engine/UI/StandInFullScreenAdScreen.h"
 #include "Game/Scenes/DebugConsole/AdDebugMenuEntry.h"
 #include "Game/Scenes/DebugConsole/DebugConsole.h"
 #include "Game/Scenes/DebugConsole/EngineSideRoadEntry.h"
+#include "Sdk/Ads/DebugMenu/QADECell.h"
 #include "Sdk/Ads/Engine/AdsRunnerBase.h"
 #include "Sdk/Ads/Engine/BaseAdEngineRequest.h"
 #include "Sdk/Ads/Engine/ClientParameters.h"
@@ -51,6 +54,7 @@ class EngineSideRoadWindowTest : public ::testing::Test {
   EngineSideRoadWindowTest() {
     Qalvi::QADE::TaskContinuationUtil::Initialize();
     Qalvi::QADE::NativeInterface::Reset();
+    sdk_.Helper().SetCreativeScreen(std::make_shared<stavo::StandInFullScreenAdScreen>());
   }
   ~EngineSideRoadWindowTest() override {
     using namespace Qalvi::QADE;
@@ -81,6 +85,9 @@ class EngineSideRoadWindowTest : public ::testing::Test {
     facade_ = QADEManager::Create();
     facade_->OnSDKInitialized.Subscribe(
         [this](Qalvi::QADE::QADEConstants::SDK, const std::string& message) { results_.push_back(message); });
+    facade_->OnCreditValidationSuccess.Subscribe([this](const Qalvi::QADE::CreditSuccessEventArgs& args) {
+      credits_.push_back(args.RewardType.value_or("") + " " + args.RewardValue.value_or(""));
+    });
     facade_->InitializeSDKWithQadeContext(
         3, "app-1",
         std::make_shared<Qalvi::QADE::QadeContext>(std::make_shared<Qalvi::QADE::UserContext>(), "2.15.4", true),
@@ -93,7 +100,7 @@ class EngineSideRoadWindowTest : public ::testing::Test {
   bool RunUntil(const std::function<bool()>& done) {
     for (int frame = 0; frame < 2000 && !done(); ++frame) {
       host_.Run(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return done();
   }
@@ -123,6 +130,19 @@ class EngineSideRoadWindowTest : public ::testing::Test {
     }
     throw std::runtime_error("no child " + name);
   }
+  void ClickCell(const std::string& id) {
+    for (const auto& cell : GetEngine().FindObjectsOfType<Qalvi::QADE::DebugMenu::QADECell>()) {
+      if (cell->Id() == id && !cell->IsPendingDestroy()) return ClickOn(cell->GetSceneObject());
+    }
+    FAIL() << "no cell " << id;
+  }
+  void DismissDialogs() {
+    for (int shown = 0; shown < 10; ++shown) {
+      const auto ok = GetEngine().Find("Ok");
+      if (!ok) return;
+      ClickOn(*ok.Get());
+    }
+  }
   void Screenshot(const std::string& name) {
     RunFrames(1);
     if (const char* folder = std::getenv("PLOVIX_SCREENS_DIR")) {
@@ -140,6 +160,7 @@ class EngineSideRoadWindowTest : public ::testing::Test {
   stavo::Ref<DebugConsole> console_;
   stavo::Ref<QADEManager> facade_;
   std::vector<std::string> results_;
+  std::vector<std::string> credits_;
 };
 
 TEST_F(EngineSideRoadWindowTest, TheSwitchedOnRoadTakesTheGamesStartToTheEngineSideRunner) {
@@ -165,6 +186,30 @@ TEST_F(EngineSideRoadWindowTest, TheSwitchedOnRoadTakesTheGamesStartToTheEngineS
   ClickOn(ChildOf(Named("Ads/Ad engine debug menu"), "Run"));
   ClickOn(ChildOf(Named("Toolbar"), "Settings"));
   Screenshot("settings");
+  ClickOn(ChildOf(Named("Toolbar"), "Back"));
+
+  // The coins video comes from the local server's selection and is drawn by the platform helper.
+  ClickCell("Rewarded");
+  ClickCell("Coins video");
+  ClickOn(ChildOf(ChildOf(Named("RewardedAd"), "Buttons0"), "Precache"));
+  ASSERT_TRUE(RunUntil([this] { return facade_->IsRewardedAdAvailable("plovix_rewarded_coins"); }));
+  DismissDialogs();
+  Screenshot("rewarded-loaded");
+  ClickOn(ChildOf(ChildOf(Named("RewardedAd"), "Buttons0"), "Show"));
+  ASSERT_TRUE(RunUntil([this] { return !sdk_.Helper().CallTextsOf("showAdCreativeAdapter").empty(); }));
+  RunFrames(3);
+  Screenshot("rewarded-shown");
+  // Held for its close delay; then the player closes it and it is credited.
+  ASSERT_TRUE(RunUntil([this] {
+    const auto close = GetEngine().Find("CloseButton");
+    return close && close->ActiveInHierarchy();
+  }));
+  Screenshot("rewarded-closable");
+  ClickOn(Named("CloseButton"));
+  ASSERT_TRUE(RunUntil(
+      [this] { return !credits_.empty() && !sdk_.Helper().CallTextsOf("closeAdContainer").empty(); }));
+  EXPECT_EQ(credits_, std::vector<std::string>{"COINS 5"});
+  Screenshot("rewarded-credited");
 }
 
 TEST_F(EngineSideRoadWindowTest, WithTheSwitchOffTheGamesStartStaysOnTheNativeRoad) {

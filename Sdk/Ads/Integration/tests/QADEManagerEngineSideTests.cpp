@@ -58,6 +58,7 @@ class QADEManagerEngineSideTests : public stavo::testing::EngineTest {
     // The ad tables are the process's.
     facade_->DestroyBannerAd("banner-1");
     facade_->DestroyInterstitialAd("i12-1");
+    facade_->DestroyRewardedAd("rv-1");
     facade_->DestroyDAP("dap-1");
     facade_->DestroyCustomContentLoader("content-1");
     facade_->Dispose();
@@ -89,13 +90,14 @@ class QADEManagerEngineSideTests : public stavo::testing::EngineTest {
     facade_->InitializeSDKWithQadeContext(3, "app-1", SignedInContext(), "1.0");
   }
 
-  // Steps frames a twentieth of a second of engine time apart, letting the server's threads run,
-  // until `done` holds; false after `seconds` of engine time.
+  // Steps frames a twentieth of a second of engine time apart, each after 10 ms of wall time for the
+  // server's threads and the engine's delayed runs, until `done` holds; false after `seconds` of
+  // engine time.
   bool StepFor(const std::function<bool()>& done, double seconds = 5) {
     for (int frame = 0; frame < seconds * 20 && !done(); ++frame) {
       Host().AdvanceRealTime(0.05);
       Host().Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return done();
   }
@@ -172,6 +174,47 @@ TEST_F(QADEManagerEngineSideTests, AServedEngineSideConfigurationRunsTheEngineSi
             nullptr);
   facade_->CreateCustomContentLoader("");
   EXPECT_TRUE(Logged("CustomContentLoader: null or empty Ad Slot."));
+}
+
+TEST_F(QADEManagerEngineSideTests, TheGamesRewardedSlotIsShownOnThePlatformHelperHeldCreditedAndValidated) {
+  server_.Answer(FakeEngineServer::GetInitConfig,
+                 FakeEngineServer::Json(R"({"name":"served","type":"stv","autoFlushInterval":1})"));
+  server_.Answer(FakeEngineServer::SelectAds,
+                 FakeEngineServer::Json(
+                     R"({"adSlots":[{"name":"rv-1","type":"rewarded","interstitialCloseDelay":1,)"
+                     R"("w2eRewards":[{"type":"COINS","value":"5"}],"w2eRewardClaim":"claim",)"
+                     R"("w2eRewardClaimSignature":"s1","w2eProviderPayload":"p","w2eProviderPayloadSignature":"s2",)"
+                     R"("lineItems":[{"id":1,"impressionId":"imp-1","creatives":[{"id":10,"type":"rich",)"
+                     R"("contents":[{"id":1,"class":"content","payloadType":"html","payload":"<p>ad</p>"}]}]}]}]})"));
+  server_.Answer(FakeEngineServer::CompleteActivity,
+                 FakeEngineServer::Json(R"({"errors":[],"reward":{"type":"COINS","value":"5","validity":"v",)"
+                                        R"("validitySignature":"vs"}})"));
+  Texts events;
+  facade_->OnRewardedAdDisplayed.Subscribe(
+      [&events](const RewardedAd*, const RewardedAdEventArgs&) { events.push_back("displayed"); });
+  facade_->OnRewardedAdDismissedWithResult.Subscribe([&events](const RewardedAd*, const RewardedAdEventArgs& args) {
+    events.push_back(args.DidReceiveCredit ? "dismissed with credit" : "dismissed without credit");
+  });
+  facade_->OnCreditValidationSuccess.Subscribe([&events](const CreditSuccessEventArgs& args) {
+    events.push_back("credited " + args.RewardType.value_or("") + " " + args.RewardValue.value_or("") + " on " +
+                     args.SurfaceName.value_or(""));
+  });
+  StartSignedIn();
+  ASSERT_TRUE(StepFor([&] { return facade_->IsStavoQade(); }));
+
+  facade_->PrecacheRewardedAd("rv-1");
+  ASSERT_TRUE(StepFor([&] { return facade_->IsRewardedAdAvailable("rv-1"); })) << ::testing::PrintToString(console_.Texts());
+  EXPECT_EQ(sdk_.Helper().CallTextsOf("createMraidCreativeAdapter").size(), 1U);
+
+  facade_->ShowRewardedAd("rv-1", std::string("level_end"));
+  ASSERT_TRUE(StepFor([&] { return !events.empty(); }));
+  EXPECT_EQ(sdk_.Helper().CallTextsOf("createInterstitialAdContainer").size(), 1U);
+  EXPECT_EQ(sdk_.Helper().CallTextsOf("showAdCreativeAdapter").size(), 1U);
+  // Held for its close delay, then closed with its credit, which the engine server validates.
+  ASSERT_TRUE(StepFor([&] { return events.size() >= 3; }, 20)) << ::testing::PrintToString(events);
+  EXPECT_EQ(events, (Texts{"displayed", "dismissed with credit", "credited COINS 5 on level_end"}));
+  EXPECT_EQ(server_.Requests(FakeEngineServer::CompleteActivity).size(), 1U);
+  EXPECT_EQ(sdk_.Helper().CallTextsOf("closeAdContainer").size(), 1U);
 }
 
 TEST_F(QADEManagerEngineSideTests, TheTestSwitchRunsTheEngineSideRunnerOnTheBuiltInConfigurationWithoutARequest) {
