@@ -257,6 +257,56 @@ TEST_F(InterstitialDisplayTest, WithContinueLoadingATimedOutShowEndsButItsLoadGo
   EXPECT_THAT(Platform().CallTextsOf("closeAdContainer"), IsEmpty());
 }
 
+TEST_F(InterstitialDisplayTest, AContainerArrivingAfterTheAdWasDroppedIsClosed) {
+  auto ad = Make<InterstitialController>();
+  ASSERT_TRUE(Load(*ad, SelectAdsJson({LineItemJson(1)})));
+  ad->Show(std::string("level_end"));
+  ad->DiscardPrecache();
+  ASSERT_TRUE(StepUntil([&] { return !Platform().CallTextsOf("closeAdContainer").empty(); }));
+  EXPECT_EQ(ad->DisplayState, States::Idle);
+  EXPECT_THAT(ad->Adapter().calls, Not(Contains("ShowAd")));
+}
+
+TEST_F(InterstitialDisplayTest, AClickOfACreativeThatClosesOnClickthroughEndsTheAdAfterTheClick) {
+  auto ad = Make<InterstitialController>();
+  const std::string lineItem =
+      R"({"id":1,"impressionId":"imp-1","creatives":[{"id":10,"type":"rich","closeAdOnClickthrough":true,)"
+      R"("contents":[{"id":1,"class":"content","payload":"<p>ad</p>"}]}]})";
+  ASSERT_TRUE(Load(*ad, SelectAdsJson({lineItem})));
+  std::vector<std::string> events;
+  ad->AdClicked.Subscribe([&](const InterstitialAd*, const AdEventArgs&) { events.push_back("clicked"); });
+  ad->AdDismissed.Subscribe([&](const InterstitialAd*, const AdEventArgs&) { events.push_back("dismissed"); });
+  ad->Show(std::string("level_end"));
+  ASSERT_TRUE(StepUntilDisplayed(*ad));
+  ad->OnClickedAd(ad->Adapter());
+  EXPECT_THAT(events, ElementsAre("clicked", "dismissed"));
+  EXPECT_EQ(Platform().CallTextsOf("closeAdContainer").size(), 1U);
+}
+
+TEST_F(InterstitialDisplayTest, TheImpressionDataGoesToTheRunnerAtOnceExceptAnOutsideNetworksWhichComesLater) {
+  std::vector<std::string> impressions;
+  const auto subscription = AdSlotControllerBase::OnTrackImpressionData.Subscribe(
+      [&](const AdSlotControllerBase*, const AdImpressionData& data) {
+        impressions.push_back(data.impressionDetails->creativeType.value_or("") + " " +
+                              data.revenueDetails->currencyType.value_or(""));
+      });
+  auto rich = Make<InterstitialController>();
+  ASSERT_TRUE(Load(*rich, SelectAdsJson({LineItemJson(1)})));
+  rich->Show(std::string("level_end"));
+  ASSERT_TRUE(StepUntilDisplayed(*rich));
+  EXPECT_THAT(impressions, ElementsAre("Rich USD"));
+
+  auto outside = Make<InterstitialController>();
+  ASSERT_TRUE(Load(*outside, SelectAdsJson({LineItemJson(1)})));
+  outside->AdSlot->Ad->CreativeType = LineItem::AdCreativeType::ThirdParty;
+  outside->Show(std::string("level_end"));
+  ASSERT_TRUE(StepUntilDisplayed(*outside));
+  EXPECT_EQ(impressions.size(), 1U);
+  outside->OnReceivedIlrd();
+  EXPECT_THAT(impressions, ElementsAre("Rich USD", "ThirdParty USD"));
+  AdSlotControllerBase::OnTrackImpressionData.Unsubscribe(subscription);
+}
+
 TEST_F(InterstitialDisplayTest, ADirectCreativeIsShownWithoutAContainer) {
   auto ad = Make<InterstitialController>();
   ad->direct = true;
