@@ -450,27 +450,38 @@ class PlatformRewarded final : public RewardedController {
 };
 
 TEST_F(RewardedDisplayTest, ARichRewardedCreativeOnThePlatformIsShownHeldCreditedAndClosed) {
-  auto parameters = Parameters();
-  parameters->SlotType = LineItem::AdSlotType::Rewarded;
-  parameters->IncentivizedCreditQueue = credits_;
-  auto ad = std::make_shared<PlatformRewarded>(parameters, timers_.Starter());
-  std::vector<bool> credited;
-  ad->AdDismissedWithResult.Subscribe(
-      [&](const RewardedAd*, const RewardedAdEventArgs& args) { credited.push_back(args.DidReceiveCredit); });
-  ASSERT_TRUE(Load(*ad, RewardedSelectAdsJson(R"(,"interstitialCloseDelay":2)")));
+  struct Case {
+    const char* name;
+    bool creativeCredits;
+  };
+  // Uncredited, the player's close asks first; the stand-in's dialog answers "Yes".
+  const Case cases[] = {{"credited", true}, {"closed before its credit", false}};
+  for (const Case& test : cases) {
+    Platform().SetRewardsWhenClosable(test.creativeCredits);
+    Platform().ClearCalls();
+    credits_->added.clear();
+    auto parameters = Parameters();
+    parameters->SlotType = LineItem::AdSlotType::Rewarded;
+    parameters->IncentivizedCreditQueue = credits_;
+    auto ad = std::make_shared<PlatformRewarded>(parameters, timers_.Starter());
+    std::vector<bool> credited;
+    ad->AdDismissedWithResult.Subscribe(
+        [&](const RewardedAd*, const RewardedAdEventArgs& args) { credited.push_back(args.DidReceiveCredit); });
+    ASSERT_TRUE(Load(*ad, RewardedSelectAdsJson(R"(,"interstitialCloseDelay":2)"))) << test.name;
 
-  ad->Show(std::string("level_end"));
-  ASSERT_TRUE(StepUntilDisplayed(*ad));
-  EXPECT_EQ(Platform().CallTextsOf("showAdCreativeAdapter").size(), 1U);
-  Host().RunFrames(3);
-  EXPECT_THAT(credits_->added, IsEmpty());
+    ad->Show(std::string("level_end"));
+    ASSERT_TRUE(StepUntilDisplayed(*ad)) << test.name;
+    EXPECT_EQ(Platform().CallTextsOf("showAdCreativeAdapter").size(), 1U) << test.name;
+    Host().RunFrames(3);
+    EXPECT_EQ(ad->DisplayState, States::Displayed) << test.name;
 
-  timers_.Advance(2);
-  ASSERT_TRUE(StepUntil([&] { return ad->DisplayState == States::Idle; }));
-  EXPECT_EQ(credits_->added.size(), 1U);
-  EXPECT_THAT(credited, ElementsAre(true));
-  EXPECT_THAT(Platform().CallTextsOf("createConfirmationDialog"), IsEmpty());
-  EXPECT_EQ(Platform().CallTextsOf("closeAdContainer").size(), 1U);
+    timers_.Advance(2);
+    ASSERT_TRUE(StepUntil([&] { return ad->DisplayState == States::Idle; })) << test.name;
+    EXPECT_EQ(credits_->added.size(), test.creativeCredits ? 1U : 0U) << test.name;
+    EXPECT_THAT(credited, ElementsAre(test.creativeCredits)) << test.name;
+    EXPECT_EQ(Platform().CallTextsOf("createConfirmationDialog").size(), test.creativeCredits ? 0U : 1U) << test.name;
+    EXPECT_EQ(Platform().CallTextsOf("closeAdContainer").size(), 1U) << test.name;
+  }
 }
 
 TEST_F(PrestitialDisplayTest, AShowBeforeAnyPrecacheIsOnlySkipped) {
