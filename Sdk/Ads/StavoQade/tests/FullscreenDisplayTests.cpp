@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/Guid.h"
 #include "Sdk/Ads/StavoQade/MraidCreativeAdapter.h"
 #include "Sdk/Ads/StavoQade/PrestitialController.h"
 #include "Sdk/Ads/StavoQade/RewardedController.h"
@@ -27,6 +28,10 @@ using States = Base::DisplayStates;
 using InterstitialDisplayTest = FullscreenDisplayTest;
 using RewardedDisplayTest = FullscreenDisplayTest;
 using PrestitialDisplayTest = FullscreenDisplayTest;
+
+// Prestitial blocks are process-wide and outlive a test: each test that loads a prestitial takes a
+// slot name of its own.
+std::string UniqueSlotName() { return "pre_" + sys::Guid::NewGuid().ToString(); }
 
 // The report types queued from `from` on.
 std::vector<std::string> Since(const std::vector<std::string>& types, std::size_t from) {
@@ -499,8 +504,9 @@ TEST_F(PrestitialDisplayTest, AShowWhileLoadingFailsAtOnceAndTheGameHearsIt) {
   auto ad = Make<PrestitialController>({}, LineItem::AdSlotType::Prestitial);
   int failed = 0;
   ad->AdFailedToDisplay.Subscribe([&](const PrestitialAd*) { ++failed; });
-  ad->Parameters()->SlotName = "pre_loading";
-  AnswerSelectAds(SelectAdsJson({LineItemJson(1)}, "", "pre_loading"));
+  const std::string slotName = UniqueSlotName();
+  ad->Parameters()->SlotName = slotName;
+  AnswerSelectAds(SelectAdsJson({LineItemJson(1)}, "", slotName));
   ad->Precache();
   ad->Show();
   EXPECT_EQ(failed, 1);
@@ -510,14 +516,15 @@ TEST_F(PrestitialDisplayTest, AShowWhileLoadingFailsAtOnceAndTheGameHearsIt) {
 }
 
 TEST_F(PrestitialDisplayTest, ADisplayBlocksLoadsOfTheSameSlotThroughEveryPrestitial) {
-  // The block outlives the test: this slot name is this test's own.
+  // The block outlives the test: the slot name is this run's own.
+  const std::string slotName = UniqueSlotName();
   const Settings settings = {{"prestitialLoadInterval", sys::Object(std::int64_t{30})}};
   auto first = Make<PrestitialController>(settings, LineItem::AdSlotType::Prestitial);
   auto second = Make<PrestitialController>(settings, LineItem::AdSlotType::Prestitial);
-  first->Parameters()->SlotName = "pre_shared";
-  second->Parameters()->SlotName = "pre_shared";
+  first->Parameters()->SlotName = slotName;
+  second->Parameters()->SlotName = slotName;
   // An interstitial line item passes the prestitial slot's check, retyped.
-  ASSERT_TRUE(Load(*first, SelectAdsJson({LineItemJson(1)}, "", "pre_shared")));
+  ASSERT_TRUE(Load(*first, SelectAdsJson({LineItemJson(1)}, "", slotName)));
   EXPECT_EQ(first->AdSlot->Ad->Type, LineItem::AdSlotType::Prestitial);
   first->Show();
   ASSERT_TRUE(StepUntilDisplayed(*first));
@@ -540,8 +547,9 @@ TEST_F(PrestitialDisplayTest, ADisplayBlocksLoadsOfTheSameSlotThroughEveryPresti
 TEST_F(PrestitialDisplayTest, AnIntervalPastTheCalendarsEndBlocksForGood) {
   auto ad = Make<PrestitialController>(
       {{"prestitialLoadInterval", sys::Object(std::numeric_limits<std::int64_t>::max())}}, LineItem::AdSlotType::Prestitial);
-  ad->Parameters()->SlotName = "pre_forever";
-  ASSERT_TRUE(Load(*ad, SelectAdsJson({LineItemJson(1)}, R"(,"interstitialCloseDelay":0)", "pre_forever")));
+  const std::string slotName = UniqueSlotName();
+  ad->Parameters()->SlotName = slotName;
+  ASSERT_TRUE(Load(*ad, SelectAdsJson({LineItemJson(1)}, R"(,"interstitialCloseDelay":0)", slotName)));
   ad->Show();
   ASSERT_TRUE(StepUntilDisplayed(*ad));
   ad->Reset(true);
