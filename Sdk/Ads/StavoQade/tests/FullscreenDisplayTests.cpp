@@ -413,24 +413,49 @@ TEST_F(RewardedDisplayTest, TheCreditGoesIntoTheQueueOnceAndTheDismissalCarriesI
   EXPECT_EQ(dismissals[0].ImpressionId, "imp-1");
 }
 
+TEST_F(RewardedDisplayTest, ACreditWithoutAQueueIsReportedAndLoggedButGoesNowhere) {
+  auto ad = Make<RewardedController>({}, LineItem::AdSlotType::Rewarded);
+  auto parameters = std::static_pointer_cast<FullscreenAdControllerParameters>(ad->Parameters());
+  parameters->IncentivizedCreditQueue.reset();
+  ad = std::make_shared<Displaying<RewardedController>>(parameters, timers_.Starter());
+  ASSERT_TRUE(Load(*ad, RewardedSelectAdsJson(R"(,"interstitialCloseDelay":0)")));
+  ad->Show(std::string("level_end"));
+  ASSERT_TRUE(StepUntilDisplayed(*ad));
+  ad->OnIncentivizedAdCredit();
+  EXPECT_EQ(Reports("activity_client_complete").size(), 1U);
+  EXPECT_EQ(Lines("InterstitialControllerBase OnIncentivizedAdCredit: incentivizedCreditQueue is null"), 1U);
+  EXPECT_TRUE(ad->rewardCreditGranted);
+}
+
 TEST_F(RewardedDisplayTest, NotOfferingTheAdReportsWhyUnlessItIsOnScreen) {
   auto ad = Make<RewardedController>({}, LineItem::AdSlotType::Rewarded);
   ad->DidNotOfferAd();
   ASSERT_EQ(Reports("unavailable").size(), 1U);
   EXPECT_EQ(Reports("unavailable")[0]->Find("cause")->ToString(), "NO_AD");
 
+  // An answer that fills nothing leaves a slot without a line item; the funnel reports need one.
+  AnswerSelectAds(R"({"adSlots":[],"errors":[{"adSlotName":"inter_level","unfulfilledCause":"0010"}]})");
+  ad->Precache();
+  ASSERT_TRUE(StepUntil([&] { return ad->LoadState == Base::LoadStates::Failed; }));
+  ad->DidNotOfferAd();
+  ad->DidPrompt(std::string("level_end"));
+  EXPECT_THAT(Reports("prompted"), IsEmpty());
+  ASSERT_EQ(Reports("unavailable").size(), 2U);
+  EXPECT_EQ(Reports("unavailable")[1]->Find("adSlotName")->ToString(), "inter_level");
+  EXPECT_EQ(Reports("unavailable")[1]->Find("cause")->ToString(), "NO_AD");
+
   ASSERT_TRUE(Load(*ad, RewardedSelectAdsJson()));
   ad->DidNotOfferAd();
   ad->DidPrompt(std::string("level_end"));
   EXPECT_EQ(Reports("prompted").size(), 1U);
-  ASSERT_EQ(Reports("unavailable").size(), 2U);
-  EXPECT_EQ(Reports("unavailable")[1]->Find("cause")->ToString(), "LOAD_FAILED");
-  EXPECT_EQ(Reports("unavailable")[1]->Find("impressionId")->ToString(), "imp-1");
+  ASSERT_EQ(Reports("unavailable").size(), 3U);
+  EXPECT_EQ(Reports("unavailable")[2]->Find("cause")->ToString(), "LOAD_FAILED");
+  EXPECT_EQ(Reports("unavailable")[2]->Find("impressionId")->ToString(), "imp-1");
 
   ad->Show(std::string("level_end"));
   ASSERT_TRUE(StepUntilDisplayed(*ad));
   ad->DidNotOfferAd();
-  EXPECT_EQ(Reports("unavailable").size(), 2U);
+  EXPECT_EQ(Reports("unavailable").size(), 3U);
 }
 
 TEST_F(RewardedDisplayTest, NoFrequencyCapAppliesToTheRewardedAd) {
