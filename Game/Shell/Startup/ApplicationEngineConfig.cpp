@@ -3,11 +3,13 @@
 #include "Engine/Host/LoadHooks.h"
 #include "Engine/UI/EventSystemTemplate.h"
 #include "Engine/UI/UsercentricsScreen.h"
+#include "Game/Shell/Startup/DeploymentSettings.h"
 #include "Game/Shell/Startup/GameScenes.h"
 #include "Game/Shell/Store/StandInShelf.h"
 #ifdef PLOVIX_DEBUG_CONSOLE
 #include "Game/Scenes/DebugConsole/AdDebugMenuEntry.h"
 #include "Game/Scenes/DebugConsole/DebugConsole.h"
+#include "Game/Scenes/DebugConsole/EngineSideRoadEntry.h"
 #include "Sdk/Ads/DebugMenu/Scene/QADEDebugScene.h"
 #endif
 
@@ -25,9 +27,12 @@ void ConfigureApplication(stavo::EngineConfig& config) {
 #ifdef PLOVIX_DEBUG_CONSOLE
   Qalvi::QADE::DebugMenu::QADEDebugScene::Register(config.scenes);
   // Created once the first scene is awake, so the scenes after it find the console already there, and
-  // the ad engine's debug menu with it, before the game starts its ads.
-  config.loadHooks.push_back({stavo::LoadHookKind::AfterSceneLoad, "DebugConsole.Create",
-                              [] { Scenes::AddAdDebugMenu(*Scenes::DebugConsole::Create()); }});
+  // the ad engine's debug menu and the engine-side road with it, before the game starts its ads.
+  config.loadHooks.push_back({stavo::LoadHookKind::AfterSceneLoad, "DebugConsole.Create", [] {
+                                const auto console = Scenes::DebugConsole::Create();
+                                Scenes::AddAdDebugMenu(*console, DeploymentSettings::Load().qalviAppId);
+                                Scenes::AddEngineSideRoad(*console);
+                              }});
 #endif
 }
 

@@ -31,6 +31,7 @@
 namespace Qalvi::QADE {
 
 class AdSlotControllerBase;
+class DelayedRun;
 
 class StavoQadeAdsRunner : public AdsRunnerBase {
  public:
@@ -98,6 +99,7 @@ class StavoQadeAdsRunner : public AdsRunnerBase {
   explicit StavoQadeAdsRunner(std::shared_ptr<QADE::InitializationConfiguration> initializationConfiguration);
   StavoQadeAdsRunner(std::shared_ptr<QADE::InitializationConfiguration> initializationConfiguration,
                      std::optional<ConsentManagementConfiguration> consentManagementConfiguration);
+  ~StavoQadeAdsRunner() override;
 
   void Dispose() override;
   std::shared_ptr<IAdFactory> AdFactory() const override { return adFactory; }
@@ -105,7 +107,9 @@ class StavoQadeAdsRunner : public AdsRunnerBase {
   bool Started() override { return started; }
   void SetStarted(bool value) override { started = value; }
   bool Paused() override { return false; }
-  // Every failure is logged; the factory made before the failure keeps serving.
+  // Every failure is logged; the factory made before the failure keeps serving. A start that ends
+  // without initialising a plug-in reports a failed initialisation on a later frame, through the same
+  // consent pass as a plug-in's report, so that whoever waits for the facade's start hears its end.
   void Start(std::shared_ptr<QadeContext> qadeContext, const std::optional<std::string>& appId, std::int32_t clientId,
              std::shared_ptr<AdClientConfigOptions> options, const std::optional<std::string>& appVersion) override;
   void StartStandInAdLoad() override {}
@@ -132,11 +136,14 @@ class StavoQadeAdsRunner : public AdsRunnerBase {
  private:
   // Class-wide like the state it records, so that a late call never reaches a disposed runner.
   static void OnMediatorInitializationFinished(QADEConstants::SDK sdk, const std::string& log, bool initialized);
+  // Logs the error and reports the failed initialisation on a later frame, unless the runner is gone.
+  void FailStart(const std::string& error);
 
   bool started = false;
   std::shared_ptr<IAdFactory> adFactory;
   std::shared_ptr<IMediatorFactory> mediatorFactory;
   QalviPrivacyPolicy privacyPolicy;
+  std::unique_ptr<DelayedRun> failedStartReport;
 };
 
 }  // namespace Qalvi::QADE

@@ -79,8 +79,8 @@ class QADEManager final : public stavo::Component, public IQADEManager, public I
   static void SetTestMode(bool testMode);
   static bool TestMode();
   // The engine-side implementation, which the start chooses only when the experimentation switch is on
-  // and the init configuration names it. None installed: the native runner runs whatever the
-  // configuration says.
+  // and the init configuration names it: by default StavoQadeAdsRunner, whose configuration goes to its
+  // ad factory's report service. Tests install their own; none restores the default.
   static void InstallEngineSideRunner(EngineSideRunnerMaker maker, EngineSideConfigReporter reporter);
 
   QADEManager();
@@ -327,6 +327,9 @@ class QADEManager final : public stavo::Component, public IQADEManager, public I
   void HookRelays(DynamicAdPlacement& ad);
   void HookRelays(CustomContentLoader& ad);
   void Unhook(const AdObject& ad);
+  // The engine-side runner's factory, which makes the ads while IsStavoQade holds; none, with an error
+  // line, when the runner's start failed before it made one.
+  std::shared_ptr<IAdFactory> EngineSideFactory() const;
 
   // The start's argument check: empty when they pass.
   static std::string ValidateInitializeSDKParameters(int clientId, const std::optional<std::string>& appId,

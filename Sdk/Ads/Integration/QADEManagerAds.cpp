@@ -1,5 +1,7 @@
-// The facade's per-slot ad operations, one family per ad kind. The ads are the native wrappers; a table
-// that the runner has not made yet holds no slot, so its operations answer their neutral value.
+// The facade's per-slot ad operations, one family per ad kind. The ads are the native wrappers, or on
+// the engine-side road the engine-side runner's ad factory's controllers and the inert placements of
+// the engine-side implementation; a table that the runner has not made yet holds no slot, so its
+// operations answer their neutral value.
 #include <string>
 
 #include "Base/Format.h"
@@ -11,6 +13,9 @@
 #include "Sdk/Ads/Native/NativeInterstitialAd.h"
 #include "Sdk/Ads/Native/NativePrestitialAd.h"
 #include "Sdk/Ads/Native/NativeRewardedAd.h"
+#include "Sdk/Ads/Stavo/StavoQadeCustomContentLoader.h"
+#include "Sdk/Ads/Stavo/StavoQadeDynamicAdPlacement.h"
+#include "Sdk/Ads/StavoQade/IAdFactory.h"
 
 namespace Qalvi::QADE {
 
@@ -146,7 +151,13 @@ void QADEManager::CreateInterstitialAd(const std::string& slot) {
   }
   auto& table = InterstitialAds();
   if (!table || table->contains(slot)) return;
-  std::shared_ptr<InterstitialAd> ad = NativeInterstitialAd::Create(slot);
+  std::shared_ptr<InterstitialAd> ad;
+  if (!IsStavoQade()) {
+    ad = NativeInterstitialAd::Create(slot);
+  } else if (const auto factory = EngineSideFactory()) {
+    ad = factory->CreateInterstitialAd(slot);
+  }
+  if (!ad) return;
   table->emplace(slot, ad);
   HookRelays(*ad);
 }
@@ -263,7 +274,12 @@ void QADEManager::CreateDAPIcon(const std::string& slot, std::int32_t maxAdWidth
     AdLogger::Error("DAP for " + slot + " already available");
     return;
   }
-  std::shared_ptr<DynamicAdPlacement> placement = NativeDynamicAdPlacement::Create(slot, maxAdWidth, maxAdHeight);
+  std::shared_ptr<DynamicAdPlacement> placement;
+  if (IsStavoQade()) {
+    placement = std::make_shared<StavoQadeDynamicAdPlacement>(slot, maxAdWidth, maxAdHeight);
+  } else {
+    placement = NativeDynamicAdPlacement::Create(slot, maxAdWidth, maxAdHeight);
+  }
   table->emplace(slot, placement);
   HookRelays(*placement);
   AdLogger::Info("DAP for " + slot + " created");
@@ -325,7 +341,12 @@ void QADEManager::CreateCustomContentLoader(const std::string& slot) {
   }
   auto& table = CustomContentLoaders();
   if (!table || table->contains(slot)) return;
-  std::shared_ptr<CustomContentLoader> loader = NativeCustomContentLoader::Create();
+  std::shared_ptr<CustomContentLoader> loader;
+  if (IsStavoQade()) {
+    loader = std::make_shared<StavoQadeCustomContentLoader>();
+  } else {
+    loader = NativeCustomContentLoader::Create();
+  }
   HookRelays(*loader);
   table->emplace(slot, loader);
 }
@@ -374,7 +395,11 @@ void QADEManager::CreateBannerAd(const std::string& slot, const std::optional<Ad
     AdLogger::Error("Banner Ad for " + slot + " already available");
     return;
   }
-  CreateBannerAd(slot, NativeBannerAd::Create(slot, adSize, position, useSafeAreaOnly));
+  if (!IsStavoQade()) {
+    CreateBannerAd(slot, NativeBannerAd::Create(slot, adSize, position, useSafeAreaOnly));
+  } else if (const auto factory = EngineSideFactory()) {
+    CreateBannerAd(slot, factory->CreateBannerAd(slot, adSize, position, useSafeAreaOnly));
+  }
 }
 
 void QADEManager::CreateBannerAd(const std::string& slot, const AdSize& adSize, std::int32_t x, std::int32_t y) {
@@ -383,7 +408,11 @@ void QADEManager::CreateBannerAd(const std::string& slot, const AdSize& adSize, 
     AdLogger::Error("Banner Ad for " + slot + " already available");
     return;
   }
-  CreateBannerAd(slot, NativeBannerAd::Create(slot, adSize, x, y));
+  if (!IsStavoQade()) {
+    CreateBannerAd(slot, NativeBannerAd::Create(slot, adSize, x, y));
+  } else if (const auto factory = EngineSideFactory()) {
+    CreateBannerAd(slot, factory->CreateBannerAd(slot, adSize, x, y));
+  }
 }
 
 void QADEManager::CreateBannerAd(const std::string& slot, std::shared_ptr<BannerAd> bannerAd) {

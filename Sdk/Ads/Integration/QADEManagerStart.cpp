@@ -14,10 +14,13 @@
 #include "Sdk/Ads/Engine/ClientParameters.h"
 #include "Sdk/Ads/Engine/EnumUtil.h"
 #include "Sdk/Ads/Engine/GetConfigRequest.h"
+#include "Sdk/Ads/Engine/StavoQadeAdsRunner.h"
 #include "Sdk/Ads/Engine/TrackContext.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
 #include "Sdk/Ads/Native/AdsRunner.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
+#include "Sdk/Ads/StavoQade/IAdFactory.h"
+#include "Sdk/Ads/StavoQade/ReportService.h"
 
 namespace Qalvi::QADE {
 
@@ -35,8 +38,22 @@ struct EngineSideRunner {
   QADEManager::EngineSideConfigReporter report;
 };
 
+EngineSideRunner StavoQadeRunner() {
+  return {[](std::shared_ptr<InitializationConfiguration> configuration,
+             std::optional<ConsentManagementConfiguration> consentConfiguration) -> std::shared_ptr<AdsRunnerBase> {
+            if (!consentConfiguration) return std::make_shared<StavoQadeAdsRunner>(std::move(configuration));
+            return std::make_shared<StavoQadeAdsRunner>(std::move(configuration), std::move(consentConfiguration));
+          },
+          [](AdsRunnerBase& runner, const InitializationConfiguration& configuration) {
+            const auto factory = runner.AdFactory();
+            if (const auto service = factory ? factory->ReportService() : nullptr) {
+              service->ReportInitializedConfig(configuration);
+            }
+          }};
+}
+
 EngineSideRunner& InstalledEngineSideRunner() {
-  static EngineSideRunner installed;
+  static EngineSideRunner installed = StavoQadeRunner();
   return installed;
 }
 
@@ -49,6 +66,10 @@ AdLogger::LogLevel SessionLogLevel(const InitializationConfiguration& configurat
 }  // namespace
 
 void QADEManager::InstallEngineSideRunner(EngineSideRunnerMaker maker, EngineSideConfigReporter reporter) {
+  if (!maker) {
+    InstalledEngineSideRunner() = StavoQadeRunner();
+    return;
+  }
   InstalledEngineSideRunner() = {std::move(maker), std::move(reporter)};
 }
 
@@ -60,6 +81,12 @@ bool QADEManager::IsStavoQade() const {
 std::shared_ptr<IAdFactory> QADEManager::AdFactory() const {
   auto factory = adsRunner_ ? adsRunner_->AdFactory() : nullptr;
   if (!factory) throw sys::InvalidOperationException("Ad factory has not been started");
+  return factory;
+}
+
+std::shared_ptr<IAdFactory> QADEManager::EngineSideFactory() const {
+  auto factory = adsRunner_ ? adsRunner_->AdFactory() : nullptr;
+  if (!factory) AdLogger::Error("Ad factory has not been started");
   return factory;
 }
 
@@ -195,10 +222,9 @@ void QADEManager::StartRunner(std::shared_ptr<InitializationConfiguration> initi
                               std::optional<ConsentManagementConfiguration> consentManagementConfiguration) {
   AdLogger::Trace(LOG_TAG, "StartRunner", initializationConfiguration->ToString());
   initializationConfiguration_ = std::move(initializationConfiguration);
-  const auto& engineSide = InstalledEngineSideRunner();
-  const bool useEngineSide = IsStavoQade() && engineSide.make;
+  const bool useEngineSide = IsStavoQade();
   if (useEngineSide) {
-    adsRunner_ = engineSide.make(initializationConfiguration_, std::move(consentManagementConfiguration));
+    adsRunner_ = InstalledEngineSideRunner().make(initializationConfiguration_, std::move(consentManagementConfiguration));
   } else {
     adsRunner_ = std::make_shared<AdsRunner>(std::move(consentManagementConfiguration));
   }

@@ -5,6 +5,7 @@
 #include "Sdk/Ads/Engine/AdLogger.h"
 #include "Sdk/Ads/StavoQade/AdControllerParameters.h"
 #include "Sdk/Ads/StavoQade/BannerController.h"
+#include "Sdk/Ads/StavoQade/InterstitialController.h"
 #include "Sdk/Ads/StavoQade/LocalStorageService.h"
 #include "Sdk/Ads/StavoQade/PendingCreditStorage.h"
 
@@ -45,6 +46,19 @@ void AdFactory::FillCommon(AdControllerParameters& parameters, const std::string
   parameters.SlotName = slotName;
   parameters.ReportService = reportService;
   parameters.ClientConfigOptions = clientConfigOptions;
+}
+
+std::shared_ptr<FullscreenAdControllerParameters> AdFactory::FullscreenParameters(const std::string& slotName,
+                                                                                LineItem::AdSlotType slotType) const {
+  auto parameters = std::make_shared<FullscreenAdControllerParameters>();
+  FillCommon(*parameters, slotName);
+  parameters->SlotType = slotType;
+  parameters->IncentivizedCreditQueue = incentivizedCreditQueue;
+  return parameters;
+}
+
+std::shared_ptr<InterstitialAd> AdFactory::CreateInterstitialAd(const std::string& slotName) {
+  return std::make_shared<InterstitialController>(FullscreenParameters(slotName, LineItem::AdSlotType::Interstitial));
 }
 
 std::shared_ptr<BannerAd> AdFactory::CreateBannerAd(const std::string& slotName, const std::optional<AdSize>& adSize,

@@ -17,6 +17,7 @@
 namespace Qalvi::QADE {
 
 struct AdControllerParameters;
+struct FullscreenAdControllerParameters;
 
 class AdFactory final : public IAdFactory {
  public:
@@ -35,6 +36,7 @@ class AdFactory final : public IAdFactory {
   void Start() override;
   // The report service, then the credit queue.
   void Destroy() override;
+  std::shared_ptr<InterstitialAd> CreateInterstitialAd(const std::string& slotName) override;
   std::shared_ptr<BannerAd> CreateBannerAd(const std::string& slotName, const std::optional<AdSize>& adSize,
                                            BannerPosition bannerPosition, bool useSafeAreaOnly) override;
   std::shared_ptr<BannerAd> CreateBannerAd(const std::string& slotName, const AdSize& adSize, std::int32_t x,
@@ -43,6 +45,8 @@ class AdFactory final : public IAdFactory {
  private:
   // The parameters every kind shares.
   void FillCommon(AdControllerParameters& parameters, const std::string& slotName) const;
+  std::shared_ptr<FullscreenAdControllerParameters> FullscreenParameters(const std::string& slotName,
+                                                                         LineItem::AdSlotType slotType) const;
 
   std::shared_ptr<InitializationConfiguration> configuration;
   QADEConstants::MediatorType mediatorType;

@@ -11,6 +11,7 @@
 #include "Sdk/Ads/Engine/AdSize.h"
 #include "Sdk/Ads/Engine/BannerAd.h"
 #include "Sdk/Ads/Engine/BannerPosition.h"
+#include "Sdk/Ads/Engine/InterstitialAd.h"
 
 namespace Qalvi::QADE {
 
@@ -26,6 +27,7 @@ class IAdFactory {
   // Starts the services, in order, and reports the session's start.
   virtual void Start() = 0;
   virtual void Destroy() = 0;
+  virtual std::shared_ptr<InterstitialAd> CreateInterstitialAd(const std::string& slotName) = 0;
   // Without a size, the device's default banner size.
   virtual std::shared_ptr<BannerAd> CreateBannerAd(const std::string& slotName, const std::optional<AdSize>& adSize,
                                                    BannerPosition bannerPosition, bool useSafeAreaOnly) = 0;

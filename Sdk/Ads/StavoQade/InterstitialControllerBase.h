@@ -13,12 +13,14 @@
 // the completion that ends a shown ad) is defined in InterstitialControllerBaseDisplay.cpp.
 //
 // No failure throws to the caller: each becomes a state change, a report, an event and a log line.
-// Callbacks of an adapter that is no longer the current one are ignored, and so is a selectAds answer
-// to a request that is no longer the current one (a reset renews the id). The controller owns its
-// adapter, container, dialogs and one-shot timers (dropping one cancels it); it is made and held by a
-// shared pointer, and a selectAds answer that arrives after it is gone is dropped. Main thread only: public calls come
-// from the facade, adapter and container callbacks arrive as engine messages (frame phase 4), timers
-// run in later frames.
+// Callbacks of an adapter that is no longer the current one are ignored, and so is the answer or the
+// failure of a selectAds request that is no longer the current one (a reset renews the id). With the
+// client's continue-loading option, a load that timed out is reported failed and goes on walking.
+//
+// The controller owns its adapter, container, dialogs and one-shot timers (dropping one cancels it);
+// it is made and held by a shared pointer, and a selectAds answer that arrives after it is gone is
+// dropped. Main thread only: public calls come from the facade, adapter and container callbacks
+// arrive as engine messages (frame phase 4), timers run in later frames.
 
 #include <cstdint>
 #include <memory>

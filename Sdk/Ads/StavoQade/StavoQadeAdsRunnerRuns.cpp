@@ -19,6 +19,7 @@
 #include "Sdk/Ads/Stavo/StavoQadeNativeInterface.h"
 #include "Sdk/Ads/StavoQade/AdFactory.h"
 #include "Sdk/Ads/StavoQade/AdSlotControllerBase.h"
+#include "Sdk/Ads/StavoQade/DelayedRun.h"
 #include "Sdk/Core/Conversion/ConvertInvariant.h"
 #include "Sdk/Core/JsonUtil/PlainJson.h"
 
@@ -112,6 +113,8 @@ StavoQadeAdsRunner::StavoQadeAdsRunner(std::shared_ptr<QADE::InitializationConfi
   ulmManager = std::make_shared<UlmManager>(initializationConfiguration);
 }
 
+StavoQadeAdsRunner::~StavoQadeAdsRunner() = default;
+
 void StavoQadeAdsRunner::Dispose() {
   if (adFactory) adFactory->Destroy();
 }
@@ -142,7 +145,7 @@ void StavoQadeAdsRunner::Start(std::shared_ptr<QadeContext> qadeContext, const s
     AdLogger::Trace(std::string(LOG_TAG) + ": networksToDisable " + ListAsJson(networksToDisable));
 
     if (!AdMediator) {
-      AdLogger::Error(std::string(LOG_TAG) + ": mediator " + std::string(NameOf(choice.type)) + " could not be started");
+      FailStart(std::string(LOG_TAG) + ": mediator " + std::string(NameOf(choice.type)) + " could not be started");
       return;
     }
     AdMediator->Initialize(choice.context, networksToDisable, &StavoQadeAdsRunner::OnMediatorInitializationFinished,
@@ -154,8 +157,21 @@ void StavoQadeAdsRunner::Start(std::shared_ptr<QadeContext> qadeContext, const s
                                             device.CountryCode, ulmManager->GetUlmExperimentsAndVariants(),
                                             device.DeviceAdvertisingIdentifier, device.LimitedAdTracking);
   } catch (const std::exception& error) {
-    AdLogger::Error(sys::Format("{0}: {1}", LOG_TAG, error.what()));
+    const std::string text = sys::Format("{0}: {1}", LOG_TAG, error.what());
+    // An initialised plug-in reports its own end.
+    if (started) {
+      AdLogger::Error(text);
+    } else {
+      FailStart(text);
+    }
   }
+}
+
+void StavoQadeAdsRunner::FailStart(const std::string& error) {
+  AdLogger::Error(error);
+  failedStartReport = EngineDelayedRuns()(0, [error] {
+    OnMediatorInitializationFinished(QADEConstants::SDK::unknown, error, /*initialized=*/false);
+  });
 }
 
 void StavoQadeAdsRunner::OnMediatorInitializationFinished(QADEConstants::SDK sdk, const std::string& log,

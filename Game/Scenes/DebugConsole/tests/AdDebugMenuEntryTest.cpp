@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Testing/EngineTest.h"
+#include "Engine/Testing/InstalledNativeAdSdk.h"
 #include "Engine/Testing/UI/UiProbe.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScreenRect.h"
@@ -33,7 +36,7 @@ class AdDebugMenuEntryTest : public stavo::testing::EngineTest {
     config.scenes.Register(kOtherScene, [](stavo::Engine& engine) { engine.CreateObject("Other"); });
     StartHost(std::move(config));
     console = DebugConsole::Create();
-    AddAdDebugMenu(*console);
+    AddAdDebugMenu(*console, "app-1");
     Host().Step();
   }
   ~AdDebugMenuEntryTest() override { Qalvi::QADE::NativeInterface::Reset(); }
@@ -49,13 +52,15 @@ class AdDebugMenuEntryTest : public stavo::testing::EngineTest {
     for (stavo::Transform* child : row->GetTransform().Children()) {
       if (child->GetSceneObject().Name() != "Run") continue;
       const auto rect = stavo::ScreenRectOf(*child->GetSceneObject().GetComponent<stavo::RectTransform>());
-      probe.TapAt((rect.min + rect.max) * 0.5f);
+      Probe().TapAt((rect.min + rect.max) * 0.5f);
     }
     Host().RunFrames(2);
   }
 
+  // Made for the host of the moment: the fixture starts its own after the default one.
+  stavo::testing::UiProbe Probe() { return stavo::testing::UiProbe(Host()); }
+
   stavo::Ref<DebugConsole> console;
-  stavo::testing::UiProbe probe{Host()};
 };
 
 TEST_F(AdDebugMenuEntryTest, TheMenuIsBuiltClosedOnceTheFacadeExistsAndTheLineOpensItOverTheNextScene) {
@@ -64,7 +69,7 @@ TEST_F(AdDebugMenuEntryTest, TheMenuIsBuiltClosedOnceTheFacadeExistsAndTheLineOp
   Qalvi::QADE::QADEManager::Create();
   Host().Step();
   ASSERT_TRUE(Menu());
-  EXPECT_FALSE(probe.Exists("Selections"));
+  EXPECT_FALSE(Probe().Exists("Selections"));
 
   stavo::SceneManager::LoadScene(kOtherScene);
   Host().RunFrames(2);
@@ -74,15 +79,28 @@ TEST_F(AdDebugMenuEntryTest, TheMenuIsBuiltClosedOnceTheFacadeExistsAndTheLineOp
 
   RunTheLine();
   EXPECT_FALSE(console->isShown());
-  EXPECT_TRUE(probe.Exists("Selections"));
+  EXPECT_TRUE(Probe().Exists("Selections"));
   EXPECT_EQ(Menu()->Depth(), std::vector<std::string>{"ad_slots"});
+  const std::size_t cells = Probe().Get("Selections/Content").GetTransform().Children().size();
+  EXPECT_GT(cells, 0u);
+  RunTheLine();  // the menu already open
+  EXPECT_EQ(Probe().Get("Selections/Content").GetTransform().Children().size(), cells);
 }
 
-TEST_F(AdDebugMenuEntryTest, WithoutAFacadeTheLineStillOpensAMenu) {
+TEST_F(AdDebugMenuEntryTest, WithoutAFacadeTheLineStartsOneOverTheAdSdkAndOpensTheMenu) {
+  stavo::testing::InstalledNativeAdSdk sdk;
   RunTheLine();
   ASSERT_TRUE(Menu());
-  EXPECT_TRUE(probe.Exists("Selections"));
+  EXPECT_TRUE(Probe().Exists("Selections"));
   EXPECT_FALSE(console->isShown());
+  const auto facade = Qalvi::QADE::QADEManager::Instance();
+  ASSERT_TRUE(facade);
+  for (int frame = 0; frame < 400 && !facade->IsInitialized(); ++frame) {
+    Host().AdvanceRealTime(0.05);
+    Host().Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(facade->IsInitialized());
 }
 
 }  // namespace

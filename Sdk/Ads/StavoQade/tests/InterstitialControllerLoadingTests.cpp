@@ -9,7 +9,6 @@
 #include "Engine/Testing/InstalledNativeAdSdk.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
 #include "Sdk/Ads/Stavo/StavoQadeNativeInterface.h"
-#include "Sdk/Ads/StavoQade/MraidCreativeAdapter.h"
 #include "Sdk/Ads/StavoQade/tests/FullscreenControllerTestSupport.h"
 
 namespace Qalvi::QADE::testing {
@@ -136,11 +135,14 @@ TEST_F(InterstitialLoadTest, APrecacheAsksSelectAdsForTheSlotWithAFreshRequestId
   };
   for (const Case& test : {Case{{}, "5"}, Case{{{"maxInterstitialLineItems", sys::Object(std::int32_t{2})}}, "2"}}) {
     const std::size_t before = server_.Requests(FakeEngineServer::SelectAds).size();
+    const std::size_t loadsBefore = Reports("loadAd").size();
     auto controller = MakeInterstitial(test.settings);
     controller->Precache();
 
     EXPECT_EQ(controller->LoadState, Base::LoadStates::Loading);
     ASSERT_TRUE(controller->RequestId.has_value());
+    // A second precache while loading starts nothing (asked at once: the answer may come soon after).
+    controller->Precache();
     EXPECT_THAT(*controller->RequestId, MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
     ASSERT_TRUE(StepUntil([&] { return server_.Requests(FakeEngineServer::SelectAds).size() > before; }));
     const auto context = server_.Requests(FakeEngineServer::SelectAds).back().Context();
@@ -152,9 +154,7 @@ TEST_F(InterstitialLoadTest, APrecacheAsksSelectAdsForTheSlotWithAFreshRequestId
     EXPECT_EQ(loads.back()->Find("requestId")->ToString(), *controller->RequestId);
     EXPECT_EQ(loads.back()->Find("adSlotName")->ToString(), "inter_level");
     EXPECT_EQ(loads.back()->Find("isPrecache")->ToString(), "True");
-    // A second precache while loading starts nothing.
-    controller->Precache();
-    EXPECT_EQ(Reports("loadAd").size(), loads.size());
+    EXPECT_EQ(loads.size(), loadsBefore + 1);
   }
 }
 
@@ -647,19 +647,8 @@ TEST_F(InterstitialLoadTest, TheOperationsWriteTheirTraceLines) {
   EXPECT_THAT(console_.Texts(), Contains(HasSubstr(R"(method=Show params=["level_end",false])")));
 }
 
-// An interstitial whose rich creatives are drawn by the platform helper.
-class PlatformInterstitial final : public InterstitialController {
- public:
-  using InterstitialController::InterstitialController;
-
-  std::shared_ptr<ICreativeAdapter> CreateCreativeAdapter(const std::shared_ptr<LineItem>& ad, ImagePlacementType,
-                                                          RichPlacementType richType) override {
-    return MraidCreativeAdapter::Create(ad, AsDelegate(), Parameters()->ReportService, richType);
-  }
-};
-
-// Rich creatives on the platform helper's stand-in, which answers their loads in later frames as
-// scripted.
+// The controller's own rich creatives on the platform helper's stand-in, which answers their loads in
+// later frames as scripted.
 class InterstitialOnThePlatformTest : public FullscreenControllerTest {
  protected:
   InterstitialOnThePlatformTest() { StavoQadeNativeInterface::Reset(); }
@@ -669,13 +658,13 @@ class InterstitialOnThePlatformTest : public FullscreenControllerTest {
   }
 
   Helper& Platform() { return sdk_.Helper(); }
-  void Make() { interstitial_ = std::make_shared<PlatformInterstitial>(Parameters(), timers_.Starter()); }
+  void Make() { interstitial_ = std::make_shared<InterstitialController>(Parameters(), timers_.Starter()); }
   bool StepUntilLoadEnds() {
     return StepUntil([this] { return interstitial_->LoadState != Base::LoadStates::Loading; });
   }
 
   stavo::testing::InstalledNativeAdSdk sdk_;
-  std::shared_ptr<PlatformInterstitial> interstitial_;
+  std::shared_ptr<InterstitialController> interstitial_;
 };
 
 TEST_F(InterstitialOnThePlatformTest, ARichCreativeLoadsOnThePlatformHelper) {

@@ -1,0 +1,185 @@
+// The debug build's engine-side road in the application's window (SDL's offscreen display): with the
+// console's switch on at launch, the game's start of the ad facade, with no sign-in of its own, reaches
+// the engine-side runner through the local engine server, and its end reaches the game; without the
+// switch the start stays on the native road. The console and the debug menu's settings page go into
+// PLOVIX_SCREENS_DIR when that is set.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Engine/Core/Console.h"
+#include "Engine/Desktop/DesktopHost.h"
+#include "Engine/Desktop/Testing/MouseEvents.h"
+#include "Engine/Desktop/Testing/OffscreenDisplay.h"
+#include "Engine/Host/Valstash.h"
+#include "Engine/Rendering/SceneRenderer.h"
+#include "Engine/Testing/InstalledNativeAdSdk.h"
+#include "Engine/Testing/TemporaryFolder.h"
+#include "Engine/Testing/TestEngineConfig.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScreenRect.h"
+#include "Game/Scenes/DebugConsole/AdDebugMenuEntry.h"
+#include "Game/Scenes/DebugConsole/DebugConsole.h"
+#include "Game/Scenes/DebugConsole/EngineSideRoadEntry.h"
+#include "Sdk/Ads/Engine/AdsRunnerBase.h"
+#include "Sdk/Ads/Engine/BaseAdEngineRequest.h"
+#include "Sdk/Ads/Engine/ClientParameters.h"
+#include "Sdk/Ads/Engine/ConsentManager.h"
+#include "Sdk/Ads/Engine/StavoQadeAdsRunner.h"
+#include "Sdk/Ads/Engine/TaskContinuationUtil.h"
+#include "Sdk/Ads/Integration/QADEManager.h"
+#include "Sdk/Ads/Native/AdsRunner.h"
+#include "Sdk/Ads/Native/NativeInterface.h"
+
+namespace Plovix::Scenes {
+namespace {
+
+using Qalvi::QADE::QADEManager;
+
+class EngineSideRoadWindowTest : public ::testing::Test {
+ protected:
+  EngineSideRoadWindowTest() {
+    Qalvi::QADE::TaskContinuationUtil::Initialize();
+    Qalvi::QADE::NativeInterface::Reset();
+  }
+  ~EngineSideRoadWindowTest() override {
+    using namespace Qalvi::QADE;
+    if (facade_) facade_->Dispose();
+    StavoQadeAdsRunner::AdMediator.reset();
+    AdsRunnerBase::DefaultMediatorType = QADEConstants::Mediator::helium;
+    AdsRunnerBase::Implementation = InitializationConfiguration::Implementation::Native;
+    AdsRunnerBase::mediatorSdkInitializedFinishedContext = {};
+    AdsRunnerBase::CmpParameters = {};
+    AdsRunnerBase::cmpConfigurations.reset();
+    AdsRunner::AuthenticationTokenFetchComplete = nullptr;
+    ClientParameters::Instance() = {};
+    ConsentManager::ResetForNewRun();
+    NativeInterface::Reset();
+  }
+
+  // The console as the debug build's start makes it, at a launch with the road's switch as given.
+  void Launch(bool roadOn) {
+    stavo::Valstash::SetInt(kEngineSideRoadKey, roadOn ? 1 : 0);
+    console_ = DebugConsole::Create();
+    AddAdDebugMenu(*console_, "app-1");
+    AddEngineSideRoad(*console_);
+    RunFrames(2);
+  }
+
+  // The game's start of the ad facade: its own context carries no sign-in.
+  void StartAds() {
+    facade_ = QADEManager::Create();
+    facade_->OnSDKInitialized.Subscribe(
+        [this](Qalvi::QADE::QADEConstants::SDK, const std::string& message) { results_.push_back(message); });
+    facade_->InitializeSDKWithQadeContext(
+        3, "app-1",
+        std::make_shared<Qalvi::QADE::QadeContext>(std::make_shared<Qalvi::QADE::UserContext>(), "2.15.4", true),
+        "1.0");
+  }
+
+  stavo::Engine& GetEngine() { return host_.GetEngine(); }
+  void RunFrames(int frames) { ASSERT_EQ(host_.Run(frames), frames); }
+  // Frames in real time, which the local server's answers need.
+  bool RunUntil(const std::function<bool()>& done) {
+    for (int frame = 0; frame < 2000 && !done(); ++frame) {
+      host_.Run(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+  }
+  bool Logged(std::string_view text) const {
+    const auto lines = log_.Texts();
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+  }
+
+  void ClickOn(stavo::SceneObject& element) {
+    const stavo::ScreenRect rect = stavo::ScreenRectOf(*element.GetComponent<stavo::RectTransform>());
+    const int x = static_cast<int>((rect.min.x + rect.max.x) / 2);
+    const int y = GetEngine().GetScreen().height - static_cast<int>((rect.min.y + rect.max.y) / 2);
+    stavo::testing::PushMouseButton(true, x, y);
+    RunFrames(1);
+    stavo::testing::PushMouseButton(false, x, y);
+    RunFrames(2);
+  }
+  stavo::SceneObject& Named(const std::string& name) {
+    const auto found = GetEngine().Find(name);
+    if (!found) throw std::runtime_error("no object " + name);
+    return *found.Get();
+  }
+  stavo::SceneObject& ChildOf(stavo::SceneObject& parent, const std::string& name) {
+    for (stavo::Transform* child : parent.GetTransform().Children()) {
+      if (child->GetSceneObject().Name() == name) return child->GetSceneObject();
+    }
+    throw std::runtime_error("no child " + name);
+  }
+  void Screenshot(const std::string& name) {
+    RunFrames(1);
+    if (const char* folder = std::getenv("PLOVIX_SCREENS_DIR")) {
+      std::filesystem::create_directories(folder);
+      EXPECT_TRUE(host_.SaveScreenshot(std::filesystem::path(folder) / ("engine-side-road-" + name + ".png")));
+    }
+  }
+
+  stavo::testing::OffscreenDisplay display_;
+  stavo::testing::TemporaryFolder folder_;
+  stavo::testing::InstalledNativeAdSdk sdk_;
+  stavo::DesktopHost host_{stavo::testing::TestConfig(folder_.Path()),
+                           stavo::DesktopOptions{.drawFrame = stavo::RenderScreen}};
+  stavo::ConsoleCapture log_;
+  stavo::Ref<DebugConsole> console_;
+  stavo::Ref<QADEManager> facade_;
+  std::vector<std::string> results_;
+};
+
+TEST_F(EngineSideRoadWindowTest, TheSwitchedOnRoadTakesTheGamesStartToTheEngineSideRunner) {
+  Launch(/*roadOn=*/true);
+  const std::string origin = Qalvi::QADE::BaseAdEngineRequest::ServerOrigin();
+  EXPECT_EQ(origin.rfind("http://127.0.0.1:", 0), 0U) << origin;
+  ASSERT_TRUE(QADEManager::Instance()) << "the road makes the facade before the game's start";
+  EXPECT_TRUE(QADEManager::Instance()->IsImplementationExperimentationEnabled()) << "the settings page's switch";
+
+  StartAds();
+
+  ASSERT_TRUE(RunUntil([this] { return Logged("Using StavoQadeAdsRunner"); }));
+  EXPECT_TRUE(facade_->IsStavoQade());
+  EXPECT_EQ(facade_->GetInitializationConfiguration()->Name(), "DebugEngineSide");
+  EXPECT_EQ(facade_->GetUserAuthInfo().snId, std::string(kTestSnId));
+  ASSERT_TRUE(RunUntil([this] { return !results_.empty(); })) << "the start's end reaches the game";
+  EXPECT_TRUE(sdk_->CallsOf("start").empty()) << "the native SDK is not started";
+
+  console_->Show();
+  RunFrames(2);
+  ASSERT_TRUE(GetEngine().Find("Ads/Engine-side road (next launch)"));
+  Screenshot("console");
+  ClickOn(ChildOf(Named("Ads/Ad engine debug menu"), "Run"));
+  ClickOn(ChildOf(Named("Toolbar"), "Settings"));
+  Screenshot("settings");
+}
+
+TEST_F(EngineSideRoadWindowTest, WithTheSwitchOffTheGamesStartStaysOnTheNativeRoad) {
+  Launch(/*roadOn=*/false);
+  EXPECT_FALSE(QADEManager::Instance());
+  EXPECT_NE(Qalvi::QADE::BaseAdEngineRequest::ServerOrigin().rfind("http://127.0.0.1:", 0), 0U);
+
+  StartAds();
+  RunFrames(2);
+
+  EXPECT_FALSE(facade_->IsStavoQade());
+  EXPECT_EQ(facade_->GetInitializationConfiguration()->Type(),
+            Qalvi::QADE::InitializationConfiguration::Implementation::Native);
+  EXPECT_FALSE(facade_->GetUserAuthInfo().snId);
+}
+
+}  // namespace
+}  // namespace Plovix::Scenes
