@@ -389,10 +389,12 @@ TEST_F(RewardedDisplayTest, TheBackgroundReportComesOnlyAfterAResumeAndOnlyForTh
 TEST_F(RewardedDisplayTest, TheCreditGoesIntoTheQueueOnceAndTheDismissalCarriesIt) {
   auto ad = Make<RewardedController>({}, LineItem::AdSlotType::Rewarded);
   ASSERT_TRUE(Load(*ad, RewardedSelectAdsJson(R"(,"interstitialCloseDelay":0)")));
+  // The game reaches it through the facade's interface.
+  RewardedAd& facing = *ad;
   std::vector<RewardedAdEventArgs> dismissals;
-  ad->AdDismissedWithResult.Subscribe(
+  facing.AdDismissedWithResult.Subscribe(
       [&](const RewardedAd*, const RewardedAdEventArgs& args) { dismissals.push_back(args); });
-  ad->Show(std::string("level_end"));
+  facing.Show(std::string("level_end"));
   ASSERT_TRUE(StepUntilDisplayed(*ad));
 
   ad->OnIncentivizedAdCredit();
@@ -554,18 +556,20 @@ TEST_F(PrestitialDisplayTest, ADisplayBlocksLoadsOfTheSameSlotThroughEveryPresti
   first->Show();
   ASSERT_TRUE(StepUntilDisplayed(*first));
 
+  // The game reaches the second through the facade's interface.
+  PrestitialAd& facing = *second;
   int skipped = 0;
-  second->AdSkipped.Subscribe([&](const PrestitialAd*) { ++skipped; });
+  facing.AdSkipped.Subscribe([&](const PrestitialAd*) { ++skipped; });
   const std::size_t loadsBefore = Reports("loadAd").size();
-  second->Precache();
+  facing.Precache();
   timers_.Advance(30);
-  second->Precache();
+  facing.Precache();
   EXPECT_EQ(skipped, 2);
   EXPECT_EQ(Lines("PrestitialController Prestitial load skipped."), 2U);
   EXPECT_EQ(Reports("loadAd").size(), loadsBefore);
   // Only a moment strictly after the block's end lets the load start.
   timers_.Advance(0.001);
-  second->Precache();
+  facing.Precache();
   EXPECT_EQ(Reports("loadAd").size(), loadsBefore + 1);
 }
 
