@@ -34,8 +34,8 @@ void SetButtonText(const stavo::Ref<stavo::Button>& button, std::string text) {
 
 void SetInteractable(const stavo::Ref<stavo::Button>& button, bool interactable) {
   if (!button) return;
+  // The engine draws a button that takes no clicks dimmed, caption and all.
   button->SetInteractable(interactable);
-  Fade(button->GetSceneObject().GetComponentInChildren<stavo::TextLabel>(true), !interactable);
 }
 
 void SetInteractable(const stavo::Ref<stavo::InputField>& field, bool interactable) {

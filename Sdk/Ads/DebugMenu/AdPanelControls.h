@@ -16,7 +16,7 @@ void SetText(const stavo::Ref<stavo::TextLabel>& label, std::string text);
 void SetText(const stavo::Ref<stavo::InputField>& field, std::string text);
 // The text of the first label on or under the button.
 void SetButtonText(const stavo::Ref<stavo::Button>& button, std::string text);
-// A button that takes no taps shows its caption faded, so a tester sees which actions are open.
+// A button that takes no taps (none for a missing control); the engine draws it dimmed.
 void SetInteractable(const stavo::Ref<stavo::Button>& button, bool interactable);
 // A field that takes no input: its component is disabled, so taps pass it by, and its text is faded.
 void SetInteractable(const stavo::Ref<stavo::InputField>& field, bool interactable);

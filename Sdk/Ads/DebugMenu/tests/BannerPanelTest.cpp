@@ -206,12 +206,6 @@ TEST_F(BannerPanelTest, EachActionLeavesItsButtonsOn) {
   panel_->Show();
   panel_->Hide();
   EXPECT_EQ(Buttons(), "Create");
-  // A tester tells the open actions by their captions.
-  const auto caption = [this](const char* button) {
-    return probe.Get(std::string("Banner/") + button + "/Caption", true).GetComponent<stavo::TextLabel>()->color().a;
-  };
-  EXPECT_EQ(caption("Create"), 1.0f);
-  EXPECT_LT(caption("Show"), 0.5f);
 
   const std::pair<const char*, const char*> steps[] = {
       {"Create", "Show"}, {"Show", "Hide,Dispose"}, {"Hide", "Show,Dispose"}, {"Show", "Hide,Dispose"},
