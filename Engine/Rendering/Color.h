@@ -20,4 +20,7 @@ struct Color {
   constexpr bool operator==(const Color&) const = default;
 };
 
+// Channel by channel: a colour seen through a tint.
+constexpr Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
 }  // namespace stavo

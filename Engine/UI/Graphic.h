@@ -1,5 +1,5 @@
 #pragma once
-// Base of everything a canvas draws (images, texts): a tint, whether the element takes the player's
+// Base of everything a canvas draws (images, texts): a colour, whether the element takes the player's
 // pointer, and how it draws itself. The renderer calls Draw in canvas order during the render phase
 // (never when headless); pointer input finds the top raycast target under a point.
 
@@ -21,6 +21,9 @@ struct UIDrawContext {
   float scale = 1;
   // The product of the alphas above the element.
   float alpha = 1;
+  // The product of the state tints at and above the element (a button that takes no clicks dims
+  // everything drawn on it), over the graphic's own colour.
+  Color tint = Color::White();
 };
 
 class Graphic : public Component {

@@ -14,8 +14,6 @@ namespace {
 // Canvas units per sprite unit, as sprites are authored for 100 pixels per unit.
 constexpr float kReferencePixelsPerUnit = 100;
 
-Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
 // The sprite's shape fitted inside the rectangle, placed by the pivot.
 ScreenRect Fitted(const ScreenRect& rect, const Sprite& sprite, Vector2 pivot) {
   const Vector2 size = rect.size();
@@ -45,7 +43,7 @@ void Image::SetNativeSize() {
 void Image::Draw(UIDrawContext& context) const {
   PixelSurface& target = context.target;
   const PixelRect clip = PixelsOf(context.clip, target.height());
-  Color tint = color();
+  Color tint = color() * context.tint;
   tint.a *= context.alpha;
 
   if (material_ && material_->shader() == MaterialShader::UIMask) {
@@ -55,11 +53,11 @@ void Image::Draw(UIDrawContext& context) const {
     if (mask) paint.window = {0, static_cast<float>(mask->height()), static_cast<float>(mask->width()), 0};
     paint.filter = FilterMode::Point;
     paint.shading = QuadShading::MaskOut;
-    paint.tint = ToRgba8(Times(material_->GetColor("_Color").value_or(Color::White()), tint));
+    paint.tint = ToRgba8(material_->GetColor("_Color").value_or(Color::White()) * tint);
     DrawQuad(target, clip, QuadOnTarget(context.rect, target.height()), paint);
     return;
   }
-  if (material_) tint = Times(tint, material_->GetColor("_Color").value_or(Color::White()));
+  if (material_) tint = tint * material_->GetColor("_Color").value_or(Color::White());
 
   const Sprite blank;
   const Sprite& picture = sprite_ ? *sprite_ : blank;

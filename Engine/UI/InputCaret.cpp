@@ -20,7 +20,7 @@ void InputCaret::Draw(UIDrawContext& context) const {
   bar.height = static_cast<int>(std::lround(caret->max.y - caret->min.y));
   bar.top = bar.height;
   bar.coverage.assign(static_cast<std::size_t>(std::max(0, bar.width * bar.height)), 255);
-  Color ink = field->caretColor();
+  Color ink = field->caretColor() * context.tint;
   ink.a *= context.alpha;
   DrawGlyph(context.target, bar, static_cast<int>(std::lround(caret->min.x)), static_cast<int>(std::lround(caret->min.y)),
             ink, context.clip);

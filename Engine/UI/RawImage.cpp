@@ -15,7 +15,7 @@ void RawImage::Draw(UIDrawContext& context) const {
     paint.window = {uvRect_.x * width, height - uvRect_.y * height, uvRect_.xMax() * width,
                     height - uvRect_.yMax() * height};
   }
-  Color tint = color();
+  Color tint = color() * context.tint;
   tint.a *= context.alpha;
   paint.tint = ToRgba8(tint);
   DrawQuad(context.target, PixelsOf(context.clip, context.target.height()),

@@ -118,10 +118,10 @@ std::optional<Vector2> TextLabel::LinkScreenPoint(int linkIndex) const {
 }
 
 void TextLabel::Draw(UIDrawContext& context) const {
-  const Color tint = color();
+  const Color tint = color() * context.tint;
   for (const LaidOutGlyph& glyph : LayoutIn(context.rect, context.scale).glyphs) {
     if (glyph.font == nullptr) continue;
-    Color ink = glyph.color ? glyph.color->WithAlpha(glyph.color->a * tint.a) : tint;
+    Color ink = glyph.color ? (*glyph.color * context.tint).WithAlpha(glyph.color->a * tint.a) : tint;
     ink.a *= context.alpha;
     DrawGlyph(context.target, glyph.font->Bitmap(glyph.character), static_cast<int>(glyph.penX),
               static_cast<int>(glyph.baseline), ink, context.clip);

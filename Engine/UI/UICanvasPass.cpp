@@ -20,7 +20,7 @@ void UICanvasPass::DrawEntries(PixelSurface& target) {
     if (entry.graphic == nullptr || entry.alpha <= 0) continue;
     const ScreenRect clip = entry.clip.Intersect(bounds);
     if (clip.min.x >= clip.max.x || clip.min.y >= clip.max.y) continue;
-    UIDrawContext context{target, entry.rect, clip, entry.scale, entry.alpha};
+    UIDrawContext context{target, entry.rect, clip, entry.scale, entry.alpha, entry.tint};
     entry.graphic->Draw(context);
   }
 }

@@ -7,6 +7,7 @@
 #include "Engine/Host/Screen.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Graphic.h"
@@ -20,6 +21,7 @@ struct Inherited {
   ScreenRect parentRect;
   ScreenRect clip;
   float alpha = 1;
+  Color tint = Color::White();
   float scale = 1;
   bool blocksRaycasts = true;
   bool interactable = true;
@@ -44,6 +46,18 @@ const T* Enabled(const SceneObject& object) {
   return component && component->IsEnabled() ? component.Get() : nullptr;
 }
 
+// What an object's group and button pass on to itself and everything below it.
+void PassOn(const SceneObject& object, Inherited& inherited) {
+  if (const auto* group = Enabled<CanvasGroup>(object)) {
+    inherited.alpha *= group->alpha();
+    inherited.blocksRaycasts = inherited.blocksRaycasts && group->blocksRaycasts();
+    inherited.interactable = inherited.interactable && group->interactable();
+  }
+  if (const auto* button = Enabled<Button>(object); button && !button->interactable()) {
+    inherited.tint = inherited.tint * Button::kDisabledTint;
+  }
+}
+
 // Who draws a layer rooted at this canvas: its camera, or none for the overlay.
 const Camera* DrawerOf(const Canvas& canvas) {
   const Canvas* root = RootCanvasOf(canvas);
@@ -53,14 +67,13 @@ const Camera* DrawerOf(const Canvas& canvas) {
 
 // What a nested layer takes over from the objects above it.
 Inherited InheritedAt(const Transform& transform, float scale) {
-  Inherited inherited{ScreenBounds(), {{-kUnbounded, -kUnbounded}, {kUnbounded, kUnbounded}}, 1, scale, true, true};
+  Inherited inherited;
+  inherited.parentRect = ScreenBounds();
+  inherited.clip = {{-kUnbounded, -kUnbounded}, {kUnbounded, kUnbounded}};
+  inherited.scale = scale;
   for (const Transform* at = transform.Parent(); at != nullptr; at = at->Parent()) {
     const SceneObject& object = at->GetSceneObject();
-    if (const auto* group = Enabled<CanvasGroup>(object)) {
-      inherited.alpha *= group->alpha();
-      inherited.blocksRaycasts = inherited.blocksRaycasts && group->blocksRaycasts();
-      inherited.interactable = inherited.interactable && group->interactable();
-    }
+    PassOn(object, inherited);
     if (const auto rect = object.GetComponent<RectTransform>()) {
       if (at == transform.Parent()) inherited.parentRect = ScreenRectOf(*rect);
       if (Enabled<RectMask2D>(object)) inherited.clip = inherited.clip.Intersect(ScreenRectOf(*rect));
@@ -104,14 +117,11 @@ void AddElements(const Transform& transform, const Inherited& inherited, bool is
   }
   Inherited below = inherited;
   below.parentRect = rect;
-  if (const auto* group = Enabled<CanvasGroup>(object)) {
-    below.alpha *= group->alpha();
-    below.blocksRaycasts = below.blocksRaycasts && group->blocksRaycasts();
-    below.interactable = below.interactable && group->interactable();
-  }
+  PassOn(object, below);
   const auto graphic = object.GetComponent<Graphic>();
   entries.push_back({&object, graphic && graphic->IsActiveAndEnabled() ? graphic.Get() : nullptr, rect,
-                     inherited.clip, below.alpha, inherited.scale, below.blocksRaycasts, below.interactable});
+                     inherited.clip, below.alpha, below.tint, inherited.scale, below.blocksRaycasts,
+                     below.interactable});
   if (Enabled<RectMask2D>(object)) below.clip = below.clip.Intersect(rect);
   for (const Transform* child : transform.Children()) AddElements(*child, below, false, entries);
 }

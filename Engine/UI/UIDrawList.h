@@ -1,11 +1,12 @@
 #pragma once
 // The UI elements of one group of canvases in the order they are drawn (the last on top), with what
 // they inherit: their screen rectangle, the clip of the masks above, the product of the group alphas,
-// and whether the pointer may reach them. The renderer draws it front to back in order; the pointer
+// the state tint of the buttons at and above them, and whether the pointer may reach them. The renderer draws it front to back in order; the pointer
 // reads it backwards, so both agree on what is on top. Main thread.
 
 #include <vector>
 
+#include "Engine/Rendering/Color.h"
 #include "Engine/UI/ScreenRect.h"
 
 namespace stavo {
@@ -21,6 +22,7 @@ struct UIDrawEntry {
   ScreenRect rect;
   ScreenRect clip;
   float alpha;
+  Color tint;
   float scale;
   bool blocksRaycasts;
   bool interactable;

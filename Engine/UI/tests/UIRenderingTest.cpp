@@ -1,8 +1,10 @@
 // The UI drawn on small screens: radial fills, the mask shader over a render texture, clipping by a
-// rectangle mask, and the canvas scaler's factor shared by layout, drawing and taps.
+// rectangle mask, a button that takes no clicks drawn dimmed, and the canvas scaler's factor shared by
+// layout, drawing and taps.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "Engine/Host/Engine.h"
@@ -24,6 +26,7 @@
 #include "Engine/UI/PointerClicks.h"
 #include "Engine/UI/RectMask2D.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/TextLabel.h"
 
 namespace stavo::testing {
 namespace {
@@ -65,11 +68,16 @@ class UIRenderingTest : public EngineTest {
     return image;
   }
 
-  Rgba8 ScreenAt(int x, int y) {
+  PixelSurface Screenshot() {
     const ScreenFacts screen = GetEngine().GetScreen();
     PixelSurface pixels(screen.width, screen.height);
     RenderScreen(pixels);
-    return pixels.at(x, screen.height - 1 - y);
+    return pixels;
+  }
+
+  Rgba8 ScreenAt(int x, int y) {
+    const PixelSurface pixels = Screenshot();
+    return pixels.at(x, pixels.height() - 1 - y);
   }
 
   SceneObject* canvas = nullptr;
@@ -141,6 +149,45 @@ TEST_F(UIRenderingTest, ARectMaskClipsItsChildrenAndGroupsFadeThem) {
   const Rgba8 faded = ScreenAt(30, 30);
   EXPECT_NEAR(faded.r, 128, 2);
   EXPECT_NEAR(faded.g, 128, 2);
+}
+
+TEST_F(UIRenderingTest, AButtonThatTakesNoClicksIsDrawnDimmedWithItsCaptionUntilItTakesThemAgain) {
+  SceneObject& element = Element("Button", *canvas, {10, 10, 80, 80});
+  Button& button = *element.AddComponent<Button>();
+  element.AddComponent<Image>()->SetColor(Color{1, 0, 0, 1});
+  TextLabel& caption = *Element("Caption", element, {0, 0, 80, 80}).AddComponent<TextLabel>();
+  caption.SetFontSize(40);
+  caption.SetBold(true);
+  caption.SetText("<color=#FFFFFF>W</color>W");
+  // Only the caption has blue in it.
+  const auto bluest = [](const PixelSurface& pixels) {
+    return std::max_element(pixels.data(), pixels.data() + pixels.width() * pixels.height(),
+                            [](Rgba8 a, Rgba8 b) { return a.b < b.b; })
+        ->b;
+  };
+  const auto same = [](const PixelSurface& a, const PixelSurface& b) {
+    return std::equal(a.data(), a.data() + a.width() * a.height(), b.data(), [](Rgba8 x, Rgba8 y) { return x == y; });
+  };
+  const PixelSurface enabled = Screenshot();
+  ASSERT_EQ(bluest(enabled), 255) << "the white caption, rich-text coloured and plain";
+
+  button.SetInteractable(false);
+  const PixelSurface disabled = Screenshot();
+  const Rgba8 picture = disabled.at(12, 100 - 1 - 12);
+  const Color tint = Button::kDisabledTint;
+  EXPECT_NEAR(picture.r, 255 * tint.r * tint.a, 2) << "the red picture, dimmed and half over the green";
+  EXPECT_NEAR(picture.g, 255 * (1 - tint.a), 2);
+  EXPECT_NEAR(bluest(disabled), 255 * tint.b * tint.a, 2) << "the caption is dimmed too, both its parts";
+  EXPECT_EQ(ScreenAt(5, 5), kGreen) << "nothing outside the button changes";
+
+  button.SetEnabled(false);
+  EXPECT_TRUE(same(Screenshot(), enabled)) << "a button switched off is no control, so nothing to dim";
+  button.SetEnabled(true);
+  EXPECT_TRUE(same(Screenshot(), disabled));
+
+  button.SetInteractable(true);
+  EXPECT_TRUE(same(Screenshot(), enabled)) << "back to its own look";
+  EXPECT_EQ(caption.color(), Color::White()) << "the graphics keep their colours";
 }
 
 class ScaledCanvasTest : public UIRenderingTest {

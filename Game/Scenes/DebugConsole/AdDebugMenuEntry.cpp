@@ -1,5 +1,10 @@
 #include "Game/Scenes/DebugConsole/AdDebugMenuEntry.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "Engine/Core/Application.h"
 #include "Engine/Host/Engine.h"
 #include "Sdk/Ads/DebugMenu/QADEUIManager.h"
 #include "Sdk/Ads/DebugMenu/Scene/QADEDebugScene.h"
@@ -9,6 +14,22 @@ namespace Plovix::Scenes {
 namespace {
 
 using Qalvi::QADE::DebugMenu::QADEUIManager;
+using Qalvi::QADE::QADEManager;
+
+// The phone client, as the game's own start announces itself.
+constexpr int kTestersClientId = 3;
+
+// The game makes no facade in the sunset's last phase; the tester's menu then starts one of its own
+// over the ad SDK, so that its panels still have an engine to drive. Only the console line does this,
+// never the game's start.
+void StartTestersFacade(const std::string& appId) {
+  if (QADEManager::Instance()) return;
+  const auto facade = QADEManager::Create();
+  facade->InitializeSDKWithQadeContext(
+      kTestersClientId, appId,
+      std::make_shared<Qalvi::QADE::QadeContext>(std::make_shared<Qalvi::QADE::UserContext>(), "", /*cmpPassiveMode=*/true),
+      stavo::Application::version());
+}
 
 stavo::Ref<QADEUIManager> FindOrBuildMenu() {
   stavo::Engine& engine = stavo::Engine::Current();
@@ -30,10 +51,11 @@ class AdDebugMenuPlacer final : public stavo::Component {
 
 }  // namespace
 
-void AddAdDebugMenu(DebugConsole& console) {
+void AddAdDebugMenu(DebugConsole& console, std::string appId) {
   console.GetSceneObject().AddComponent<AdDebugMenuPlacer>();
   const stavo::Ref<DebugConsole> self(console);
-  console.AddAction("Ads", "Ad engine debug menu", [self] {
+  console.AddAction("Ads", "Ad engine debug menu", [self, appId = std::move(appId)] {
+    StartTestersFacade(appId);
     const auto menu = FindOrBuildMenu();
     if (DebugConsole* shown = self.Get()) shown->Hide();
     // An open menu stays where the tester left it; opening it again would add a second list.

@@ -3,6 +3,7 @@
 #include "Engine/Host/LoadHooks.h"
 #include "Engine/UI/EventSystemTemplate.h"
 #include "Engine/UI/UsercentricsScreen.h"
+#include "Game/Shell/Startup/DeploymentSettings.h"
 #include "Game/Shell/Startup/GameScenes.h"
 #include "Game/Shell/Store/StandInShelf.h"
 #ifdef PLOVIX_DEBUG_CONSOLE
@@ -29,7 +30,7 @@ void ConfigureApplication(stavo::EngineConfig& config) {
   // the ad engine's debug menu and the engine-side road with it, before the game starts its ads.
   config.loadHooks.push_back({stavo::LoadHookKind::AfterSceneLoad, "DebugConsole.Create", [] {
                                 const auto console = Scenes::DebugConsole::Create();
-                                Scenes::AddAdDebugMenu(*console);
+                                Scenes::AddAdDebugMenu(*console, DeploymentSettings::Load().qalviAppId);
                                 Scenes::AddEngineSideRoad(*console);
                               }});
 #endif

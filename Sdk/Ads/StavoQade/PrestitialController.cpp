@@ -1,5 +1,7 @@
 #include "Sdk/Ads/StavoQade/PrestitialController.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -15,6 +17,15 @@ namespace {
 std::map<std::string, sys::DateTime>& NextAllowedLoad() {
   static std::map<std::string, sys::DateTime> nextAllowedLoad;
   return nextAllowedLoad;
+}
+
+// Now plus the interval; an interval past the calendar's end (a server's value may be any 64-bit
+// number) blocks until that end instead of overflowing.
+sys::DateTime BlockedUntil(std::int64_t intervalSeconds) {
+  const sys::DateTime now = sys::DateTime::Now();
+  const std::int64_t secondsLeft =
+      (std::numeric_limits<std::int64_t>::max() - now.Ticks()) / sys::TimeSpan::TicksPerSecond - 1;
+  return now + sys::TimeSpan::FromSeconds(static_cast<double>(std::min(intervalSeconds, secondsLeft)));
 }
 
 }  // namespace
@@ -79,7 +90,7 @@ void PrestitialController::NotifyDisplayedAdEvent() {
   const std::int64_t intervalSeconds = lineItem != nullptr && lineItem->PrestitialLoadInterval > 0
                                            ? lineItem->PrestitialLoadInterval
                                            : GetDefaultPrestitialLoadInterval();
-  NextAllowedLoad()[*key] = sys::DateTime::Now() + sys::TimeSpan::FromSeconds(static_cast<double>(intervalSeconds));
+  NextAllowedLoad()[*key] = BlockedUntil(intervalSeconds);
 }
 
 }  // namespace Qalvi::QADE

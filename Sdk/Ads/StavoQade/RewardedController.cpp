@@ -49,7 +49,7 @@ void RewardedController::DidNotOfferAd() {
     reports->ReportUnavailable(std::nullopt, std::nullopt, nullptr, FailedAdCauses::No_Ad);
   } else if (CurrentLineItem() == nullptr) {
     reports->ReportUnavailable(AdSlot->AdSlotName, std::nullopt, nullptr, FailedAdCauses::No_Ad);
-  } else if (AdSlot->ServerUnfulfilledBitmask) {
+  } else if (AdSlot->ServerUnfulfilledBitmask && !AdSlot->ServerUnfulfilledBitmask->empty()) {
     reports->ReportUnfulfilled(AdSlot->AdSlotName, impressionId, GetUnfulfilledMask(AdSlot.get()), lastProviderError);
   } else {
     reports->ReportUnavailable(AdSlot->AdSlotName, impressionId, AdSlot.get(), FailedAdCauses::Load_Failed);

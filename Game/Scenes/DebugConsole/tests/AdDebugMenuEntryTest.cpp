@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Testing/EngineTest.h"
+#include "Engine/Testing/InstalledNativeAdSdk.h"
 #include "Engine/Testing/UI/UiProbe.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScreenRect.h"
@@ -33,7 +36,7 @@ class AdDebugMenuEntryTest : public stavo::testing::EngineTest {
     config.scenes.Register(kOtherScene, [](stavo::Engine& engine) { engine.CreateObject("Other"); });
     StartHost(std::move(config));
     console = DebugConsole::Create();
-    AddAdDebugMenu(*console);
+    AddAdDebugMenu(*console, "app-1");
     Host().Step();
   }
   ~AdDebugMenuEntryTest() override { Qalvi::QADE::NativeInterface::Reset(); }
@@ -84,11 +87,20 @@ TEST_F(AdDebugMenuEntryTest, TheMenuIsBuiltClosedOnceTheFacadeExistsAndTheLineOp
   EXPECT_EQ(Probe().Get("Selections/Content").GetTransform().Children().size(), cells);
 }
 
-TEST_F(AdDebugMenuEntryTest, WithoutAFacadeTheLineStillOpensAMenu) {
+TEST_F(AdDebugMenuEntryTest, WithoutAFacadeTheLineStartsOneOverTheAdSdkAndOpensTheMenu) {
+  stavo::testing::InstalledNativeAdSdk sdk;
   RunTheLine();
   ASSERT_TRUE(Menu());
   EXPECT_TRUE(Probe().Exists("Selections"));
   EXPECT_FALSE(console->isShown());
+  const auto facade = Qalvi::QADE::QADEManager::Instance();
+  ASSERT_TRUE(facade);
+  for (int frame = 0; frame < 400 && !facade->IsInitialized(); ++frame) {
+    Host().AdvanceRealTime(0.05);
+    Host().Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(facade->IsInitialized());
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ class AdDebugMenuWindowTest : public ::testing::Test {
     sdk_->SetBannerScreen(std::make_shared<stavo::StandInBannerScreen>());
     sdk_->SetFullScreenAdScreen(std::make_shared<stavo::StandInFullScreenAdScreen>());
     console_ = DebugConsole::Create();
-    AddAdDebugMenu(*console_);
+    AddAdDebugMenu(*console_, "app-1");
     facade_ = QADEManager::Create();
     facade_->InitializeSDKWithQadeContext(
         3, "app-1",

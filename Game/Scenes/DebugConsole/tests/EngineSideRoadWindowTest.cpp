@@ -75,7 +75,7 @@ class EngineSideRoadWindowTest : public ::testing::Test {
   void Launch(bool roadOn) {
     stavo::Valstash::SetInt(kEngineSideRoadKey, roadOn ? 1 : 0);
     console_ = DebugConsole::Create();
-    AddAdDebugMenu(*console_);
+    AddAdDebugMenu(*console_, "app-1");
     AddEngineSideRoad(*console_);
     RunFrames(2);
   }

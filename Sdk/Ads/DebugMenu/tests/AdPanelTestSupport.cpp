@@ -84,9 +84,6 @@ AdPanelTest::~AdPanelTest() {
   while (QADEManager::RewardedAds() && !QADEManager::RewardedAds()->empty()) {
     facade_->DestroyRewardedAd(QADEManager::RewardedAds()->begin()->first);
   }
-  // The logger as it is before any start.
-  AdLogger::SetAdLogLevel(AdLogger::LogLevel::Info);
-  AdLogger::SetImplementation("");
 }
 
 bool AdPanelTest::StepUntil(const std::function<bool()>& done) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <thread>
 
+#include "Sdk/Ads/Engine/AdLogger.h"
 #include "Sdk/Ads/Engine/AdsRunnerBase.h"
 #include "Sdk/Ads/Engine/ClientParameters.h"
 #include "Sdk/Ads/Engine/ConsentManager.h"
@@ -29,6 +30,9 @@ StartedFacadeTest::~StartedFacadeTest() {
   ClientParameters::Instance() = {};
   ConsentManager::ResetForNewRun();
   NativeInterface::Reset();
+  // The logger as it is before any start: the start sets the session level and the implementation.
+  AdLogger::SetAdLogLevel(AdLogger::LogLevel::Info);
+  AdLogger::SetImplementation("");
 }
 
 bool StartedFacadeTest::StepInRealTime(const std::function<bool()>& done) {

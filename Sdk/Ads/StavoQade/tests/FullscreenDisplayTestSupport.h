@@ -2,7 +2,7 @@
 // What the display tests of the full-screen controllers share: the loading tests' headless engine,
 // fake server and clock, with the platform helper's stand-in installed, so that containers and
 // confirmation dialogs are the platform's own and answer by messages in later frames; creative
-// adapters that load at once and write down what the controller asks of them; and a credit queue
+// adapters that load at once (or keep silent) and write down what the controller asks of them; and a credit queue
 // that keeps what it is given.
 
 #include <memory>
@@ -18,11 +18,16 @@ namespace Qalvi::QADE::testing {
 
 class DisplayAdapter final : public NeutralCreativeAdapter {
  public:
-  DisplayAdapter(ICreativeAdapterDelegate& controller, bool direct) : controller_(controller), direct_(direct) {}
+  DisplayAdapter(ICreativeAdapterDelegate& controller, bool direct, bool answersLoad)
+      : controller_(controller), direct_(direct), answersLoad_(answersLoad) {}
 
   Text GetNetworkType() const override { return "stavo:interstitial"; }
   bool IsDirect() const override { return direct_; }
-  void LoadAd() override { controller_.OnLoadedAd(*this); }
+  void LoadAd() override {
+    if (answersLoad_) controller_.OnLoadedAd(*this);
+  }
+  // The late answer of a creative that kept silent.
+  void AnswerLoaded() { controller_.OnLoadedAd(*this); }
   void ShowAd(IAdContainer* container) override { calls.push_back(container != nullptr ? "ShowAd" : "ShowAd()"); }
   // A direct creative tells of its appearance at once, as the consent creative does.
   void ShowDirectAd(const Text&) override {
@@ -44,6 +49,7 @@ class DisplayAdapter final : public NeutralCreativeAdapter {
  private:
   ICreativeAdapterDelegate& controller_;
   bool direct_;
+  bool answersLoad_;
 };
 
 // A full-screen controller of the kind whose adapters are DisplayAdapters, its inner state open.
@@ -56,13 +62,14 @@ class Displaying final : public Kind {
 
   std::shared_ptr<ICreativeAdapter> CreateCreativeAdapter(const std::shared_ptr<LineItem>&, ImagePlacementType,
                                                           RichPlacementType) override {
-    auto adapter = std::make_shared<DisplayAdapter>(*this, direct);
+    auto adapter = std::make_shared<DisplayAdapter>(*this, direct, answersLoad);
     adapters.push_back(adapter);
     return adapter;
   }
   DisplayAdapter& Adapter() { return *adapters.back(); }
 
   bool direct = false;
+  bool answersLoad = true;
   std::vector<std::shared_ptr<DisplayAdapter>> adapters;
 };
 

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Base/Guid.h"
 #include "Sdk/Ads/StavoQade/MraidCreativeAdapter.h"
 #include "Sdk/Ads/StavoQade/PrestitialController.h"
 #include "Sdk/Ads/StavoQade/RewardedController.h"
@@ -25,6 +28,10 @@ using States = Base::DisplayStates;
 using InterstitialDisplayTest = FullscreenDisplayTest;
 using RewardedDisplayTest = FullscreenDisplayTest;
 using PrestitialDisplayTest = FullscreenDisplayTest;
+
+// Prestitial blocks are process-wide and outlive a test: each test that loads a prestitial takes a
+// slot name of its own.
+std::string UniqueSlotName() { return "pre_" + sys::Guid::NewGuid().ToString(); }
 
 // The report types queued from `from` on.
 std::vector<std::string> Since(const std::vector<std::string>& types, std::size_t from) {
@@ -184,6 +191,127 @@ TEST_F(InterstitialDisplayTest, AWaitingShowFailsQuietlyWhenTheLoadFails) {
   EXPECT_THAT(Platform().CallTextsOf("dismissProgressDialog"), Not(IsEmpty()));
 }
 
+TEST_F(InterstitialDisplayTest, APrecachedOnlyShowFailsWithWhatThePrecacheCameTo) {
+  struct Case {
+    const char* name;
+    // None: no precache at all.
+    std::optional<std::string> answer;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"never precached", std::nullopt,
+       "failedAd | NO_AD | game called i12.show with precachedOnly flag without ever trying to precache"},
+      {"unfulfilled", R"({"adSlots":[],"errors":[{"adSlotName":"inter_level","unfulfilledCause":"0010"}]})",
+       "failedAd | UNFULFILLED | game called i12.show with precachedOnly flag but precache failed"},
+      {"nothing to load", SelectAdsJson({}),
+       "failedAd | LOAD_FAILED | game called i12.show with precachedOnly flag but precache failed"},
+  };
+  for (const Case& test : cases) {
+    store_->added.clear();
+    auto ad = Make<InterstitialController>();
+    int failedToDisplay = 0;
+    ad->AdFailedToDisplay.Subscribe([&](const InterstitialAd*, const AdEventArgs&) { ++failedToDisplay; });
+    if (test.answer) {
+      AnswerSelectAds(*test.answer);
+      ad->Precache();
+      ASSERT_TRUE(StepUntil([&] { return ad->LoadState == Base::LoadStates::Failed; })) << test.name;
+    }
+    ad->Show(std::string("level_end"), true);
+    EXPECT_THAT(Reports(), Contains(test.expected)) << test.name;
+    // No second load, and before an impression the game hears nothing of the show.
+    EXPECT_EQ(Reports("loadAd").size(), test.answer ? 1U : 0U) << test.name;
+    EXPECT_EQ(failedToDisplay, 0) << test.name;
+    EXPECT_EQ(ad->DisplayState, States::Idle) << test.name;
+  }
+}
+
+TEST_F(InterstitialDisplayTest, AnExpiredAdIsDiscardedAtTheShowAndAFreshOneShownUnderTheSameSurface) {
+  auto ad = Make<InterstitialController>({{"precacheTTL", sys::Object(std::int32_t{60})}});
+  ASSERT_TRUE(Load(*ad, SelectAdsJson({LineItemJson(1)})));
+  std::vector<std::string> surfaces;
+  ad->AdDisplayed.Subscribe(
+      [&](const InterstitialAd*, const AdEventArgs& args) { surfaces.push_back(args.SurfaceName.value_or("none")); });
+  timers_.Advance(61);
+  AnswerSelectAds(SelectAdsJson({LineItemJson(2)}));
+  ad->Show(std::string("level_end"));
+  EXPECT_THAT(Reports(), Contains("discardedAd | PRECACHE_EXPIRED"));
+  EXPECT_EQ(ad->DisplayState, States::Waiting);
+  EXPECT_THAT(Platform().CallTextsOf("showProgressDialog"), ElementsAre(HasSubstr("Loading...")));
+  ASSERT_TRUE(StepUntilDisplayed(*ad));
+  EXPECT_EQ(Reports("loadAd").size(), 2U);
+  EXPECT_EQ(ad->AdSlot->Ad->LineItemId, 2);
+  EXPECT_THAT(surfaces, ElementsAre("level_end"));
+}
+
+TEST_F(InterstitialDisplayTest, WithContinueLoadingATimedOutShowEndsButItsLoadGoesOnAndCanBeShownLater) {
+  options_->SetContinueLoadingI12Enabled(true);
+  auto ad = Make<InterstitialController>();
+  ad->answersLoad = false;
+  AnswerSelectAds(SelectAdsJson({LineItemJson(1)}, R"(,"providerTimeout":0)"));
+  ad->Show(std::string("level_end"));
+  ASSERT_TRUE(StepUntil([&] { return !ad->adapters.empty(); }));
+  timers_.Advance(15);
+  EXPECT_THAT(ReportTypes(), Contains("continueLoadingAd"));
+  EXPECT_EQ(ad->DisplayState, States::Idle);
+  EXPECT_EQ(ad->LoadState, Base::LoadStates::Loading);
+
+  ad->Adapter().AnswerLoaded();
+  EXPECT_EQ(ad->LoadState, Base::LoadStates::Ready);
+  ad->Show(std::string("level_end"));
+  ASSERT_TRUE(StepUntilDisplayed(*ad));
+  EXPECT_THAT(Platform().CallTextsOf("closeAdContainer"), IsEmpty());
+}
+
+TEST_F(InterstitialDisplayTest, AContainerArrivingAfterTheAdWasDroppedIsClosed) {
+  auto ad = Make<InterstitialController>();
+  ASSERT_TRUE(Load(*ad, SelectAdsJson({LineItemJson(1)})));
+  ad->Show(std::string("level_end"));
+  ad->DiscardPrecache();
+  ASSERT_TRUE(StepUntil([&] { return !Platform().CallTextsOf("closeAdContainer").empty(); }));
+  EXPECT_EQ(ad->DisplayState, States::Idle);
+  EXPECT_THAT(ad->Adapter().calls, Not(Contains("ShowAd")));
+}
+
+TEST_F(InterstitialDisplayTest, AClickOfACreativeThatClosesOnClickthroughEndsTheAdAfterTheClick) {
+  auto ad = Make<InterstitialController>();
+  const std::string lineItem =
+      R"({"id":1,"impressionId":"imp-1","creatives":[{"id":10,"type":"rich","closeAdOnClickthrough":true,)"
+      R"("contents":[{"id":1,"class":"content","payload":"<p>ad</p>"}]}]})";
+  ASSERT_TRUE(Load(*ad, SelectAdsJson({lineItem})));
+  std::vector<std::string> events;
+  ad->AdClicked.Subscribe([&](const InterstitialAd*, const AdEventArgs&) { events.push_back("clicked"); });
+  ad->AdDismissed.Subscribe([&](const InterstitialAd*, const AdEventArgs&) { events.push_back("dismissed"); });
+  ad->Show(std::string("level_end"));
+  ASSERT_TRUE(StepUntilDisplayed(*ad));
+  ad->OnClickedAd(ad->Adapter());
+  EXPECT_THAT(events, ElementsAre("clicked", "dismissed"));
+  EXPECT_EQ(Platform().CallTextsOf("closeAdContainer").size(), 1U);
+}
+
+TEST_F(InterstitialDisplayTest, TheImpressionDataGoesToTheRunnerAtOnceExceptAnOutsideNetworksWhichComesLater) {
+  std::vector<std::string> impressions;
+  const auto subscription = AdSlotControllerBase::OnTrackImpressionData.Subscribe(
+      [&](const AdSlotControllerBase*, const AdImpressionData& data) {
+        impressions.push_back(data.impressionDetails->creativeType.value_or("") + " " +
+                              data.revenueDetails->currencyType.value_or(""));
+      });
+  auto rich = Make<InterstitialController>();
+  ASSERT_TRUE(Load(*rich, SelectAdsJson({LineItemJson(1)})));
+  rich->Show(std::string("level_end"));
+  ASSERT_TRUE(StepUntilDisplayed(*rich));
+  EXPECT_THAT(impressions, ElementsAre("Rich USD"));
+
+  auto outside = Make<InterstitialController>();
+  ASSERT_TRUE(Load(*outside, SelectAdsJson({LineItemJson(1)})));
+  outside->AdSlot->Ad->CreativeType = LineItem::AdCreativeType::ThirdParty;
+  outside->Show(std::string("level_end"));
+  ASSERT_TRUE(StepUntilDisplayed(*outside));
+  EXPECT_EQ(impressions.size(), 1U);
+  outside->OnReceivedIlrd();
+  EXPECT_THAT(impressions, ElementsAre("Rich USD", "ThirdParty USD"));
+  AdSlotControllerBase::OnTrackImpressionData.Unsubscribe(subscription);
+}
+
 TEST_F(InterstitialDisplayTest, ADirectCreativeIsShownWithoutAContainer) {
   auto ad = Make<InterstitialController>();
   ad->direct = true;
@@ -261,10 +389,12 @@ TEST_F(RewardedDisplayTest, TheBackgroundReportComesOnlyAfterAResumeAndOnlyForTh
 TEST_F(RewardedDisplayTest, TheCreditGoesIntoTheQueueOnceAndTheDismissalCarriesIt) {
   auto ad = Make<RewardedController>({}, LineItem::AdSlotType::Rewarded);
   ASSERT_TRUE(Load(*ad, RewardedSelectAdsJson(R"(,"interstitialCloseDelay":0)")));
+  // The game reaches it through the facade's interface.
+  RewardedAd& facing = *ad;
   std::vector<RewardedAdEventArgs> dismissals;
-  ad->AdDismissedWithResult.Subscribe(
+  facing.AdDismissedWithResult.Subscribe(
       [&](const RewardedAd*, const RewardedAdEventArgs& args) { dismissals.push_back(args); });
-  ad->Show(std::string("level_end"));
+  facing.Show(std::string("level_end"));
   ASSERT_TRUE(StepUntilDisplayed(*ad));
 
   ad->OnIncentivizedAdCredit();
@@ -285,24 +415,49 @@ TEST_F(RewardedDisplayTest, TheCreditGoesIntoTheQueueOnceAndTheDismissalCarriesI
   EXPECT_EQ(dismissals[0].ImpressionId, "imp-1");
 }
 
+TEST_F(RewardedDisplayTest, ACreditWithoutAQueueIsReportedAndLoggedButGoesNowhere) {
+  auto ad = Make<RewardedController>({}, LineItem::AdSlotType::Rewarded);
+  auto parameters = std::static_pointer_cast<FullscreenAdControllerParameters>(ad->Parameters());
+  parameters->IncentivizedCreditQueue.reset();
+  ad = std::make_shared<Displaying<RewardedController>>(parameters, timers_.Starter());
+  ASSERT_TRUE(Load(*ad, RewardedSelectAdsJson(R"(,"interstitialCloseDelay":0)")));
+  ad->Show(std::string("level_end"));
+  ASSERT_TRUE(StepUntilDisplayed(*ad));
+  ad->OnIncentivizedAdCredit();
+  EXPECT_EQ(Reports("activity_client_complete").size(), 1U);
+  EXPECT_EQ(Lines("InterstitialControllerBase OnIncentivizedAdCredit: incentivizedCreditQueue is null"), 1U);
+  EXPECT_TRUE(ad->rewardCreditGranted);
+}
+
 TEST_F(RewardedDisplayTest, NotOfferingTheAdReportsWhyUnlessItIsOnScreen) {
   auto ad = Make<RewardedController>({}, LineItem::AdSlotType::Rewarded);
   ad->DidNotOfferAd();
   ASSERT_EQ(Reports("unavailable").size(), 1U);
   EXPECT_EQ(Reports("unavailable")[0]->Find("cause")->ToString(), "NO_AD");
 
+  // An answer that fills nothing leaves a slot without a line item; the funnel reports need one.
+  AnswerSelectAds(R"({"adSlots":[],"errors":[{"adSlotName":"inter_level","unfulfilledCause":"0010"}]})");
+  ad->Precache();
+  ASSERT_TRUE(StepUntil([&] { return ad->LoadState == Base::LoadStates::Failed; }));
+  ad->DidNotOfferAd();
+  ad->DidPrompt(std::string("level_end"));
+  EXPECT_THAT(Reports("prompted"), IsEmpty());
+  ASSERT_EQ(Reports("unavailable").size(), 2U);
+  EXPECT_EQ(Reports("unavailable")[1]->Find("adSlotName")->ToString(), "inter_level");
+  EXPECT_EQ(Reports("unavailable")[1]->Find("cause")->ToString(), "NO_AD");
+
   ASSERT_TRUE(Load(*ad, RewardedSelectAdsJson()));
   ad->DidNotOfferAd();
   ad->DidPrompt(std::string("level_end"));
   EXPECT_EQ(Reports("prompted").size(), 1U);
-  ASSERT_EQ(Reports("unavailable").size(), 2U);
-  EXPECT_EQ(Reports("unavailable")[1]->Find("cause")->ToString(), "LOAD_FAILED");
-  EXPECT_EQ(Reports("unavailable")[1]->Find("impressionId")->ToString(), "imp-1");
+  ASSERT_EQ(Reports("unavailable").size(), 3U);
+  EXPECT_EQ(Reports("unavailable")[2]->Find("cause")->ToString(), "LOAD_FAILED");
+  EXPECT_EQ(Reports("unavailable")[2]->Find("impressionId")->ToString(), "imp-1");
 
   ad->Show(std::string("level_end"));
   ASSERT_TRUE(StepUntilDisplayed(*ad));
   ad->DidNotOfferAd();
-  EXPECT_EQ(Reports("unavailable").size(), 2U);
+  EXPECT_EQ(Reports("unavailable").size(), 3U);
 }
 
 TEST_F(RewardedDisplayTest, NoFrequencyCapAppliesToTheRewardedAd) {
@@ -327,27 +482,38 @@ class PlatformRewarded final : public RewardedController {
 };
 
 TEST_F(RewardedDisplayTest, ARichRewardedCreativeOnThePlatformIsShownHeldCreditedAndClosed) {
-  auto parameters = Parameters();
-  parameters->SlotType = LineItem::AdSlotType::Rewarded;
-  parameters->IncentivizedCreditQueue = credits_;
-  auto ad = std::make_shared<PlatformRewarded>(parameters, timers_.Starter());
-  std::vector<bool> credited;
-  ad->AdDismissedWithResult.Subscribe(
-      [&](const RewardedAd*, const RewardedAdEventArgs& args) { credited.push_back(args.DidReceiveCredit); });
-  ASSERT_TRUE(Load(*ad, RewardedSelectAdsJson(R"(,"interstitialCloseDelay":2)")));
+  struct Case {
+    const char* name;
+    bool creativeCredits;
+  };
+  // Uncredited, the player's close asks first; the stand-in's dialog answers "Yes".
+  const Case cases[] = {{"credited", true}, {"closed before its credit", false}};
+  for (const Case& test : cases) {
+    Platform().SetRewardsWhenClosable(test.creativeCredits);
+    Platform().ClearCalls();
+    credits_->added.clear();
+    auto parameters = Parameters();
+    parameters->SlotType = LineItem::AdSlotType::Rewarded;
+    parameters->IncentivizedCreditQueue = credits_;
+    auto ad = std::make_shared<PlatformRewarded>(parameters, timers_.Starter());
+    std::vector<bool> credited;
+    ad->AdDismissedWithResult.Subscribe(
+        [&](const RewardedAd*, const RewardedAdEventArgs& args) { credited.push_back(args.DidReceiveCredit); });
+    ASSERT_TRUE(Load(*ad, RewardedSelectAdsJson(R"(,"interstitialCloseDelay":2)"))) << test.name;
 
-  ad->Show(std::string("level_end"));
-  ASSERT_TRUE(StepUntilDisplayed(*ad));
-  EXPECT_EQ(Platform().CallTextsOf("showAdCreativeAdapter").size(), 1U);
-  Host().RunFrames(3);
-  EXPECT_THAT(credits_->added, IsEmpty());
+    ad->Show(std::string("level_end"));
+    ASSERT_TRUE(StepUntilDisplayed(*ad)) << test.name;
+    EXPECT_EQ(Platform().CallTextsOf("showAdCreativeAdapter").size(), 1U) << test.name;
+    Host().RunFrames(3);
+    EXPECT_EQ(ad->DisplayState, States::Displayed) << test.name;
 
-  timers_.Advance(2);
-  ASSERT_TRUE(StepUntil([&] { return ad->DisplayState == States::Idle; }));
-  EXPECT_EQ(credits_->added.size(), 1U);
-  EXPECT_THAT(credited, ElementsAre(true));
-  EXPECT_THAT(Platform().CallTextsOf("createConfirmationDialog"), IsEmpty());
-  EXPECT_EQ(Platform().CallTextsOf("closeAdContainer").size(), 1U);
+    timers_.Advance(2);
+    ASSERT_TRUE(StepUntil([&] { return ad->DisplayState == States::Idle; })) << test.name;
+    EXPECT_EQ(credits_->added.size(), test.creativeCredits ? 1U : 0U) << test.name;
+    EXPECT_THAT(credited, ElementsAre(test.creativeCredits)) << test.name;
+    EXPECT_EQ(Platform().CallTextsOf("createConfirmationDialog").size(), test.creativeCredits ? 0U : 1U) << test.name;
+    EXPECT_EQ(Platform().CallTextsOf("closeAdContainer").size(), 1U) << test.name;
+  }
 }
 
 TEST_F(PrestitialDisplayTest, AShowBeforeAnyPrecacheIsOnlySkipped) {
@@ -365,8 +531,9 @@ TEST_F(PrestitialDisplayTest, AShowWhileLoadingFailsAtOnceAndTheGameHearsIt) {
   auto ad = Make<PrestitialController>({}, LineItem::AdSlotType::Prestitial);
   int failed = 0;
   ad->AdFailedToDisplay.Subscribe([&](const PrestitialAd*) { ++failed; });
-  ad->Parameters()->SlotName = "pre_loading";
-  AnswerSelectAds(SelectAdsJson({LineItemJson(1)}, "", "pre_loading"));
+  const std::string slotName = UniqueSlotName();
+  ad->Parameters()->SlotName = slotName;
+  AnswerSelectAds(SelectAdsJson({LineItemJson(1)}, "", slotName));
   ad->Precache();
   ad->Show();
   EXPECT_EQ(failed, 1);
@@ -376,31 +543,48 @@ TEST_F(PrestitialDisplayTest, AShowWhileLoadingFailsAtOnceAndTheGameHearsIt) {
 }
 
 TEST_F(PrestitialDisplayTest, ADisplayBlocksLoadsOfTheSameSlotThroughEveryPrestitial) {
-  // The block outlives the test: this slot name is this test's own.
+  // The block outlives the test: the slot name is this run's own.
+  const std::string slotName = UniqueSlotName();
   const Settings settings = {{"prestitialLoadInterval", sys::Object(std::int64_t{30})}};
   auto first = Make<PrestitialController>(settings, LineItem::AdSlotType::Prestitial);
   auto second = Make<PrestitialController>(settings, LineItem::AdSlotType::Prestitial);
-  first->Parameters()->SlotName = "pre_shared";
-  second->Parameters()->SlotName = "pre_shared";
+  first->Parameters()->SlotName = slotName;
+  second->Parameters()->SlotName = slotName;
   // An interstitial line item passes the prestitial slot's check, retyped.
-  ASSERT_TRUE(Load(*first, SelectAdsJson({LineItemJson(1)}, "", "pre_shared")));
+  ASSERT_TRUE(Load(*first, SelectAdsJson({LineItemJson(1)}, "", slotName)));
   EXPECT_EQ(first->AdSlot->Ad->Type, LineItem::AdSlotType::Prestitial);
   first->Show();
   ASSERT_TRUE(StepUntilDisplayed(*first));
 
+  // The game reaches the second through the facade's interface.
+  PrestitialAd& facing = *second;
   int skipped = 0;
-  second->AdSkipped.Subscribe([&](const PrestitialAd*) { ++skipped; });
+  facing.AdSkipped.Subscribe([&](const PrestitialAd*) { ++skipped; });
   const std::size_t loadsBefore = Reports("loadAd").size();
-  second->Precache();
+  facing.Precache();
   timers_.Advance(30);
-  second->Precache();
+  facing.Precache();
   EXPECT_EQ(skipped, 2);
   EXPECT_EQ(Lines("PrestitialController Prestitial load skipped."), 2U);
   EXPECT_EQ(Reports("loadAd").size(), loadsBefore);
   // Only a moment strictly after the block's end lets the load start.
   timers_.Advance(0.001);
-  second->Precache();
+  facing.Precache();
   EXPECT_EQ(Reports("loadAd").size(), loadsBefore + 1);
+}
+
+TEST_F(PrestitialDisplayTest, AnIntervalPastTheCalendarsEndBlocksForGood) {
+  auto ad = Make<PrestitialController>(
+      {{"prestitialLoadInterval", sys::Object(std::numeric_limits<std::int64_t>::max())}}, LineItem::AdSlotType::Prestitial);
+  const std::string slotName = UniqueSlotName();
+  ad->Parameters()->SlotName = slotName;
+  ASSERT_TRUE(Load(*ad, SelectAdsJson({LineItemJson(1)}, R"(,"interstitialCloseDelay":0)", slotName)));
+  ad->Show();
+  ASSERT_TRUE(StepUntilDisplayed(*ad));
+  ad->Reset(true);
+  timers_.Advance(3600);
+  ad->Precache();
+  EXPECT_EQ(Lines("PrestitialController Prestitial load skipped."), 1U);
 }
 
 }  // namespace

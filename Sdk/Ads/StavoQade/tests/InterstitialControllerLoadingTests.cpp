@@ -135,11 +135,14 @@ TEST_F(InterstitialLoadTest, APrecacheAsksSelectAdsForTheSlotWithAFreshRequestId
   };
   for (const Case& test : {Case{{}, "5"}, Case{{{"maxInterstitialLineItems", sys::Object(std::int32_t{2})}}, "2"}}) {
     const std::size_t before = server_.Requests(FakeEngineServer::SelectAds).size();
+    const std::size_t loadsBefore = Reports("loadAd").size();
     auto controller = MakeInterstitial(test.settings);
     controller->Precache();
 
     EXPECT_EQ(controller->LoadState, Base::LoadStates::Loading);
     ASSERT_TRUE(controller->RequestId.has_value());
+    // A second precache while loading starts nothing (asked at once: the answer may come soon after).
+    controller->Precache();
     EXPECT_THAT(*controller->RequestId, MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
     ASSERT_TRUE(StepUntil([&] { return server_.Requests(FakeEngineServer::SelectAds).size() > before; }));
     const auto context = server_.Requests(FakeEngineServer::SelectAds).back().Context();
@@ -151,9 +154,7 @@ TEST_F(InterstitialLoadTest, APrecacheAsksSelectAdsForTheSlotWithAFreshRequestId
     EXPECT_EQ(loads.back()->Find("requestId")->ToString(), *controller->RequestId);
     EXPECT_EQ(loads.back()->Find("adSlotName")->ToString(), "inter_level");
     EXPECT_EQ(loads.back()->Find("isPrecache")->ToString(), "True");
-    // A second precache while loading starts nothing.
-    controller->Precache();
-    EXPECT_EQ(Reports("loadAd").size(), loads.size());
+    EXPECT_EQ(loads.size(), loadsBefore + 1);
   }
 }
 

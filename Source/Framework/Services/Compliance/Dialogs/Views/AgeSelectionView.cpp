@@ -22,7 +22,6 @@ namespace {
 // The band buttons are narrower than the view and kept apart.
 constexpr float kBandButtonInset = 90;
 constexpr float kBandButtonGap = 28;
-constexpr float kFadedAlpha = 0.45f;
 
 }  // namespace
 
@@ -140,14 +139,9 @@ void AgeSelectionView::UpdateContinueInteractable() {
   SetContinueInteractable(_selectedOptionIndex.has_value());
 }
 
-// A continue button that takes no taps is drawn faded.
+// The engine draws a continue button that takes no taps dimmed.
 void AgeSelectionView::SetContinueInteractable(bool interactable) {
-  auto* button = ageCollectionButtonContinue.Get();
-  if (button == nullptr) return;
-  button->SetInteractable(interactable);
-  if (const auto image = button->GetSceneObject().GetComponent<stavo::Image>()) {
-    image->SetColor({1, 1, 1, interactable ? 1.0f : kFadedAlpha});
-  }
+  if (auto* button = ageCollectionButtonContinue.Get()) button->SetInteractable(interactable);
 }
 
 void AgeSelectionView::Localize(ILocalization& localization) {
