@@ -7,7 +7,6 @@
 #include "Sdk/Ads/StavoQade/BannerController.h"
 #include "Sdk/Ads/StavoQade/InterstitialController.h"
 #include "Sdk/Ads/StavoQade/LocalStorageService.h"
-#include "Sdk/Ads/StavoQade/PendingCreditStorage.h"
 #include "Sdk/Ads/StavoQade/PrestitialController.h"
 #include "Sdk/Ads/StavoQade/RewardedController.h"
 
@@ -24,12 +23,8 @@ AdFactory::AdFactory(std::shared_ptr<InitializationConfiguration> configuration,
     : configuration(std::move(configuration)),
       mediatorType(mediatorType),
       clientConfigOptions(std::move(clientConfigOptions)),
-      reportService(std::make_shared<QADE::ReportService>(this->configuration, std::move(localStorageService))) {
-  // The credits a run keeps in memory are read afresh from their stored form and the platform helper,
-  // before the queue of this run takes hold of them.
-  PendingCreditStorage::ResetForNewRun();
-  incentivizedCreditQueue = std::make_shared<QADE::IncentivizedCreditQueue>(this->configuration, reportService);
-}
+      reportService(std::make_shared<QADE::ReportService>(this->configuration, std::move(localStorageService))),
+      incentivizedCreditQueue(std::make_shared<QADE::IncentivizedCreditQueue>(this->configuration, reportService)) {}
 
 void AdFactory::Start() {
   reportService->Start();

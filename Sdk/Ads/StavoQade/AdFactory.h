@@ -31,8 +31,8 @@ class AdFactory final : public IAdFactory {
 
   std::shared_ptr<IIncentivizedCreditQueue> IncentivizedCreditQueue() const override { return incentivizedCreditQueue; }
   std::shared_ptr<QADE::ReportService> ReportService() const override { return reportService; }
-  // The report service, then the credit queue (which forgets the credits another run kept in memory),
-  // then the session's start report.
+  // The report service, then the credit queue, then the session's start report. The queue works on the
+  // process's one pending-credit storage, which every run shares.
   void Start() override;
   // The report service, then the credit queue.
   void Destroy() override;

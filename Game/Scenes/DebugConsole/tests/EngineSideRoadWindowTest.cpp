@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -18,7 +17,6 @@
 #include <thread>
 #include <vector>
 
-#include "Engine/Core/Console.h"
 #include "Engine/Desktop/DesktopHost.h"
 #include "Engine/Desktop/Testing/MouseEvents.h"
 #include "Engine/Desktop/Testing/OffscreenDisplay.h"
@@ -43,6 +41,7 @@
 #include "Sdk/Ads/Integration/QADEManager.h"
 #include "Sdk/Ads/Native/AdsRunner.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
+#include "Sdk/Ads/Stavo/StavoQadeNativeInterface.h"
 
 namespace Plovix::Scenes {
 namespace {
@@ -54,6 +53,8 @@ class EngineSideRoadWindowTest : public ::testing::Test {
   EngineSideRoadWindowTest() {
     Qalvi::QADE::TaskContinuationUtil::Initialize();
     Qalvi::QADE::NativeInterface::Reset();
+    // The platform helper's receiver object is made anew in this engine.
+    Qalvi::QADE::StavoQadeNativeInterface::Reset();
     sdk_.Helper().SetCreativeScreen(std::make_shared<stavo::StandInFullScreenAdScreen>());
   }
   ~EngineSideRoadWindowTest() override {
@@ -68,6 +69,7 @@ class EngineSideRoadWindowTest : public ::testing::Test {
     AdsRunner::AuthenticationTokenFetchComplete = nullptr;
     ClientParameters::Instance() = {};
     ConsentManager::ResetForNewRun();
+    StavoQadeNativeInterface::Reset();
     NativeInterface::Reset();
   }
 
@@ -103,11 +105,6 @@ class EngineSideRoadWindowTest : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return done();
-  }
-  bool Logged(std::string_view text) const {
-    const auto lines = log_.Texts();
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
   }
 
   void ClickOn(stavo::SceneObject& element) {
@@ -156,7 +153,6 @@ class EngineSideRoadWindowTest : public ::testing::Test {
   stavo::testing::InstalledNativeAdSdk sdk_;
   stavo::DesktopHost host_{stavo::testing::TestConfig(folder_.Path()),
                            stavo::DesktopOptions{.drawFrame = stavo::RenderScreen}};
-  stavo::ConsoleCapture log_;
   stavo::Ref<DebugConsole> console_;
   stavo::Ref<QADEManager> facade_;
   std::vector<std::string> results_;
@@ -172,8 +168,7 @@ TEST_F(EngineSideRoadWindowTest, TheSwitchedOnRoadTakesTheGamesStartToTheEngineS
 
   StartAds();
 
-  ASSERT_TRUE(RunUntil([this] { return Logged("Using StavoQadeAdsRunner"); }));
-  EXPECT_TRUE(facade_->IsStavoQade());
+  ASSERT_TRUE(RunUntil([this] { return facade_->IsStavoQade(); }));
   EXPECT_EQ(facade_->GetInitializationConfiguration()->Name(), "DebugEngineSide");
   EXPECT_EQ(facade_->GetUserAuthInfo().snId, std::string(kTestSnId));
   ASSERT_TRUE(RunUntil([this] { return !results_.empty(); })) << "the start's end reaches the game";

@@ -271,5 +271,41 @@ TEST_F(StavoQadeAdsRunnerStartTest, ImpressionDataReachesTheFacadeAsThePublisher
   AdsRunnerBase::DidTrackImpression.Unsubscribe(subscription);
 }
 
+TEST_F(StavoQadeAdsRunnerStartTest, AnAssignmentThatCannotBeReadEndsTheStartAsFailedOnALaterFrame) {
+  std::vector<std::string> finished;
+  const auto subscription = AdsRunnerBase::MediatorSdkInitializationFinished.Subscribe(
+      [&finished](QADEConstants::SDK sdk, const std::string& log, bool initialized) {
+        finished.push_back(std::string(NameOf(sdk)) + (initialized ? " yes " : " no ") + log);
+      });
+  auto& runner = StartWith(R"("qade_mediator":{"enabled":"perhaps","mediator":"chartboost"})");
+  EXPECT_FALSE(runner.Started());
+  EXPECT_TRUE(Logged("StavoQadeAdsRunner: "));
+  EXPECT_TRUE(finished.empty()) << "reported on a later frame";
+  ASSERT_TRUE(StepUntil([&finished] { return !finished.empty(); }));
+  ASSERT_EQ(finished.size(), 1U);
+  EXPECT_EQ(finished.front().rfind("unknown no StavoQadeAdsRunner: ", 0), 0U) << finished.front();
+  AdsRunnerBase::MediatorSdkInitializationFinished.Unsubscribe(subscription);
+}
+
+TEST_F(StavoQadeAdsRunnerStartTest, TheRunnersAnswersComeFromItsFixedPolicyAndTheConsentManager) {
+  auto& runner = StartWith("");
+  const auto policy = runner.GetPrivacyPolicy();
+  ASSERT_TRUE(policy);
+  EXPECT_FALSE(policy->IsPlayerGDPRConsent());
+  EXPECT_FALSE(policy->IsSubjectToGDPR());
+  EXPECT_TRUE(policy->IsPlayerCCPAConsent());
+  const auto tapjoy = runner.GetTapjoyConsent();
+  ASSERT_TRUE(tapjoy);
+  EXPECT_EQ(tapjoy->IsSubjectToGDPR(), false);
+  EXPECT_EQ(tapjoy->IsPlayerGDPRConsent(), false);
+  EXPECT_FALSE(runner.Paused());
+  EXPECT_FALSE(runner.Version());
+  EXPECT_FALSE(runner.GetLastBannerImpressionDetails());
+  EXPECT_EQ(AdsRunnerBase::Implementation, InitializationConfiguration::Implementation::StavoQade);
+  EXPECT_EQ(ConsentManager::Instance()->GetImplementation(), InitializationConfiguration::Implementation::StavoQade);
+  runner.SetDefaultMediator(QADEConstants::Mediator::admob);
+  EXPECT_EQ(AdsRunnerBase::DefaultMediatorType, QADEConstants::Mediator::admob);
+}
+
 }  // namespace
 }  // namespace Qalvi::QADE::testing
