@@ -19,12 +19,13 @@ using Qalvi::QADE::QADEManager;
 // The phone client, as the game's own start announces itself.
 constexpr int kTestersClientId = 3;
 
-// The game makes no facade in the sunset's last phase; the tester's menu then starts one of its own
-// over the ad SDK, so that its panels still have an engine to drive. Only the console line does this,
-// never the game's start.
+// In the sunset's last phase the game starts no facade (the engine-side road of a developer build may
+// have made one for it, unstarted); the tester's menu then starts one of its own over the ad SDK, so
+// that its panels still have an engine to drive. A facade the game has asked to start keeps its app id.
 void StartTestersFacade(const std::string& appId) {
-  if (QADEManager::Instance()) return;
-  const auto facade = QADEManager::Create();
+  auto facade = QADEManager::Instance();
+  if (facade && facade->GetAppId()) return;
+  if (!facade) facade = QADEManager::Create();
   facade->InitializeSDKWithQadeContext(
       kTestersClientId, appId,
       std::make_shared<Qalvi::QADE::QadeContext>(std::make_shared<Qalvi::QADE::UserContext>(), "", /*cmpPassiveMode=*/true),

@@ -12,8 +12,8 @@ namespace Plovix::Scenes {
 
 // Waits for the facade on the console's object, and adds the line "Ads" / "Ad engine debug menu":
 // it hides the console and opens the menu (an open one stays as it is), building it first when
-// there is none yet or it was destroyed. When the game has made no facade (the sunset's last phase),
-// the line starts one for `appId` first, so the menu's panels drive the ad SDK all the same.
+// there is none yet or it was destroyed. When the game has started no facade (the sunset's last
+// phase), the line starts one for `appId` first, so the menu's panels drive the ad SDK all the same.
 void AddAdDebugMenu(DebugConsole& console, std::string appId);
 
 }  // namespace Plovix::Scenes

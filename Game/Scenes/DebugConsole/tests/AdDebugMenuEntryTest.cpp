@@ -30,6 +30,9 @@ constexpr const char* kOtherScene = "Other";
 
 class AdDebugMenuEntryTest : public stavo::testing::EngineTest {
  protected:
+  // What the line starts a facade over, as the application registers it.
+  stavo::testing::InstalledNativeAdSdk sdk_;
+
   AdDebugMenuEntryTest() {
     Qalvi::QADE::NativeInterface::Reset();
     stavo::EngineConfig config = Config();
@@ -60,6 +63,24 @@ class AdDebugMenuEntryTest : public stavo::testing::EngineTest {
   // Made for the host of the moment: the fixture starts its own after the default one.
   stavo::testing::UiProbe Probe() { return stavo::testing::UiProbe(Host()); }
 
+
+  // Runs the line where the game has started no facade, and answers whether the facade the menu then
+  // drives has started over the ad SDK.
+  bool TheLineStartsTheFacade() {
+    RunTheLine();
+    EXPECT_TRUE(Menu());
+    EXPECT_TRUE(Probe().Exists("Selections"));
+    EXPECT_FALSE(console->isShown());
+    const auto facade = Qalvi::QADE::QADEManager::Instance();
+    if (!facade) return false;
+    for (int frame = 0; frame < 400 && !facade->IsInitialized(); ++frame) {
+      Host().AdvanceRealTime(0.05);
+      Host().Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return facade->IsInitialized() && facade->GetAppId() == "app-1";
+  }
+
   stavo::Ref<DebugConsole> console;
 };
 
@@ -88,19 +109,12 @@ TEST_F(AdDebugMenuEntryTest, TheMenuIsBuiltClosedOnceTheFacadeExistsAndTheLineOp
 }
 
 TEST_F(AdDebugMenuEntryTest, WithoutAFacadeTheLineStartsOneOverTheAdSdkAndOpensTheMenu) {
-  stavo::testing::InstalledNativeAdSdk sdk;
-  RunTheLine();
-  ASSERT_TRUE(Menu());
-  EXPECT_TRUE(Probe().Exists("Selections"));
-  EXPECT_FALSE(console->isShown());
-  const auto facade = Qalvi::QADE::QADEManager::Instance();
-  ASSERT_TRUE(facade);
-  for (int frame = 0; frame < 400 && !facade->IsInitialized(); ++frame) {
-    Host().AdvanceRealTime(0.05);
-    Host().Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  EXPECT_TRUE(facade->IsInitialized());
+  EXPECT_TRUE(TheLineStartsTheFacade());
+}
+
+TEST_F(AdDebugMenuEntryTest, AFacadeTheGameNeverAskedToStartIsStartedByTheLine) {
+  Qalvi::QADE::QADEManager::Create();
+  EXPECT_TRUE(TheLineStartsTheFacade());
 }
 
 }  // namespace
