@@ -6,6 +6,7 @@
 #include "Sdk/Ads/Engine/AdLogger.h"
 #include "Sdk/Ads/Engine/ReflectionHelper.h"
 #include "Sdk/Ads/StavoQade/ConsentManagementCreativeAdapter.h"
+#include "Sdk/Ads/StavoQade/ICreativeAdapter.h"
 #include "Sdk/Ads/StavoQade/ImageCreativeAdapter.h"
 #include "Sdk/Ads/StavoQade/MraidCreativeAdapter.h"
 
@@ -131,6 +132,11 @@ std::string AdSlotControllerBase::GetUnfulfilledMask(const QADE::AdSlot* adSlot)
   if (clientTargetingFailed) mask.Add(UnfulfilledBitmask::CLIENT_TARGETING_FAILED_C28);
   if (providerFailed) mask.Add(UnfulfilledBitmask::PROVIDER_FAILED_C29);
   return mask.ToString();
+}
+
+std::optional<std::string> AdSlotControllerBase::NetworkTypeOrMissing(const ICreativeAdapter* adapter) {
+  std::optional<std::string> networkType = adapter != nullptr ? adapter->GetNetworkType() : std::nullopt;
+  return networkType ? networkType : std::string(NETWORK_TYPE_MISSING);
 }
 
 }  // namespace Qalvi::QADE

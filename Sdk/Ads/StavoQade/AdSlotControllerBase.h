@@ -123,6 +123,8 @@ class AdSlotControllerBase : public ICreativeAdapterDelegate, public std::enable
   static constexpr std::string_view DEFAULT_CONFIRM_DISMISS_NEGATIVE_MSG = "No";
   static constexpr std::string_view LOADING_MESSAGE = "Loading...";
   static constexpr std::string_view DEFAULT_CURRENCY_TYPE = "USD";
+  // The network type reported for an ad whose adapter names none.
+  static constexpr std::string_view NETWORK_TYPE_MISSING = "networkType_missing";
 
   // Raised with the controller whose ad made an impression; the engine-side runner listens.
   static inline ImpressionDataEvent OnTrackImpressionData;
@@ -194,6 +196,9 @@ class AdSlotControllerBase : public ICreativeAdapterDelegate, public std::enable
   bool clientTargetingFailed = false;
   std::optional<std::string> lastProviderError;
   StartDelayedRun startDelayedRun;
+
+  // The adapter's network type, NETWORK_TYPE_MISSING when there is no adapter or it names none.
+  static std::optional<std::string> NetworkTypeOrMissing(const ICreativeAdapter* adapter);
 
   // This controller as its adapters hold it.
   std::weak_ptr<ICreativeAdapterDelegate> AsDelegate() { return weak_from_this(); }

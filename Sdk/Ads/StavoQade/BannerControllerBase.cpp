@@ -11,8 +11,10 @@
 #include "Sdk/Ads/Engine/AdLogger.h"
 #include "Sdk/Ads/Engine/BannerUtils.h"
 #include "Sdk/Ads/Engine/SelectAdsRequest.h"
+#include "Sdk/Ads/StavoQade/AdImpressionDetailsBuilder.h"
 #include "Sdk/Ads/StavoQade/AdSlotConfigurationMapper.h"
 #include "Sdk/Ads/StavoQade/ICreativeAdapter.h"
+#include "Sdk/Ads/StavoQade/ReportDurations.h"
 #include "Sdk/Ads/StavoQade/ReportService.h"
 
 namespace Qalvi::QADE {
@@ -24,22 +26,10 @@ sys::DateTime Now() { return sys::DateTime::Now(); }
 
 bool IsSet(const sys::DateTime& time) { return time != sys::DateTime(); }
 
-// Whole milliseconds from `from` to `to`, truncated.
-std::int64_t Milliseconds(const sys::DateTime& from, const sys::DateTime& to) {
-  return (to - from).Ticks() / sys::TimeSpan::TicksPerMillisecond;
-}
-
-std::int64_t MillisecondsSince(const sys::DateTime& from) { return Milliseconds(from, Now()); }
-
 std::string TextOrEmpty(const std::optional<std::string>& text) { return text.value_or(std::string()); }
 
 bool IsThirdParty(const LineItem* lineItem) {
   return lineItem != nullptr && lineItem->CreativeType == CreativeType::ThirdParty;
-}
-
-std::optional<std::string> NetworkTypeOrMissing(ICreativeAdapter* adapter) {
-  std::optional<std::string> networkType = adapter != nullptr ? adapter->GetNetworkType() : std::nullopt;
-  return networkType ? networkType : std::string(BannerControllerBase::NETWORK_TYPE_MISSING);
 }
 
 }  // namespace
@@ -253,7 +243,7 @@ void BannerControllerBase::OnPendingAdLoaded() {
   if (ReportService* reports = Reports()) {
     const LineItem* lineItem = PendingLineItem();
     reports->ReportLoadedAd(lineItem, isPrecache, false, requestDuration,
-                            Milliseconds(loadCreativeStartTime, loadCompleteTime), creativesAttempted,
+                            MillisecondsBetween(loadCreativeStartTime, loadCompleteTime), creativesAttempted,
                             GetEventState(DisplayState), RestartStates::Never);
     reports->ReportLoadedAdDetails(lineItem, RequestId, TextOrEmpty(nextCreativeAdapter->NetworkRequestId()),
                                    NetworkTypeOrMissing(nextCreativeAdapter.get()),
@@ -417,7 +407,7 @@ void BannerControllerBase::StartRotation() {
     rotationStartTime = Now();
     AdLogger::Info(sys::Format("{0}: Triggering next rotation in {1} seconds", LOG_TAG, rotationInterval));
     if (ReportService* reports = Reports()) {
-      const double pauseMs = IsSet(lastHiddenTime) ? static_cast<double>(Milliseconds(lastHiddenTime, lastVisibleTime)) : 0;
+      const double pauseMs = IsSet(lastHiddenTime) ? static_cast<double>(MillisecondsBetween(lastHiddenTime, lastVisibleTime)) : 0;
       reports->ReportEnableRotation(SurfaceName, visibleCount, pauseMs);
     }
     ++visibleCount;
@@ -567,7 +557,7 @@ void BannerControllerBase::StopShowing() {
   if (DisplayState == DisplayStates::ReadyToRotate) {
     HandleAdFailure(FailedAdCauses::Ad_Abandoned, "adContainer hidden while loading the next ad");
   }
-  const double rotationMs = IsSet(lastVisibleTime) ? static_cast<double>(Milliseconds(lastVisibleTime, lastHiddenTime)) : 0;
+  const double rotationMs = IsSet(lastVisibleTime) ? static_cast<double>(MillisecondsBetween(lastVisibleTime, lastHiddenTime)) : 0;
   if (StopRotation()) {
     if (ReportService* reports = Reports()) {
       reports->ReportStoppedRotation(SlotName(), RequestId, AdSlot.get(), RotationStoppedCause::Disabled,
@@ -601,33 +591,16 @@ void BannerControllerBase::ReportImpression() {
   const std::optional<std::string> networkType = NetworkTypeOrMissing(adapter);
   const std::int64_t cachedMs = isPrecache ? MillisecondsSince(loadCompleteTime) : 0;
   reports->ReportImpression(lineItem, networkType, cachedMs);
-  reports->ReportImpressionDetails(
-      lineItem != nullptr ? TextOrEmpty(lineItem->ImpressionId) : std::string(),
-      adapter != nullptr ? TextOrEmpty(adapter->NetworkLineItemId()) : std::string(),
-      adapter != nullptr ? TextOrEmpty(adapter->NetworkLineItemName()) : std::string(),
-      adapter != nullptr ? adapter->GetPublisherRevenue().value_or(0.0) : 0.0,
-      adapter != nullptr ? TextOrEmpty(adapter->NetworkRequestId()) : std::string(), networkType, cachedMs,
-      adapter != nullptr ? TextOrEmpty(adapter->GetCreativeId()) : std::string());
+  reports->ReportImpressionDetails(lineItem, adapter, networkType, cachedMs);
 }
 
 void BannerControllerBase::SendIlrdToClient() {
   const LineItem* lineItem = DisplayedLineItem();
   if (lineItem == nullptr || !CreativeAdapter) return;
-  AdImpressionDetails details;
-  details.impressionId = lineItem->ImpressionId;
-  details.slotName = lineItem->AdSlotName;
-  details.slotType = std::string(sys::EnumNames<LineItem::AdSlotType>::Name(lineItem->Type));
-  details.creativeType = std::string(sys::EnumNames<LineItem::AdCreativeType>::Name(lineItem->CreativeType));
-  details.lineItemId = std::to_string(lineItem->LineItemId);
-  details.creativeId = std::to_string(lineItem->CreativeId);
-  details.providerId = lineItem->ProviderId;
-  details.network = CreativeAdapter->NetworkName();
-  details.attemptDate = std::to_string(sys::DateTime::UtcNow().ToUnixMilliseconds());
-  details.adGroupId = CreativeAdapter->GetAdGroupId();
   AdRevenueDetails revenue;
   revenue.revenue = CreativeAdapter->GetRevenue().value_or(0.0);
   revenue.currencyType = std::string(DEFAULT_CURRENCY_TYPE);
-  InvokeOnTrackImpressionData(AdImpressionData(std::move(details), std::move(revenue)));
+  InvokeOnTrackImpressionData(AdImpressionData(BuildAdImpressionDetails(*lineItem, *CreativeAdapter), std::move(revenue)));
 }
 
 void BannerControllerBase::ReportImpressionIlrd() {

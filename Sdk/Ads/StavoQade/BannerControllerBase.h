@@ -28,7 +28,6 @@ namespace Qalvi::QADE {
 class BannerControllerBase : public AdSlotControllerBase {
  public:
   static constexpr std::string_view LOG_TAG = "BannerControllerBase";
-  static constexpr std::string_view NETWORK_TYPE_MISSING = "networkType_missing";
   static constexpr int SELECT_ADS_RETRY_LIMIT = 5;
 
   // Loads nothing yet; the subclass starts the first load once it is complete.

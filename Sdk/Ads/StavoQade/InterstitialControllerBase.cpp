@@ -15,6 +15,7 @@
 #include "Sdk/Ads/Engine/IProgressDialog.h"
 #include "Sdk/Ads/Engine/SelectAdsRequest.h"
 #include "Sdk/Ads/StavoQade/AdSlotConfigurationMapper.h"
+#include "Sdk/Ads/StavoQade/ReportDurations.h"
 #include "Sdk/Ads/StavoQade/ReportService.h"
 
 namespace Qalvi::QADE {
@@ -24,11 +25,6 @@ namespace {
 std::uint64_t FreshSeed() {
   std::random_device device;
   return (static_cast<std::uint64_t>(device()) << 32U) | device();
-}
-
-// Whole milliseconds from `start` to now, the fraction dropped.
-std::int64_t MillisecondsSince(const sys::DateTime& start) {
-  return (sys::DateTime::Now() - start).Ticks() / sys::TimeSpan::TicksPerMillisecond;
 }
 
 double SecondsSince(const sys::DateTime& start) { return (sys::DateTime::Now() - start).TotalSeconds(); }

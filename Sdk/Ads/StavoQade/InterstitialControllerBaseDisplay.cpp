@@ -302,19 +302,12 @@ void InterstitialControllerBase::ReportImpression() {
   const LineItem* lineItem = CurrentLineItem();
   const ICreativeAdapter* adapter = CreativeAdapter.get();
   const std::int64_t cachedMs = isPrecache ? MillisecondsSince(loadCompleteTime) : 0;
-  Text networkType = adapter != nullptr ? adapter->GetNetworkType() : Text();
-  if (!networkType) networkType = std::string("networkType_missing");
+  const Text networkType = NetworkTypeOrMissing(adapter);
   reports->ReportImpression(lineItem, networkType, cachedMs);
   if (SurfaceName && !SurfaceName->empty()) {
     reports->ReportImpressionSurfaced(lineItem, networkType, SurfaceName, cachedMs);
   }
-  reports->ReportImpressionDetails(
-      lineItem != nullptr ? TextOrEmpty(lineItem->ImpressionId) : std::string(),
-      adapter != nullptr ? TextOrEmpty(adapter->NetworkLineItemId()) : std::string(),
-      adapter != nullptr ? TextOrEmpty(adapter->NetworkLineItemName()) : std::string(),
-      adapter != nullptr ? adapter->GetPublisherRevenue().value_or(0.0) : 0.0,
-      adapter != nullptr ? TextOrEmpty(adapter->NetworkRequestId()) : std::string(), networkType, cachedMs,
-      adapter != nullptr ? TextOrEmpty(adapter->GetCreativeId()) : std::string());
+  reports->ReportImpressionDetails(lineItem, adapter, networkType, cachedMs);
 }
 
 void InterstitialControllerBase::SetAdImpressionDetails() {

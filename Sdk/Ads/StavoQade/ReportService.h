@@ -90,6 +90,10 @@ class ReportService final : public IReportService, public IAdService, public std
   void ReportImpressionDetails(const Text& impressionId, const Text& networkLineItemId, const Text& networkLineItemName,
                                double revenue, const Text& networkRequestId, const Text& networkType,
                                std::int64_t cachedMs, const Text& creativeId);
+  // The same report for a shown ad, its ids taken from the line item and the adapter (empty, or no
+  // revenue, for the one that is missing).
+  void ReportImpressionDetails(const LineItem* lineItem, const ICreativeAdapter* adapter, const Text& networkType,
+                               std::int64_t cachedMs);
   void ReportImpressionSurfaced(const LineItem* lineItem, const Text& networkType, const Text& surfaceName,
                                 std::int64_t cachedMs);
   void ReportImpressionIlrd(const Text& impressionId, const Text& adUnitFormat, ICreativeAdapter* creativeAdapter);

@@ -133,6 +133,17 @@ void ReportService::ReportImpressionDetails(const Text& impressionId, const Text
   Queue("impression_details", fields, kFlush);
 }
 
+void ReportService::ReportImpressionDetails(const LineItem* lineItem, const ICreativeAdapter* adapter,
+                                            const Text& networkType, std::int64_t cachedMs) {
+  const auto orEmpty = [](const Text& text) { return text.value_or(std::string()); };
+  ReportImpressionDetails(lineItem != nullptr ? orEmpty(lineItem->ImpressionId) : std::string(),
+                          adapter != nullptr ? orEmpty(adapter->NetworkLineItemId()) : std::string(),
+                          adapter != nullptr ? orEmpty(adapter->NetworkLineItemName()) : std::string(),
+                          adapter != nullptr ? adapter->GetPublisherRevenue().value_or(0.0) : 0.0,
+                          adapter != nullptr ? orEmpty(adapter->NetworkRequestId()) : std::string(), networkType,
+                          cachedMs, adapter != nullptr ? orEmpty(adapter->GetCreativeId()) : std::string());
+}
+
 void ReportService::ReportImpressionSurfaced(const LineItem* lineItem, const Text& networkType, const Text& surfaceName,
                                              std::int64_t cachedMs) {
   ReportFields fields;

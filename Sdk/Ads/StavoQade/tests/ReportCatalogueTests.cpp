@@ -122,6 +122,16 @@ TEST_F(ReportCatalogueTest, EventsCarryTheirFieldsInWireOrder) {
       {"details elsewhere",
        [&](ReportService& s) { s.ReportImpressionDetails("imp", "", "", 0.5, "nr", "admob:banner", 30, "c1"); }, "qalvi",
        R"({"impressionId":"imp","networkRequestId":"nr","networkType":"admob:banner","revenue":0.5,"cachedMs":30,"creativeId":"c1","type":"impression_details"} +flush)"},
+      {"details of a shown ad",
+       [&](ReportService& s) {
+         const FixedAdapter adapter;
+         s.ReportImpressionDetails(&lineItem, &adapter, "admob:banner", 30);
+       },
+       "qalvi",
+       R"({"impressionId":"imp","networkRequestId":"","networkType":"admob:banner","revenue":0,"cachedMs":30,"creativeId":"12","type":"impression_details"} +flush)"},
+      {"details without an adapter",
+       [&](ReportService& s) { s.ReportImpressionDetails(&lineItem, nullptr, "networkType_missing", 0); }, "qalvi",
+       R"({"impressionId":"imp","networkRequestId":"","networkType":"networkType_missing","revenue":0,"creativeId":"","type":"impression_details"} +flush)"},
       {"auction without revenue",
        [&](ReportService& s) { s.ReportHeliumAuctionResult(nullptr, "li", "name", "auc", std::nullopt, "net:fmt"); },
        "chartboost",
