@@ -5,9 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "Engine/Scene/Prefab.h"
 #include "Engine/UI/RectTransform.h"
-#include "Sdk/Ads/DebugMenu/QADECell.h"
 #include "Sdk/Ads/DebugMenu/Scene/DebugMenuWidgets.h"
 
 namespace Qalvi::QADE::DebugMenu::AdPanelPages {
@@ -36,20 +34,6 @@ std::array<Ref<stavo::Button>, N> ButtonRow(SceneObject& page, float top, const 
     buttons[i] = Button(row, names[i], Across(from, from + 1.0f / N, 8), names[i], kTextSize);
   }
   return buttons;
-}
-
-// A line-item row: across the top of the list's content, from which the panel places it.
-stavo::Prefab LineItemRow() {
-  return stavo::Prefab("LineItem", [](SceneObject& row) {
-    auto rect = row.AddComponent<stavo::RectTransform>();
-    rect->SetAnchorMin({0, 1});
-    rect->SetAnchorMax({1, 1});
-    rect->SetPivot({0.5f, 1});
-    Fill(row, Colors::Control, true);
-    const auto button = row.AddComponent<stavo::Button>();
-    const auto cell = row.AddComponent<QADECell>(Label(row, "Label", Fill(16), "", kTextSize), Ref<stavo::Image>());
-    OnClick(button, cell, &QADECell::OnCellSelectionButtonPushed);
-  });
 }
 
 }  // namespace
@@ -147,7 +131,7 @@ Ref<QADEUICustomContentManager> CustomContent(SceneObject& page) {
   items.urlInputField = Field(url, "Url", Across(0.2f, 1, 4));
   const auto urlButtons = ButtonRow<2>(list, 180, {"Handle", "Track"});
   items.scrollView = ScrollView(list, "Items", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -135}, {-20, -290}});
-  items.rowTemplate = LineItemRow();
+  items.rowTemplate = ListRow("LineItem");
 
   SceneObject& json = Panel(page, "LineItemJSON", below);
   Fill(json, Colors::Page, true);

@@ -8,6 +8,7 @@
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/RectMask2D.h"
 #include "Engine/UI/RectTransform.h"
+#include "Sdk/Ads/DebugMenu/QADECell.h"
 
 namespace Qalvi::QADE::DebugMenu::Widgets {
 namespace {
@@ -128,6 +129,19 @@ stavo::Ref<stavo::InputField> CaptionedField(stavo::SceneObject& parent, std::st
   stavo::SceneObject& row = Panel(parent, name + "Row", Row(top, kRowHeight, 30));
   Label(row, "Caption", Across(0, 0.42f), std::move(caption), 34);
   return Field(row, std::move(name), Across(0.42f, 1, 4));
+}
+
+stavo::Prefab ListRow(std::string name) {
+  return stavo::Prefab(std::move(name), [](stavo::SceneObject& row) {
+    auto rect = row.AddComponent<stavo::RectTransform>();
+    rect->SetAnchorMin({0, 1});
+    rect->SetAnchorMax({1, 1});
+    rect->SetPivot({0.5f, 1});
+    Fill(row, Colors::Control, true);
+    const auto button = row.AddComponent<stavo::Button>();
+    const auto cell = row.AddComponent<QADECell>(Label(row, "Label", Fill(16), "", 34), stavo::Ref<stavo::Image>());
+    OnClick(button, cell, &QADECell::OnCellSelectionButtonPushed);
+  });
 }
 
 }  // namespace Qalvi::QADE::DebugMenu::Widgets

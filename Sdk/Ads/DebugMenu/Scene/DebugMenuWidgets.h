@@ -9,6 +9,7 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Rendering/Color.h"
+#include "Engine/Scene/Prefab.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Button.h"
@@ -68,6 +69,9 @@ stavo::Ref<stavo::ScrollRect> ScrollView(stavo::SceneObject& parent, std::string
 // A caption on the left of a row and the field on the right; returns the field.
 stavo::Ref<stavo::InputField> CaptionedField(stavo::SceneObject& parent, std::string name, float top,
                                              std::string caption);
+// A list's row template: a white button across the top of the list's content, from which the list
+// places it, carrying a QADECell with its label; a tap selects the cell.
+stavo::Prefab ListRow(std::string name);
 
 // Runs `handler` on the component when the button is clicked, while the component exists.
 template <class T>

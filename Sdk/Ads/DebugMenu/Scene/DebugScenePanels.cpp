@@ -7,7 +7,6 @@
 
 #include "Engine/UI/Dropdown.h"
 #include "Sdk/Ads/DebugMenu/Commons.h"
-#include "Sdk/Ads/DebugMenu/QADECell.h"
 #include "Sdk/Ads/DebugMenu/QADEUIInterstitialManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUIPrestitialManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUIRewardedMultipleAdSlotManager.h"
@@ -147,20 +146,6 @@ void BindDismiss(const BrandedHudControls& hud, const Ref<T>& panel) {
 }
 
 }  // namespace
-
-stavo::Prefab CellTemplate() {
-  return stavo::Prefab("Cell", [](SceneObject& cell) {
-    auto rect = cell.AddComponent<stavo::RectTransform>();
-    rect->SetAnchorMin({0, 1});
-    rect->SetAnchorMax({1, 1});
-    rect->SetPivot({0.5f, 1});
-    Fill(cell, Colors::Control, true);
-    const auto button = cell.AddComponent<stavo::Button>();
-    const auto label = Label(cell, "Label", Fill(16), "", kFontSize);
-    const auto qadeCell = cell.AddComponent<QADECell>(label, Ref<stavo::Image>());
-    OnClick(button, qadeCell, &QADECell::OnCellSelectionButtonPushed);
-  });
-}
 
 void Rewarded(SceneObject& page, const Ref<QADEUIManager>& menu, bool isShared) {
   Column column(page);

@@ -4,15 +4,11 @@
 // bound to the panel's handlers, and its impression-data button to the menu's. Main thread, while
 // building the scene.
 
-#include "Engine/Scene/Prefab.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Sdk/Ads/DebugMenu/QADEUIManager.h"
 
 namespace Qalvi::QADE::DebugMenu::DebugScenePanels {
-
-// A list row: a white button carrying a QADECell with its label; a tap selects the cell.
-stavo::Prefab CellTemplate();
 
 void Rewarded(stavo::SceneObject& page, const stavo::Ref<QADEUIManager>& menu, bool isShared);
 void Interstitial(stavo::SceneObject& page, const stavo::Ref<QADEUIManager>& menu, bool isShared);

@@ -186,7 +186,7 @@ Ref<QADEUIManager> Build(stavo::Engine& engine) {
   QADEUIManager::SelectionsPanel selections;
   selections.scrollRect = ScrollView(menu, "Selections", Body());
   selections.panel = selections.scrollRect->GetSceneObject();
-  selections.cellBranchTemplate = std::make_shared<const stavo::Prefab>(DebugScenePanels::CellTemplate());
+  selections.cellBranchTemplate = std::make_shared<const stavo::Prefab>(ListRow("Cell"));
 
   const Ref<SceneObject> versionPanel = VersionStrip(menu);
 
