@@ -236,7 +236,7 @@ TEST_F(EngineSideRoadWindowTest, EachKindOfTheMenuIsLoadedFromTheLocalServerAndD
   ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(GetEngine().Find("BannerLabel")); }));
   DismissDialogs();
   EXPECT_EQ(Named("BannerLabel").GetComponent<stavo::TextLabel>()->text(), "Rich banner ad");
-  Screenshot("banner-shown");
+  Screenshot("kinds-banner");
   ClickOn(ChildOf(Named("Toolbar"), "Back"));
   ClickOn(ChildOf(Named("Toolbar"), "Back"));
 
@@ -264,7 +264,7 @@ TEST_F(EngineSideRoadWindowTest, EachKindOfTheMenuIsLoadedFromTheLocalServerAndD
              close->ActiveInHierarchy();
     }));
     EXPECT_EQ(Named("Kind").GetComponent<stavo::TextLabel>()->text(), "Rich " + kind.name + " ad");
-    Screenshot(kind.name + "-shown");
+    Screenshot("kinds-" + kind.name);
 
     const std::size_t closedBefore = sdk_.Helper().CallTextsOf("closeAdContainer").size();
     ClickOn(Named("CloseButton"));
