@@ -77,7 +77,7 @@ class NativePlatformHelperStandIn {
   // label ("rich interstitial"), with a close control the player can use while the creative allows
   // closing. Each use of it runs `closeRequested` on the main thread; the placeholder stays until it
   // is removed. Banner creatives, which have no container, are drawn at the bottom of the screen
-  // under their label ("rich banner") while visible.
+  // with their label ("rich banner") while visible.
   class ICreativeScreen {
    public:
     virtual ~ICreativeScreen() = default;

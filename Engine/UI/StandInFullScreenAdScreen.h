@@ -6,7 +6,7 @@
 //     reward is earned); closing it takes it away and tells the SDK, once.
 //   - A helper's creative offers its close button while the creative allows closing; each press tells
 //     the helper, and the panel stays until the helper removes it (when its container closes).
-//   - A helper's banner creative is a banner stand-in's rectangle under its label, across the bottom
+//   - A helper's banner creative is a banner stand-in's rectangle with its label, across the bottom
 //     of the screen in a standard banner's proportions, below the panels.
 //
 // Panels survive scene loads; they are made, counted down (in the update, by unscaled time) and
