@@ -19,6 +19,9 @@ constexpr std::string_view kShow = "showAdCreativeAdapter";
 constexpr std::string_view kCloseAllowedUpdate = "isCloseAllowedUpdateCreativeAdapter";
 constexpr std::string_view kIsTranslucent = "isAdTranslucentCreativeAdapterMethod";
 constexpr std::string_view kRequestClose = "requestCloseCreativeAdapter";
+constexpr std::string_view kVisible = "onAdVisibleCreativeAdapter";
+constexpr std::string_view kHidden = "onAdHiddenCreativeAdapter";
+constexpr std::string_view kDestroy = "destroyAdCreativeAdapter";
 constexpr std::string_view kCreateContainer = "createInterstitialAdContainer";
 constexpr std::string_view kCloseContainer = "closeAdContainer";
 constexpr std::string_view kCreateDialog = "createConfirmationDialog";
@@ -32,11 +35,11 @@ constexpr std::array kDrawingMethods{
     kShow,
     kCloseAllowedUpdate,
     kIsTranslucent,
-    std::string_view("onAdVisibleCreativeAdapter"),
-    std::string_view("onAdHiddenCreativeAdapter"),
+    kVisible,
+    kHidden,
     std::string_view("onCloseAllowedChangedCreativeAdapter"),
     kRequestClose,
-    std::string_view("destroyAdCreativeAdapter"),
+    kDestroy,
     kCreateContainer,
     kCloseContainer,
     kCreateDialog,
@@ -85,7 +88,7 @@ JavaValue NativePlatformHelperStandIn::HandleDrawing(std::string_view method, co
       const std::string slotType = SlotType(TextArg(args, 1));
       creatives_[HashOf(peer)] = {
           (method == kCreateMraid ? "rich " : "image ") + Lower(slotType.empty() ? TextArg(args, 2) : slotType),
-          slotType == "Rewarded"};
+          slotType == "Rewarded", TextArg(args, 2) == "Banner"};
     }
     return peer;
   }
@@ -94,6 +97,9 @@ JavaValue NativePlatformHelperStandIn::HandleDrawing(std::string_view method, co
   if (method == kCloseAllowedUpdate) {
     const auto* allowed = args.size() > 1 ? std::get_if<bool>(&args[1]) : nullptr;
     if (allowed != nullptr) AllowClosing(PeerHash(args, 0), *allowed);
+  }
+  if (method == kVisible || method == kHidden || method == kDestroy) {
+    ShowBannerCreative(PeerHash(args, 0), method == kVisible);
   }
   if (method == kIsTranslucent) return false;
   if (method == kRequestClose) PostAbout("OnCreativeAdapterRequestClose", PeerHash(args, 0));
@@ -175,6 +181,16 @@ void NativePlatformHelperStandIn::AllowClosing(std::int32_t creative, bool allow
   } else if (allowed && closesWhenAllowed_ && !state.closedByPlayer) {
     state.closedByPlayer = true;
     RequestUserClose(state.container);
+  }
+}
+
+void NativePlatformHelperStandIn::ShowBannerCreative(std::int32_t creative, bool visible) {
+  const auto found = creatives_.find(creative);
+  if (found == creatives_.end() || !found->second.banner || !creativeScreen_) return;
+  if (visible) {
+    creativeScreen_->ShowBanner(creative, found->second.label);
+  } else {
+    creativeScreen_->RemoveBanner(creative);
   }
 }
 

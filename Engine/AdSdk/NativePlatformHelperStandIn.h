@@ -12,6 +12,9 @@
 //                                              a new creative peer (null when asked for)
 //   "loadAdCreativeAdapter"(activity, peer)    loaded, once per peer (failed or silent when scripted)
 //   "showAdCreativeAdapter"(peer, container)   in the window, the creative's placeholder in the container
+//   "onAdVisibleCreativeAdapter"(peer)         in the window, a banner creative's (placement "Banner")
+//                                              placeholder; "onAdHiddenCreativeAdapter" and
+//                                              "destroyAdCreativeAdapter" take it away
 //   "isCloseAllowedUpdateCreativeAdapter"(peer, bool)   once closing is allowed: a rewarded creative
 //                                              (line-item "type" "Rewarded") credits its reward, once;
 //                                              then in the window the placeholder's close control is
@@ -23,8 +26,8 @@
 //   "createConfirmationDialog"(activity, message, positive, negative)   a new dialog peer (null when asked)
 //   "showConfirmationDialog"(peer)             one button message, the positive one unless scripted
 //   "isAdTranslucentCreativeAdapterMethod"(peer)   false
-//   the other creative calls, "destroyAdCreativeAdapter", "dismissConfirmationDialog" and the two
-//   progress-dialog calls                      nothing; destroy and close may repeat
+//   the other creative calls, "dismissConfirmationDialog" and the two progress-dialog calls
+//                                              nothing; destroy and close may repeat
 // Peers have distinct hash codes counting up from 1 (unless a test asks for a shared one). Every call
 // is recorded with its arguments; tests script the answers, post any message about any peer, ask for
 // a Java exception, or install the stand-in unbound (the class is then missing, as from an SDK without
@@ -73,7 +76,8 @@ class NativePlatformHelperStandIn {
   // Where the creatives shown in containers would be drawn: a placeholder over everything named by a
   // label ("rich interstitial"), with a close control the player can use while the creative allows
   // closing. Each use of it runs `closeRequested` on the main thread; the placeholder stays until it
-  // is removed.
+  // is removed. Banner creatives, which have no container, are drawn at the bottom of the screen
+  // with their label ("rich banner") while visible.
   class ICreativeScreen {
    public:
     virtual ~ICreativeScreen() = default;
@@ -81,6 +85,8 @@ class NativePlatformHelperStandIn {
                               std::function<void()> closeRequested) = 0;
     virtual void SetCloseAllowed(std::int32_t container, bool allowed) = 0;
     virtual void RemoveCreative(std::int32_t container) = 0;
+    virtual void ShowBanner(std::int32_t creative, const std::string& label) = 0;
+    virtual void RemoveBanner(std::int32_t creative) = 0;
   };
 
   enum class LoadAnswer { Loaded, Failed, Silent };
@@ -156,6 +162,7 @@ class NativePlatformHelperStandIn {
   struct CreativeState {
     std::string label;
     bool rewarded = false;
+    bool banner = false;
     std::int32_t container = 0;
     bool loadAnswered = false;
     bool credited = false;
@@ -173,6 +180,8 @@ class NativePlatformHelperStandIn {
   void LoadCreative(std::int32_t creative);
   void ShowCreative(std::int32_t creative, std::int32_t container);
   void AllowClosing(std::int32_t creative, bool allowed);
+  // Draws a visible banner creative, or takes it away.
+  void ShowBannerCreative(std::int32_t creative, bool visible);
   void CloseContainer(std::int32_t container);
   // Raises the exception asked for `method`, if any.
   void ThrowIfAsked(std::string_view method);

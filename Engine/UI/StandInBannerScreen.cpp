@@ -17,7 +17,7 @@ StandInBannerScreen::~StandInBannerScreen() {
 }
 
 // The place is in pixels from the top left; anchors count from the bottom left.
-void StandInBannerScreen::Show(std::int32_t banner, const PixelRect& place) {
+void StandInBannerScreen::ShowLabelled(std::int32_t banner, const PixelRect& place, const std::string& caption) {
   Hide(banner);
   Engine& engine = Engine::Current();
   const auto width = static_cast<float>(engine.GetScreen().width);
@@ -46,7 +46,7 @@ void StandInBannerScreen::Show(std::int32_t banner, const PixelRect& place) {
   labelRect->SetAnchorMax({1, 1});
   labelRect->SetSizeDelta({0, 0});
   auto text = label.AddComponent<TextLabel>();
-  text->SetText("Ad");
+  text->SetText(caption);
   text->SetFontSize(static_cast<float>(place.y1 - place.y0) * 0.5f);
   text->SetColor(Color::FromRgb8(240, 240, 240));
   text->SetHorizontalAlignment(HorizontalTextAlignment::Center);

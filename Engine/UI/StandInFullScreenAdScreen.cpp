@@ -26,6 +26,10 @@ const Color kButtonTextColor = Color::FromRgb8(28, 30, 38);
 
 // Laid out for a phone's portrait screen, scaled to the one there is.
 constexpr Vector2 kReferenceResolution{1080, 1920};
+// A standard phone banner's width and height, whose proportions a banner creative keeps across the
+// screen's width.
+constexpr int kBannerWidth = 320;
+constexpr int kBannerHeight = 50;
 
 // "rewarded" reads "Rewarded ad".
 std::string TitleOf(const std::string& kind) {
@@ -153,6 +157,12 @@ void StandInFullScreenAdScreen::SetCloseAllowed(std::int32_t container, bool all
   if (found == shown_.end()) return;
   found->second.status->SetText(allowed ? "" : "Closing is not allowed yet");
   found->second.closeButton->SetActive(allowed);
+}
+
+void StandInFullScreenAdScreen::ShowBanner(std::int32_t creative, const std::string& label) {
+  const auto& screen = Engine::Current().GetScreen();
+  const int height = screen.width * kBannerHeight / kBannerWidth;
+  banners_.ShowLabelled(creative, {0, screen.height - height, screen.width, screen.height}, TitleOf(label));
 }
 
 void StandInFullScreenAdScreen::Close(std::int32_t ad, const std::function<void()>& closed) {

@@ -6,6 +6,8 @@
 //     reward is earned); closing it takes it away and tells the SDK, once.
 //   - A helper's creative offers its close button while the creative allows closing; each press tells
 //     the helper, and the panel stays until the helper removes it (when its container closes).
+//   - A helper's banner creative is a banner stand-in's rectangle with its label, across the bottom
+//     of the screen in a standard banner's proportions, below the panels.
 //
 // Panels survive scene loads; they are made, counted down (in the update, by unscaled time) and
 // destroyed on the main thread of the running engine. The screen owns its panels: destroying it takes
@@ -39,6 +41,8 @@ class StandInFullScreenAdScreen final : public NativeAdSdkStandIn::IFullScreenAd
   void ShowCreative(std::int32_t container, const std::string& label, std::function<void()> closeRequested) override;
   void SetCloseAllowed(std::int32_t container, bool allowed) override;
   void RemoveCreative(std::int32_t container) override { Remove(container); }
+  void ShowBanner(std::int32_t creative, const std::string& label) override;
+  void RemoveBanner(std::int32_t creative) override { banners_.Hide(creative); }
 
  private:
   struct Panel {
@@ -53,6 +57,7 @@ class StandInFullScreenAdScreen final : public NativeAdSdkStandIn::IFullScreenAd
   void Remove(std::int32_t ad);
 
   std::map<std::int32_t, Panel> shown_;
+  StandInBannerScreen banners_;
 };
 
 }  // namespace stavo

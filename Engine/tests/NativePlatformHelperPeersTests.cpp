@@ -57,6 +57,10 @@ class DrawingLog final : public Helper::ICreativeScreen {
     log.push_back("closable " + std::to_string(container) + (allowed ? " yes" : " no"));
   }
   void RemoveCreative(std::int32_t container) override { log.push_back("remove " + std::to_string(container)); }
+  void ShowBanner(std::int32_t creative, const std::string& label) override {
+    log.push_back("banner " + std::to_string(creative) + " " + label);
+  }
+  void RemoveBanner(std::int32_t creative) override { log.push_back("unbanner " + std::to_string(creative)); }
 
   Texts log;
   std::map<std::int32_t, std::function<void()>> closeControls;
@@ -203,6 +207,22 @@ TEST_F(NativePlatformHelperPeersTest, AShownCreativeIsDrawnInItsContainerWithACl
   Call("showAdCreativeAdapter", rich, container);
 
   EXPECT_EQ(screen->log, (Texts{"show 2 rich interstitial", "closable 2 yes", "remove 2"}));
+}
+
+TEST_F(NativePlatformHelperPeersTest, ABannerCreativeIsDrawnWhileVisibleAndFullScreenOnesAreNot) {
+  const auto screen = std::make_shared<DrawingLog>();
+  Peers().SetCreativeScreen(screen);
+  const auto banner = Call<AndroidJavaObject>("createImageCreativeAdapter", Activity(), std::string("{}"),
+                                              std::string("Banner"));
+  const auto rich = CreateRich();
+  for (const AndroidJavaObject* creative : {&banner, &rich}) {
+    Call("onAdVisibleCreativeAdapter", *creative);
+    Call("onAdHiddenCreativeAdapter", *creative);
+  }
+  Call("onAdVisibleCreativeAdapter", banner);
+  Call("destroyAdCreativeAdapter", banner);
+
+  EXPECT_EQ(screen->log, (Texts{"banner 1 image banner", "unbanner 1", "banner 1 image banner", "unbanner 1"}));
 }
 
 }  // namespace

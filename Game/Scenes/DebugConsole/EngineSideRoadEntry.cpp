@@ -1,5 +1,6 @@
 #include "Game/Scenes/DebugConsole/EngineSideRoadEntry.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -15,14 +16,37 @@ using Qalvi::QADE::testing::FakeEngineServer;
 // The init configuration the local engine server serves: the engine-side type, reports flushed every
 // half minute.
 constexpr std::string_view kEngineSideConfiguration = R"({"name":"DebugEngineSide","type":"stv","autoFlushInterval":30})";
-// Its selection for every request: the debug menu's coins video as one rich creative with a reward,
-// held for three seconds; the other slots get nothing.
-constexpr std::string_view kEngineSideSelection =
-    R"({"adSlots":[{"name":"plovix_rewarded_coins","type":"rewarded","interstitialCloseDelay":3,)"
-    R"("w2eRewards":[{"type":"COINS","value":"5"}],"w2eRewardClaim":"debug-claim","w2eRewardClaimSignature":"debug",)"
-    R"("w2eProviderPayload":"debug","w2eProviderPayloadSignature":"debug","lineItems":[{"id":1,"impressionId":"debug-1",)"
-    R"("creatives":[{"id":10,"type":"rich","contents":[{"id":1,"class":"content","payloadType":"html",)"
-    R"("payload":"<p>Engine-side debug ad</p>"}]}]}]}],"errors":[],"clientStorage":{"set":{},"incrBy":{}}})";
+// A slot of its selection: one rich creative, held for three seconds when full-screen.
+struct DebugSlot {
+  std::string_view name;
+  std::string_view type;
+  // The slot's own members besides its name, type and line items, each followed by a comma.
+  std::string_view members;
+};
+// The debug menu's slots, one per kind; the coins video comes with a reward.
+constexpr std::array kDebugSlots{
+    DebugSlot{"plovix_banner_bottom", "banner", ""},
+    DebugSlot{"plovix_interstitial_level_end", "interstitial", R"("interstitialCloseDelay":3,)"},
+    DebugSlot{"plovix_prestitial_app_start", "prestitial", R"("interstitialCloseDelay":3,)"},
+    DebugSlot{"plovix_rewarded_coins", "rewarded",
+              R"("interstitialCloseDelay":3,"w2eRewards":[{"type":"COINS","value":"5"}],"w2eRewardClaim":"debug-claim",)"
+              R"("w2eRewardClaimSignature":"debug","w2eProviderPayload":"debug","w2eProviderPayloadSignature":"debug",)"},
+};
+
+// Its selection for every request: all the debug slots, each line item and creative with ids of its own.
+std::string EngineSideSelection() {
+  std::string slots;
+  int lineItem = 0;
+  for (const DebugSlot& slot : kDebugSlots) {
+    const std::string id = std::to_string(++lineItem);
+    if (!slots.empty()) slots += ',';
+    slots += R"({"name":")" + std::string(slot.name) + R"(","type":")" + std::string(slot.type) + R"(",)" +
+             std::string(slot.members) + R"("lineItems":[{"id":)" + id + R"(,"impressionId":"debug-)" + id +
+             R"(","creatives":[{"id":)" + id + R"(0,"type":"rich","contents":[{"id":1,"class":"content",)" +
+             R"("payloadType":"html","payload":"<p>Engine-side debug )" + std::string(slot.type) + R"( ad</p>"}]}]}]})";
+  }
+  return R"({"adSlots":[)" + slots + R"(],"errors":[],"clientStorage":{"set":{},"incrBy":{}}})";
+}
 // Its validation of the reward.
 constexpr std::string_view kEngineSideReward =
     R"({"errors":[],"reward":{"type":"COINS","value":"5","validity":"debug","validitySignature":"debug"}})";
@@ -33,7 +57,7 @@ class LocalEngineServer final : public stavo::Component {
   void Serve() {
     server_ = std::make_unique<FakeEngineServer>();
     server_->Answer(FakeEngineServer::GetInitConfig, FakeEngineServer::Json(std::string(kEngineSideConfiguration)));
-    server_->Answer(FakeEngineServer::SelectAds, FakeEngineServer::Json(std::string(kEngineSideSelection)));
+    server_->Answer(FakeEngineServer::SelectAds, FakeEngineServer::Json(EngineSideSelection()));
     server_->Answer(FakeEngineServer::CompleteActivity, FakeEngineServer::Json(std::string(kEngineSideReward)));
   }
 

@@ -2,8 +2,9 @@
 // console's switch on at launch, the game's start of the ad facade, with no sign-in of its own, reaches
 // the engine-side runner through the local engine server, and its end reaches the game; the debug
 // menu's coins video is then loaded from the server's selection, drawn by the platform helper, held
-// until it may be closed, closed with the mouse and credited. Without the switch the start stays on the
-// native road. Each step's frame goes into PLOVIX_SCREENS_DIR when that is set.
+// until it may be closed, closed with the mouse and credited; each other kind of the menu, its banner,
+// interstitial and prestitial, is loaded from the same selection and drawn too. Without the switch the
+// start stays on the native road. Each step's frame goes into PLOVIX_SCREENS_DIR when that is set.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScreenRect.h"
 #include "Engine/UI/StandInFullScreenAdScreen.h"
+#include "Engine/UI/TextLabel.h"
 #include "Game/Scenes/DebugConsole/AdDebugMenuEntry.h"
 #include "Game/Scenes/DebugConsole/DebugConsole.h"
 #include "Game/Scenes/DebugConsole/EngineSideRoadEntry.h"
@@ -205,6 +207,72 @@ TEST_F(EngineSideRoadWindowTest, TheSwitchedOnRoadTakesTheGamesStartToTheEngineS
       [this] { return !credits_.empty() && !sdk_.Helper().CallTextsOf("closeAdContainer").empty(); }));
   EXPECT_EQ(credits_, std::vector<std::string>{"COINS 5"});
   Screenshot("rewarded-credited");
+}
+
+// A full-screen kind of the debug menu: the cells to its panel, the panel, and whether its slot is loaded.
+struct FullScreenKind {
+  std::string name;
+  std::vector<std::string> cells;
+  std::string panel;
+  std::function<bool(QADEManager&)> loaded;
+};
+
+TEST_F(EngineSideRoadWindowTest, EachKindOfTheMenuIsLoadedFromTheLocalServerAndDrawnByThePlatformHelper) {
+  Launch(/*roadOn=*/true);
+  StartAds();
+  ASSERT_TRUE(RunUntil([this] { return facade_->IsStavoQade() && !results_.empty(); }));
+  console_->Show();
+  RunFrames(2);
+  ClickOn(ChildOf(Named("Ads/Ad engine debug menu"), "Run"));
+
+  // The banner, drawn across the bottom of the window while visible.
+  ClickCell("Banner");
+  ClickCell("Bottom banner");
+  ClickOn(ChildOf(ChildOf(Named("BannerAd"), "CreateRow"), "Create"));
+  // Its first load, told by the menu's dialog.
+  ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(GetEngine().Find("Ok")); }));
+  DismissDialogs();
+  ClickOn(ChildOf(ChildOf(Named("BannerAd"), "CreateRow"), "Show"));
+  ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(GetEngine().Find("BannerLabel")); }));
+  DismissDialogs();
+  EXPECT_EQ(Named("BannerLabel").GetComponent<stavo::TextLabel>()->text(), "Rich banner ad");
+  Screenshot("kinds-banner");
+  ClickOn(ChildOf(Named("Toolbar"), "Back"));
+  ClickOn(ChildOf(Named("Toolbar"), "Back"));
+
+  const std::vector<FullScreenKind> kinds{
+      {"interstitial", {"Full screen", "Interstitials", "Level end"}, "InterstitialAd",
+       [](QADEManager& ads) { return ads.IsInterstitialAdAvailable("plovix_interstitial_level_end"); }},
+      {"prestitial", {"Full screen", "Prestitials", "App start"}, "PrestitialAd",
+       [](QADEManager& ads) { return ads.IsPrestitialAdAvailable("plovix_prestitial_app_start"); }},
+      {"rewarded", {"Rewarded", "Coins video"}, "RewardedAd",
+       [](QADEManager& ads) { return ads.IsRewardedAdAvailable("plovix_rewarded_coins"); }},
+  };
+  for (const FullScreenKind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    for (const std::string& cell : kind.cells) ClickCell(cell);
+    stavo::SceneObject& buttons = ChildOf(Named(kind.panel), "Buttons0");
+    ClickOn(ChildOf(buttons, "Precache"));
+    ASSERT_TRUE(RunUntil([this, &kind] { return kind.loaded(*facade_); }));
+    DismissDialogs();
+
+    const std::size_t shownBefore = sdk_.Helper().CallTextsOf("showAdCreativeAdapter").size();
+    ClickOn(ChildOf(buttons, "Show"));
+    ASSERT_TRUE(RunUntil([this, shownBefore] {
+      const auto close = GetEngine().Find("CloseButton");
+      return sdk_.Helper().CallTextsOf("showAdCreativeAdapter").size() > shownBefore && close &&
+             close->ActiveInHierarchy();
+    }));
+    EXPECT_EQ(Named("Kind").GetComponent<stavo::TextLabel>()->text(), "Rich " + kind.name + " ad");
+    Screenshot("kinds-" + kind.name);
+
+    const std::size_t closedBefore = sdk_.Helper().CallTextsOf("closeAdContainer").size();
+    ClickOn(Named("CloseButton"));
+    ASSERT_TRUE(
+        RunUntil([this, closedBefore] { return sdk_.Helper().CallTextsOf("closeAdContainer").size() > closedBefore; }));
+    DismissDialogs();
+    for (std::size_t back = 0; back < kind.cells.size(); ++back) ClickOn(ChildOf(Named("Toolbar"), "Back"));
+  }
 }
 
 TEST_F(EngineSideRoadWindowTest, WithTheSwitchOffTheGamesStartStaysOnTheNativeRoad) {
