@@ -25,6 +25,7 @@
 #include "Engine/UI/StandInFullScreenAdScreen.h"
 #include "Game/Scenes/DebugConsole/AdDebugMenuEntry.h"
 #include "Game/Scenes/DebugConsole/DebugConsole.h"
+#include "Game/Scenes/DebugConsole/tests/MenuWindowMouse.h"
 #include "Sdk/Ads/DebugMenu/QADECell.h"
 #include "Sdk/Ads/Engine/AdsRunnerBase.h"
 #include "Sdk/Ads/Engine/ClientParameters.h"
@@ -40,7 +41,7 @@ namespace {
 using Qalvi::QADE::QADEManager;
 using Qalvi::QADE::DebugMenu::QADECell;
 
-class AdDebugMenuWindowTest : public ::testing::Test {
+class AdDebugMenuWindowTest : public ::testing::Test, public testing::MenuWindowMouse {
  protected:
   AdDebugMenuWindowTest() {
     Qalvi::QADE::NativeInterface::Reset();
@@ -67,46 +68,12 @@ class AdDebugMenuWindowTest : public ::testing::Test {
   }
 
   stavo::Engine& GetEngine() { return host_.GetEngine(); }
-  void RunFrames(int frames) { ASSERT_EQ(host_.Run(frames), frames); }
+  stavo::DesktopHost& WindowHost() override { return host_; }
   void RunUntil(const std::function<bool()>& done) {
     for (int frame = 0; frame < 2000 && !done(); ++frame) RunFrames(1);
     ASSERT_TRUE(done());
   }
 
-  // The mouse pressed and released on the element's centre, in window pixels from the top left.
-  void ClickOn(stavo::SceneObject& element) {
-    const stavo::ScreenRect rect = stavo::ScreenRectOf(*element.GetComponent<stavo::RectTransform>());
-    const int x = static_cast<int>((rect.min.x + rect.max.x) / 2);
-    const int y = GetEngine().GetScreen().height - static_cast<int>((rect.min.y + rect.max.y) / 2);
-    stavo::testing::PushMouseButton(true, x, y);
-    RunFrames(1);
-    stavo::testing::PushMouseButton(false, x, y);
-    RunFrames(2);
-  }
-  stavo::SceneObject& Named(const std::string& name) {
-    const auto found = GetEngine().Find(name);
-    if (!found) throw std::runtime_error("no object " + name);
-    return *found.Get();
-  }
-  stavo::SceneObject& ChildOf(stavo::SceneObject& parent, const std::string& name) {
-    for (stavo::Transform* child : parent.GetTransform().Children()) {
-      if (child->GetSceneObject().Name() == name) return child->GetSceneObject();
-    }
-    throw std::runtime_error("no child " + name);
-  }
-  void ClickCell(const std::string& id) {
-    for (const auto& cell : GetEngine().FindObjectsOfType<QADECell>()) {
-      if (cell->Id() == id && !cell->IsPendingDestroy()) return ClickOn(cell->GetSceneObject());
-    }
-    FAIL() << "no cell " << id;
-  }
-  void DismissDialogs() {
-    for (int shown = 0; shown < 10; ++shown) {
-      const auto ok = GetEngine().Find("Ok");
-      if (!ok) return;
-      ClickOn(*ok.Get());
-    }
-  }
   void Screenshot(const std::string& name) {
     RunFrames(1);
     if (const char* folder = std::getenv("PLOVIX_SCREENS_DIR")) {

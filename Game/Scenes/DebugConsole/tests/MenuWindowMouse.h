@@ -1,0 +1,30 @@
+#pragma once
+// The mouse on the ad engine's debug menu in a desktop window, for the window tests: elements found by
+// name and clicked at their centre, the menu's cells by id, its dialogs answered with OK. Each click
+// runs the frames the press and the release need on the test's host. Main thread.
+
+#include <string>
+
+#include "Engine/Desktop/DesktopHost.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace Plovix::Scenes::testing {
+
+class MenuWindowMouse {
+ public:
+  virtual ~MenuWindowMouse() = default;
+
+  void RunFrames(int frames);
+  stavo::SceneObject& Named(const std::string& name);
+  static stavo::SceneObject& ChildOf(stavo::SceneObject& parent, const std::string& name);
+  // The mouse pressed and released on the element's centre, in window pixels from the top left.
+  void ClickOn(stavo::SceneObject& element);
+  void ClickCell(const std::string& id);
+  // OK on every dialog the menu shows, up to ten.
+  void DismissDialogs();
+
+ protected:
+  virtual stavo::DesktopHost& WindowHost() = 0;
+};
+
+}  // namespace Plovix::Scenes::testing
