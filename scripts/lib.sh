@@ -30,7 +30,22 @@ PLOVIX_SANITIZE_DIR="$PLOVIX_ROOT/build-sanitize"
 PLOVIX_SANITIZE_ARGS=(RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DPLOVIX_SANITIZER=address
                       -DPLOVIX_BUILD_FUZZERS=ON -DPLOVIX_BUILD_BENCHMARKS=OFF -DPLOVIX_DEBUG_CONSOLE=ON)
 
+# Parallel build jobs: one per core, fewer where memory is short (a sanitized test file takes up to
+# about 1 GiB to compile or link); a container's memory limit counts as the machine's memory.
+plovix_build_jobs() {
+  local available limit per_job=$((1536 * 1024)) jobs
+  available="$(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo)"
+  limit="$(cat /sys/fs/cgroup/memory.max 2>/dev/null || echo max)"
+  [ "$limit" != max ] && [ $((limit / 1024)) -lt "$available" ] && available=$((limit / 1024))
+  jobs=$((available / per_job))
+  [ "$jobs" -gt "$(nproc)" ] && jobs="$(nproc)"
+  [ "$jobs" -lt 1 ] && jobs=1
+  echo "$jobs"
+}
+
 # plovix_build <build dir> <build type> [extra cmake arguments...] -- [targets...]
+# A compiler killed for memory leaves no message; the build is tried once more with half the jobs, so
+# such a kill costs time, not the run (a real error fails again).
 plovix_build() {
   local dir="$1" type="$2"
   shift 2
@@ -39,9 +54,10 @@ plovix_build() {
   [ "${1:-}" = "--" ] && shift
   targets=("$@")
   cmake -S "$PLOVIX_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${cmake_args[@]}" >/dev/null
-  if [ ${#targets[@]} -gt 0 ]; then
-    cmake --build "$dir" --target "${targets[@]}"
-  else
-    cmake --build "$dir"
-  fi
+  local build=(cmake --build "$dir") jobs
+  [ ${#targets[@]} -gt 0 ] && build+=(--target "${targets[@]}")
+  jobs="$(plovix_build_jobs)"
+  "${build[@]}" --parallel "$jobs" && return 0
+  echo "Build failed with $jobs jobs; trying once more with $(((jobs + 1) / 2))" >&2
+  "${build[@]}" --parallel $(((jobs + 1) / 2))
 }
