@@ -31,7 +31,7 @@
 #include "Engine/Rendering/PixelSurface.h"
 #include "Engine/Rendering/SceneRenderer.h"
 #include "Engine/Scene/SceneManager.h"
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/Testing/TemporaryFolder.h"
 #include "Engine/Testing/TestEngineConfig.h"
 #include "Game/Core/Controller/Game.h"

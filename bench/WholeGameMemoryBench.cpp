@@ -21,7 +21,7 @@
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Host/LoadHooks.h"
 #include "Engine/Scene/SceneManager.h"
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/Testing/TemporaryFolder.h"
 #include "Engine/Testing/TestEngineConfig.h"
 #include "Engine/UI/Button.h"

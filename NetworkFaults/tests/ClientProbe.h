@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 
 namespace stavo::testing::network_faults {
 

@@ -12,11 +12,11 @@
 #include "Engine/Routines/Routine.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/EngineTest.h"
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/Testing/ScopedVariable.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Engine/Testing/TemporaryFolder.h"
-#include "Engine/Testing/TestCertificateAuthority.h"
+#include "Engine/LocalServer/TestCertificateAuthority.h"
 
 namespace stavo {
 namespace {

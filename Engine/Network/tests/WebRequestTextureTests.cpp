@@ -7,7 +7,7 @@
 
 #include "Engine/Rendering/PngCodec.h"
 #include "Engine/Testing/EngineTest.h"
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
 
 namespace stavo {

@@ -6,7 +6,7 @@
 
 #include "Engine/Host/Valstash.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
-#include "Sdk/Ads/Testing/FakeEngineServer.h"
+#include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 
 namespace Plovix::Scenes {
 namespace {

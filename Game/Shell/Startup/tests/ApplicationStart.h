@@ -22,7 +22,7 @@
 #include "Engine/Rendering/PixelSurface.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/Testing/InstalledNativeAdSdk.h"
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/UI/Button.h"
 #include "Source/Framework/Services/Compliance/Testing/SunsetActivationTesting.h"
 #include "Source/Framework/Services/Persistence/IPersistencyService.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 
 namespace Plovix::Shell::Testing {
 

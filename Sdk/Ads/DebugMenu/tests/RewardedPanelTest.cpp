@@ -14,7 +14,7 @@
 #include "Engine/AdSdk/NativeAdSdkCall.h"
 #include "Engine/Rendering/PngCodec.h"
 #include "Engine/Rendering/Sprite.h"
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Sdk/Ads/DebugMenu/Commons.h"
 #include "Sdk/Ads/DebugMenu/QADEUIRewardedManager.h"
 #include "Sdk/Ads/DebugMenu/tests/PanelTestScene.h"

@@ -8,7 +8,7 @@
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/InstalledNativeAdSdk.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
-#include "Sdk/Ads/Testing/FakeEngineServer.h"
+#include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 
 namespace Qalvi::QADE::DebugMenu {
 

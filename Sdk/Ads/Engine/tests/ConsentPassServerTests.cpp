@@ -18,7 +18,7 @@
 #include "Sdk/Ads/Engine/UserContext.h"
 #include "Sdk/Ads/Engine/tests/ConsentTestSupport.h"
 #include "Sdk/Ads/Engine/tests/EngineRequestTestSupport.h"
-#include "Sdk/Ads/Testing/FakeEngineServer.h"
+#include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 
 namespace Qalvi::QADE::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include "Engine/Testing/StepUntil.h"
 #include "Sdk/Ads/Engine/ClientParameters.h"
 #include "Sdk/Ads/Engine/IAdEngineFacade.h"
-#include "Sdk/Ads/Testing/FakeEngineServer.h"
+#include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 
 namespace Qalvi::QADE::testing {
 

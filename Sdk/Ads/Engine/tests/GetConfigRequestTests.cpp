@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "Engine/Testing/ScopedVariable.h"
-#include "Engine/Testing/TestCertificateAuthority.h"
+#include "Engine/LocalServer/TestCertificateAuthority.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
 #include "Sdk/Ads/Engine/GetConfigRequest.h"
 #include "Sdk/Ads/Engine/tests/EngineRequestTestSupport.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/Network/WebRequest.h"
 #include "Engine/Testing/EngineTest.h"
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Sdk/Ads/Engine/StavoWebRequestHelper.h"
 

@@ -6,7 +6,7 @@
 
 #include "Engine/Core/Console.h"
 #include "Engine/Testing/EngineTest.h"
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
 #include "Sdk/Ads/Engine/TrackingUrlList.h"

@@ -14,7 +14,7 @@
 #include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
 #include "Sdk/Ads/Stavo/StavoQadeNativeInterface.h"
-#include "Sdk/Ads/Testing/FakeEngineServer.h"
+#include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 
 namespace Qalvi::QADE {
 namespace {

@@ -33,7 +33,7 @@
 #include "Sdk/Ads/StavoQade/BannerController.h"
 #include "Sdk/Ads/StavoQade/InterstitialController.h"
 #include "Sdk/Ads/StavoQade/PendingCreditStorage.h"
-#include "Sdk/Ads/Testing/FakeEngineServer.h"
+#include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 
 namespace Qalvi::QADE {
 namespace {

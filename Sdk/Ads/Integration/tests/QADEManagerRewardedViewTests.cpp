@@ -18,7 +18,7 @@
 #include "Sdk/Ads/Integration/QADEManager.h"
 #include "Sdk/Ads/Native/AdsRunner.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
-#include "Sdk/Ads/Testing/FakeEngineServer.h"
+#include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 
 namespace Qalvi::QADE {
 namespace {

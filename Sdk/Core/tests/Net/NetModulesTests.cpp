@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Testing/EngineTest.h"
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Sdk/Core/Net/Modules/QdkDependencyCoreNetStavo.h"
 #include "Sdk/Core/Net/NetStatus.h"

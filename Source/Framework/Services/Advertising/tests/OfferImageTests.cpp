@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Engine/Rendering/PngCodec.h"
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Services/Advertising/tests/AdvertisingTestSupport.h"
 

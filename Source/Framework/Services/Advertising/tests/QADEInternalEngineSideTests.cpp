@@ -17,7 +17,7 @@
 #include "Sdk/Ads/Engine/TaskContinuationUtil.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
-#include "Sdk/Ads/Testing/FakeEngineServer.h"
+#include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 #include "Source/Framework/Services/Advertising/tests/QADEInternalTestSupport.h"
 
 namespace TovelGames::Framework::Services::Advertising::Testing {

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Source/Framework/Core/Infra/Environment.h"
 
 namespace TovelGames::Framework::Services::Brisquel::Testing {

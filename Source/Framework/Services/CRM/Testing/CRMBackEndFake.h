@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Base/Object.h"
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Network/SignedRest/SignatureDigest.h"
 

@@ -15,7 +15,7 @@
 
 #include "Base/Base64.h"
 #include "Base/Object.h"
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Sdk/Core/Hashing/CryptoUtil.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Crypto/HexText.h"

@@ -7,7 +7,7 @@
 
 #include "Base/Exception.h"
 #include "Engine/Testing/EngineTest.h"
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Infra/ApplicationInfo.h"

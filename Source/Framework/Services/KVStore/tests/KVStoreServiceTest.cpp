@@ -10,7 +10,7 @@
 #include "Base/PercentEncoding.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Source/Framework/Core/Context/Testing/ScopedDeploymentSecrets.h"
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Core/Caching/Cache.h"
 #include "Source/Framework/Core/Context/Context.h"

@@ -9,7 +9,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Testing/EngineTest.h"
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Network/Testing/NewRestAdapter.h"

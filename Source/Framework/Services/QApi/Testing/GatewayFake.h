@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 
 namespace TovelGames::Framework::Services::QApi::Testing {
 

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Source/Framework/Services/Common/Testing/BackEndTestContext.h"
 
 namespace TovelGames::Framework::Services::QWebStore::Testing {

@@ -18,7 +18,7 @@
 
 #include "Base/Base64.h"
 #include "Base/Object.h"
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Network/SignedRest/SignatureDigest.h"
 #include "Source/Framework/Services/Social/AppleSignIn/AppleSignInServiceConsts.h"

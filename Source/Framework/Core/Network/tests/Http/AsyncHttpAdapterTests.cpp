@@ -7,7 +7,7 @@
 
 #include "Engine/Core/MainThread.h"
 #include "Engine/Testing/EngineTest.h"
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Core/Errors/TVCoreErrors.h"
 #include "Source/Framework/Core/Errors/TVException.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Core/Attachment/CoroutineController.h"
 #include "Source/Framework/Core/Network/tests/Http/HttpAnswersTest.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Engine/Testing/EngineTest.h"
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Core/Attachment/CoroutineController.h"
 #include "Source/Framework/Core/Network/Http/URWebRequestHttpAdapter.h"

@@ -7,7 +7,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Testing/EngineTest.h"
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Errors/TVException.h"
 #include "Source/Framework/Core/Network/Testing/NewRestAdapter.h"

@@ -1,4 +1,4 @@
-#include "Sdk/Ads/Testing/FakeEngineServer.h"
+#include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 
 #include <array>
 #include <utility>

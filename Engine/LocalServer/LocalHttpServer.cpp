@@ -1,4 +1,4 @@
-#include "Engine/Testing/LocalHttpServer.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "Engine/Testing/TestCertificateAuthority.h"
+#include "Engine/LocalServer/TestCertificateAuthority.h"
 
 namespace stavo::testing {
 namespace {

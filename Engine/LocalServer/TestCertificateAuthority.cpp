@@ -1,4 +1,4 @@
-#include "Engine/Testing/TestCertificateAuthority.h"
+#include "Engine/LocalServer/TestCertificateAuthority.h"
 
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>

@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Testing/LocalHttpServer.h"
-#include "Engine/Testing/TestCertificateAuthority.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
+#include "Engine/LocalServer/TestCertificateAuthority.h"
 #include "Sdk/Core/Collections/LooseData.h"
 
 namespace Qalvi::QADE::testing {
