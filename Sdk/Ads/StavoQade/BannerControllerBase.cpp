@@ -353,7 +353,9 @@ void BannerControllerBase::StartShowing() {
 }
 
 void BannerControllerBase::PresentAd() {
-  if (DisplayState != DisplayStates::ReadyToRotate) return;
+  // Shown while its answer still loads, the banner waits for it, as a rotation does: presenting now
+  // would put up nothing and drop the load, leaving the banner empty until the next rotation.
+  if (DisplayState != DisplayStates::ReadyToRotate || LoadState == LoadStates::Loading) return;
   LoadState = LoadStates::Idle;
   DisplayState = DisplayStates::DisplayedAd;
   // Shown again after a hide with nothing new waiting, the banner keeps the ad it had.

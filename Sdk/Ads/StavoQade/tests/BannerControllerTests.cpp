@@ -423,6 +423,27 @@ TEST_F(BannerControllerTest, AStaleAnswerNoLongerFailsTheLoadThatRunsWhenItArriv
   EXPECT_EQ(banner_->LoadState, Load::Loading);
 }
 
+TEST_F(BannerControllerTest, ShownBeforeItsFirstAnswerHasLoadedTheBannerDisplaysItWhenItLoads) {
+  server_.Script(FakeEngineServer::SelectAds,
+                 {FakeEngineServer::Delayed(FakeEngineServer::Json(Answer({Item(1)})), std::chrono::milliseconds(200))});
+  Make();
+  banner_->Show();
+  EXPECT_EQ(banner_->LoadState, Load::Loading);
+  EXPECT_EQ(banner_->DisplayState, Display::ReadyToRotate);
+  EXPECT_FALSE(Has("displayedAd"));
+
+  ASSERT_TRUE(StepUntil([&] { return !adapters_.empty(); }));
+  Loaded();
+
+  EXPECT_EQ(banner_->DisplayState, Display::DisplayedAd);
+  ASSERT_NE(banner_->AdSlot, nullptr);
+  EXPECT_EQ(banner_->AdSlot->Ad->LineItemId, 1);
+  EXPECT_EQ(adapters_[0]->visible, 1);
+  EXPECT_EQ(FieldOf("displayedAd", "lineItemId").size(), 1U);
+  EXPECT_THAT(events_, ElementsAre("AdLoaded banner_main", "AdDisplayed banner_main"));
+  EXPECT_EQ(timers_.Live(), (std::vector<double>{30, 1})) << "the rotation and the precache start";
+}
+
 TEST_F(BannerControllerTest, DisposingAWaitingAnswerReportsItDiscardedAndNothingFollows) {
   Make();
   Serve(Answer({Item(1)}));
