@@ -13,6 +13,7 @@
 #include "Engine/Core/Console.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Sdk/Ads/Engine/AdsRunnerBase.h"
+#include "Sdk/Ads/Engine/NativeMirrors.h"
 #include "Sdk/Ads/Testing/MockConsentManager.h"
 #include "Sdk/Ads/Testing/MockQADEManager.h"
 #include "Source/Framework/Core/Context/Context.h"
@@ -62,6 +63,9 @@ class QADEInternalTest : public stavo::testing::EngineTest {
         .SetHeliumAppId("0123456789abcdef01234567")
         .SetHeliumAppSignature("0123456789abcdef0123456789abcdef01234567");
     Core::ServiceLocator::Instance().Destroy();
+    // A real facade made earlier in the process installed the native SDK's mirrors; this fixture's
+    // engine contexts stay plain, as there is no native SDK here.
+    ::Qalvi::QADE::NativeMirrors::Install({});
   }
   ~QADEInternalTest() override {
     adapter.reset();
