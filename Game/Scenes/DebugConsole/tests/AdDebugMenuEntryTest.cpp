@@ -20,6 +20,7 @@
 #include "Sdk/Ads/DebugMenu/Scene/QADEDebugScene.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
+#include "Sdk/Ads/Testing/AdEngineRun.h"
 
 namespace Plovix::Scenes {
 namespace {
@@ -42,7 +43,11 @@ class AdDebugMenuEntryTest : public stavo::testing::EngineTest {
     AddAdDebugMenu(*console, "app-1");
     Host().Step();
   }
-  ~AdDebugMenuEntryTest() override { Qalvi::QADE::NativeInterface::Reset(); }
+  ~AdDebugMenuEntryTest() override {
+    // The facade is the process's: the next test starts without one.
+    if (const auto facade = Qalvi::QADE::QADEManager::Instance()) facade->Dispose();
+    Qalvi::QADE::testing::ForgetAdEngineRun();
+  }
 
   stavo::Ref<QADEUIManager> Menu() { return GetEngine().FindObjectOfType<QADEUIManager>(); }
 

@@ -27,13 +27,10 @@
 #include "Game/Scenes/DebugConsole/DebugConsole.h"
 #include "Game/Scenes/DebugConsole/tests/MenuWindowMouse.h"
 #include "Sdk/Ads/DebugMenu/QADECell.h"
-#include "Sdk/Ads/Engine/AdsRunnerBase.h"
-#include "Sdk/Ads/Engine/ClientParameters.h"
-#include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
-#include "Sdk/Ads/Native/AdsRunner.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
 #include "Sdk/Ads/FakeServer/FakeEngineServer.h"
+#include "Sdk/Ads/Testing/AdEngineRun.h"
 
 namespace Plovix::Scenes {
 namespace {
@@ -56,16 +53,7 @@ class AdDebugMenuWindowTest : public ::testing::Test, public testing::MenuWindow
         "1.0");
     RunUntil([this] { return facade_->IsInitialized(); });
   }
-  ~AdDebugMenuWindowTest() override {
-    using namespace Qalvi::QADE;
-    AdsRunnerBase::mediatorSdkInitializedFinishedContext = {};
-    AdsRunnerBase::CmpParameters = {};
-    AdsRunnerBase::cmpConfigurations.reset();
-    AdsRunner::AuthenticationTokenFetchComplete = nullptr;
-    ClientParameters::Instance() = {};
-    ConsentManager::ResetForNewRun();
-    NativeInterface::Reset();
-  }
+  ~AdDebugMenuWindowTest() override { Qalvi::QADE::testing::ForgetAdEngineRun(); }
 
   stavo::Engine& GetEngine() { return host_.GetEngine(); }
   stavo::DesktopHost& WindowHost() override { return host_; }

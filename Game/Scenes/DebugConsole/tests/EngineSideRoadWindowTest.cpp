@@ -35,16 +35,12 @@
 #include "Game/Scenes/DebugConsole/tests/MenuWindowMouse.h"
 #include "Game/Scenes/DebugConsole/EngineSideRoadEntry.h"
 #include "Sdk/Ads/DebugMenu/QADECell.h"
-#include "Sdk/Ads/Engine/AdsRunnerBase.h"
 #include "Sdk/Ads/Engine/BaseAdEngineRequest.h"
-#include "Sdk/Ads/Engine/ClientParameters.h"
-#include "Sdk/Ads/Engine/ConsentManager.h"
-#include "Sdk/Ads/Engine/StavoQadeAdsRunner.h"
 #include "Sdk/Ads/Engine/TaskContinuationUtil.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
-#include "Sdk/Ads/Native/AdsRunner.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
 #include "Sdk/Ads/Stavo/StavoQadeNativeInterface.h"
+#include "Sdk/Ads/Testing/AdEngineRun.h"
 
 namespace Plovix::Scenes {
 namespace {
@@ -61,19 +57,8 @@ class EngineSideRoadWindowTest : public ::testing::Test, public testing::MenuWin
     sdk_.Helper().SetCreativeScreen(std::make_shared<stavo::StandInFullScreenAdScreen>());
   }
   ~EngineSideRoadWindowTest() override {
-    using namespace Qalvi::QADE;
     if (facade_) facade_->Dispose();
-    StavoQadeAdsRunner::AdMediator.reset();
-    AdsRunnerBase::DefaultMediatorType = QADEConstants::Mediator::helium;
-    AdsRunnerBase::Implementation = InitializationConfiguration::Implementation::Native;
-    AdsRunnerBase::mediatorSdkInitializedFinishedContext = {};
-    AdsRunnerBase::CmpParameters = {};
-    AdsRunnerBase::cmpConfigurations.reset();
-    AdsRunner::AuthenticationTokenFetchComplete = nullptr;
-    ClientParameters::Instance() = {};
-    ConsentManager::ResetForNewRun();
-    StavoQadeNativeInterface::Reset();
-    NativeInterface::Reset();
+    Qalvi::QADE::testing::ForgetAdEngineRun();
   }
 
   // The console as the debug build's start makes it, at a launch with the road's switch as given.

@@ -4,12 +4,8 @@
 #include <memory>
 #include <thread>
 
-#include "Sdk/Ads/Engine/AdLogger.h"
-#include "Sdk/Ads/Engine/AdsRunnerBase.h"
-#include "Sdk/Ads/Engine/ClientParameters.h"
-#include "Sdk/Ads/Engine/ConsentManager.h"
-#include "Sdk/Ads/Native/AdsRunner.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
+#include "Sdk/Ads/Testing/AdEngineRun.h"
 
 namespace Qalvi::QADE::DebugMenu {
 
@@ -22,18 +18,7 @@ StartedFacadeTest::StartedFacadeTest() {
   EXPECT_TRUE(StepInRealTime([this] { return facade_->IsInitialized(); }));
 }
 
-StartedFacadeTest::~StartedFacadeTest() {
-  AdsRunnerBase::mediatorSdkInitializedFinishedContext = {};
-  AdsRunnerBase::CmpParameters = {};
-  AdsRunnerBase::cmpConfigurations.reset();
-  AdsRunner::AuthenticationTokenFetchComplete = nullptr;
-  ClientParameters::Instance() = {};
-  ConsentManager::ResetForNewRun();
-  NativeInterface::Reset();
-  // The logger as it is before any start: the start sets the session level and the implementation.
-  AdLogger::SetAdLogLevel(AdLogger::LogLevel::Info);
-  AdLogger::SetImplementation("");
-}
+StartedFacadeTest::~StartedFacadeTest() { testing::ForgetAdEngineRun(); }
 
 bool StartedFacadeTest::StepInRealTime(const std::function<bool()>& done) {
   for (int frame = 0; frame < 400 && !done(); ++frame) {

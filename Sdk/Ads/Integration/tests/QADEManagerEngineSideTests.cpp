@@ -19,10 +19,7 @@
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/InstalledNativeAdSdk.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
-#include "Sdk/Ads/Engine/AdsRunnerBase.h"
-#include "Sdk/Ads/Engine/ClientParameters.h"
 #include "Sdk/Ads/Engine/CollectionUtil.h"
-#include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Ads/Engine/StavoQadeAdsRunner.h"
 #include "Sdk/Ads/Engine/TaskContinuationUtil.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
@@ -34,6 +31,7 @@
 #include "Sdk/Ads/StavoQade/InterstitialController.h"
 #include "Sdk/Ads/StavoQade/PendingCreditStorage.h"
 #include "Sdk/Ads/FakeServer/FakeEngineServer.h"
+#include "Sdk/Ads/Testing/AdEngineRun.h"
 
 namespace Qalvi::QADE {
 namespace {
@@ -62,20 +60,7 @@ class QADEManagerEngineSideTests : public stavo::testing::EngineTest {
     facade_->DestroyDAP("dap-1");
     facade_->DestroyCustomContentLoader("content-1");
     facade_->Dispose();
-    QADEManager::SetTestMode(false);
-    StavoQadeAdsRunner::AdMediator.reset();
-    AdsRunnerBase::DefaultMediatorType = QADEConstants::Mediator::helium;
-    AdsRunnerBase::Implementation = InitializationConfiguration::Implementation::Native;
-    AdsRunnerBase::mediatorSdkInitializedFinishedContext = {};
-    AdsRunnerBase::CmpParameters = {};
-    AdsRunnerBase::cmpConfigurations.reset();
-    ClientParameters::Instance() = {};
-    ConsentManager::ResetForNewRun();
-    PendingCreditStorage::ResetForNewRun();
-    StavoQadeNativeInterface::Reset();
-    NativeInterface::Reset();
-    AdLogger::SetAdLogLevel(AdLogger::LogLevel::Info);
-    AdLogger::SetImplementation("");
+    testing::ForgetAdEngineRun();
   }
 
   // The game's context with the social network's authorisation, which the road needs.

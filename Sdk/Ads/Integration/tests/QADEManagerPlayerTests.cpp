@@ -13,15 +13,11 @@
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/InstalledNativeAdSdk.h"
 #include "Engine/Testing/StepUntil.h"
-#include "Sdk/Ads/Engine/AdLogger.h"
-#include "Sdk/Ads/Engine/AdsRunnerBase.h"
-#include "Sdk/Ads/Engine/ClientParameters.h"
-#include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Ads/Engine/Credit.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
-#include "Sdk/Ads/Native/AdsRunner.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
 #include "Sdk/Ads/FakeServer/FakeEngineServer.h"
+#include "Sdk/Ads/Testing/AdEngineRun.h"
 
 namespace Qalvi::QADE {
 namespace {
@@ -59,16 +55,7 @@ class TestCredit final : public Credit {
 class QADEManagerPlayerTests : public stavo::testing::EngineTest {
  protected:
   QADEManagerPlayerTests() { NativeInterface::Reset(); }
-  ~QADEManagerPlayerTests() override {
-    AdsRunnerBase::mediatorSdkInitializedFinishedContext = {};
-    AdsRunnerBase::CmpParameters = {};
-    AdsRunner::AuthenticationTokenFetchComplete = nullptr;
-    ClientParameters::Instance() = {};
-    ConsentManager::ResetForNewRun();
-    NativeInterface::Reset();
-    AdLogger::SetAdLogLevel(AdLogger::LogLevel::Info);
-    AdLogger::SetImplementation("");
-  }
+  ~QADEManagerPlayerTests() override { testing::ForgetAdEngineRun(); }
 
   // The consent pass's requests stay on this machine.
   testing::FakeEngineServer server_;

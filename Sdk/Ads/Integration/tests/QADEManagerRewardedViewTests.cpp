@@ -12,13 +12,10 @@
 
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/InstalledNativeAdSdk.h"
-#include "Sdk/Ads/Engine/AdsRunnerBase.h"
-#include "Sdk/Ads/Engine/ClientParameters.h"
-#include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
-#include "Sdk/Ads/Native/AdsRunner.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
 #include "Sdk/Ads/FakeServer/FakeEngineServer.h"
+#include "Sdk/Ads/Testing/AdEngineRun.h"
 
 namespace Qalvi::QADE {
 namespace {
@@ -40,13 +37,7 @@ class QADEManagerRewardedViewTests : public stavo::testing::EngineTest {
   ~QADEManagerRewardedViewTests() override {
     Credit::CreditAvailable.Unsubscribe(announcement_);
     facade_->DestroyRewardedAd("rv");
-    AdsRunnerBase::mediatorSdkInitializedFinishedContext = {};
-    AdsRunnerBase::CmpParameters = {};
-    AdsRunnerBase::cmpConfigurations.reset();
-    AdsRunner::AuthenticationTokenFetchComplete = nullptr;
-    ClientParameters::Instance() = {};
-    ConsentManager::ResetForNewRun();
-    NativeInterface::Reset();
+    testing::ForgetAdEngineRun();
   }
 
   bool StepInRealTime(const std::function<bool()>& done) {

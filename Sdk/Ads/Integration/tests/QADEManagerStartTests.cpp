@@ -26,6 +26,7 @@
 #include "Sdk/Ads/Native/AdsRunner.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
 #include "Sdk/Ads/FakeServer/FakeEngineServer.h"
+#include "Sdk/Ads/Testing/AdEngineRun.h"
 #include "Sdk/Ads/Testing/NeutralAdsRunner.h"
 
 namespace Qalvi::QADE {
@@ -66,17 +67,8 @@ class QADEManagerStartTests : public stavo::testing::EngineTest {
     });
   }
   ~QADEManagerStartTests() override {
-    QADEManager::SetTestMode(false);
     QADEManager::InstallEngineSideRunner(nullptr, nullptr);
-    AdsRunnerBase::mediatorSdkInitializedFinishedContext = {};
-    AdsRunnerBase::CmpParameters = {};
-    AdsRunnerBase::cmpConfigurations.reset();
-    AdsRunner::AuthenticationTokenFetchComplete = nullptr;
-    ClientParameters::Instance() = {};
-    ConsentManager::ResetForNewRun();
-    NativeInterface::Reset();
-    AdLogger::SetAdLogLevel(AdLogger::LogLevel::Info);
-    AdLogger::SetImplementation("");
+    testing::ForgetAdEngineRun();
   }
 
   // The game's context, as the advertising adapter builds it.

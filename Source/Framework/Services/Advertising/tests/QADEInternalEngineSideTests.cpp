@@ -19,17 +19,15 @@
 #include "Base/TypeRegistry.h"
 
 #include "Engine/Testing/InstalledNativeAdSdk.h"
-#include "Sdk/Ads/Engine/AdsRunnerBase.h"
-#include "Sdk/Ads/Engine/ClientParameters.h"
 #include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Ads/Engine/MediatorFactory.h"
-#include "Sdk/Ads/Engine/StavoQadeAdsRunner.h"
 #include "Sdk/Ads/Engine/TaskContinuationUtil.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
 #include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 #include "Sdk/Ads/Stavo/StavoQadeNativeInterface.h"
 #include "Sdk/Ads/StavoQade/PendingCreditStorage.h"
+#include "Sdk/Ads/Testing/AdEngineRun.h"
 #include "Sdk/Ads/Testing/NeutralMediator.h"
 #include "Source/Framework/Services/Advertising/tests/QADEInternalTestSupport.h"
 
@@ -84,16 +82,7 @@ class QADEInternalEngineSideTest : public QADEInternalTest {
   ~QADEInternalEngineSideTest() override {
     adapter.reset();
     if (facade_) facade_->Dispose();
-    Engine::StavoQadeAdsRunner::AdMediator.reset();
-    Engine::AdsRunnerBase::DefaultMediatorType = Engine::QADEConstants::Mediator::helium;
-    Engine::AdsRunnerBase::Implementation = Engine::InitializationConfiguration::Implementation::Native;
-    Engine::AdsRunnerBase::mediatorSdkInitializedFinishedContext = {};
-    Engine::AdsRunnerBase::cmpConfigurations.reset();
-    Engine::ClientParameters::Instance() = {};
-    Engine::ConsentManager::ResetForNewRun();
-    Engine::PendingCreditStorage::ResetForNewRun();
-    Engine::StavoQadeNativeInterface::Reset();
-    Engine::NativeInterface::Reset();
+    Engine::testing::ForgetAdEngineRun();
     sys::TypeRegistry::Process().Unregister(Engine::MediatorFactory::CHARTBOOST_MEDIATOR_CLASS);
   }
 

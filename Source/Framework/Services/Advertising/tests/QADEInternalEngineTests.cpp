@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "Engine/Testing/InstalledNativeAdSdk.h"
-#include "Sdk/Ads/Engine/ClientParameters.h"
 #include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
 #include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 #include "Source/Framework/Services/Advertising/tests/QADEInternalTestSupport.h"
+#include "Sdk/Ads/Testing/AdEngineRun.h"
 
 namespace TovelGames::Framework::Services::Advertising::Testing {
 namespace {
@@ -36,9 +36,7 @@ class QADEInternalEngineTest : public QADEInternalTest {
   }
   ~QADEInternalEngineTest() override {
     adapter.reset();
-    Engine::ClientParameters::Instance() = {};
-    Engine::ConsentManager::ResetForNewRun();
-    Engine::NativeInterface::Reset();
+    Engine::testing::ForgetAdEngineRun();
   }
 
   bool StepInRealTime(const std::function<bool()>& done) {
