@@ -68,6 +68,21 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
   }
 }
 
+Vector2 RectTransform::localPosition() const { return AnchorReference() + anchoredPosition_; }
+
+void RectTransform::SetLocalPosition(Vector2 position) { anchoredPosition_ = position - AnchorReference(); }
+
+Vector2 RectTransform::AnchorReference() const {
+  Vector2 parentPivot{0.5f, 0.5f};
+  if (const Transform* parent = GetTransform().Parent()) {
+    if (const auto parentRect = parent->GetSceneObject().GetComponent<RectTransform>()) parentPivot = parentRect->pivot();
+  }
+  const Vector2 parent = ParentSize();
+  const Vector2 anchor{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
+                       anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
+  return {(anchor.x - parentPivot.x) * parent.x, (anchor.y - parentPivot.y) * parent.y};
+}
+
 Vector2 RectTransform::ParentSize() const {
   if (const Transform* parent = GetTransform().Parent()) {
     if (const auto parentRect = parent->GetSceneObject().GetComponent<RectTransform>()) return parentRect->size();
@@ -75,6 +90,25 @@ Vector2 RectTransform::ParentSize() const {
   const float scale = CanvasScaleOf(*this);
   return Vector2{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())} *
          (scale > 0 ? 1 / scale : 1);
+}
+
+Vector3 LocalPositionOf(const SceneObject& object) {
+  const Vector3 local = object.GetTransform().LocalPosition();
+  if (const auto rect = object.GetComponent<RectTransform>()) {
+    const Vector2 position = rect->localPosition();
+    return {position.x, position.y, local.z};
+  }
+  return local;
+}
+
+void SetLocalPosition(SceneObject& object, Vector3 position) {
+  Transform& transform = object.GetTransform();
+  if (const auto rect = object.GetComponent<RectTransform>()) {
+    rect->SetLocalPosition({position.x, position.y});
+    transform.SetLocalPosition({transform.LocalPosition().x, transform.LocalPosition().y, position.z});
+    return;
+  }
+  transform.SetLocalPosition(position);
 }
 
 }  // namespace stavo

@@ -52,8 +52,16 @@ class RectTransform final : public Component {
   // Makes the element `size` long along the axis, keeping its anchors, pivot and anchored position.
   void SetSizeWithCurrentAnchors(RectAxis axis, float size);
 
+  // The pivot's position relative to the parent's pivot (the screen's centre without a parent
+  // rectangle), at the parent's present size: what a local position is on a platform where the
+  // rectangle is the element's transform. Setting it changes the anchored position only.
+  Vector2 localPosition() const;
+  void SetLocalPosition(Vector2 position);
+
  private:
   Vector2 ParentSize() const;
+  // Where the anchored position counts from, relative to the parent's pivot.
+  Vector2 AnchorReference() const;
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};
@@ -61,5 +69,10 @@ class RectTransform final : public Component {
   Vector2 anchoredPosition_{};
   Vector2 sizeDelta_{100, 100};
 };
+
+// A scene object's local position: a UI element's from its rectangle (the depth from the transform), any
+// other object's from its transform. Setting it moves a UI element through its rectangle.
+Vector3 LocalPositionOf(const SceneObject& object);
+void SetLocalPosition(SceneObject& object, Vector3 position);
 
 }  // namespace stavo

@@ -1,4 +1,5 @@
-// UI rectangles against their parents: corners, edges and sizes set along one axis keep the rest.
+// UI rectangles against their parents: corners, edges and sizes set along one axis keep the rest; a
+// local position places the pivot from the parent's pivot.
 
 #include "Engine/UI/RectTransform.h"
 
@@ -60,6 +61,31 @@ TEST_F(RectTransformTest, SizeCountsTheStretchBetweenTheAnchorsOfTheParentOrTheS
   EXPECT_EQ(child->anchorMin(), (Vector2{0, 0.5f}));
   EXPECT_EQ(child->anchorMax(), (Vector2{0.5f, 0.5f}));
   EXPECT_EQ(child->anchoredPosition(), (Vector2{7, 9}));
+}
+
+TEST_F(RectTransformTest, ALocalPositionIsThePivotsPlaceFromTheParentsPivotWhateverTheAnchors) {
+  const auto parent = NewRect("Panel");
+  parent->SetSizeDelta({400, 200});
+  struct Case {
+    Vector2 anchorMin, anchorMax, pivot;
+    // The anchored position that puts the pivot 30 right of and 10 below the parent's centre.
+    Vector2 anchored;
+  };
+  for (const Case& test : {Case{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {30, -10}},
+                           Case{{0, 1}, {0, 1}, {0.5f, 0.5f}, {230, -110}},
+                           Case{{0, 0}, {1, 1}, {0, 0}, {230, 90}}}) {
+    const auto child = NewRect("Child", &parent->GetSceneObject());
+    child->SetAnchorMin(test.anchorMin);
+    child->SetAnchorMax(test.anchorMax);
+    child->SetPivot(test.pivot);
+    SetLocalPosition(child->GetSceneObject(), {30, -10, 5});
+    EXPECT_EQ(child->anchoredPosition(), test.anchored);
+    EXPECT_EQ(LocalPositionOf(child->GetSceneObject()), (Vector3{30, -10, 5})) << "the depth stays on the transform";
+  }
+
+  SceneObject& sprite = NewObject("Sprite");
+  SetLocalPosition(sprite, {1, 2, 3});
+  EXPECT_EQ(sprite.GetTransform().LocalPosition(), (Vector3{1, 2, 3})) << "an object without a rectangle moves itself";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Engine/Host/Engine.h"
 #include "Engine/Templates/TemplateResources.h"
+#include "Engine/UI/RectTransform.h"
 #include "Game/Shell/Menus/MenuUtils.h"
 
 namespace Plovix::Shell::MenuSystem {
@@ -13,7 +14,7 @@ void CelebrationEffects::Play(std::string_view templateName, stavo::SceneObject&
   stavo::Engine& engine = stavo::Engine::Current();
   const stavo::Ref<stavo::SceneObject> instance = effect->Instantiate(engine.GetWorld(), {0, 0, 0}, {0, 0, 0});
   MenuUtils::AddChild(parent, *instance);
-  instance->GetTransform().SetLocalPosition(localPosition);
+  stavo::SetLocalPosition(*instance, localPosition);
   engine.Destroy(*instance, lifetime);
 }
 

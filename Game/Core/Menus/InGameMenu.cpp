@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Engine/Tweens/Tweens.h"
+#include "Engine/UI/RectTransform.h"
 #include "Game/Core/Levels/LevelManager.h"
 #include "Game/Core/Menus/CelebrationEffects.h"
 #include "Game/Core/Score/BusEventValues.h"
@@ -107,10 +108,9 @@ void InGameMenu::UpdateLevels(std::int32_t level) {
     InGameMenu* hud = self.Get();
     if (hud == nullptr) return;
     if (stavo::SceneObject* object = hud->ScoreObject.Get()) {
-      stavo::Transform& transform = object->GetTransform();
-      stavo::Vector3 position = transform.LocalPosition();
+      stavo::Vector3 position = stavo::LocalPositionOf(*object);
       position.x = value * 2 * MarkerHalfTravel - MarkerHalfTravel;
-      transform.SetLocalPosition(position);
+      stavo::SetLocalPosition(*object, position);
     }
     if (IFillImage* bar = hud->ProgressBar.Get()) bar->SetFillAmount(std::clamp(value, 0.0f, 100.0f));
     if (ITextElement* progress = hud->ScoreProgress.Get()) {

@@ -23,6 +23,7 @@
 #include "Engine/Rendering/Texture2D.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Share/ShareSheet.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScreenRect.h"
 #include "Engine/UI/TextLabel.h"
 #include "Game/Core/Levels/LevelManager.h"
@@ -54,7 +55,12 @@ class GameScreensTest : public GameTestScene {
     Settle();
   }
   std::shared_ptr<LevelManager> Levels() const { return Shell::PlovixServiceProvider::GetService<LevelManager>(); }
-  float MarkerX() const { return hud->ScoreObject->GetTransform().LocalPosition().x; }
+  // Where the player sees the level bar's marker, in pixels from the screen's left edge.
+  float MarkerX() const {
+    const stavo::ScreenRect marker = stavo::ScreenRectOf(*hud->ScoreObject->GetComponent<stavo::RectTransform>());
+    return (marker.min.x + marker.max.x) / 2;
+  }
+  float BarLeft() const { return stavo::ScreenRectOf(*hud->ProgressBarObject->GetComponent<stavo::RectTransform>()).min.x; }
   void EndTheGame() {
     Shell::PlovixServiceProvider::GetService<MessageBus>()->Publish(MessageBus::Event(MessageBus::Topic::GAME_END, {}));
     Settle();
@@ -153,7 +159,7 @@ TEST_F(GameScreensTest, ALevelReachedDuringPlayRefillsTheBarFromZeroWithABurst) 
   levels->AddExperience(levels->experienceRequiredForNextLevel() / 2);
   Host().RunFrames(70);
   const float halfway = MarkerX();
-  ASSERT_GT(halfway, -hud->MarkerHalfTravel + 1);
+  ASSERT_GT(halfway, BarLeft() + 1);
 
   levels->AddExperience(levels->experienceRequiredForNextLevel());
   Host().RunFrames(1);

@@ -1,5 +1,7 @@
 #include "Game/Shell/Widgets/AboutUsPanel.h"
 
+#include "Engine/UI/RectTransform.h"
+
 namespace Plovix::Shell::MenuSystem {
 
 void AboutUsPanel::Start() {
@@ -21,7 +23,7 @@ void AboutUsPanel::OnClose() {
 
 void AboutUsPanel::Update() {
   PosY += ScrollPerFrame;
-  if (stavo::SceneObject* text = SlidingText.Get()) text->GetTransform().SetLocalPosition({0, PosY, 0});
+  if (stavo::SceneObject* text = SlidingText.Get()) stavo::SetLocalPosition(*text, {0, PosY, 0});
 }
 
 }  // namespace Plovix::Shell::MenuSystem
