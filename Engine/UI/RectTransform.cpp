@@ -42,21 +42,35 @@ Rect RectTransform::rect() const {
   return {-pivot_.x * own.x, -pivot_.y * own.y, own.x, own.y};
 }
 
+namespace {
+
+// The camera that draws the element's canvas and how far along its view the canvas's plane lies; no
+// camera outside camera-drawn canvases, where the world is the screen.
+struct CanvasView {
+  const Camera* camera = nullptr;
+  float depth = 0;
+};
+
+CanvasView ViewOf(const RectTransform& rect) {
+  const Canvas* root = RootCanvasOf(rect);
+  const Camera* camera = root ? root->drawingCamera() : nullptr;
+  if (camera == nullptr) return {};
+  return {camera, root->renderMode() == CanvasRenderMode::WorldSpace
+                      ? root->GetTransform().Position().z - camera->GetTransform().Position().z
+                      : root->planeDistance()};
+}
+
+Vector3 ScreenToWorld(const CanvasView& view, Vector2 screen) {
+  return view.camera ? view.camera->ScreenToWorldPoint({screen.x, screen.y, view.depth}) : Vector3{screen.x, screen.y, 0};
+}
+
+}  // namespace
+
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
   const ScreenRect screen = ScreenRectOf(*this);
-  std::array<Vector3, 4> corners{{{screen.min.x, screen.min.y, 0},
-                                  {screen.min.x, screen.max.y, 0},
-                                  {screen.max.x, screen.max.y, 0},
-                                  {screen.max.x, screen.min.y, 0}}};
-  const Canvas* root = RootCanvasOf(*this);
-  const Camera* camera = root ? root->drawingCamera() : nullptr;
-  if (camera == nullptr) return corners;
-  // How far along the view the canvas's plane lies.
-  const float depth = root->renderMode() == CanvasRenderMode::WorldSpace
-                          ? root->GetTransform().Position().z - camera->GetTransform().Position().z
-                          : root->planeDistance();
-  for (Vector3& corner : corners) corner = camera->ScreenToWorldPoint({corner.x, corner.y, depth});
-  return corners;
+  const CanvasView view = ViewOf(*this);
+  return {ScreenToWorld(view, screen.min), ScreenToWorld(view, {screen.min.x, screen.max.y}),
+          ScreenToWorld(view, screen.max), ScreenToWorld(view, {screen.max.x, screen.min.y})};
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
@@ -109,6 +123,32 @@ void SetLocalPosition(SceneObject& object, Vector3 position) {
     return;
   }
   transform.SetLocalPosition(position);
+}
+
+Vector3 WorldPositionOf(const SceneObject& object) {
+  const auto rect = object.GetComponent<RectTransform>();
+  if (!rect) return object.GetTransform().Position();
+  const ScreenRect screen = ScreenRectOf(*rect);
+  const Vector2 size = screen.size();
+  return ScreenToWorld(ViewOf(*rect), {screen.min.x + rect->pivot().x * size.x, screen.min.y + rect->pivot().y * size.y});
+}
+
+void SetWorldPosition(SceneObject& object, Vector3 position) {
+  const auto rect = object.GetComponent<RectTransform>();
+  if (!rect) {
+    object.GetTransform().SetPosition(position);
+    return;
+  }
+  const CanvasView view = ViewOf(*rect);
+  const Vector3 screen = view.camera ? view.camera->WorldToScreenPoint(position) : position;
+  const ScreenRect parent = ParentRectOf(*rect);
+  const Vector2 anchorMin = rect->anchorMin();
+  const Vector2 anchorMax = rect->anchorMax();
+  const Vector2 pivot = rect->pivot();
+  const Vector2 anchor{parent.min.x + (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x) * parent.size().x,
+                       parent.min.y + (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y) * parent.size().y};
+  const float scale = CanvasScaleOf(*rect) > 0 ? CanvasScaleOf(*rect) : 1;
+  rect->SetAnchoredPosition({(screen.x - anchor.x) / scale, (screen.y - anchor.y) / scale});
 }
 
 }  // namespace stavo

@@ -74,5 +74,10 @@ class RectTransform final : public Component {
 // other object's from its transform. Setting it moves a UI element through its rectangle.
 Vector3 LocalPositionOf(const SceneObject& object);
 void SetLocalPosition(SceneObject& object, Vector3 position);
+// A scene object's world position: a UI element's is its pivot's world point (the world of
+// GetWorldCorners), any other object's its transform's. Setting it moves a UI element through its
+// rectangle, so that its pivot lands there.
+Vector3 WorldPositionOf(const SceneObject& object);
+void SetWorldPosition(SceneObject& object, Vector3 position);
 
 }  // namespace stavo

@@ -7,6 +7,7 @@
 
 #include "Engine/Host/Engine.h"
 #include "Engine/Testing/EngineTest.h"
+#include "Engine/UI/ScreenRect.h"
 
 namespace stavo {
 namespace {
@@ -86,6 +87,21 @@ TEST_F(RectTransformTest, ALocalPositionIsThePivotsPlaceFromTheParentsPivotWhate
   SceneObject& sprite = NewObject("Sprite");
   SetLocalPosition(sprite, {1, 2, 3});
   EXPECT_EQ(sprite.GetTransform().LocalPosition(), (Vector3{1, 2, 3})) << "an object without a rectangle moves itself";
+}
+
+TEST_F(RectTransformTest, OverTheScreenAWorldPositionPutsThePivotOnThatPixel) {
+  const auto parent = NewRect("Panel");
+  parent->SetSizeDelta({400, 200});
+  const auto child = NewRect("Child", &parent->GetSceneObject());
+  child->SetAnchorMin({0, 1});
+  child->SetAnchorMax({1, 1});
+  child->SetPivot({0, 0});
+  child->SetSizeDelta({-100, 50});
+
+  SetWorldPosition(child->GetSceneObject(), {120, 80, 0});
+
+  EXPECT_EQ(ScreenRectOf(*child).min, (Vector2{120, 80})) << "the pivot is the lower-left corner";
+  EXPECT_EQ(WorldPositionOf(child->GetSceneObject()), (Vector3{120, 80, 0}));
 }
 
 }  // namespace

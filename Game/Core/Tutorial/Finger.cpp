@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Engine/Host/Engine.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Routines/Waits.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Tweens/Tweens.h"
@@ -18,6 +19,13 @@ constexpr float TapScaleUp = 1.2f;
 constexpr float TapScaleDown = 0.8f;
 constexpr float TapStepSeconds = 0.4f;
 constexpr int TapsPerRound = 2;
+
+// The root canvas is drawn over the screen, whose world is the screen's pixels: a point of the world the
+// camera shows goes there through that camera.
+stavo::Vector3 OnRootCanvas(stavo::Vector3 world) {
+  const stavo::Camera* camera = stavo::Camera::main();
+  return camera ? camera->WorldToScreenPoint(world) : world;
+}
 constexpr float TapTextHeight = 3;
 constexpr std::int32_t TapTextFontSize = 80;
 constexpr float TapTextSeconds = 1;
@@ -150,7 +158,7 @@ stavo::Routine Finger::TapOnce() {
     co_yield stavo::WaitForSeconds{TapStepSeconds};
     if (playTap_) {
       Shell::FloatingTextOptions text;
-      text.popupPosition = GetTransform().Position() + stavo::Vector3{0, TapTextHeight, 0};
+      text.popupPosition = OnRootCanvas(GetTransform().Position() + stavo::Vector3{0, TapTextHeight, 0});
       text.fontSize = TapTextFontSize;
       text.parent = rootCanvas;
       text.timeOnScreen = TapTextSeconds;

@@ -8,7 +8,9 @@
 
 #include "Engine/Core/Time.h"
 #include "Engine/Host/Engine.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Testing/EngineTest.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextLabel.h"
 #include "Game/Core/Tutorial/Finger.h"
 #include "Game/Shell/Widgets/FloatingTextManager.h"
@@ -20,6 +22,10 @@ class FingerTest : public stavo::testing::EngineTest {
  protected:
   FingerTest() {
     Host().SetFrameDelta(0.05);
+    stavo::SceneObject& camera = NewObject("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.GetTransform().SetPosition({0, 0, -10});
+    camera.AddComponent<stavo::Camera>();
     finger = Finger::Template()
                  .Instantiate(GetEngine().GetWorld(), {1, 2, 0}, stavo::Vector3::Zero())
                  ->GetComponent<Finger>();
@@ -60,9 +66,10 @@ TEST_F(FingerTest, ATapPulsesTwiceAndSaysTapAboveTheFinger) {
   EXPECT_EQ(first->text(), "Tap!");
   EXPECT_EQ(first->GetSceneObject().Name(), Shell::FloatingTextManager::ObjectName);
   EXPECT_FLOAT_EQ(first->fontSize(), 80);
-  // Shown 3 units above the finger and rising since.
-  EXPECT_FLOAT_EQ(first->GetTransform().Position().x, 1);
-  EXPECT_GE(first->GetTransform().Position().y, 5);
+  // Shown on the screen where the camera shows the point 3 units above the finger, and rising since.
+  const stavo::Vector3 above = stavo::Camera::main()->WorldToScreenPoint({1, 5, 0});
+  EXPECT_NEAR(stavo::WorldPositionOf(first->GetSceneObject()).x, above.x, 0.01);
+  EXPECT_GE(stavo::WorldPositionOf(first->GetSceneObject()).y, above.y);
   Host().RunFrames(40);  // two seconds: more rounds, and the first text has gone after its second
   EXPECT_FALSE(first);
   EXPECT_FALSE(Texts().empty());

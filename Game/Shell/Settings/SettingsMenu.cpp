@@ -7,6 +7,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/UI/RectTransform.h"
 #include "Game/Shell/Menus/GenericPopup.h"
 #include "Game/Shell/Menus/LoadingCircle.h"
 #include "Game/Shell/Menus/ScreenParts.h"
@@ -61,7 +62,7 @@ void SettingsMenu::SendUIEvent(const std::string& button, const std::string& sta
 
 void SettingsMenu::Confirm(const stavo::Ref<stavo::Button>& above, bool on, LocalizationKeys onText, LocalizationKeys offText) {
   FloatingTextManager::Options options;
-  if (above) options.popupPosition = above->GetTransform().Position() + stavo::Vector3{0, ConfirmationRise, 0};
+  if (above) options.popupPosition = stavo::WorldPositionOf(above->GetSceneObject()) + stavo::Vector3{0, ConfirmationRise, 0};
   options.timeOnScreen = ConfirmationTime;
   FloatingTextManager::CreateFloatingText(ScreenParts::Text(on ? onText : offText), options);
 }

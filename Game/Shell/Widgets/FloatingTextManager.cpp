@@ -58,8 +58,8 @@ stavo::Ref<stavo::TextLabel> FloatingTextManager::CreateFloatingText(const std::
   stavo::Transform& transform = object->GetTransform();
   transform.SetParent(&parent->GetTransform(), false);
   transform.SetLocalScale({1, 1, 1});
-  transform.SetPosition(options.popupPosition.value_or(defaults.position));
   object->AddComponent<stavo::RectTransform>();
+  stavo::SetWorldPosition(*object, options.popupPosition.value_or(defaults.position));
   const auto label = object->AddComponent<stavo::TextLabel>();
   label->SetFont(options.fontToUse ? options.fontToUse : defaults.font ? defaults.font : BuiltInFont());
   label->SetFontSize(static_cast<float>(options.fontSize.value_or(defaults.fontSize)));
@@ -78,14 +78,14 @@ stavo::Ref<stavo::TextLabel> FloatingTextManager::CreateFloatingText(const std::
       },
       0, std::max(0.0f, timeOnScreen * 0.5f - 0.1f))
       ->SetDelay(timeOnScreen * 0.5f);
-  const float startY = transform.LocalPosition().y;
+  const float startY = stavo::LocalPositionOf(*object).y;
   const auto rise = static_cast<float>(options.translation.value_or(defaults.translation));
   stavo::Tweens::Value(
       startY, startY + rise, timeOnScreen,
       [object](float y) {
         if (stavo::SceneObject* text = object.Get()) {
-          const stavo::Vector3 at = text->GetTransform().LocalPosition();
-          text->GetTransform().SetLocalPosition({at.x, y, at.z});
+          const stavo::Vector3 at = stavo::LocalPositionOf(*text);
+          stavo::SetLocalPosition(*text, {at.x, y, at.z});
         }
       },
       *object)

@@ -12,6 +12,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/RectTransform.h"
 #include "Game/Shell/Testing/ImageDoubles.h"
 #include "Game/Shell/Testing/TextLabel.h"
 #include "Game/Shell/Widgets/AboutUsPanel.h"
@@ -134,7 +135,9 @@ TEST_F(WidgetsTest, AFloatingTextRisesStartsFadingAtHalfItsTimeAndIsGoneAtTheEnd
   EXPECT_FLOAT_EQ(text->fontSize(), 50);
   EXPECT_EQ(text->color(), stavo::Color::White());
   Host().RunFrames(10);  // 0.5 s
-  EXPECT_NEAR(text->GetTransform().Position().y, 20 + 25, 2.6);
+  // Over the screen the world is the screen's pixels: the text stands where it was put, half risen.
+  EXPECT_NEAR(stavo::WorldPositionOf(text->GetSceneObject()).x, 10, 0.01);
+  EXPECT_NEAR(stavo::WorldPositionOf(text->GetSceneObject()).y, 20 + 25, 2.6);
   EXPECT_FLOAT_EQ(text->color().a, 1) << "fading only from half its time";
   Host().RunFrames(4);  // 0.7 s
   EXPECT_GT(text->color().a, 0.1f);
