@@ -155,6 +155,8 @@ stavo::Ref<Shell::MenuSystem::MenuManager> BuildMainMenuScene(stavo::Engine& eng
 
   const auto floatingTexts = engine.CreateObject("FloatingTexts")->AddComponent<Shell::FloatingTextManager>();
   floatingTexts->uiCanvas = stavo::Ref<stavo::SceneObject>(canvas);
+  // The menu's confirmations rise over its white panels: in ink, as the panels' own texts.
+  floatingTexts->EDITOR_COLOR = Ui::Colors::Ink;
   engine.CreateObject("AudioManager")->AddComponent<Shell::AudioManager>(
       std::vector<stavo::Ref<stavo::Canvas>>{canvas.GetComponent<stavo::Canvas>()});
 
