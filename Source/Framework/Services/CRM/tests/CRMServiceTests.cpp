@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,11 +85,6 @@ class CRMServiceTest : public stavo::testing::EngineTest {
     Host().RunFrames(2);
     EXPECT_EQ(outcome.Count(), 1);
   }
-  // Steps until that many requests arrived and their answers were handled.
-  void AwaitRequests(std::size_t count) {
-    ASSERT_TRUE(stavo::testing::StepUntil(Host(), [&] { return fake.Requests().size() >= count; }));
-    Host().RunFrames(5);
-  }
 
   CRMBackEndFake fake;
   std::shared_ptr<RecordingCodeHandler> coins = std::make_shared<RecordingCodeHandler>("coins", true);
@@ -134,7 +130,12 @@ TEST_F(CRMServiceTest, EachOperationSendsItsRequestAndHandsTheSignedAnswerToTheG
     EXPECT_EQ(outcomes[i].successes, 1);
   }
   crm.ValidateRedeemGift({"g1", "g2"});
-  AwaitRequests(5);
+  // The validation is told once its answer has come back, some frames after the server received it.
+  const auto validated = [&log] {
+    const auto lines = log.Plain();
+    return std::find(lines.begin(), lines.end(), "Redeemed items are validated") != lines.end();
+  };
+  ASSERT_TRUE(stavo::testing::StepUntil(Host(), validated));
 
   ASSERT_EQ(coins->received.size(), 1U);
   EXPECT_EQ(coins->received[0].code, "SPRING");
@@ -145,7 +146,6 @@ TEST_F(CRMServiceTest, EachOperationSendsItsRequestAndHandsTheSignedAnswerToTheG
   ASSERT_EQ(gifts->received[1].size(), 2U);
   EXPECT_EQ(gifts->received[1][1].product, "gems");
   EXPECT_EQ(outcomes[3].attributes, (ICRMService::UserAttributes{{"level", 12}, {"vip", true}}));
-  EXPECT_THAT(log.Plain(), Contains("Redeemed items are validated"));
 
   const json code = fake.BodiesTo(CRMBackEndFake::RedeemCode).at(0);
   EXPECT_EQ(code["value"], "SPRING");
