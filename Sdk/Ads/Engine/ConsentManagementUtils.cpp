@@ -42,6 +42,8 @@ bool ConsentManagementUtils::ConsentManagementParameters::IsValid() const {
 
 bool ConsentManagementUtils::IsExecuting() { return Executing(); }
 
+void ConsentManagementUtils::ResetForNewRun() { Executing() = false; }
+
 void ConsentManagementUtils::InitiateConsentManagement(ConsentManagementParameters cmpParameters,
                                                        OnComplete onComplete) {
   IAdEngineFacade* facade = IAdEngineFacade::Current();

@@ -51,6 +51,8 @@ struct ConsentManagementUtils {
                                         const Text& playerId, OnComplete onComplete);
   // Whether a pass is under way.
   static bool IsExecuting();
+  // Forgets a pass whose host went with its run (a test's engine), so that a new run's passes start.
+  static void ResetForNewRun();
 
   static void ExecuteConsentManagement(const ConsentManagementParameters& cmpParameters, OnComplete onComplete);
   static void ProcessConsentManagementConfiguration(std::optional<ConsentManagementConfiguration> configuration,

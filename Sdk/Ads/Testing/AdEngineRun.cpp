@@ -3,6 +3,7 @@
 #include "Sdk/Ads/Engine/AdLogger.h"
 #include "Sdk/Ads/Engine/AdsRunnerBase.h"
 #include "Sdk/Ads/Engine/ClientParameters.h"
+#include "Sdk/Ads/Engine/ConsentManagementUtils.h"
 #include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Ads/Engine/StavoQadeAdsRunner.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
@@ -24,6 +25,7 @@ void ForgetAdEngineRun() {
   AdsRunner::AuthenticationTokenFetchComplete = nullptr;
   ClientParameters::Instance() = {};
   ConsentManager::ResetForNewRun();
+  ConsentManagementUtils::ResetForNewRun();
   PendingCreditStorage::ResetForNewRun();
   StavoQadeNativeInterface::Reset();
   NativeInterface::Reset();
