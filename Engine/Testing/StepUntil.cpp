@@ -14,4 +14,13 @@ bool StepUntil(HeadlessHost& host, const std::function<bool()>& done, std::chron
   return true;
 }
 
+bool StepInRealTime(HeadlessHost& host, const std::function<bool()>& done, RealTimeSteps steps) {
+  for (int frame = 0; frame < steps.frames && !done(); ++frame) {
+    host.AdvanceRealTime(steps.frameSeconds);
+    host.Step();
+    std::this_thread::sleep_for(steps.pause);
+  }
+  return done();
+}
+
 }  // namespace stavo::testing

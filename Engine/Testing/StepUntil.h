@@ -1,7 +1,8 @@
 #pragma once
 // Steps a headless host until a condition holds, for tests that wait on work outside the frame loop
-// (a local server, a worker thread). The wall-clock guard turns a hang into a failure; it is never a
-// measure of speed.
+// (a local server, a worker thread): against a wall-clock guard, or with the engine's real time moved on
+// frame by frame. The guard and the frame count turn a hang into a failure; neither is a measure of
+// speed.
 
 #include <chrono>
 #include <functional>
@@ -14,5 +15,19 @@ namespace stavo::testing {
 // ran out or the engine quit first.
 bool StepUntil(HeadlessHost& host, const std::function<bool()>& done,
                std::chrono::milliseconds guard = std::chrono::seconds(10));
+
+// How StepInRealTime paces its frames.
+struct RealTimeSteps {
+  // Real time the engine's clocks advance before each frame.
+  double frameSeconds = 0.05;
+  // Frames at most.
+  int frames = 400;
+  // Wall time after each frame, for the other side's threads and the engine's delayed runs.
+  std::chrono::milliseconds pause{1};
+};
+
+// Steps frames with the engine's real time advanced between them until `done` holds (checked before
+// each frame); answers `done` after the last frame.
+bool StepInRealTime(HeadlessHost& host, const std::function<bool()>& done, RealTimeSteps steps = {});
 
 }  // namespace stavo::testing

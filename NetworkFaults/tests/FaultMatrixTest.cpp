@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Testing/EngineTest.h"
 #include "Engine/LocalServer/LocalHttpServer.h"
+#include "Engine/LocalServer/TestCertificateAuthority.h"
+#include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/ScopedVariable.h"
 #include "Engine/Testing/StepUntil.h"
-#include "Engine/LocalServer/TestCertificateAuthority.h"
 #include "Engine/Testing/TestEngineConfig.h"
 #include "NetworkFaults/tests/ClientProbe.h"
 #include "Source/Framework/Core/Caching/Cache.h"

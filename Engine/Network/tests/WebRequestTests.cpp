@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "Base/Exception.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
+#include "Engine/LocalServer/TestCertificateAuthority.h"
 #include "Engine/Routines/Routine.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/EngineTest.h"
-#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/Testing/ScopedVariable.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Engine/Testing/TemporaryFolder.h"
-#include "Engine/LocalServer/TestCertificateAuthority.h"
 
 namespace stavo {
 namespace {

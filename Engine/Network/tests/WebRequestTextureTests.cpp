@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/Rendering/PngCodec.h"
 #include "Engine/Testing/EngineTest.h"
-#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
 
 namespace stavo {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Engine/Host/Valstash.h"
-#include "Sdk/Ads/Integration/QADEManager.h"
 #include "Sdk/Ads/FakeServer/FakeEngineServer.h"
+#include "Sdk/Ads/Integration/QADEManager.h"
 
 namespace Plovix::Scenes {
 namespace {

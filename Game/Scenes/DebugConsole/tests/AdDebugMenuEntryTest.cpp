@@ -3,14 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/InstalledNativeAdSdk.h"
+#include "Engine/Testing/StepUntil.h"
 #include "Engine/Testing/UI/UiProbe.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScreenRect.h"
@@ -68,7 +67,6 @@ class AdDebugMenuEntryTest : public stavo::testing::EngineTest {
   // Made for the host of the moment: the fixture starts its own after the default one.
   stavo::testing::UiProbe Probe() { return stavo::testing::UiProbe(Host()); }
 
-
   // Runs the line where the game has started no facade, and answers whether the facade the menu then
   // drives has started over the ad SDK.
   bool TheLineStartsTheFacade() {
@@ -78,12 +76,8 @@ class AdDebugMenuEntryTest : public stavo::testing::EngineTest {
     EXPECT_FALSE(console->isShown());
     const auto facade = Qalvi::QADE::QADEManager::Instance();
     if (!facade) return false;
-    for (int frame = 0; frame < 400 && !facade->IsInitialized(); ++frame) {
-      Host().AdvanceRealTime(0.05);
-      Host().Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return facade->IsInitialized() && facade->GetAppId() == "app-1";
+    return stavo::testing::StepInRealTime(Host(), [&facade] { return facade->IsInitialized(); }) &&
+           facade->GetAppId() == "app-1";
   }
 
   stavo::Ref<DebugConsole> console;

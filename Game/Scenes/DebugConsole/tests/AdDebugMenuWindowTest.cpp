@@ -27,9 +27,9 @@
 #include "Game/Scenes/DebugConsole/DebugConsole.h"
 #include "Game/Scenes/DebugConsole/tests/MenuWindowMouse.h"
 #include "Sdk/Ads/DebugMenu/QADECell.h"
+#include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
-#include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 #include "Sdk/Ads/Testing/AdEngineRun.h"
 
 namespace Plovix::Scenes {

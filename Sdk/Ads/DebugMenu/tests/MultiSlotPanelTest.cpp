@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "Engine/AdSdk/NativeAdSdkCall.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/Rendering/PngCodec.h"
 #include "Engine/Rendering/Sprite.h"
-#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Sdk/Ads/DebugMenu/Commons.h"
 #include "Sdk/Ads/DebugMenu/QADEUIRewardedManager.h"
 #include "Sdk/Ads/DebugMenu/QADEUIRewardedMultipleAdSlotManager.h"

@@ -12,9 +12,9 @@
 
 #include "Base/Format.h"
 #include "Engine/AdSdk/NativeAdSdkCall.h"
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/Rendering/PngCodec.h"
 #include "Engine/Rendering/Sprite.h"
-#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Sdk/Ads/DebugMenu/Commons.h"
 #include "Sdk/Ads/DebugMenu/QADEUIRewardedManager.h"
 #include "Sdk/Ads/DebugMenu/tests/PanelTestScene.h"

@@ -1,9 +1,8 @@
 #include "Sdk/Ads/DebugMenu/tests/StartedFacadeTest.h"
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
+#include "Engine/Testing/StepUntil.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
 #include "Sdk/Ads/Testing/AdEngineRun.h"
 
@@ -21,12 +20,7 @@ StartedFacadeTest::StartedFacadeTest() {
 StartedFacadeTest::~StartedFacadeTest() { testing::ForgetAdEngineRun(); }
 
 bool StartedFacadeTest::StepInRealTime(const std::function<bool()>& done) {
-  for (int frame = 0; frame < 400 && !done(); ++frame) {
-    Host().AdvanceRealTime(0.05);
-    Host().Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return done();
+  return stavo::testing::StepInRealTime(Host(), done);
 }
 
 }  // namespace Qalvi::QADE::DebugMenu

@@ -7,8 +7,8 @@
 #include "Engine/Scene/Ref.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/InstalledNativeAdSdk.h"
-#include "Sdk/Ads/Integration/QADEManager.h"
 #include "Sdk/Ads/FakeServer/FakeEngineServer.h"
+#include "Sdk/Ads/Integration/QADEManager.h"
 
 namespace Qalvi::QADE::DebugMenu {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "Engine/Testing/ScopedVariable.h"
 #include "Engine/LocalServer/TestCertificateAuthority.h"
+#include "Engine/Testing/ScopedVariable.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
 #include "Sdk/Ads/Engine/GetConfigRequest.h"
 #include "Sdk/Ads/Engine/tests/EngineRequestTestSupport.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/Network/WebRequest.h"
 #include "Engine/Testing/EngineTest.h"
-#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Sdk/Ads/Engine/StavoWebRequestHelper.h"
 

@@ -12,9 +12,9 @@
 #include "Engine/Testing/StepUntil.h"
 #include "Sdk/Ads/Engine/ConsentManagementUtils.h"
 #include "Sdk/Ads/Engine/ConsentManager.h"
+#include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
 #include "Sdk/Ads/Stavo/StavoQadeNativeInterface.h"
-#include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 
 namespace Qalvi::QADE {
 namespace {

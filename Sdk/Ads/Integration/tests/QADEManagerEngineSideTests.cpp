@@ -12,16 +12,17 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Engine/Core/Console.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/InstalledNativeAdSdk.h"
+#include "Engine/Testing/StepUntil.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
 #include "Sdk/Ads/Engine/CollectionUtil.h"
 #include "Sdk/Ads/Engine/StavoQadeAdsRunner.h"
 #include "Sdk/Ads/Engine/TaskContinuationUtil.h"
+#include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
 #include "Sdk/Ads/Stavo/StavoQadeCustomContentLoader.h"
@@ -30,7 +31,6 @@
 #include "Sdk/Ads/StavoQade/BannerController.h"
 #include "Sdk/Ads/StavoQade/InterstitialController.h"
 #include "Sdk/Ads/StavoQade/PendingCreditStorage.h"
-#include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 #include "Sdk/Ads/Testing/AdEngineRun.h"
 
 namespace Qalvi::QADE {
@@ -75,16 +75,10 @@ class QADEManagerEngineSideTests : public stavo::testing::EngineTest {
     facade_->InitializeSDKWithQadeContext(3, "app-1", SignedInContext(), "1.0");
   }
 
-  // Steps frames a twentieth of a second of engine time apart, each after 10 ms of wall time for the
-  // server's threads and the engine's delayed runs, until `done` holds; false after `seconds` of
-  // engine time.
-  bool StepFor(const std::function<bool()>& done, double seconds = 5) {
-    for (int frame = 0; frame < seconds * 20 && !done(); ++frame) {
-      Host().AdvanceRealTime(0.05);
-      Host().Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return done();
+  // Steps frames a twentieth of a second of engine time apart, each after 10 ms of wall time, until
+  // `done` holds; false after `seconds` of engine time.
+  bool StepFor(const std::function<bool()>& done, int seconds = 5) {
+    return stavo::testing::StepInRealTime(Host(), done, {.frames = seconds * 20, .pause = std::chrono::milliseconds(10)});
   }
 
   // The first uploaded report event of that type; none before one was uploaded.

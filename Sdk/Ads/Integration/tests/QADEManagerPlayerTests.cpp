@@ -14,9 +14,9 @@
 #include "Engine/Testing/InstalledNativeAdSdk.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Sdk/Ads/Engine/Credit.h"
+#include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
-#include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 #include "Sdk/Ads/Testing/AdEngineRun.h"
 
 namespace Qalvi::QADE {

@@ -4,17 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/InstalledNativeAdSdk.h"
+#include "Engine/Testing/StepUntil.h"
+#include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
-#include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 #include "Sdk/Ads/Testing/AdEngineRun.h"
 
 namespace Qalvi::QADE {
@@ -40,14 +39,7 @@ class QADEManagerRewardedViewTests : public stavo::testing::EngineTest {
     testing::ForgetAdEngineRun();
   }
 
-  bool StepInRealTime(const std::function<bool()>& done) {
-    for (int frame = 0; frame < 400 && !done(); ++frame) {
-      Host().AdvanceRealTime(0.05);
-      Host().Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-  }
+  bool StepInRealTime(const std::function<bool()>& done) { return stavo::testing::StepInRealTime(Host(), done); }
 
   // The view's events and the SDK's credit calls, in the order they happened.
   void ListenToTheView() {

@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
-#include <thread>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,10 +20,10 @@
 #include "Sdk/Ads/Engine/AdsRunnerBase.h"
 #include "Sdk/Ads/Engine/ClientParameters.h"
 #include "Sdk/Ads/Engine/ConsentManager.h"
+#include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
 #include "Sdk/Ads/Native/AdsRunner.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
-#include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 #include "Sdk/Ads/Testing/AdEngineRun.h"
 #include "Sdk/Ads/Testing/NeutralAdsRunner.h"
 
@@ -86,12 +84,7 @@ class QADEManagerStartTests : public stavo::testing::EngineTest {
 
   // Steps frames with `seconds` of real time between them until `done` holds; false after `frames`.
   bool StepInRealTime(const std::function<bool()>& done, double seconds, int frames = 400) {
-    for (int frame = 0; frame < frames && !done(); ++frame) {
-      Host().AdvanceRealTime(seconds);
-      Host().Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
+    return stavo::testing::StepInRealTime(Host(), done, {.frameSeconds = seconds, .frames = frames});
   }
 
   // A user context with the social network's authorisation, which the experiment needs.

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Testing/EngineTest.h"
 #include "Engine/LocalServer/LocalHttpServer.h"
+#include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Sdk/Core/Net/NetStatus.h"
 #include "Sdk/Core/Net/StavoWebClient.h"

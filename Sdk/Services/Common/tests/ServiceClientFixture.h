@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "Engine/Testing/EngineTest.h"
 #include "Engine/LocalServer/LocalHttpServer.h"
+#include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Sdk/Core/Net/StavoWebClient.h"
 #include "Sdk/Core/Platform/DeviceInfoDefault.h"

@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Testing/EngineTest.h"
 #include "Engine/LocalServer/LocalHttpServer.h"
+#include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Core/Caching/Cache.h"
 #include "Source/Framework/Core/Context/Context.h"

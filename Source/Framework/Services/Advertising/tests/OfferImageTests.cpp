@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Rendering/PngCodec.h"
 #include "Engine/LocalServer/LocalHttpServer.h"
+#include "Engine/Rendering/PngCodec.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Services/Advertising/tests/AdvertisingTestSupport.h"
 

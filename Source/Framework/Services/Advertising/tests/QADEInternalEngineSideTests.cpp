@@ -12,19 +12,19 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <vector>
 
 #include "Base/TypeRegistry.h"
 
 #include "Engine/Testing/InstalledNativeAdSdk.h"
+#include "Engine/Testing/StepUntil.h"
 #include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Ads/Engine/MediatorFactory.h"
 #include "Sdk/Ads/Engine/TaskContinuationUtil.h"
+#include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
-#include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 #include "Sdk/Ads/Stavo/StavoQadeNativeInterface.h"
 #include "Sdk/Ads/StavoQade/PendingCreditStorage.h"
 #include "Sdk/Ads/Testing/AdEngineRun.h"
@@ -102,15 +102,10 @@ class QADEInternalEngineSideTest : public QADEInternalTest {
         [this](AdEventArgs::AdEventSender, const AdEventArgs::SdkInitializedEventArgs& args) { ends_.push_back(args.Success); });
   }
 
-  // Frames a twentieth of a second of engine time apart, each after 10 ms of wall time for the server's
-  // threads and the engine's delayed runs, for at most `seconds` of engine time.
-  bool StepInRealTime(const std::function<bool()>& done, double seconds = 20) {
-    for (int frame = 0; frame < seconds * 20 && !done(); ++frame) {
-      Host().AdvanceRealTime(0.05);
-      Host().Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return done();
+  // Frames a twentieth of a second of engine time apart, each after 10 ms of wall time, for at most
+  // `seconds` of engine time.
+  bool StepInRealTime(const std::function<bool()>& done, int seconds = 20) {
+    return stavo::testing::StepInRealTime(Host(), done, {.frames = seconds * 20, .pause = std::chrono::milliseconds(10)});
   }
 
   Engine::testing::FakeEngineServer server_;

@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Engine/Testing/InstalledNativeAdSdk.h"
+#include "Engine/Testing/StepUntil.h"
 #include "Sdk/Ads/Engine/ConsentManager.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
@@ -39,14 +38,7 @@ class QADEInternalEngineTest : public QADEInternalTest {
     Engine::testing::ForgetAdEngineRun();
   }
 
-  bool StepInRealTime(const std::function<bool()>& done) {
-    for (int frame = 0; frame < 400 && !done(); ++frame) {
-      Host().AdvanceRealTime(0.05);
-      Host().Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-  }
+  bool StepInRealTime(const std::function<bool()>& done) { return stavo::testing::StepInRealTime(Host(), done); }
 
   Engine::testing::FakeEngineServer server_;
   stavo::testing::InstalledNativeAdSdk sdk_;

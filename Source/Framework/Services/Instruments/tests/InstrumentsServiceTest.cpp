@@ -6,8 +6,8 @@
 #include <tuple>
 
 #include "Base/Exception.h"
-#include "Engine/Testing/EngineTest.h"
 #include "Engine/LocalServer/LocalHttpServer.h"
+#include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Infra/ApplicationInfo.h"

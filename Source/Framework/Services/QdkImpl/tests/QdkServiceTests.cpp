@@ -7,8 +7,8 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Host/Engine.h"
-#include "Engine/Testing/EngineTest.h"
 #include "Engine/LocalServer/LocalHttpServer.h"
+#include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Sdk/Core/Lifecycle/IApplicationLifecycleConsumer.h"
 #include "Sdk/Services/Common/Client/ServiceClientBase.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Base/DateTime.h"
-#include "Engine/Rendering/Texture2D.h"
 #include "Engine/LocalServer/LocalHttpServer.h"
+#include "Engine/Rendering/Texture2D.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Core/Crypto/CryptoExtensions.h"
 #include "Source/Framework/Services/Social/Facebook/Plugins/FacebookExtensions.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Engine/Core/MainThread.h"
-#include "Engine/Testing/EngineTest.h"
 #include "Engine/LocalServer/LocalHttpServer.h"
+#include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Core/Errors/TVCoreErrors.h"
 #include "Source/Framework/Core/Errors/TVException.h"

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "Engine/Testing/EngineTest.h"
 #include "Engine/LocalServer/LocalHttpServer.h"
+#include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Core/Network/Http/IHttpAdapter.h"
 

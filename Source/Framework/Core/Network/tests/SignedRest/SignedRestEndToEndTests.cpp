@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Testing/EngineTest.h"
 #include "Engine/LocalServer/LocalHttpServer.h"
+#include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Core/Attachment/CoroutineController.h"
 #include "Source/Framework/Core/Network/Http/StavoWebRequestHttpAdapter.h"

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/Network/HttpClientSettings.h"
 #include "Engine/Testing/EngineTest.h"
-#include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Core/File/tests/LogCapture.h"
 #include "Source/Framework/Services/Analytics/SDK/Adapters/Http2ClientAdapter.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Engine/Core/Application.h"
-#include "Engine/Testing/EngineTest.h"
 #include "Engine/LocalServer/LocalHttpServer.h"
+#include "Engine/Testing/EngineTest.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Errors/TVException.h"
 #include "Source/Framework/Core/Network/Testing/NewRestAdapter.h"
