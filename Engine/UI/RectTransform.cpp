@@ -64,6 +64,13 @@ Vector3 ScreenToWorld(const CanvasView& view, Vector2 screen) {
   return view.camera ? view.camera->ScreenToWorldPoint({screen.x, screen.y, view.depth}) : Vector3{screen.x, screen.y, 0};
 }
 
+// Where the element's pivot is on the screen.
+Vector2 PivotOnScreen(const RectTransform& rect) {
+  const ScreenRect screen = ScreenRectOf(rect);
+  const Vector2 size = screen.size();
+  return {screen.min.x + rect.pivot().x * size.x, screen.min.y + rect.pivot().y * size.y};
+}
+
 }  // namespace
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
@@ -127,10 +134,7 @@ void SetLocalPosition(SceneObject& object, Vector3 position) {
 
 Vector3 WorldPositionOf(const SceneObject& object) {
   const auto rect = object.GetComponent<RectTransform>();
-  if (!rect) return object.GetTransform().Position();
-  const ScreenRect screen = ScreenRectOf(*rect);
-  const Vector2 size = screen.size();
-  return ScreenToWorld(ViewOf(*rect), {screen.min.x + rect->pivot().x * size.x, screen.min.y + rect->pivot().y * size.y});
+  return rect ? ScreenToWorld(ViewOf(*rect), PivotOnScreen(*rect)) : object.GetTransform().Position();
 }
 
 void SetWorldPosition(SceneObject& object, Vector3 position) {
@@ -140,15 +144,13 @@ void SetWorldPosition(SceneObject& object, Vector3 position) {
     return;
   }
   const CanvasView view = ViewOf(*rect);
-  const Vector3 screen = view.camera ? view.camera->WorldToScreenPoint(position) : position;
-  const ScreenRect parent = ParentRectOf(*rect);
-  const Vector2 anchorMin = rect->anchorMin();
-  const Vector2 anchorMax = rect->anchorMax();
-  const Vector2 pivot = rect->pivot();
-  const Vector2 anchor{parent.min.x + (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x) * parent.size().x,
-                       parent.min.y + (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y) * parent.size().y};
-  const float scale = CanvasScaleOf(*rect) > 0 ? CanvasScaleOf(*rect) : 1;
-  rect->SetAnchoredPosition({(screen.x - anchor.x) / scale, (screen.y - anchor.y) / scale});
+  const Vector3 target = view.camera ? view.camera->WorldToScreenPoint(position) : position;
+  // The pivot moves with the anchored position, one canvas unit per `scale` pixels.
+  const Vector2 pivot = PivotOnScreen(*rect);
+  const float scale = CanvasScaleOf(*rect);
+  const float pixelsPerUnit = scale > 0 ? scale : 1;
+  rect->SetAnchoredPosition(rect->anchoredPosition() +
+                            Vector2{(target.x - pivot.x) / pixelsPerUnit, (target.y - pivot.y) / pixelsPerUnit});
 }
 
 }  // namespace stavo

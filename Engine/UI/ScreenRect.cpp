@@ -11,12 +11,16 @@
 
 namespace stavo {
 
+namespace {
+
 ScreenRect ParentRectOf(const RectTransform& rect) {
   for (const Transform* at = rect.GetTransform().Parent(); at != nullptr; at = at->Parent()) {
     if (const auto parent = at->GetSceneObject().GetComponent<RectTransform>()) return ScreenRectOf(*parent);
   }
   return {{0, 0}, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
 }
+
+}  // namespace
 
 ScreenRect ScreenRect::Intersect(const ScreenRect& other) const {
   return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},

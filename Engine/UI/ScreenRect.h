@@ -25,8 +25,6 @@ struct ScreenRect {
 
 // Against the nearest ancestor with a RectTransform, the screen for an element without one.
 ScreenRect ScreenRectOf(const RectTransform& rect);
-// What the element is laid out in: its nearest ancestor rectangle's screen rectangle, else the screen.
-ScreenRect ParentRectOf(const RectTransform& rect);
 // One step of that: the rectangle inside its parent's, at `scale` screen pixels per unit.
 ScreenRect LayOutRect(const RectTransform& rect, const ScreenRect& parent, float scale);
 // Screen pixels per canvas unit for the element: its root canvas's scale factor, 1 outside canvases.

@@ -1,8 +1,9 @@
 #pragma once
 // The UI elements of one group of canvases in the order they are drawn (the last on top), with what
 // they inherit: their screen rectangle, the clip of the masks above, the product of the group alphas,
-// the state tint of the buttons at and above them, and whether the pointer may reach them. The renderer draws it front to back in order; the pointer
-// reads it backwards, so both agree on what is on top. Main thread.
+// the state tint of the buttons at and above them, and whether the pointer may reach them. The renderer
+// draws it front to back in order; the pointer reads it backwards, so both agree on what is on top.
+// Main thread.
 
 #include <vector>
 

@@ -19,6 +19,12 @@ constexpr float TapScaleUp = 1.2f;
 constexpr float TapScaleDown = 0.8f;
 constexpr float TapStepSeconds = 0.4f;
 constexpr int TapsPerRound = 2;
+constexpr float TapTextHeight = 3;
+constexpr std::int32_t TapTextFontSize = 80;
+constexpr float TapTextSeconds = 1;
+constexpr float DragPauseSeconds = 0.5f;
+constexpr float DragMoveSeconds = 0.5f;
+constexpr float DragHoldSeconds = 0.8f;
 
 // The root canvas is drawn over the screen, whose world is the screen's pixels: a point of the world the
 // camera shows goes there through that camera.
@@ -26,12 +32,6 @@ stavo::Vector3 OnRootCanvas(stavo::Vector3 world) {
   const stavo::Camera* camera = stavo::Camera::main();
   return camera ? camera->WorldToScreenPoint(world) : world;
 }
-constexpr float TapTextHeight = 3;
-constexpr std::int32_t TapTextFontSize = 80;
-constexpr float TapTextSeconds = 1;
-constexpr float DragPauseSeconds = 0.5f;
-constexpr float DragMoveSeconds = 0.5f;
-constexpr float DragHoldSeconds = 0.8f;
 
 struct FingerPart {
   std::string name;

@@ -6,7 +6,6 @@
 #include "Base/Format.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Scene/Transform.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Shell/Menus/GenericPopup.h"
 #include "Game/Shell/Menus/LoadingCircle.h"
