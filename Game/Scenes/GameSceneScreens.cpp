@@ -19,6 +19,7 @@
 #include "Game/Scenes/Ui/StoreShelf.h"
 #include "Game/Scenes/Ui/UiKit.h"
 #include "Game/Shell/UI/TutorialMaskTemplates.h"
+#include "Game/Shell/Widgets/FloatingTextManager.h"
 #include "Game/Shell/Widgets/LevelWidget.h"
 #include "Game/Shell/Menus/LoadingCircle.h"
 #include "Game/Shell/UI/TextLabelAdapter.h"
@@ -345,6 +346,9 @@ GameSceneScreens BuildGameSceneScreens(stavo::Engine& engine, const stavo::Ref<G
   AddPauseParts(builder, screens);
   AddGameOverParts(builder, screens, board);
   AddPopups(builder, screens);
+  // The game's floating texts (the tutorial's "Tap!") rise over the dark board in the default white,
+  // whatever colour the main menu's manager left in the shared defaults.
+  engine.CreateObject("FloatingTexts")->AddComponent<Shell::FloatingTextManager>()->uiCanvas = stavo::Ref<stavo::SceneObject>(canvas);
   stavo::SceneObject& loading = Ui::Panel(Ui::Canvas(*engine.CreateObject("LoadingCanvas"), 10), "LoadingCircle", Fill());
   Ui::Image(loading, "Spinner", At(kCentre, {}, {160, 160}), "loading-circle");
   loading.AddComponent<Shell::MenuSystem::LoadingCircle>();

@@ -31,6 +31,8 @@
 #include "Game/Core/Menus/ShareMergePanel.h"
 #include "Game/Scenes/tests/FrameColours.h"
 #include "Game/Scenes/tests/GameTestScene.h"
+#include "Game/Scenes/Ui/UiKit.h"
+#include "Game/Shell/Widgets/FloatingTextManager.h"
 
 namespace Plovix::Game::GameTesting {
 namespace {
@@ -132,6 +134,19 @@ TEST_F(GameScreensTest, ThePauseScreenDimsTheBoardWithoutCoveringIt) {
       EXPECT_GT(dimmed, lit / 5) << "yet still the same picture";
     }
   }
+}
+
+TEST_F(GameScreensTest, TheGamesFloatingTextsAreWhiteWhateverColourTheMainMenuLeft) {
+  // The main menu's manager writes its ink into the defaults every floating text shares.
+  const auto menuTexts = NewObject("MenuFloatingTexts").AddComponent<Shell::FloatingTextManager>();
+  menuTexts->EDITOR_COLOR = Scenes::Ui::Colors::Ink;
+  Host().Step();
+  ASSERT_EQ(Shell::FloatingTextManager::CreateFloatingText("Sounds off")->color(), Scenes::Ui::Colors::Ink);
+
+  LoadGame(Mode::Normal);
+
+  EXPECT_EQ(Shell::FloatingTextManager::CreateFloatingText("Tap!")->color(), stavo::Color::White());
+  Shell::FloatingTextManager::ResetDefaults();
 }
 
 TEST_F(GameScreensTest, TheLevelBarTakesHalfASecondForASmallChangeAndASecondAtMost) {
