@@ -330,6 +330,11 @@ class QADEManager final : public stavo::Component, public IQADEManager, public I
   // The engine-side runner's factory, which makes the ads while IsStavoQade holds; none, with an error
   // line, when the runner's start failed before it made one.
   std::shared_ptr<IAdFactory> EngineSideFactory() const;
+  // The slot's full-screen ad on the road in use: the native SDK's `Native`, or on the engine-side road
+  // what the factory's `create` makes (none without a factory).
+  template <class Native, class Ad>
+  std::shared_ptr<Ad> CreateFullScreenAd(const std::string& slot,
+                                         std::shared_ptr<Ad> (IAdFactory::*create)(const std::string&)) const;
 
   // The start's argument check: empty when they pass.
   static std::string ValidateInitializeSDKParameters(int clientId, const std::optional<std::string>& appId,

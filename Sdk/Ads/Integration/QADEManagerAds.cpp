@@ -56,6 +56,14 @@ void NoteEmptySurface(const char* method, const IQADEManager::SurfaceName& surfa
 
 }  // namespace
 
+template <class Native, class Ad>
+std::shared_ptr<Ad> QADEManager::CreateFullScreenAd(const std::string& slot,
+                                                    std::shared_ptr<Ad> (IAdFactory::*create)(const std::string&)) const {
+  if (!IsStavoQade()) return Native::Create(slot);
+  const auto factory = EngineSideFactory();
+  return factory ? ((*factory).*create)(slot) : nullptr;
+}
+
 // --- rewarded
 
 void QADEManager::CreateRewardedAd(const std::string& slot) {
@@ -65,12 +73,7 @@ void QADEManager::CreateRewardedAd(const std::string& slot) {
   }
   auto& table = RewardedAds();
   if (!table || table->contains(slot)) return;
-  std::shared_ptr<RewardedAd> ad;
-  if (!IsStavoQade()) {
-    ad = NativeRewardedAd::Create(slot);
-  } else if (const auto factory = EngineSideFactory()) {
-    ad = factory->CreateRewardedAd(slot);
-  }
+  const std::shared_ptr<RewardedAd> ad = CreateFullScreenAd<NativeRewardedAd>(slot, &IAdFactory::CreateRewardedAd);
   if (!ad) return;
   table->emplace(slot, ad);
   HookRelays(*ad);
@@ -157,12 +160,7 @@ void QADEManager::CreateInterstitialAd(const std::string& slot) {
   }
   auto& table = InterstitialAds();
   if (!table || table->contains(slot)) return;
-  std::shared_ptr<InterstitialAd> ad;
-  if (!IsStavoQade()) {
-    ad = NativeInterstitialAd::Create(slot);
-  } else if (const auto factory = EngineSideFactory()) {
-    ad = factory->CreateInterstitialAd(slot);
-  }
+  const std::shared_ptr<InterstitialAd> ad = CreateFullScreenAd<NativeInterstitialAd>(slot, &IAdFactory::CreateInterstitialAd);
   if (!ad) return;
   table->emplace(slot, ad);
   HookRelays(*ad);
@@ -231,12 +229,7 @@ void QADEManager::CreatePrestitialAd(const std::string& slot) {
   }
   auto& table = PrestitialAds();
   if (!table || table->contains(slot)) return;
-  std::shared_ptr<PrestitialAd> ad;
-  if (!IsStavoQade()) {
-    ad = NativePrestitialAd::Create(slot);
-  } else if (const auto factory = EngineSideFactory()) {
-    ad = factory->CreatePrestitialAd(slot);
-  }
+  const std::shared_ptr<PrestitialAd> ad = CreateFullScreenAd<NativePrestitialAd>(slot, &IAdFactory::CreatePrestitialAd);
   if (!ad) return;
   table->emplace(slot, ad);
   HookRelays(*ad);
