@@ -4,9 +4,6 @@
 #include <vector>
 
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/Button.h"
-#include "Engine/UI/RectTransform.h"
-#include "Engine/UI/TextLabel.h"
 #include "Game/Core/Configuration/Configuration.h"
 #include "Game/Core/Controller/ChoosedGameType.h"
 #include "Game/Core/Controller/GameModeRecord.h"
@@ -15,8 +12,8 @@
 #include "Game/Core/Statistics/DataTracker.h"
 #include "Game/Core/Trays/MultiPieceTray.h"
 #include "Game/Scenes/ThreePieceTutorialScript.h"
-#include "Game/Shell/UI/ButtonAdapter.h"
-#include "Game/Shell/UI/TextLabelAdapter.h"
+#include "Game/Scenes/Ui/UiKit.h"
+#include "Game/Shell/Widgets/AnchorTransformToUI.h"
 
 namespace Plovix::Scenes {
 namespace {
@@ -26,8 +23,6 @@ using Game::Configuration;
 // The camera looks at the board from in front; its height shows the board, the tray and the HUD's rows.
 constexpr float CameraDistance = -10;
 constexpr float CameraHalfHeight = 9;
-// The trash can the booster throws a piece into sits at the top right of the board.
-constexpr stavo::Vector3 TrashCanPosition{4, 8, 0};
 
 void AddCamera(stavo::Engine& engine, GameScene& scene) {
   stavo::SceneObject& object = *engine.CreateObject("Main Camera");
@@ -38,23 +33,10 @@ void AddCamera(stavo::Engine& engine, GameScene& scene) {
   scene.input->SetCamera(scene.camera);
 }
 
-// The booster's controls: shown only to a player past the first game, switched off as the mode says.
-Game::SelectedBooster AddBooster(stavo::Engine& engine, GameScene& scene) {
-  stavo::SceneObject& object = *engine.CreateObject("Booster");
-  object.SetActive(false);
-  object.AddComponent<stavo::RectTransform>();
-  object.AddComponent<stavo::TextLabel>();
-  object.AddComponent<stavo::Button>();
-  scene.booster = object;
-  scene.boosterPrice = object.AddComponent<Shell::TextLabelAdapter>();
-  scene.boosterButton = object.AddComponent<Shell::ButtonAdapter>();
-  scene.boosterQuestionMark = engine.CreateObject("BoosterQuestionMark");
-  return Game::SelectedBooster{scene.booster, scene.boosterPrice, scene.boosterButton, scene.boosterQuestionMark};
-}
-
-void AddTrashCan(stavo::Engine& engine, GameScene& scene) {
+// The trash can the booster throws a piece into sits on the booster's button, so the piece flies there.
+void AddTrashCan(stavo::Engine& engine, GameScene& scene, const stavo::Ref<stavo::Button>& boosterUse) {
   stavo::SceneObject& object = *engine.CreateObject("TrashCan");
-  object.GetTransform().SetPosition(TrashCanPosition);
+  object.AddComponent<Shell::AnchorTransformToUI>(stavo::Ref<stavo::SceneObject>(boosterUse->GetSceneObject()));
   scene.trashCan = object.AddComponent<Game::TrashCan>();
   scene.trashCan->pieceTarget = &object.GetTransform();
 }
@@ -78,7 +60,6 @@ GameScene BuildGameScene(stavo::Engine& engine, std::shared_ptr<Shell::IStoreMan
   AddCamera(engine, scene);
 
   const Configuration::Mode mode = Configuration::DefaultConfiguration().gameMode;
-  const Game::SelectedBooster booster = AddBooster(engine, scene);
   // Vanilla sells no replacement; the controller leaves its booster hidden.
   engine.CreateObject("Mode")->AddComponent<Game::InitializeGameModeEditor>(std::vector<stavo::Ref<stavo::SceneObject>>{},
                                                                             std::function<void()>{});
@@ -88,12 +69,13 @@ GameScene BuildGameScene(stavo::Engine& engine, std::shared_ptr<Shell::IStoreMan
   record.Mode = mode;
   record.pieceGenerator = Game::PieceGenerator::Load(data.pieceGenerator);
   record.GameBoard = Game::CreateModeBoard(data, scene.grid);
+  scene.screens = BuildGameSceneScreens(engine, scene.input, stavo::Ref<stavo::SceneObject>(scene.grid->GetSceneObject()));
+  AddTrashCan(engine, scene, scene.screens.boosterUse);
+  scene.screens.hud->trashCan = scene.trashCan;
+  const Game::SelectedBooster booster = scene.screens.booster;
   record.Booster = booster;
   record.DisableBoostrerEvent = [booster] { booster.HideBoosterInScene(); };
 
-  AddTrashCan(engine, scene);
-  scene.screens = BuildGameSceneScreens(engine, scene.input, scene.trashCan,
-                                        stavo::Ref<stavo::SceneObject>(scene.grid->GetSceneObject()));
   scene.threePieceTutorial = AddThreePieceTutorial(engine, scene, record.GameBoard);
   scene.config = engine.CreateObject("ConfigGameType")
                      ->AddComponent<Game::ConfigGameType>(std::vector<Game::ChoosedGameType>{record},
@@ -109,6 +91,7 @@ GameScene BuildGameScene(stavo::Engine& engine, std::shared_ptr<Shell::IStoreMan
   settings.maskComponent = stavo::Ref<Shell::IUIMask>(scene.screens.mask);
   settings.storeManager = std::move(storeManager);
   scene.game = controller.AddComponent<Game::Game>(std::move(settings));
+  Ui::OnClick(scene.screens.boosterUse, scene.game, &Game::Game::OnReplacePieceBooster);
   return scene;
 }
 

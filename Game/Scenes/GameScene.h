@@ -19,8 +19,6 @@
 #include "Game/Core/Misc/TrashCan.h"
 #include "Game/Core/Tutorial/MultiPieceTutorial.h"
 #include "Game/Scenes/GameSceneScreens.h"
-#include "Game/Shell/Localization/ITextElement.h"
-#include "Game/Shell/Menus/IButton.h"
 #include "Game/Shell/Store/IStoreManager.h"
 
 namespace Plovix::Scenes {
@@ -31,11 +29,6 @@ struct GameScene {
   stavo::Ref<Game::GridSystem::Grid> grid;
   stavo::Ref<Game::ConfigGameType> config;
   stavo::Ref<Game::TrashCan> trashCan;
-  // The booster's object (shown once the player may use it), its price, its button and help mark.
-  stavo::Ref<stavo::SceneObject> booster;
-  stavo::Ref<Shell::ITextElement> boosterPrice;
-  stavo::Ref<Shell::IButton> boosterButton;
-  stavo::Ref<stavo::SceneObject> boosterQuestionMark;
   // Only in the ThreePiece mode.
   stavo::Ref<Game::MultiPieceTutorial> threePieceTutorial;
   GameSceneScreens screens;

@@ -22,6 +22,7 @@
 #include "Game/Shell/Widgets/FloatingTextManager.h"
 #include "Game/Shell/Widgets/LevelWidget.h"
 #include "Game/Shell/Menus/LoadingCircle.h"
+#include "Game/Shell/UI/ButtonAdapter.h"
 #include "Game/Shell/UI/TextLabelAdapter.h"
 #include "Game/Shell/Store/PurchaseInformationController.h"
 #include "Game/Shell/Store/StarterPackModelInGame.h"
@@ -55,6 +56,8 @@ constexpr Color kGold = Color::FromRgb8(255, 201, 37);
 // Round controls with white glyphs, and the offer's gold one.
 constexpr Ui::ButtonLook kControlLook{Ui::Round.sprite, kControl, Ui::Colors::OnColor};
 constexpr Ui::ButtonLook kOfferLook{Ui::Round.sprite, kGold, Ui::Colors::OnColor};
+// The booster's trash can keeps its own colours on a white round button.
+constexpr Ui::ButtonLook kTrashLook{Ui::Round.sprite, Color::White(), Color::White()};
 
 class ScreenBuilder {
  public:
@@ -140,6 +143,19 @@ void AddHudParts(Shell::MenuSystem::InGameMenu& hud) {
   Ui::Skin(marker, "panel", Color::White(), false);
   hud.ScoreObject = marker;
   hud.ScoreProgress = Ui::Label(marker, "Progress", At(kCentre, {0, -70}, {180, 50}), "%0", 36, Ui::Colors::OnColor);
+}
+
+// The booster beside the tray: the trash can the current piece is thrown into for coins, its price under
+// it and its help mark at its corner; hidden until the game offers the booster.
+void AddBoosterParts(stavo::SceneObject& hud, GameSceneScreens& screens) {
+  stavo::SceneObject& object = Ui::Panel(hud, "Booster", At(kBottom, {350, 470}, {220, 330}));
+  object.SetActive(false);
+  screens.boosterUse = Ui::IconButton(object, "Trash", At(kTop, {0, -95}, {170, 170}), "trash-can", 110, kTrashLook);
+  const auto price = Counter(object, "BoosterPrice", At(kBottom, {0, 50}, {220, 80}), "coin");
+  stavo::SceneObject& questionMark = Ui::Image(object, "QuestionMark", At({1, 1}, {-35, -30}, {70, 70}), "question-mark")->GetSceneObject();
+  screens.booster = {stavo::Ref<stavo::SceneObject>(object), price,
+                     screens.boosterUse->GetSceneObject().AddComponent<Shell::ButtonAdapter>(),
+                     stavo::Ref<stavo::SceneObject>(questionMark)};
 }
 
 // The pause screen dims the game without hiding the board: its panel takes the place of the head-up
@@ -264,10 +280,12 @@ void AddPopups(const ScreenBuilder& builder, GameSceneScreens& screens) {
   screens.reward->priceText = Ui::Label(*panel, "Coins", At(kCentre, {60, -120}, {360, 140}), "", 96);
 
   std::tie(screens.boosterPopup, panel) = builder.NewPopup<Game::BoosterTutorialPopup>(
-      "BoosterTutorialPopup", Key::TUTORIAL_TRASH_NAME, {860, 800}, MenuType::BoosterTutorialPopup, true);
-  Ui::Image(*panel, "Booster", At(kCentre, {0, 60}, {220, 220}), "booster");
-  Ui::Image(*panel, "Coin", At(kBottom, {-90, 150}, {90, 90}), "coin");
-  screens.boosterPopup->boosterPriceText = Ui::Label(*panel, "Price", At(kBottom, {60, 150}, {220, 100}), "", 64);
+      "BoosterTutorialPopup", Key::TUTORIAL_TRASH_NAME, {860, 940}, MenuType::BoosterTutorialPopup, true);
+  Ui::Image(*panel, "Booster", At(kCentre, {0, 150}, {200, 200}), "booster");
+  Ui::Label(*panel, "Info", At(kBottom, {0, 350}, {760, 150}), Key::TUTORIAL_TRASH_SWAP_NEXT_PIECE, 46);
+  Ui::Image(*panel, "Coin", At(kBottom, {-90, 200}, {90, 90}), "coin");
+  screens.boosterPopup->boosterPriceText = Ui::Label(*panel, "Price", At(kBottom, {60, 200}, {220, 100}), "", 64);
+  Ui::Label(*panel, "Doubles", At(kBottom, {0, 95}, {760, 70}), Key::TRASH_EACH_USE_DOUBLES_PRICE, 40, Ui::Colors::Muted);
   std::tie(screens.sevenPopup, panel) =
       builder.NewPopup<Game::MTutorialPopup>("MTutorialPopup", Key::MERGE_SEVENS, {860, 800}, MenuType::MTutorialPopup, true);
   Ui::Label(*panel, "Info", At(kCentre, {0, 0}, {760, 300}), Key::TUTORIAL_M_INFORMATION, 48);
@@ -327,7 +345,6 @@ void AddStarterPack(stavo::Engine& engine, const ScreenBuilder& builder, GameSce
 }  // namespace
 
 GameSceneScreens BuildGameSceneScreens(stavo::Engine& engine, const stavo::Ref<Game::InputSystem::InputManager>& input,
-                                       const stavo::Ref<Game::TrashCan>& trashCan,
                                        const stavo::Ref<stavo::SceneObject>& board) {
   RegisterGameSceneTemplates();
   stavo::EventSystemTemplate::EnsureCurrent(engine.GetWorld());
@@ -337,8 +354,8 @@ GameSceneScreens BuildGameSceneScreens(stavo::Engine& engine, const stavo::Ref<G
   const ScreenBuilder builder(Ui::Panel(canvas, "Menus", Fill()), input);
 
   screens.hud = Ui::Panel(builder.root(), "InGame", Fill()).AddComponent<Shell::MenuSystem::InGameMenu>(MenuType::InGame);
-  screens.hud->trashCan = trashCan;
   AddHudParts(*screens.hud);
+  AddBoosterParts(screens.hud->GetSceneObject(), screens);
   // Above the head-up display and the board's view, below every popup that explains a step.
   screens.mask = Shell::TutorialMaskTemplates::AddTutorialMaskLayer(builder.root().GetTransform());
   // Dimmed rather than blacked out, so the player still sees the board and the display around a step.

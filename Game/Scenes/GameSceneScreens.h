@@ -2,15 +2,16 @@
 // The game scene's screen stack: the head-up display at its root and, hidden until presented, every
 // screen a game presents (pause, game over with its share pages and its coin and merge explanations,
 // coins earned, reward, the two tutorial explanations, the in-game store, the starter-pack offer with
-// its in-game controller, purchase information, the message popup),
+// its in-game controller, purchase information, the message popup), the booster's controls beside the tray,
 // the tutorials' darkening mask between the head-up display and the popups, the busy indicator and the
 // UI event system, all on one screen canvas at the reference resolution. The stack takes the run's purchase-information
 // controller, made on its persistent object when the run has none yet.
 
 #include "Engine/Host/Engine.h"
 #include "Engine/Scene/Ref.h"
+#include "Engine/UI/Button.h"
+#include "Game/Core/Controller/ChoosedGameType.h"
 #include "Game/Core/InputSystem/InputManager.h"
-#include "Game/Core/Misc/TrashCan.h"
 #include "Game/Core/Menus/GameOverMenu.h"
 #include "Game/Core/Menus/InGameMenu.h"
 #include "Game/Core/Menus/InfoPopups.h"
@@ -49,12 +50,16 @@ struct GameSceneScreens {
   stavo::Ref<Shell::MenuSystem::PlovixInfoPopup> plovixInfo;
   // The tutorials' darkening layer.
   stavo::Ref<Shell::UIMaskComponent> mask;
+  // The booster's controls on the head-up display, hidden until the game offers the booster, and the
+  // button whose taps use it (the scene hands them to the game controller).
+  Game::SelectedBooster booster;
+  stavo::Ref<stavo::Button> boosterUse;
 };
 
-// What the screens act on: the board's touch input (blocked under a popup), the booster's trash can and
-// the board's object (hidden behind the game-over screen, pictured in its share images).
+// What the screens act on: the board's touch input (blocked under a popup) and the board's object
+// (hidden behind the game-over screen, pictured in its share images). The scene gives the head-up display
+// its trash can.
 GameSceneScreens BuildGameSceneScreens(stavo::Engine& engine, const stavo::Ref<Game::InputSystem::InputManager>& input,
-                                       const stavo::Ref<Game::TrashCan>& trashCan,
                                        const stavo::Ref<stavo::SceneObject>& board);
 
 }  // namespace Plovix::Scenes

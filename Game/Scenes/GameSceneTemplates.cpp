@@ -24,10 +24,19 @@ using Ui::At;
 
 constexpr const char* ScoreOverlay = "ShareScoreOverlay";
 constexpr const char* MergeOverlay = "ShareMergeOverlay";
+constexpr const char* BoardOverlay = "ShareBoardOverlay";
+constexpr const char* ResultsOverlay = "ShareResultsOverlay";
 constexpr const char* LevelOverlay = "ShareLevelOverlay";
-// The board of the score's picture sits in the middle of its left half: a quarter of the picture's width
-// left of the centre, in the units of the renderer's camera (its half height shows 6.9 of them).
-constexpr stavo::Vector3 ScoreBoardOffset{-0.25f * SharePanel::ShareImageWidth / SharePanel::ShareImageHeight * 2 * 6.9f, 0, 0};
+// The board of a picture sits in the middle of its left half: a quarter of the picture's width left of
+// the centre, in the units of the renderer's camera (its half height shows 6.9 of them).
+constexpr stavo::Vector3 BoardOffset{-0.25f * SharePanel::ShareImageWidth / SharePanel::ShareImageHeight * 2 * 6.9f, 0, 0};
+
+// The share pictures are cards of one colour on the picture's black, with the texts in white and the
+// game's tag in the card's darker shade; beside the board a card takes the picture's right half. Each
+// picture has its own colour from the share colours, so the pages tell apart; the first one's is drawn
+// anew for every game.
+constexpr float CardMargin = 20;
+constexpr stavo::Color FirstCardColour = SharePanel::_shareColors[3];
 
 stavo::SceneObject& NewChild(stavo::SceneObject& parent, const std::string& name) {
   stavo::SceneObject& child = *stavo::Engine::Current().CreateObject(name);
@@ -52,26 +61,62 @@ stavo::Prefab Burst(std::string_view name, const char* sprite) {
   });
 }
 
-// An overlay with the result's texts on the right half of the picture (the board, when drawn, takes the
-// left); `withLevel` adds the level panel.
-stavo::Prefab Overlay(const char* name, Shell::LocalizationKeys caption, bool withLevel) {
-  return stavo::Prefab(name, [caption, withLevel](stavo::SceneObject& root) {
-    // Stretched over the picture: the renderer fits the overlay to the picture's edges.
-    stavo::RectTransform& area = *root.AddComponent<stavo::RectTransform>().Get();
-    area.SetAnchorMin({0, 0});
-    area.SetAnchorMax({1, 1});
-    area.SetSizeDelta({0, 0});
-    stavo::SceneObject& texts = Ui::Panel(root, "Texts", {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}});
-    AddText(texts, "Caption", At({0.5f, 1}, {0, -60}, {400, 60}), caption, 44);
-    AddText(texts, "Score", At({0.5f, 0.5f}, {0, 40}, {400, 130}), SharePanel::ScorePlaceholder, 110);
-    AddText(texts, "Merges", At({0.5f, 0.5f}, {0, -70}, {400, 60}), SharePanel::MergePlaceholder, 44);
-    AddText(texts, SharePanel::SubTextName, At({0.5f, 0}, {0, 50}, {400, 50}), "#plovixgame", 36);
-    if (!withLevel) return;
-    stavo::SceneObject& panelObject = Ui::Panel(root, "LevelPanel", {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {}, {0, 0}});
-    const auto panel = panelObject.AddComponent<Shell::MenuSystem::ShareMergePanel>();
-    panel->LevelText = AddText(panelObject, "Level", At({0.5f, 0.5f}, {0, 30}, {300, 160}), "1", 140)
+// The card of a picture with its tag at the lower left, clear of the page's share button at the lower
+// right; the overlay's root is stretched over the picture by the renderer.
+stavo::SceneObject& Card(stavo::SceneObject& root, bool besideBoard, stavo::Color colour) {
+  stavo::RectTransform& area = *root.AddComponent<stavo::RectTransform>().Get();
+  area.SetAnchorMin({0, 0});
+  area.SetAnchorMax({1, 1});
+  area.SetSizeDelta({0, 0});
+  const Ui::Place place = besideBoard ? Ui::Place{{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-2 * CardMargin, -2 * CardMargin}}
+                                      : Ui::Fill(CardMargin);
+  stavo::SceneObject& card = Ui::Panel(root, "Card", place);
+  Ui::Image(card, SharePanel::ShareWhiteName, Ui::Fill(), "panel", colour);
+  Ui::Label(card, SharePanel::SubTextName, {{0, 0}, {0, 0}, {0, 0}, {28, 22}, {280, 56}}, "#plovixgame", 34,
+            SharePanel::HalfStrength(colour), stavo::HorizontalTextAlignment::Left);
+  return card;
+}
+
+// One result on a card: its caption above its number, in the column centred at `column` of the card.
+void Result(stavo::SceneObject& card, Shell::LocalizationKeys caption, const char* placeholder, float column) {
+  AddText(card, "Caption", At({column, 1}, {0, -70}, {360, 60}), caption, 46);
+  AddText(card, "Value", At({column, 0.5f}, {0, 10}, {380, 150}), placeholder, 130);
+}
+
+// A card beside the board with one result.
+stavo::Prefab ResultBesideBoard(const char* name, Shell::LocalizationKeys caption, const char* placeholder, stavo::Color colour) {
+  return stavo::Prefab(name, [caption, placeholder, colour](stavo::SceneObject& root) {
+    Result(Card(root, true, colour), caption, placeholder, 0.5f);
+  });
+}
+
+// A card beside the board with the game's logo and name.
+stavo::Prefab LogoBesideBoard(stavo::Color colour) {
+  return stavo::Prefab(BoardOverlay, [colour](stavo::SceneObject& root) {
+    stavo::SceneObject& card = Card(root, true, colour);
+    Ui::Image(card, "Logo", At({0.5f, 0.5f}, {0, 60}, {288, 180}), "game-logo");
+    AddText(card, "Name", At({0.5f, 0.5f}, {0, -85}, {360, 90}), "PLOVIX", 76);
+  });
+}
+
+// A whole card with the score and the merges side by side.
+stavo::Prefab Results(stavo::Color colour) {
+  return stavo::Prefab(ResultsOverlay, [colour](stavo::SceneObject& root) {
+    stavo::SceneObject& card = Card(root, false, colour);
+    Result(card, Shell::LocalizationKeys::SCORE, SharePanel::ScorePlaceholder, 0.3f);
+    Result(card, Shell::LocalizationKeys::MERGES, SharePanel::MergePlaceholder, 0.7f);
+  });
+}
+
+// A whole card with the level reached and how far the next one is; the renderer fills it in.
+stavo::Prefab Level(stavo::Color colour) {
+  return stavo::Prefab(LevelOverlay, [colour](stavo::SceneObject& root) {
+    stavo::SceneObject& card = Card(root, false, colour);
+    const auto panel = card.AddComponent<Shell::MenuSystem::ShareMergePanel>();
+    AddText(card, "Caption", At({0.5f, 1}, {0, -70}, {360, 60}), Shell::LocalizationKeys::LEVEL, 46);
+    panel->LevelText = AddText(card, "Level", At({0.5f, 0.5f}, {0, 25}, {300, 150}), "1", 130)
                            ->GetSceneObject().GetComponent<Shell::TextLabelAdapter>();
-    panel->RatioText = AddText(panelObject, "Ratio", At({0.5f, 0.5f}, {0, -90}, {400, 60}), "", 40)
+    panel->RatioText = AddText(card, "Ratio", At({0.5f, 0}, {0, 120}, {420, 56}), "", 38)
                            ->GetSceneObject().GetComponent<Shell::TextLabelAdapter>();
   });
 }
@@ -82,13 +127,21 @@ void RegisterGameSceneTemplates() {
   using Shell::MenuSystem::CelebrationEffects;
   stavo::TemplateResources::Register(Burst(CelebrationEffects::Starfill, "sparkle"));
   stavo::TemplateResources::Register(Burst(CelebrationEffects::Confetti, "confetti"));
-  stavo::TemplateResources::Register(Overlay(ScoreOverlay, Shell::LocalizationKeys::SCORE, false));
-  stavo::TemplateResources::Register(Overlay(MergeOverlay, Shell::LocalizationKeys::MERGES, false));
-  stavo::TemplateResources::Register(Overlay(LevelOverlay, Shell::LocalizationKeys::LEVEL, true));
+  const auto& colours = SharePanel::_shareColors;
+  stavo::TemplateResources::Register(
+      ResultBesideBoard(ScoreOverlay, Shell::LocalizationKeys::SCORE, SharePanel::ScorePlaceholder, FirstCardColour));
+  stavo::TemplateResources::Register(
+      ResultBesideBoard(MergeOverlay, Shell::LocalizationKeys::MERGES, SharePanel::MergePlaceholder, colours[1]));
+  stavo::TemplateResources::Register(LogoBesideBoard(colours[4]));
+  stavo::TemplateResources::Register(Results(colours[0]));
+  stavo::TemplateResources::Register(Level(colours[2]));
 }
 
 std::vector<Shell::MenuSystem::ShareImageInfo> GameShareInfos() {
-  return {{ScoreOverlay, "score", ScoreBoardOffset, true}, {MergeOverlay, "merge", {0, 0, 0}, false},
+  return {{ScoreOverlay, "score", BoardOffset, true},
+          {MergeOverlay, "merge", BoardOffset, true},
+          {BoardOverlay, "board", BoardOffset, true},
+          {ResultsOverlay, "results", {0, 0, 0}, false},
           {LevelOverlay, "level", {0, 0, 0}, false}};
 }
 

@@ -12,8 +12,9 @@ namespace Plovix::Scenes {
 
 void RegisterGameSceneTemplates();
 
-// The game-over screen's share entries: the score over the board first, then two without it, the last
-// with the level panel.
+// The game-over screen's share entries, one per page: the board with the score, with the merges and with
+// the game's logo, then the score and the merges together, and the level last (the renderer fills the
+// level in on the last entry only).
 std::vector<Shell::MenuSystem::ShareImageInfo> GameShareInfos();
 
 // One share page: a picture with its share button.

@@ -14,12 +14,6 @@
 #include "Game/Shell/Providers/PlovixServiceProvider.h"
 
 namespace Plovix::Shell::MenuSystem {
-namespace {
-
-stavo::Color HalfStrength(stavo::Color colour) { return {colour.r / 2, colour.g / 2, colour.b / 2, 1}; }
-
-}  // namespace
-
 SharePanel::SharePanel(stavo::Ref<PagedScrollRect> scroll, stavo::Ref<IndicatorPanel> indicators, stavo::Prefab pageTemplate)
     : scrollRect(std::move(scroll)), indicatorPanel(std::move(indicators)), shareContentTemplate_(std::move(pageTemplate)) {}
 

@@ -46,6 +46,8 @@ class SharePanel final : public stavo::Component {
   static constexpr const char* MergePlaceholder = "MERGE_HERE";
   static constexpr const char* SubTextName = "SubText";
   static constexpr const char* ShareWhiteName = "ShareWhite";
+  // The colour the sub-texts take when the colour is drawn: each of red, green and blue halved, opaque.
+  static constexpr stavo::Color HalfStrength(stavo::Color colour) { return {colour.r / 2, colour.g / 2, colour.b / 2, 1}; }
 
   // A share image's size, and the board's scale in it.
   static constexpr int ShareImageWidth = 865;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "Engine/Rendering/Texture2D.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Share/ShareSheet.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScreenRect.h"
 #include "Engine/UI/TextLabel.h"
@@ -204,31 +206,45 @@ TEST_F(GameScreensTest, TheCoinExplanationIsOfferedOnceAndTheBackKeyGoesHome) {
   EXPECT_EQ(stavo::SceneManager::ActiveSceneName(), Game::MainMenuScene);
 }
 
-TEST_F(GameScreensTest, AGameWithoutMergesCountsFromZeroAndTheThreeShareEntriesDifferAsTheyShould) {
+// Every page has a share entry; each picture's tag is its card's darker shade, the first card's colour is
+// drawn from the share colours, and only the last entry gets the level.
+TEST_F(GameScreensTest, AGameWithoutMergesCountsFromZeroAndTheShareEntriesDifferAsTheyShould) {
   EndTheGame();
   EXPECT_EQ(gameOver->merge, 0);
   Host().RunFrames(70);
   EXPECT_EQ(gameOver->mergeCountText->GetText(), "0");
+  const std::size_t entries = gameOver->shareInfos.size();
   ASSERT_EQ(gameOver->sharePanel->shareContents().size(), 5u);
-  ASSERT_EQ(gameOver->shareInfos.size(), 3u);
+  ASSERT_EQ(entries, 5u) << "no page stays empty";
 
-  std::vector<stavo::Ref<stavo::SceneObject>> overlays;
-  for (std::size_t i = 0; i < 3; ++i) {
-    overlays.push_back(gameOver->sharePanel->PrepareShareScreen(gameOver->shareInfos[i].templateName, 42, 0, i == 2, i == 0));
-  }
-  const auto SubTextColour = [](const stavo::SceneObject& overlay) {
-    for (const auto& text : overlay.GetComponentsInChildren<stavo::TextLabel>()) {
-      if (text->GetSceneObject().Name() == "SubText") return text->color();
+  using Shell::MenuSystem::SharePanel;
+  const auto ColourOfNamed = [](const stavo::SceneObject& overlay, const std::string& name) -> std::optional<stavo::Color> {
+    for (const auto& graphic : overlay.GetComponentsInChildren<stavo::Graphic>()) {
+      if (graphic->GetSceneObject().Name() == name) return graphic->color();
     }
-    return stavo::Color::White();
+    return std::nullopt;
   };
-  EXPECT_NE(SubTextColour(*overlays[0]), stavo::Color::White()) << "the first entry's colours are drawn";
-  EXPECT_EQ(SubTextColour(*overlays[1]), stavo::Color::White());
-  const auto level = overlays[2]->GetComponentsInChildren<Shell::MenuSystem::ShareMergePanel>();
-  ASSERT_EQ(level.size(), 1u);
-  EXPECT_THAT(level.front()->RatioText->GetText(), HasSubstr("COMPLETED")) << "only the last entry has its level filled";
-  for (const auto& text : overlays[0]->GetComponentsInChildren<stavo::TextLabel>()) {
-    EXPECT_NE(text->text(), "SCORE_HERE");
+  for (std::size_t i = 0; i < entries; ++i) {
+    SCOPED_TRACE(gameOver->shareInfos[i].ID);
+    const auto overlay =
+        gameOver->sharePanel->PrepareShareScreen(gameOver->shareInfos[i].templateName, 42, 0, i + 1 == entries, i == 0);
+    ASSERT_TRUE(overlay);
+    const auto card = ColourOfNamed(*overlay, SharePanel::ShareWhiteName);
+    const auto tag = ColourOfNamed(*overlay, SharePanel::SubTextName);
+    ASSERT_TRUE(card && tag);
+    EXPECT_EQ(*tag, SharePanel::HalfStrength(*card)) << "the tag is readable on its card";
+    if (i == 0) {
+      EXPECT_THAT(SharePanel::_shareColors, Contains(*card)) << "the first card takes a drawn colour";
+    }
+    const auto level = overlay->GetComponentsInChildren<Shell::MenuSystem::ShareMergePanel>();
+    if (i + 1 == entries) {
+      ASSERT_EQ(level.size(), 1u);
+      EXPECT_THAT(level.front()->RatioText->GetText(), HasSubstr("COMPLETED"));
+    }
+    for (const auto& text : overlay->GetComponentsInChildren<stavo::TextLabel>()) {
+      EXPECT_NE(text->text(), SharePanel::ScorePlaceholder);
+      EXPECT_NE(text->text(), SharePanel::MergePlaceholder);
+    }
   }
 }
 
@@ -314,7 +330,7 @@ TEST_F(GameScreensTest, ThePauseMenusWaysOutWaitBehindTheInformationOfADeferredP
 TEST_F(GameScreensTest, TheSharePagesShowTheirImagesAndADragEndsOnAPage) {
   EndTheGame();
   Host().RunUntil([this] { return ShownPages() == gameOver->shareInfos.size(); }, 120);
-  ASSERT_EQ(ShownPages(), 3u) << "one page per share entry";
+  ASSERT_EQ(ShownPages(), 5u) << "one page per share entry";
   Shell::MenuSystem::PagedScrollRect& scroll = *gameOver->sharePanel->scrollRect;
   const stavo::ScreenRect view = stavo::ScreenRectOf(*scroll.GetSceneObject().GetComponent<stavo::RectTransform>());
   const Shell::MenuSystem::ShareContent& first = *gameOver->sharePanel->shareContents().front();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Engine/Testing/UI/UiProbe.h"
 #include "Engine/UI/EventSystem.h"
 #include "Game/Core/Controller/GameState.h"
 #include "Game/Core/MessageBus/MessageBus.h"
@@ -187,6 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, GameModeTest,
 
 class BoosterTest : public GameModeTest {};
 
+// The booster is the trash can beside the tray: the player taps it there, and the thrown piece flies
+// to where it shows.
 TEST_P(BoosterTest, TheFirstTapExplainsTheBoosterAndTheSecondBuysAndReplacesThePiece) {
   PlayedBefore();
   Db()->SetBool(Game::BOOSTER_TUTORIAL_FIRST_DISPLAY_KEY, true, true);
@@ -195,9 +198,14 @@ TEST_P(BoosterTest, TheFirstTapExplainsTheBoosterAndTheSecondBuysAndReplacesTheP
   EXPECT_TRUE(booster->ActiveSelf());
   EXPECT_TRUE(questionMark->ActiveSelf());
   EXPECT_EQ(boosterLabel->GetText(), "250");
+  stavo::testing::UiProbe probe(Host());
+  const stavo::Vector2 button = probe.CenterOf("Booster/Trash");
+  const stavo::Vector3 can = camera->WorldToScreenPoint(trashCan->pieceTarget->Position());
+  EXPECT_NEAR(can.x, button.x, 1);
+  EXPECT_NEAR(can.y, button.y, 1);
 
   EXPECT_CALL(*finance, Purchase(_, An<std::int32_t>(), _, _)).Times(0);
-  game->OnReplacePieceBooster();
+  probe.Click("Booster/Trash");
   EXPECT_EQ(ActiveScreen(), MenuType::BoosterTutorialPopup);
   EXPECT_EQ(boosterPopup->boosterPriceText->GetText(), "250");
   EXPECT_FALSE(questionMark->ActiveSelf());
@@ -210,7 +218,7 @@ TEST_P(BoosterTest, TheFirstTapExplainsTheBoosterAndTheSecondBuysAndReplacesTheP
   const std::vector<stavo::Ref<IPiece>> before = Playable();
   EXPECT_CALL(*finance, Purchase(Item::REPLACE_PIECE_BOOSTER, 250, _, _))
       .WillOnce([](Item, std::int32_t, std::function<void()> success, std::function<void()>) { success(); });
-  game->OnReplacePieceBooster();
+  probe.Click("Booster/Trash");
   Host().RunFrames(120);
 
   EXPECT_EQ(Tracker().replacePieceBoosterClick, 1);

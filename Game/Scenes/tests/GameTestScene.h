@@ -370,10 +370,10 @@ class GameTestScene : public stavo::testing::EngineTest {
     coinsEarned = scene.screens.coinsEarned;
     boosterPopup = scene.screens.boosterPopup;
     sevenPopup = scene.screens.sevenPopup;
-    booster = scene.booster;
-    boosterLabel = scene.boosterPrice;
-    boosterButton = scene.boosterButton;
-    questionMark = scene.boosterQuestionMark;
+    booster = scene.screens.booster.BoosterInHierarchy;
+    boosterLabel = scene.screens.booster.BoosterText;
+    boosterButton = scene.screens.booster.BoosterButton;
+    questionMark = scene.screens.booster.BoosterQuestionMark;
     game = scene.game;
   }
 

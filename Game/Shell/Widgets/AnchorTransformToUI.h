@@ -1,8 +1,9 @@
 #pragma once
-// Puts a world object on a UI element: at the element's world position and, when the element has a UI
-// rectangle, at `scaleFactor` times its width in every axis. It places the object before its first frame
-// and whenever the anchor is set; between those the object is free to move. The game's tray holds its
-// preview piece on a UI slot this way.
+// Puts a world object on a UI element: where the element shows (through the main camera when the
+// element is drawn over the screen) and, when the element has a UI rectangle, at `scaleFactor` times its
+// width in every axis. It places the object before its first frame and whenever the anchor is set;
+// between those the object is free to move. The game's tray holds its preview piece on a UI slot this
+// way, and the booster's trash can sits on its button.
 
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Ref.h"
