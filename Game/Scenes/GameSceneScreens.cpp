@@ -16,6 +16,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Engine/UI/Image.h"
 #include "Game/Scenes/GameSceneTemplates.h"
+#include "Game/Scenes/Ui/LevelInfoPanel.h"
 #include "Game/Scenes/Ui/StoreShelf.h"
 #include "Game/Scenes/Ui/UiKit.h"
 #include "Game/Shell/UI/TutorialMaskTemplates.h"
@@ -253,6 +254,9 @@ void AddPopups(const ScreenBuilder& builder, GameSceneScreens& screens) {
   Ui::Image(*panel, "Coin", At(kCentre, {-150, 40}, {150, 150}), "coin");
   screens.coinInfo->coinText = Ui::Label(*panel, "Coins", At(kCentre, {100, 40}, {360, 150}), "", 110);
   Ui::Label(*panel, "Info", At(kBottom, {0, 130}, {760, 120}), Key::TUTORIAL_UI_COINS_EARNED, 44);
+  std::tie(screens.levelInfo, panel) =
+      builder.NewPopup<Game::LevelInfoPopup>("LevelInformationPopup", Key::LEVEL, Ui::LevelInfoPanelSize);
+  Ui::LevelInfoPanel(*panel, *screens.levelInfo);
   std::tie(screens.plovixInfo, panel) = builder.NewPopup<PlovixInfoPopup>("PlovixInformationPopup", Key::MERGES, {860, 700});
   screens.plovixInfo->plovixText = Ui::Label(*panel, "Merges", At(kCentre, {0, 40}, {500, 150}), "", 110);
   Ui::Label(*panel, "Info", At(kBottom, {0, 130}, {760, 120}), Key::MERGES_MADE, 44);

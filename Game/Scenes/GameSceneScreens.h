@@ -1,6 +1,6 @@
 #pragma once
 // The game scene's screen stack: the head-up display at its root and, hidden until presented, every
-// screen a game presents (pause, game over with its share pages and its coin and merge explanations,
+// screen a game presents (pause, game over with its share pages and its coin, merge and level explanations,
 // coins earned, reward, the two tutorial explanations, the in-game store, the starter-pack offer with
 // its in-game controller, purchase information, the message popup), the booster's controls beside the tray,
 // the tutorials' darkening mask between the head-up display and the popups, the busy indicator and the
@@ -15,6 +15,7 @@
 #include "Game/Core/Menus/GameOverMenu.h"
 #include "Game/Core/Menus/InGameMenu.h"
 #include "Game/Core/Menus/InfoPopups.h"
+#include "Game/Core/Menus/LevelInfoPopup.h"
 #include "Game/Core/Menus/PauseMenu.h"
 #include "Game/Core/Store/InGameStoreMenu.h"
 #include "Game/Core/Tutorial/BoosterTutorialPopup.h"
@@ -48,6 +49,7 @@ struct GameSceneScreens {
   stavo::Ref<Shell::MenuSystem::GenericPopup> genericPopup;
   stavo::Ref<Shell::MenuSystem::CoinInfoPopup> coinInfo;
   stavo::Ref<Shell::MenuSystem::PlovixInfoPopup> plovixInfo;
+  stavo::Ref<Game::LevelInfoPopup> levelInfo;
   // The tutorials' darkening layer.
   stavo::Ref<Shell::UIMaskComponent> mask;
   // The booster's controls on the head-up display, hidden until the game offers the booster, and the

@@ -15,6 +15,7 @@
 #include "Game/Core/Menus/LevelInfoPopup.h"
 #include "Game/Core/Menus/LevelsMenu.h"
 #include "Game/Scenes/MainMenuScreenParts.h"
+#include "Game/Scenes/Ui/LevelInfoPanel.h"
 #include "Game/Scenes/Ui/StoreShelf.h"
 #include "Game/Shell/Settings/ContactPages.h"
 #include "Game/Shell/Settings/LanguageButton.h"
@@ -64,10 +65,7 @@ void BuildLevels(stavo::SceneObject& menus, const stavo::Ref<Game::MainMenu>& ma
   levels->CloseButton = CloseButton(content);
 
   const auto info = Screen<Game::LevelInfoPopup>(menus, "LevelInformation");
-  stavo::SceneObject& panel = PopupPanel(info, Key::LEVEL, {800, 640});
-  stavo::SceneObject& badge = Ui::Image(panel, "Badge", At(kCentre, {0, 30}, {220, 220}), "level-badge")->GetSceneObject();
-  info->levelText = Ui::Label(badge, "Level", Fill(), "1", 110, Ui::Colors::OnColor);
-  info->progressImage = Ui::ProgressBar(panel, "Progress", At(kBottom, {0, 110}, {560, 60}));
+  Ui::LevelInfoPanel(PopupPanel(info, Key::LEVEL, Ui::LevelInfoPanelSize), *info);
 }
 
 void BuildSettings(stavo::SceneObject& menus, const stavo::Ref<stavo::Button>& opener) {

@@ -24,6 +24,7 @@
 #include "Engine/Rendering/Texture2D.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Share/ShareSheet.h"
+#include "Engine/Testing/UI/UiProbe.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScreenRect.h"
@@ -184,6 +185,16 @@ TEST_F(GameScreensTest, ALevelReachedDuringPlayRefillsTheBarFromZeroWithABurst) 
   EXPECT_EQ(hud->LevelText->GetText(), std::to_string(levels->levelAchieved()));
   EXPECT_EQ(hud->NextLevelText->GetText(), std::to_string(levels->levelAchieved() + 1));
   EXPECT_EQ(hud->ProgressBarObject->GetTransform().ChildCount(), 5u) << "fill, level, next level, marker, confetti";
+}
+
+// A tap on the game-over screen's level badge explains levels with the player's level on it.
+TEST_F(GameScreensTest, TheLevelBadgeOfTheGameOverScreenOpensTheLevelExplanation) {
+  EndTheGame();
+  Settle();
+  stavo::testing::UiProbe(Host()).Click("GameOver/LevelWidget");
+  Settle();
+  EXPECT_EQ(ActiveScreen(), MenuType::LevelInformationPopup);
+  EXPECT_EQ(scene.screens.levelInfo->levelText->GetText(), std::to_string(Levels()->levelAchieved()));
 }
 
 TEST_F(GameScreensTest, TheCoinExplanationIsOfferedOnceAndTheBackKeyGoesHome) {
