@@ -36,7 +36,6 @@ constexpr stavo::Vector3 BoardOffset{-0.25f * SharePanel::ShareImageWidth / Shar
 // picture has its own colour from the share colours, so the pages tell apart; the first one's is drawn
 // anew for every game.
 constexpr float CardMargin = 20;
-constexpr stavo::Color FirstCardColour = SharePanel::_shareColors[3];
 
 stavo::SceneObject& NewChild(stavo::SceneObject& parent, const std::string& name) {
   stavo::SceneObject& child = *stavo::Engine::Current().CreateObject(name);
@@ -62,7 +61,7 @@ stavo::Prefab Burst(std::string_view name, const char* sprite) {
 }
 
 // The card of a picture with its tag at the lower left, clear of the page's share button at the lower
-// right; the overlay's root is stretched over the picture by the renderer.
+// right, on the overlay's root stretched over the picture (the renderer fits it to the picture's edges).
 stavo::SceneObject& Card(stavo::SceneObject& root, bool besideBoard, stavo::Color colour) {
   stavo::RectTransform& area = *root.AddComponent<stavo::RectTransform>().Get();
   area.SetAnchorMin({0, 0});
@@ -129,7 +128,7 @@ void RegisterGameSceneTemplates() {
   stavo::TemplateResources::Register(Burst(CelebrationEffects::Confetti, "confetti"));
   const auto& colours = SharePanel::_shareColors;
   stavo::TemplateResources::Register(
-      ResultBesideBoard(ScoreOverlay, Shell::LocalizationKeys::SCORE, SharePanel::ScorePlaceholder, FirstCardColour));
+      ResultBesideBoard(ScoreOverlay, Shell::LocalizationKeys::SCORE, SharePanel::ScorePlaceholder, colours[3]));
   stavo::TemplateResources::Register(
       ResultBesideBoard(MergeOverlay, Shell::LocalizationKeys::MERGES, SharePanel::MergePlaceholder, colours[1]));
   stavo::TemplateResources::Register(LogoBesideBoard(colours[4]));
