@@ -53,11 +53,21 @@ plovix_build() {
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do cmake_args+=("$1"); shift; done
   [ "${1:-}" = "--" ] && shift
   targets=("$@")
-  cmake -S "$PLOVIX_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${cmake_args[@]}" >/dev/null
+  plovix_timed "configure ${dir##*/}" cmake -S "$PLOVIX_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
+    "${cmake_args[@]}" >/dev/null
   local build=(cmake --build "$dir") jobs
   [ ${#targets[@]} -gt 0 ] && build+=(--target "${targets[@]}")
   jobs="$(plovix_build_jobs)"
-  "${build[@]}" --parallel "$jobs" && return 0
+  plovix_timed "build ${dir##*/} ($jobs jobs)" "${build[@]}" --parallel "$jobs" && return 0
   echo "Build failed with $jobs jobs; trying once more with $(((jobs + 1) / 2))" >&2
-  "${build[@]}" --parallel $(((jobs + 1) / 2))
+  plovix_timed "build ${dir##*/} again" "${build[@]}" --parallel $(((jobs + 1) / 2))
+}
+
+# plovix_timed <label> <command...>: runs the command and says on stderr how long it took.
+plovix_timed() {
+  local label="$1" start=$SECONDS status=0
+  shift
+  "$@" || status=$?
+  echo "[time] $label: $((SECONDS - start)) s" >&2
+  return "$status"
 }
