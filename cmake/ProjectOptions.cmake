@@ -1,8 +1,20 @@
 # Compiler launcher, warnings and the optional sanitizer build shared by every target.
 
+# The compiler cache serves a clone in another folder too: paths below the root are hashed relative to
+# it, the working directory is not hashed, and the debug information names files from the root
+# (-ffile-prefix-map), so a build's compile commands are the same in every clone. Its room holds the
+# three build trees of a CI run (normal, sanitized with the fuzz targets, thread-sanitized).
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-  set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+  set(PLOVIX_CCACHE_SIZE "12G" CACHE STRING "Room of the compiler cache")
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${CMAKE_COMMAND};-E;env;CCACHE_BASEDIR=${PROJECT_SOURCE_DIR};CCACHE_NOHASHDIR=1;CCACHE_MAXSIZE=${PLOVIX_CCACHE_SIZE};${CCACHE_PROGRAM}")
+endif()
+add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
+
+# mold links the many test programs several times faster than the default linker, sanitized or not.
+find_program(MOLD_PROGRAM mold)
+if(MOLD_PROGRAM)
+  add_link_options(-fuse-ld=mold)
 endif()
 
 set(PLOVIX_SANITIZER "" CACHE STRING "Sanitizers to build with: empty, 'address' (with undefined behaviour) or 'thread'")
@@ -14,7 +26,11 @@ target_compile_options(project_warnings INTERFACE -Wall -Wextra -Wpedantic -Werr
 add_compile_options(-gz)
 add_link_options(-gz)
 
+# The sanitizer builds keep line tables only: their stack traces name functions, files and lines, and
+# they compile and link in less time and disk than with full debug information.
+set(line_tables_only $<IF:$<CXX_COMPILER_ID:Clang>,-gline-tables-only,-g1>)
 if(PLOVIX_SANITIZER STREQUAL "address")
+  add_compile_options(${line_tables_only})
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -23,7 +39,7 @@ if(PLOVIX_SANITIZER STREQUAL "address")
     add_compile_options(-fno-sanitize=function)
   endif()
 elseif(PLOVIX_SANITIZER STREQUAL "thread")
-  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_compile_options(${line_tables_only} -fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 elseif(NOT PLOVIX_SANITIZER STREQUAL "")
   message(FATAL_ERROR "PLOVIX_SANITIZER must be empty, 'address' or 'thread'")

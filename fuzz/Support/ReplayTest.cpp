@@ -15,11 +15,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace Plovix::Fuzz {
+
+// Written by the build, per target.
+extern const char* const kCorpusFolder;
+extern const char* const kRegressionsFolder;
+
 namespace {
 
 std::vector<std::filesystem::path> KeptInputs() {
   std::vector<std::filesystem::path> inputs;
-  for (const char* folder : {PLOVIX_FUZZ_CORPUS, PLOVIX_FUZZ_REGRESSIONS}) {
+  for (const char* folder : {kCorpusFolder, kRegressionsFolder}) {
     if (!std::filesystem::is_directory(folder)) continue;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) inputs.push_back(entry.path());
   }
@@ -29,7 +34,7 @@ std::vector<std::filesystem::path> KeptInputs() {
 
 TEST(PLOVIX_FUZZ_SUITE, EveryKeptInputHoldsTheInvariants) {
   const std::vector<std::filesystem::path> inputs = KeptInputs();
-  ASSERT_FALSE(inputs.empty()) << "no seed corpus in " << PLOVIX_FUZZ_CORPUS;
+  ASSERT_FALSE(inputs.empty()) << "no seed corpus in " << kCorpusFolder;
   for (const std::filesystem::path& input : inputs) {
     SCOPED_TRACE(input.string());
     const std::string bytes = stavo::testing::ReadFile(input);
