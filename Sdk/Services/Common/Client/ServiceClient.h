@@ -4,7 +4,7 @@
 // that saves bytes at or above the settings' threshold, and the client's own time-out on the settings'
 // dispatcher. Requests and answers are logged at Info with "Authorization", the answer's "Set-Cookie" and
 // every other secret-named header or JSON member ("token", "secret", "sso_token" among them) shown as
-// "[Redacted]". A 403 whose authorization class says the session is
+// "[Redacted]"; an answer's body shows only as its size and fingerprint. A 403 whose authorization class says the session is
 // gone raises SessionExpired once per ready session; the failed result still reaches the caller.
 
 #include <cstdint>

@@ -91,7 +91,9 @@ sys::Object SanitizedLoggableData(const std::shared_ptr<const Core::Net::IWebRes
   auto data = std::make_shared<LooseMap>();
   data->Set("Status", sys::Object(static_cast<std::int64_t>(response->Status())));
   data->Set("Headers", sys::Object(HeaderMap(response->Headers())));
-  data->Set("Body", LoggableBody(response->GetHeader("Content-Type"), response->Text()));
+  // An answer carries the player's ids, experiments and tokens: only its size and fingerprint are shown.
+  const std::optional<std::string>& text = response->Text();
+  data->Set("Body", text ? sys::Object(sys::LogRedaction::SizeAndFingerprint(*text)) : sys::Object());
   return sys::Object(data);
 }
 
