@@ -6,8 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <exception>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,37 +21,37 @@ using namespace Plovix::Fuzz;
 namespace ULM = Qalvi::Qdk::Services::ULM;
 namespace ABTest = TovelGames::Framework::Services::ABTest;
 
-void ReadsOrThrows(const std::function<void()>& read) {
-  try {
-    read();
-  } catch (const std::exception&) {
-  } catch (...) {
-    Violated("a ULM reader refuses only with a std::exception");
-  }
-}
+constexpr std::string_view kRefusal = "a ULM reader refuses only with a std::exception";
 
 void CheckUlmAnswer(std::string_view body) {
   const auto response = Qalvi::Qdk::Services::Common::ServiceUtils::ParseJsonObject(body);
   if (!response) return;
-  ReadsOrThrows([&] {
-    if (const auto error = ULM::TopLevelError(*response)) {
-      const auto info = ULM::ParseErrorObject(*error, ULM::ULMServiceError::Unknown);
-      Require(info != nullptr, "a top-level error object reads to an error");
-    }
-  });
-  ReadsOrThrows([&] {
-    const ULM::AssignmentsResult result = ULM::ParseAssignmentsResponse(*response);
-    Require(result.PeekSuccessful() && result.Assignments().has_value(), "read assignments are a success");
-    for (const auto& [name, assignment] : *result.Assignments()) {
-      assignment.PreventUncheckedError();
-      Require(!assignment.Experiment() || *assignment.Experiment() == name, "an assignment is filed under its name");
-    }
-  });
-  ReadsOrThrows([&] {
-    const ULM::LogEventsResult result = ULM::ParseLogEventsResponse(*response);
-    Require(result.PeekSuccessful() && result.LoggedEvents().has_value(), "read event outcomes are a success");
-    for (const auto& entry : *result.LoggedEvents()) entry.second.PreventUncheckedError();
-  });
+  ReadsOrRefuses(
+      [&] {
+        if (const auto error = ULM::TopLevelError(*response)) {
+          const auto info = ULM::ParseErrorObject(*error, ULM::ULMServiceError::Unknown);
+          Require(info != nullptr, "a top-level error object reads to an error");
+        }
+      },
+      kRefusal);
+  ReadsOrRefuses(
+      [&] {
+        const ULM::AssignmentsResult result = ULM::ParseAssignmentsResponse(*response);
+        Require(result.PeekSuccessful() && result.Assignments().has_value(), "read assignments are a success");
+        for (const auto& [name, assignment] : *result.Assignments()) {
+          assignment.PreventUncheckedError();
+          Require(!assignment.Experiment() || *assignment.Experiment() == name,
+                  "an assignment is filed under its name");
+        }
+      },
+      kRefusal);
+  ReadsOrRefuses(
+      [&] {
+        const ULM::LogEventsResult result = ULM::ParseLogEventsResponse(*response);
+        Require(result.PeekSuccessful() && result.LoggedEvents().has_value(), "read event outcomes are a success");
+        for (const auto& entry : *result.LoggedEvents()) entry.second.PreventUncheckedError();
+      },
+      kRefusal);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include "Engine/Core/Console.h"
 #include "Engine/Testing/TemporaryFolder.h"
@@ -29,6 +30,15 @@ stavo::HeadlessHost& Engine() {
 void Violated(std::string_view invariant) {
   std::fprintf(stderr, "invariant violated: %.*s\n", static_cast<int>(invariant.size()), invariant.data());
   std::abort();
+}
+
+void ReadsOrRefuses(const std::function<void()>& read, std::string_view invariant) {
+  try {
+    read();
+  } catch (const std::exception&) {
+  } catch (...) {
+    Violated(invariant);
+  }
 }
 
 }  // namespace Plovix::Fuzz

@@ -3,6 +3,7 @@
 // components that reach the engine's facades, and the way a broken invariant is reported.
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "Engine/Host/HeadlessHost.h"
@@ -24,5 +25,8 @@ stavo::HeadlessHost& Engine();
 inline void Require(bool holds, std::string_view invariant) {
   if (!holds) Violated(invariant);
 }
+
+// Runs `read`, for readers whose refusal is a std::exception: anything else thrown breaks `invariant`.
+void ReadsOrRefuses(const std::function<void()>& read, std::string_view invariant);
 
 }  // namespace Plovix::Fuzz

@@ -2,7 +2,8 @@
 // Reading a message's members the way the back ends' JSON is read: a missing member or a null leaves
 // the field as it was; a member of the wrong kind is an error (nlohmann's type_error), and so is a
 // number that an integer field cannot hold (sys::FormatException), which a plain conversion would wrap
-// or, for a number written with a fraction or an exponent, leave undefined.
+// or, for a number written with a fraction or an exponent, leave undefined; and a number beyond a
+// float field's range, which would read as infinity and be written back as null.
 
 #include <cmath>
 #include <cstdint>
@@ -37,6 +38,10 @@ T MemberValue(const nlohmann::ordered_json& value, std::string_view name) {
       fits = std::in_range<T>(value.get<std::int64_t>());
     }
     if (!fits) ThrowNumberOutOfRange(name);
+  } else if constexpr (std::is_same_v<T, float>) {
+    if (value.is_number() && std::abs(value.get<double>()) > std::numeric_limits<float>::max()) {
+      ThrowNumberOutOfRange(name);
+    }
   }
   return value.template get<T>();
 }

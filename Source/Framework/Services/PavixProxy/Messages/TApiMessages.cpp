@@ -100,11 +100,11 @@ bool TPostGetIntegrationAuthTokenResponse::PopulateFromJson(std::string_view jso
     return false;
   }
   std::string token = found->is_string() ? found->get<std::string>() : std::string();
+  if (token.starts_with("JWT.")) token.erase(0, 4);
   if (token.empty()) {
     logger.Error("Integration auth token is empty.");
     return false;
   }
-  if (token.starts_with("JWT.")) token.erase(0, 4);
   IntegrationAuthToken = std::move(token);
   return true;
 }

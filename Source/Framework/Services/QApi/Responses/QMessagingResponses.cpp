@@ -1,7 +1,5 @@
 #include "Source/Framework/Services/QApi/Responses/QMessagingResponses.h"
 
-#include <limits>
-
 #include "Base/Exception.h"
 #include "Source/Framework/Core/Network/RestCommon/JsonMemberRead.h"
 
@@ -9,24 +7,6 @@ namespace TovelGames::Framework::Services::QApi {
 
 using Core::Network::ReadMemberIfPresent;
 using Core::Network::WriteMember;
-
-namespace {
-
-// nlohmann narrows a wider number without a word; a value that does not fit is an error here.
-void ReadInt32MemberIfPresent(const nlohmann::ordered_json& json, std::string_view name, std::int32_t& field) {
-  const auto found = json.find(name);
-  if (found == json.end() || found->is_null()) return;
-  if (found->is_number_unsigned() && found->get<std::uint64_t>() > std::numeric_limits<std::int32_t>::max()) {
-    throw sys::OverflowException("\"" + std::string(name) + "\" does not fit in 32 bits.");
-  }
-  const auto value = found->get<std::int64_t>();
-  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
-    throw sys::OverflowException("\"" + std::string(name) + "\" does not fit in 32 bits.");
-  }
-  field = static_cast<std::int32_t>(value);
-}
-
-}  // namespace
 
 void QMessagingChannelEmailResponseData::WriteJsonMembers(nlohmann::ordered_json& json) const {
   WriteMember(json, "email", Email);
@@ -68,7 +48,7 @@ void QMessagingChannelEmailOptOutsResponseData::ReadJsonMembers(const nlohmann::
   ReadMemberIfPresent(json, "apps", Apps);
   ReadMemberIfPresent(json, "global", Global);
   if (Global && !Global->is_object()) throw sys::FormatException("\"global\" is not an object.");
-  ReadInt32MemberIfPresent(json, "qid", Qid);
+  ReadMemberIfPresent(json, "qid", Qid);
 }
 
 }  // namespace TovelGames::Framework::Services::QApi
