@@ -59,6 +59,8 @@ void ConsentManagementStorage::Flush(const std::optional<std::string>& playerId,
   }
   SetPlayerId(playerId);
   SetLastUpdated(lastUpdated);
+  // One save for both, so a crash never pairs a player with another player's consent time.
+  stavo::Valstash::Save();
   const auto storedTime = LastUpdated();
   AdLogger::Info("ConsentManagementStorage: Flushed PlayerId: \"" + PlayerId().value_or("") + "\" and LastUpdated: \"" +
                  (storedTime ? ConsentTimeText(*storedTime) : std::string()) + "\" to storage");
@@ -67,6 +69,7 @@ void ConsentManagementStorage::Flush(const std::optional<std::string>& playerId,
 void ConsentManagementStorage::Clear() {
   stavo::Valstash::DeleteKey(PlayerIdKey);
   stavo::Valstash::DeleteKey(LastUpdatedKey);
+  stavo::Valstash::Save();
   AdLogger::Info("ConsentManagementStorage: Cleared PlayerId and LastUpdated values from storage");
 }
 

@@ -23,8 +23,10 @@ class ConsentManagementStorage {
   std::optional<sys::DateTime> LastUpdated() const;
   void SetLastUpdated(const std::optional<sys::DateTime>& lastUpdated);
 
-  // Stores both unless either is missing or the stored time of the same player is already as late.
+  // Stores both and saves the preferences, unless either is missing or the stored time of the same
+  // player is already as late.
   void Flush(const std::optional<std::string>& playerId, const std::optional<sys::DateTime>& lastUpdated);
+  // Removes both and saves the preferences.
   void Clear();
 };
 

@@ -162,6 +162,8 @@ void PendingCreditStorage::SaveToValstash() const {
   auto stored = std::make_shared<LooseMap>();
   stored->Set(std::string(PENDING_CREDITS_KEY), list);
   stavo::Valstash::SetString(PLAYER_PREFS, Core::JsonUtil::PlainJson::Serialize(sys::Object(stored), false));
+  // Saved at once: a credit lost in a crash is never granted, one removed but kept is granted twice.
+  stavo::Valstash::Save();
 }
 
 }  // namespace Qalvi::QADE

@@ -3,7 +3,8 @@
 // ("stavoqade_adengine_pendingcredits") so that they survive restarts: one storage per process, made on
 // first use from the credits the native platform helper hands over and the stored ones (a stored
 // credit replaces a handed-over one of the same reward claim). Keyed by reward claim, in the order the
-// claims were first stored. Every change rewrites the whole stored form at once. Main thread.
+// claims were first stored. Every change rewrites the whole stored form and saves the preferences at
+// once. Main thread.
 //
 // Ownership: the process holds the shared storage until ResetForNewRun, and every credit queue holds
 // the storage it was made with, so a reset never pulls a storage from under a living queue; the next

@@ -71,17 +71,21 @@ void ConsentStore::StoreApplicability(bool applies) {
   SetBool(keys_.applicable, applies);
 }
 
+// Each answer's keys go out in one flush: a crash between them could leave a new answer not marked
+// for the back end, or marked both changed and synced.
 void ConsentStore::StoreChangedStatus(ConsentStatus status) {
-  StoreStatus(status);
-  SetBool(keys_.changed, true);
-  SetBool(keys_.synced, false);
+  persistency_->SetInt(keys_.status, ConsentStatusExtension::ToInt(status), false);
+  persistency_->SetBool(keys_.changed, true, false);
+  persistency_->SetBool(keys_.synced, false, false);
+  persistency_->PersistData();
 }
 
 void ConsentStore::StoreStatus(ConsentStatus status) { SetInt(keys_.status, ConsentStatusExtension::ToInt(status)); }
 
 void ConsentStore::StoreSynced() {
-  SetBool(keys_.changed, false);
-  SetBool(keys_.synced, true);
+  persistency_->SetBool(keys_.changed, false, false);
+  persistency_->SetBool(keys_.synced, true, false);
+  persistency_->PersistData();
 }
 
 bool ConsentStore::GetBool(std::string_view key) const { return persistency_->GetBool(key, false); }
