@@ -55,7 +55,10 @@ TEST(SdlAudioOutputTest, APlayedEffectReachesTheDeviceAsSound) {
 
   // The disk driver writes in real time; the click lasts a fraction of a second.
   const auto wanted = static_cast<std::uintmax_t>(clip->LengthSeconds() * 44100 * 4) + 44100;
-  for (int i = 0; i < 500 && (!std::filesystem::exists(file) || std::filesystem::file_size(file) < wanted); ++i) {
+  // The guard only turns a hang into a failure: a loaded machine gives the driver's thread less time.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while ((!std::filesystem::exists(file) || std::filesystem::file_size(file) < wanted) &&
+         std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   device.reset();

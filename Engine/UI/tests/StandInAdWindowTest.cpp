@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "Engine/Desktop/DesktopHost.h"
 #include "Engine/Desktop/Testing/MouseEvents.h"
 #include "Engine/Desktop/Testing/OffscreenDisplay.h"
+#include "Engine/Desktop/Testing/WindowWaits.h"
 #include "Engine/Java/AndroidJavaClass.h"
 #include "Engine/Java/Catalogue/JavaCatalogue.h"
 #include "Engine/Rendering/Camera.h"
@@ -68,12 +70,17 @@ class StandInAdWindowTest : public ::testing::Test {
   }
   // Window pixels from the top left.
   Rgba8 PixelAt(int x, int y) const { return host_.LastFrame().at(x, y); }
-  void RunFrames(int frames) { ASSERT_EQ(host_.Run(frames), frames); }
+  // Real-time frames until the condition holds.
+  bool RunUntil(const std::function<bool()>& done) { return testing::RunUntil(host_, done); }
+  // False before the window's first frame.
+  bool Shows(int x, int y, Rgba8 colour) const {
+    return host_.LastFrame().Contains(x, y) && Near(PixelAt(x, y), colour);
+  }
   void Click(int x, int y) {
     testing::PushMouseButton(true, x, y);
-    RunFrames(1);
+    ASSERT_TRUE(testing::RunUntilInputRead(host_));
     testing::PushMouseButton(false, x, y);
-    RunFrames(2);
+    ASSERT_TRUE(testing::RunUntilInputRead(host_));
   }
 
   testing::OffscreenDisplay display_;
@@ -88,26 +95,23 @@ class StandInAdWindowTest : public ::testing::Test {
 TEST_F(StandInAdWindowTest, ARewardedPanelCoversTheBannerUntilTheMouseClosesItAfterItsDelayAndThenCredits) {
   // The 540 × 960 window: a 320 × 50 banner at the bottom centre.
   banners_->Show(1, PixelRect{110, 910, 430, 960});
-  RunFrames(1);
-  EXPECT_TRUE(Near(PixelAt(115, 915), kBannerGrey));
+  ASSERT_TRUE(RunUntil([&] { return Shows(115, 915, kBannerGrey); }));
   EXPECT_TRUE(Near(PixelAt(115, 900), kBackground));
 
   const auto ad = helper_.CallStatic<AndroidJavaObject>("createRewardedAd", Activity(), "rv");
   helper_.CallStatic("precacheRewardedAd", ad);
-  RunFrames(1);
+  ASSERT_TRUE(RunUntil([&] { return journal_ == Texts{"OnRewardedAdLoaded"}; }));
   helper_.CallStatic("showRewardedAd", ad, Activity(), "shop");
-  RunFrames(2);
-  EXPECT_TRUE(Near(PixelAt(115, 915), kPanel)) << "the panel lies over the banner";
+  ASSERT_TRUE(RunUntil([&] { return Shows(115, 915, kPanel); })) << "the panel lies over the banner";
   EXPECT_TRUE(Near(PixelAt(270, 700), kPanel));
   EXPECT_TRUE(Near(PixelAt(372, 25), kPanel)) << "no close button yet";
 
-  // Frames follow the clock in the window; a second passes within a few hundred of them.
-  for (int frame = 0; frame < 600 && !Near(PixelAt(372, 25), kCloseButton); ++frame) RunFrames(1);
-  ASSERT_TRUE(Near(PixelAt(372, 25), kCloseButton));
+  // Frames follow the clock in the window.
+  ASSERT_TRUE(RunUntil([&] { return Shows(372, 25, kCloseButton); }));
   journal_.clear();
   Click(440, 48);
+  ASSERT_TRUE(RunUntil([&] { return journal_.size() >= 2 && Shows(270, 700, kBackground); }));
   EXPECT_EQ(journal_, (Texts{"OnRewardedAdDismissed", "OnCreditAvailable"}));
-  EXPECT_TRUE(Near(PixelAt(270, 700), kBackground));
   EXPECT_TRUE(Near(PixelAt(115, 915), kBannerGrey));
 }
 
@@ -122,24 +126,22 @@ TEST_F(StandInAdWindowTest, AShownCreativeCoversTheWindowAndTheMouseAsksToCloseI
                                                              std::string("{}"), std::string("Interstitial"));
   const auto container = helper.CallStatic<AndroidJavaObject>("createInterstitialAdContainer", Activity());
   helper.CallStatic("showAdCreativeAdapter", creative, container);
-  RunFrames(2);
-  EXPECT_TRUE(Near(PixelAt(270, 700), kPanel));
+  ASSERT_TRUE(RunUntil([&] { return Shows(270, 700, kPanel); }));
   EXPECT_TRUE(Near(PixelAt(372, 25), kPanel)) << "no close button yet";
   journal_.clear();
   Click(440, 48);
   EXPECT_TRUE(journal_.empty());
 
   helper.CallStatic("isCloseAllowedUpdateCreativeAdapter", creative, true);
-  RunFrames(1);
-  ASSERT_TRUE(Near(PixelAt(372, 25), kCloseButton));
+  ASSERT_TRUE(RunUntil([&] { return Shows(372, 25, kCloseButton); }));
   Click(440, 48);
+  ASSERT_TRUE(RunUntil([&] { return !journal_.empty(); }));
   EXPECT_EQ(journal_, (Texts{"OnUserRequestedClose"}));
   EXPECT_TRUE(Near(PixelAt(270, 700), kPanel)) << "the helper takes it away, not the click";
 
   helper.CallStatic("closeAdContainer", container);
-  RunFrames(2);
+  ASSERT_TRUE(RunUntil([&] { return journal_.size() >= 2 && Shows(270, 700, kBackground); }));
   EXPECT_EQ(journal_, (Texts{"OnUserRequestedClose", "OnAdContainerDestroyed"}));
-  EXPECT_TRUE(Near(PixelAt(270, 700), kBackground));
 }
 
 }  // namespace

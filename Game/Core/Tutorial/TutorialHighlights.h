@@ -23,7 +23,9 @@ class TutorialHighlights {
 
   static constexpr float ReferenceScreenHeight = 740;
   static constexpr stavo::Vector2 BoardCellSize{100, 100};
-  static constexpr stavo::Vector2 PieceSize{150, 150};
+  // The mask's squares clear about half their size (the sprite's soft margins): this clears a two-block
+  // piece whole in the tray, upright or flat.
+  static constexpr stavo::Vector2 PieceSize{220, 220};
   // The size of each of the `piecePositions`.
   static constexpr stavo::Vector2 PiecePositionSize{100, 100};
 

@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Engine/Desktop/Testing/MouseEvents.h"
+#include "Engine/Desktop/Testing/WindowWaits.h"
+#include "Engine/UI/Image.h"
 #include "Engine/Host/Screen.h"
 #include "Game/Core/Save/SaveManager.h"
 #include "Engine/Desktop/Testing/OffscreenDisplay.h"
@@ -30,9 +34,31 @@ class WindowTest : public GameTestScene {
     StartWindowProcess();
   }
 
+  // Real-time frames of the window until `done` holds; false when the guard ran out first.
+  bool RunUntil(const std::function<bool()>& done) { return stavo::testing::RunUntil(*window_, done); }
+
+  // Loads the game and waits until its piece can be taken: the blocks grown to their size and, in a
+  // first game, the tutorial's mask faded in around it.
   void OpenGame() {
-    LoadGame(Mode::Normal);
-    RunFrames(30);
+    Configuration::DefaultConfiguration().gameMode = Mode::Normal;
+    stavo::SceneManager::LoadScene(Game::GameScene);
+    ASSERT_TRUE(RunUntil([this] { return PieceReady() && (TutorialDone() || MaskShown()); }));
+  }
+
+  // One piece to play, whose blocks have grown to their size.
+  bool PieceReady() const {
+    if (stavo::SceneManager::ActiveSceneName() != Game::GameScene || !grid) return false;
+    const std::vector<stavo::Ref<IPiece>> pieces = Playable();
+    if (pieces.empty()) return false;
+    for (const auto& block : pieces.front()->blocks()) {
+      if (block->transform().LocalScale().x < 0.999f) return false;
+    }
+    return true;
+  }
+  static bool TutorialDone() { return Db()->GetBool(TutorialFlags::INITIAL_TUTORIAL_FINISHED_KEY, false); }
+  bool MaskShown() const {
+    const auto image = scene.screens.mask->GetSceneObject().GetComponent<stavo::Image>();
+    return scene.screens.mask->GetSceneObject().ActiveInHierarchy() && image && image->color().a >= 0.999f;
   }
 
   Pixel WindowPixelOf(stavo::Vector3 world) const { return PixelOf(world, window_->LastFrame().height()); }
@@ -47,10 +73,12 @@ class WindowTest : public GameTestScene {
   }
 
   // Drags the piece with the mouse until its first block lies over the cell, and lets go, as DragTo does
-  // with touches; then lets the board settle.
+  // with touches; then waits until the board has taken it and the next piece is ready.
   void MouseDrag(const stavo::Ref<IPiece>& piece, IntVector2 cell) {
     MouseDrop(piece, cell);
-    RunFrames(120);
+    ASSERT_TRUE(RunUntil([&] {
+      return BlockInCell(*grid->GetGridBlockAtGridPosition(cell)) && PieceReady() && Playable().front().Get() != piece.Get();
+    })) << "the piece was placed and the next one came";
   }
   // The same up to the release.
   void MouseDrop(const stavo::Ref<IPiece>& piece, IntVector2 cell) {
@@ -221,6 +249,42 @@ TEST_F(FirstGameWindowTest, TheMasksClearRectanglesAreCentredOnTheTargetCellsAnd
   EXPECT_FALSE(Clear(corner.x, corner.y)) << "the screen away from the step is dimmed";
 }
 
+// The tutorial's third piece, turned upright in the tray by a tap, shows both its blocks whole through
+// the mask's clear rectangle at the tray.
+TEST_F(FirstGameWindowTest, TheTurnedTutorialPieceShowsBothOfItsBlocksInTheTray) {
+  for (int placed = 0; placed < 2; ++placed) {
+    const stavo::Ref<IPiece> piece = Playable().front();
+    const auto cell = TutorialCellFor(*piece);
+    ASSERT_TRUE(cell.has_value());
+    MouseDrag(piece, *cell);
+  }
+  const stavo::Ref<IPiece> piece = Playable().front();
+  ASSERT_EQ(piece->blocks().size(), 2u);
+  const Pixel at = WindowPixelOf(piece->transform().Position());
+  PushMouseButton(true, at.x, at.y);
+  ASSERT_TRUE(stavo::testing::RunUntilInputRead(*window_));
+  PushMouseButton(false, at.x, at.y);
+  const auto Upright = [&] {
+    const auto blocks = piece->blocks();
+    return std::abs(blocks[0]->transform().Position().x - blocks[1]->transform().Position().x) < 0.01f;
+  };
+  // The step's cut-out is in place once its target cells show clear.
+  const auto TargetsClear = [&] {
+    for (const IntVector2 target : {IntVector2{3, 0}, IntVector2{3, 1}}) {
+      const Pixel centre = WindowPixelOf(grid->GetGridBlockAtGridPosition(target)->GetTransform().Position());
+      if (!Near(ColourOf(window_->LastFrame().at(centre.x, centre.y)), stavo::Color::FromRgb8(236, 230, 220), 0.03f)) return false;
+    }
+    return true;
+  };
+  ASSERT_TRUE(RunUntil([&] { return Upright() && MaskShown() && TargetsClear(); }));
+
+  for (const auto& block : piece->blocks()) {
+    const Pixel centre = WindowPixelOf(block->transform().Position());
+    EXPECT_TRUE(Near(ColourOf(window_->LastFrame().at(centre.x, centre.y)), block->color()))
+        << "the block at " << centre.x << ", " << centre.y;
+  }
+}
+
 // The window closed while the chain a drop started runs: the game written before the drop is resumed
 // at the next start, whole, with the piece still to play.
 TEST_F(ChainWindowTest, TheWindowClosedMidChainResumesTheSavedGameAtTheNextStart) {
@@ -228,7 +292,7 @@ TEST_F(ChainWindowTest, TheWindowClosedMidChainResumesTheSavedGameAtTheNextStart
   const std::vector<stavo::Ref<IPiece>> pieces = Playable();
   ASSERT_EQ(pieces.size(), 1u);
   MouseDrop(pieces.front(), {3, 2});
-  for (int frame = 0; frame < 300 && Score().merges() == 0; ++frame) RunFrames(1);
+  ASSERT_TRUE(RunUntil([this] { return Score().merges() > 0; }));
   ASSERT_GE(Score().merges(), 1) << "the chain has begun";
   ASSERT_LT(Score().merges(), 3) << "and not ended";
 
