@@ -18,6 +18,7 @@
 #include "Source/Framework/Services/Analytics/SDK/TAConfig.h"
 #include "Source/Framework/Services/Analytics/Service/Adapters/AppsFlyer/AppsFlyerAdapterConsts.h"
 #include "Source/Framework/Services/Common/Pavix/TPavixCommonConsts.h"
+#include "Source/Framework/Services/Brisquel/BrisquelServiceConsts.h"
 #include "Source/Framework/Services/Compliance/ComplianceServiceConsts.h"
 #include "Source/Framework/Services/CRM/CRMServiceConsts.h"
 #include "Source/Framework/Services/CRM/QalviULM/QalviULMAdapterConsts.h"
@@ -49,6 +50,7 @@ void ContextInitializer::Initialize() {
   using InstrumentsKeys = Svc::Instruments::InstrumentsServiceConsts::Context;
   using CRMKeys = Svc::CRM::CRMServiceConsts::Context;
   using ULMKeys = Svc::CRM::QalviULM::QalviCRMConstants::Context;
+  using BrisquelKeys = Svc::Brisquel::BrisquelServiceConsts::Context;
   namespace WebStoreKeys = Svc::QWebStore::QWebStoreServiceConsts::Context;
 
   auto crashReporterOptions = std::make_shared<Svc::CrashReporter::Adapters::Bugsnag::CrashReporterBugsnagAdapterOptions>();
@@ -116,9 +118,17 @@ void ContextInitializer::Initialize() {
       .PutData(AppleSignInKeys::KeyPublisherMigrationSharedSecret, settings_.publisherMigrationSharedSecret)
       .EndContext()
       .BeginContext(CRMKeys::Name)
+      // No product redeems codes: the empty map lets the service start and grants nothing.
+      .PutData(CRMKeys::KeyRedeemCodeImplementations, Svc::CRM::RedeemCodeImplementations())
+      .PutData(CRMKeys::KeyQalviAppId, settings_.qalviAppId)
       .PutData(CRMKeys::KeyProductionBaseUrl, settings_.crmProductionBaseUrl)
       .PutData(CRMKeys::KeySandboxBaseUrl, settings_.crmSandboxBaseUrl)
       .PutData(CRMKeys::KeySharedSecret, settings_.crmSharedSecret)
+      .EndContext()
+      .BeginContext(BrisquelKeys::Name)
+      .PutData(BrisquelKeys::KeyQalviAppId, settings_.qalviAppId)
+      .PutData(BrisquelKeys::KeySandboxBaseUrl, settings_.brisquelSandboxBaseUrl)
+      .PutData(BrisquelKeys::KeyProductionBaseUrl, settings_.brisquelProductionBaseUrl)
       .EndContext()
       .BeginContext(ULMKeys::Name)
       .PutData(ULMKeys::KeyGatewayBaseUrl, settings_.ulmGatewayBaseUrl)

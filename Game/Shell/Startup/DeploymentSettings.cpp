@@ -123,6 +123,8 @@ DeploymentSettings DeploymentSettings::Parse(const std::string& json) {
   settings.crmProductionBaseUrl = text("crmProductionBaseUrl");
   settings.crmSandboxBaseUrl = text("crmSandboxBaseUrl");
   settings.crmSharedSecret = text("crmSharedSecret");
+  settings.brisquelSandboxBaseUrl = text("brisquelSandboxBaseUrl");
+  settings.brisquelProductionBaseUrl = text("brisquelProductionBaseUrl");
   settings.ulmGatewayBaseUrl = text("ulmGatewayBaseUrl");
   settings.ulmSharedSecret = text("ulmSharedSecret");
   settings.ulmSeed = text("ulmSeed");

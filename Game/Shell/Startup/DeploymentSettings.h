@@ -50,6 +50,9 @@ struct DeploymentSettings {
   std::string crmProductionBaseUrl;
   std::string crmSandboxBaseUrl;
   std::string crmSharedSecret;
+  // The moderation back end's sandbox and production origins.
+  std::string brisquelSandboxBaseUrl;
+  std::string brisquelProductionBaseUrl;
   // The parent company's API gateway origin for the legacy ULM assignments call, and the two halves of
   // the key its per-call tokens are signed with (never logged).
   std::string ulmGatewayBaseUrl;

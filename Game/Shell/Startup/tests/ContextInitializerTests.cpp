@@ -17,6 +17,7 @@
 #include "Source/Framework/Services/Advertising/AdsContext.h"
 #include "Source/Framework/Services/Analytics/SDK/Enums/BufferType.h"
 #include "Source/Framework/Services/Analytics/SDK/Libraries/AnalyticsCipher.h"
+#include "Source/Framework/Services/CRM/CRMServiceConsts.h"
 #include "Source/Framework/Services/CrashReporter/Adapters/Bugsnag/CrashReporterBugsnagAdapterOptions.h"
 #include "Source/Framework/Services/Finance/Transactions/CoinLedgerSettings.h"
 #include "Source/Framework/Services/Instruments/InstrumentsServiceConsts.h"
@@ -68,6 +69,8 @@ class ContextInitializerTest : public ::testing::Test {
     settings.crmProductionBaseUrl = "http://127.0.0.1:15";
     settings.crmSandboxBaseUrl = "http://127.0.0.1:16";
     settings.crmSharedSecret = "crm-secret";
+    settings.brisquelSandboxBaseUrl = "http://127.0.0.1:18";
+    settings.brisquelProductionBaseUrl = "http://127.0.0.1:19";
     settings.ulmGatewayBaseUrl = "http://127.0.0.1:17";
     settings.ulmSharedSecret = "ulm-secret";
     settings.ulmSeed = "ulm-seed";
@@ -113,6 +116,12 @@ TEST_F(ContextInitializerTest, TheServicesFindTheirSettingsWithTheTypesTheyRead)
   EXPECT_EQ(Read<std::string>("ctx/crmservice", "crmProductionBaseUrl"), "http://127.0.0.1:15");
   EXPECT_EQ(Read<std::string>("ctx/crmservice", "crmSandboxBaseUrl"), "http://127.0.0.1:16");
   EXPECT_EQ(Read<std::string>("ctx/crmservice", "crmSharedSecret"), "crm-secret");
+  EXPECT_EQ(Read<std::string>("ctx/crmservice", "qalviappid"), "1234567");
+  EXPECT_TRUE(Read<Svc::CRM::RedeemCodeImplementations>("ctx/crmservice", "redeemcodeimpl").Empty())
+      << "no product redeems codes";
+  EXPECT_EQ(Read<std::string>("ctx/brisquelservice", "QalviAppId"), "1234567");
+  EXPECT_EQ(Read<std::string>("ctx/brisquelservice", "brisquelSandboxBaseUrl"), "http://127.0.0.1:18");
+  EXPECT_EQ(Read<std::string>("ctx/brisquelservice", "brisquelProductionBaseUrl"), "http://127.0.0.1:19");
   EXPECT_EQ(Read<std::string>("ctx/qalviulmservice", "gatewayBaseUrl"), "http://127.0.0.1:17");
   EXPECT_EQ(Read<std::string>("ctx/qalviulmservice", "shared_secret"), "ulm-secret");
   EXPECT_EQ(Read<std::string>("ctx/qalviulmservice", "seed"), "ulm-seed");

@@ -47,12 +47,16 @@
 #include "Source/Framework/Services/Advertising/IAdvertisingService.h"
 #include "Source/Framework/Services/Advertising/Testing/AdvertisingTestServices.h"
 #include "Source/Framework/Services/Analytics/Testing/MockAnalyticsService.h"
+#include "Source/Framework/Services/Brisquel/BrisquelService.h"
+#include "Source/Framework/Services/CRM/CRMService.h"
+#include "Source/Framework/Services/CRM/CRMStateListenerService.h"
 #include "Source/Framework/Services/Compliance/Testing/SunsetActivationTesting.h"
 #include "Source/Framework/Services/Finance/IFinance.h"
 #include "Source/Framework/Services/GameConfig/IGameConfig.h"
 #include "Source/Framework/Services/HiScore/IHighScore.h"
 #include "Source/Framework/Services/CoreCompliance/Testing/MockCoreComplianceService.h"
 #include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
+#include "Source/Framework/Services/QWebStore/QWebStoreService.h"
 #include "Source/Framework/Services/Notifications/INotificationService.h"
 #include "Source/Framework/Services/Social/Facebook/IFacebookService.h"
 #include "Source/Framework/Services/Store/IPurchaseHandlerService.h"
@@ -143,6 +147,31 @@ TEST_F(GameServicesTest, TheGameLevelBatchStartsEveryServiceOfTheGame) {
   EXPECT_TRUE(Loaded<INotificationProvider>());
   EXPECT_TRUE(Loaded<Core::IGameService>());
   EXPECT_TRUE(Loaded<IAchievementProvider>());
+}
+
+// A game without player data for the web shop: enough to start its client.
+class NoShopPlayer final : public Svc::QWebStore::IPlayerDataProvider {
+ public:
+  std::shared_ptr<const Svc::QWebStore::PlayerData> GetPlayerData() override { return nullptr; }
+};
+
+// The CRM, web store and moderation clients, which the game does not register, start on the product's
+// own settings when a game does.
+TEST_F(GameServicesTest, TheCRMAndWebStoreFamilyStartsOnTheProductsOwnSettings) {
+  Core::Testing::LogCapture locatorLog{&Core::Logging::Logger::Factory::Create<Core::ServiceLocator>()};
+  Core::ServiceLocator::Instance().LoadServices(
+      Core::ServiceBatch()
+          .Add<Svc::CRM::ICRMService>(std::make_shared<Svc::CRM::CRMService>())
+          .Add<Svc::QWebStore::IQWebStoreService>(std::make_shared<Svc::QWebStore::QWebStoreService>(std::make_shared<NoShopPlayer>()))
+          .Add<Svc::Brisquel::IBrisquelService>(std::make_shared<Svc::Brisquel::BrisquelService>()));
+  for (const std::string& error : locatorLog.Errors()) {
+    if (error.starts_with("Unable to initialize service")) ADD_FAILURE() << error;
+  }
+  EXPECT_TRUE(Loaded<Svc::CRM::ICRMService>());
+  EXPECT_TRUE(Loaded<Svc::CRM::CRMStateListenerService>());
+  EXPECT_TRUE(Loaded<Svc::QWebStore::IQWebStoreService>());
+  EXPECT_TRUE(Loaded<Svc::Brisquel::IBrisquelService>());
+  EXPECT_EQ(Svc::Brisquel::BrisquelServiceConsts::Api::UrlMappings().size(), 4U) << "every environment has its host";
 }
 
 TEST_F(GameServicesTest, TheAdsSettingSwitchesTheAdvertisingServiceAtOnceAndOnEveryChange) {

@@ -10,6 +10,7 @@
 #include "Source/Framework/Core/Time/DateTimeUtils.h"
 #include "Source/Framework/Services/Brisquel/Api/BrisquelApiAdapter.h"
 #include "Source/Framework/Services/Brisquel/ClearOnThrow.h"
+#include "Source/Framework/Services/Brisquel/FailedCallText.h"
 
 namespace TovelGames::Framework::Services::Brisquel {
 namespace {
@@ -206,8 +207,8 @@ void BrisquelService::GetReportCategories(const std::string& locale, CategoriesH
         auto self = weak.lock();
         if (!self) return;
         self->_isReportCategoriesSyncInProgress = false;
-        self->logger().Error("ReportGetCategories failed. Details: " + (error ? error->rawResponse.value_or("") : "") +
-                             " ");
+        self->logger().Error("ReportGetCategories failed. Details: " +
+                             FailedCallText(Consts::Api::EndpointReportCategories, error) + " ");
         if (errorHandler) errorHandler();
         self->RunQueuedCategoriesCalls();
       },

@@ -35,8 +35,8 @@ class BrisquelService final : public Core::AbstractService,
     CategoryMap Categories;
   };
 
-  // The back-end's base URL per environment (the built-in hosts unless a test or a deployment names
-  // others). sys::InvalidCastException when the time-out setting is not a std::int64_t.
+  // The back-end's base URL per environment (by default the hosts the context names).
+  // sys::InvalidCastException when the time-out setting or a host is not of its type.
   explicit BrisquelService(
       const std::map<Core::Infra::Environment, std::string>& urlMappings = BrisquelServiceConsts::Api::UrlMappings());
 

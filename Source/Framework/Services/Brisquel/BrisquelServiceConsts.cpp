@@ -65,12 +65,17 @@ const Core::ErrorMap& BrisquelServiceConsts::BrisquelErrorMessageMap() {
   return map;
 }
 
-const std::map<Core::Infra::Environment, std::string>& BrisquelServiceConsts::Api::UrlMappings() {
+std::map<Core::Infra::Environment, std::string> BrisquelServiceConsts::Api::UrlMappings() {
   using Core::Infra::Environment;
-  static const std::map<Environment, std::string> mappings{{Environment::Development, std::string(SandboxUrl)},
-                                                           {Environment::Test, std::string(SandboxUrl)},
-                                                           {Environment::Staging, std::string(SandboxUrl)},
-                                                           {Environment::Production, std::string(ProductionUrl)}};
+  std::map<Environment, std::string> mappings;
+  if (const std::string sandbox = Setting(Keys::KeySandboxBaseUrl, std::string()); !sandbox.empty()) {
+    for (const Environment environment : {Environment::Development, Environment::Test, Environment::Staging}) {
+      mappings[environment] = sandbox;
+    }
+  }
+  if (const std::string production = Setting(Keys::KeyProductionBaseUrl, std::string()); !production.empty()) {
+    mappings[Environment::Production] = production;
+  }
   return mappings;
 }
 

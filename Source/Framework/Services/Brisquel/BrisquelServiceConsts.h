@@ -1,6 +1,6 @@
 #pragma once
 // The moderation client's names and numbers: states, settings with their defaults, saved keys, analytics
-// names, error codes and the back-end's paths and hosts. The settings are read from the process-wide
+// names, error codes, the back-end's paths and the settings that name its hosts. The settings are read from the process-wide
 // context on the main thread, at each call of their property.
 
 #include <cstdint>
@@ -51,6 +51,9 @@ struct BrisquelServiceConsts {
     static constexpr std::string_view KeyGroupReportReasons = "groupreport_reasons";
     static constexpr std::string_view KeyMessageReportReasons = "messagereport_reasons";
     static constexpr std::string_view KeyQalviAppId = "QalviAppId";
+    // The back end's origins, the deployment's to give.
+    static constexpr std::string_view KeySandboxBaseUrl = "brisquelSandboxBaseUrl";
+    static constexpr std::string_view KeyProductionBaseUrl = "brisquelProductionBaseUrl";
 
     static constexpr std::int64_t DefaultUserHttpTimeOutLimitSeconds = 10;
     static constexpr std::int64_t DefaultUserReportTimeLimitSeconds = 86400;
@@ -112,10 +115,10 @@ struct BrisquelServiceConsts {
     static constexpr std::string_view EndpointReportCategories = "/categories/get";
     // The back-end does not sign its answers.
     static constexpr std::string_view SharedSecret = "";
-    static constexpr std::string_view SandboxUrl = "https://moderation-sandbox.tovelgames.com";
-    static constexpr std::string_view ProductionUrl = "https://moderation.tovelgames.com";
-    // Development, Test and Staging → the sandbox host; Production → the production host.
-    static const std::map<Core::Infra::Environment, std::string>& UrlMappings();
+    // From the context: Development, Test and Staging → the sandbox origin; Production → the production
+    // origin. An origin that is not set leaves its environments out, so their calls fail with the
+    // adapter's missing-URL error.
+    static std::map<Core::Infra::Environment, std::string> UrlMappings();
   };
 };
 

@@ -8,16 +8,13 @@
 #include "Source/Framework/Services/Brisquel/BrisquelUtil.h"
 #include "Source/Framework/Core/Network/SignedRest/RestErrorResponse.h"
 #include "Source/Framework/Services/Brisquel/ClearOnThrow.h"
+#include "Source/Framework/Services/Brisquel/FailedCallText.h"
 
 namespace TovelGames::Framework::Services::Brisquel {
 namespace {
 
 using Consts = BrisquelServiceConsts;
 using Core::Network::RestErrorResponse;
-
-std::string RawResponseOf(const std::shared_ptr<RestErrorResponse>& error) {
-  return error ? error->rawResponse.value_or("") : std::string();
-}
 
 Analytics::AnalyticsStringMap InformedEvent(const InformedResponse& response,
                                             const std::optional<std::string>& reasonId) {
@@ -85,7 +82,7 @@ void BrisquelService::SyncUserStateDataWithServer(BrisquelServiceConsts::UserSta
         if (!self) return;
         const std::int64_t wait = GetCoolDownDurationSeconds(self->_userStateDataSyncIndex);
         self->logger().Error("syncUserStateData failed. Will try again in {0} secs. Details: {1} ", wait,
-                             RawResponseOf(error));
+                             FailedCallText(Consts::Api::EndpointUserState, error));
         BrisquelUtil::DelayedActionWithRegularWait(
             static_cast<float>(wait),
             [weak, stateCallback, request] {
@@ -142,7 +139,7 @@ void BrisquelService::SetUserIncidentTagInformed(const std::string& incidentTag)
         int& attempts = self->_userIncidentTagsInformIndexes[incidentTag];
         const std::int64_t wait = GetCoolDownDurationSeconds(attempts);
         self->logger().Error("setUserIncidentTagInformed failed. Will try again in {0} secs. Details: {1} ", wait,
-                             RawResponseOf(error));
+                             FailedCallText(Consts::Api::EndpointUserInformed, error));
         BrisquelUtil::DelayedActionWithRegularWait(static_cast<float>(wait), [weak, incidentTag] {
           if (auto retrying = weak.lock()) retrying->SetUserIncidentTagInformed(incidentTag);
         });
@@ -196,7 +193,7 @@ void BrisquelService::SyncGroupStateDataWithServer(BrisquelServiceConsts::GroupS
         if (!self) return;
         const std::int64_t wait = GetCoolDownDurationSeconds(self->_groupStateDataSyncIndex);
         self->logger().Error("syncGroupStateData failed. Will try again in {0} secs. Details: {1} ", wait,
-                             RawResponseOf(error));
+                             FailedCallText(Consts::Api::EndpointGroupState, error));
         BrisquelUtil::DelayedActionWithRegularWait(
             static_cast<float>(wait),
             [weak, stateCallback, request] {
@@ -270,7 +267,7 @@ void BrisquelService::SetGroupIncidentTagInformed(const ReportGroupInformed& ent
         int& attempts = self->_groupIncidentInformIndexes[entry.GroupId];
         const std::int64_t wait = GetCoolDownDurationSeconds(attempts);
         self->logger().Error("setGroupIncidentTagInformed failed. Will try again in {0} secs. Details: {1} ", wait,
-                             RawResponseOf(error));
+                             FailedCallText(Consts::Api::EndpointGroupInformed, error));
         BrisquelUtil::DelayedActionWithRegularWait(static_cast<float>(wait), [weak, entry] {
           if (auto retrying = weak.lock()) retrying->SetGroupIncidentTagInformed(entry);
         });

@@ -1,8 +1,10 @@
 #include "Source/Framework/Services/CRM/CRMStateListenerService.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
+#include "Base/Exception.h"
 #include "Base/TypeName.h"
 #include "Source/Framework/Core/Services/ServiceUtils.h"
 #include "Source/Framework/Services/CRM/CRMService.h"
@@ -79,7 +81,18 @@ void CRMStateListenerService::OnPauseStateChanged(bool paused) {
     return;
   }
   logger().Debug("The game is resuming");
-  if (!_crmService) _crmService = Core::ServiceUtils::LoadDependency<ICRMService, CRMService>();
+  if (!_crmService) {
+    // A CRM service that cannot start must not end the resume for the other pause listeners: the
+    // request fails like a failed redemption.
+    try {
+      _crmService = Core::ServiceUtils::LoadDependency<ICRMService, CRMService>();
+    } catch (...) {
+      const std::exception_ptr error = std::current_exception();
+      logger().Error("The CRM service could not be loaded to redeem the gifts: " + sys::ExceptionMessage(error), error);
+      RunCompleters();
+      return;
+    }
+  }
   const Core::Logging::Logger* log = &logger();
   const std::weak_ptr<CRMStateListenerService> weak = weak_from_this();
   _crmService->RedeemGift(

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,20 @@ TEST_F(BrisquelStartTest, AMissingDependencyIsNamedAndLeavesTheServiceUnstarted)
     EXPECT_EQ(SavedJson(Consts::PersistencyReportedUsersInfo), Json({{"p2", kStart}})) << c.missing;
   }
   EXPECT_EQ(backEnd.Count(), 0U);
+}
+
+// The hosts are the deployment's: without them no environment has a base URL.
+TEST_F(BrisquelStartTest, TheHostsComeFromTheContext) {
+  EXPECT_TRUE(Consts::Api::UrlMappings().empty());
+  const std::string base = backEnd.UrlMappings().at(Core::Infra::Environment::Production);
+  PutSetting(Consts::Context::KeySandboxBaseUrl, sys::Object(base + "sandbox"));
+  PutSetting(Consts::Context::KeyProductionBaseUrl, sys::Object(base + "production"));
+  using Core::Infra::Environment;
+  const std::map<Environment, std::string> expected{{Environment::Development, base + "sandbox"},
+                                                   {Environment::Test, base + "sandbox"},
+                                                   {Environment::Staging, base + "sandbox"},
+                                                   {Environment::Production, base + "production"}};
+  EXPECT_EQ(Consts::Api::UrlMappings(), expected);
 }
 
 TEST_F(BrisquelStartTest, AStoredValueThatCannotBeReadIsLoggedResetAndSaved) {

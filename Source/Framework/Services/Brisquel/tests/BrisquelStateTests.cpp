@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/LogRedaction.h"
 #include "Engine/Core/Time.h"
 #include "Source/Framework/Services/Brisquel/tests/BrisquelServiceTest.h"
 
@@ -57,6 +58,17 @@ class BrisquelStateTest : public BrisquelServiceTest {
 TEST_F(BrisquelStateTest, CooldownsGrowToTenMinutesAndStayThere) {
   const std::pair<int, std::int64_t> cases[] = {{0, 60}, {1, 300}, {2, 600}, {3, 600}, {50, 600}};
   for (const auto& [index, wait] : cases) EXPECT_EQ(BrisquelService::GetCoolDownDurationSeconds(index), wait) << index;
+}
+
+TEST_F(BrisquelStateTest, AFailureIsLoggedByItsExchangeNeverByTheAnswersBody) {
+  const std::string body = R"({"status":"error","errorCode":10004,"errorMessage":"player p-77 is banned"})";
+  backEnd.Answer(Fake::UserState, stavo::testing::HttpAnswer{500, {}, body, {}});
+  std::vector<UserStateData> answers;
+  service->GetUserState(Record(answers), ReportUserStateData());
+  AwaitLines("syncUserStateData failed. Will try again in 60 secs. Details: POST /user/get-state, Network, "
+             "response " + std::to_string(body.size()) + " bytes #" + sys::LogRedaction::Fingerprint(body),
+             1);
+  EXPECT_EQ(LinesWith("p-77"), 0U);
 }
 
 TEST_F(BrisquelStateTest, FailedPlayerStateFetchesAreRetriedAfterGrowingWaitsUntilOneSucceeds) {

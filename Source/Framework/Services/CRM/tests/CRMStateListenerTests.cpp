@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Engine/Testing/EngineTest.h"
+#include "Source/Framework/Core/Attachment/SceneAttachment.h"
 #include "Source/Framework/Core/File/tests/LogCapture.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
@@ -141,6 +143,34 @@ TEST_F(CRMStateListenerTest, ADisposedListenerNoLongerHearsResumes) {
   listener->Dispose();
   Pause(false);
   EXPECT_TRUE(crm->giftRequests.empty());
+}
+
+// No CRM service registered and no settings for one: the service the resume loads cannot start.
+class CRMStateListenerWithoutCRMTest : public stavo::testing::EngineTest {
+ protected:
+  CRMStateListenerWithoutCRMTest() { ServiceLocator::Instance().Destroy(); }
+  ~CRMStateListenerWithoutCRMTest() override { ServiceLocator::Instance().Destroy(); }
+};
+
+TEST_F(CRMStateListenerWithoutCRMTest, AResumeWhoseCRMServiceCannotStartIsLoggedAndTheOtherListenersStillHearIt) {
+  const auto listener = Core::ServiceUtils::LoadDependency<CRMStateListenerService, CRMStateListenerService>();
+  bool completed = false;
+  listener->RegisterSourceType("WEB_STORE", [&] { completed = true; }).Enable();
+  bool otherHeard = false;
+  const Core::SceneAttachment::PauseListener other = [&](bool paused) { otherHeard = !paused; };
+  Core::SceneAttachment::AddPauseListener(other);
+  Core::Testing::LogCapture log{&Core::Logging::Logger::Factory::Create<CRMStateListenerService>()};
+  Host().InjectPause(false);
+  Host().Step();
+  EXPECT_TRUE(otherHeard);
+  EXPECT_TRUE(completed) << "the failed request runs the completers like a failed redemption";
+  const std::vector<std::string> errors = log.Errors();
+  EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                          [](const std::string& error) {
+                            return error.starts_with("The CRM service could not be loaded to redeem the gifts: ");
+                          }),
+            1);
+  Core::SceneAttachment::RemovePauseListener(other);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,20 @@ TEST_F(QWebStoreServiceTest, StartRefusesAnEmptyAppIdAndTheConstructorAMissingPr
     EXPECT_THAT(std::string(error.what()), HasSubstr("Qalvi App Id is not configured via Context."));
   }
   EXPECT_THROW(QWebStoreService(nullptr), sys::ArgumentNullException);
+}
+
+// A disposed client has left the CRM state listener: a call that still reaches it is refused.
+TEST_F(QWebStoreServiceTest, ACallAfterDisposalIsRefusedForWantOfTheServiceStateController) {
+  Register("qapp", "");
+  service->Internal()->Dispose();
+  const sys::Task<> task = service->Internal()->DirectAuthenticationAsync("landing");
+  ASSERT_TRUE(task.IsFaulted());
+  try {
+    std::rethrow_exception(task.FirstException());
+  } catch (const Core::TVException& error) {
+    EXPECT_EQ(error.ErrorCode(), 60400005);
+    EXPECT_THAT(std::string(error.what()), HasSubstr("Service state controller is required"));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +10,9 @@
 
 #include "Engine/Facebook/FacebookStandIn.h"
 #include "Engine/Testing/EngineTest.h"
+#include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Core/Context/Context.h"
+#include "Source/Framework/Core/File/tests/LogCapture.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Services/Compliance/Testing/SunsetActivationTesting.h"
@@ -72,6 +75,44 @@ TEST_F(FacebookServiceTest, AStandardLogInLoadsTheProfileAndFriendsThroughTheGra
   ASSERT_TRUE(service->GetFriends());
   EXPECT_TRUE(service->GetFriends()->empty());
   EXPECT_EQ(service->GetCurrentAccessToken(), "access-10001");
+}
+
+TEST_F(FacebookServiceTest, AFriendIsFoundByIdOnceTheFriendsAreLoaded) {
+  TrackingDenied(true);
+  AnswerGraph("/me", R"({"id":"10001","name":"Pat Player"})");
+  AnswerGraph("me/friends", R"({"data":[{"id":"20002","name":"Sam"},{"id":"20003","name":"Kim"}]})");
+  auto service = Start({"public_profile", "user_friends"}, true);
+  EXPECT_FALSE(service->GetFriend("20002")) << "no friends before they are loaded";
+  service->Login();
+  ASSERT_TRUE(stavo::testing::StepUntil(Host(), [&] { return service->GetFriend("20003").has_value(); }));
+  EXPECT_EQ(service->GetFriend("20003")->Name, "Kim");
+  EXPECT_FALSE(service->GetFriend("20004"));
+}
+
+// The SDK is asked for limited data use once it has initialised; a refusal is only logged and the
+// start goes on.
+TEST_F(FacebookServiceTest, TheInitialisedSdkIsAskedForLimitedDataUseAndARefusalIsOnlyLogged) {
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "refused" : "accepted");
+    FacebookStandIn::Instance().Reset();
+    FacebookStandIn::Instance().FailDataProcessingOptions(refused);
+    Reload();
+    Core::Testing::LogCapture log{&Core::Logging::Logger::Factory::Create<FacebookService>()};
+    int initialised = 0;
+    auto service = std::make_shared<FacebookService>(std::vector<std::string>{"public_profile"}, std::nullopt, false,
+                                                     "https://graph.facebook.com/");
+    service->OnInitComplete().Subscribe([&](IFacebook&) { ++initialised; });
+    Core::ServiceLocator::Instance().LoadServices(Core::ServiceBatch().Add<IFacebookService>(service));
+    service->Initialize();
+    ASSERT_TRUE(stavo::testing::StepUntil(Host(), [&] { return initialised > 0; }));
+    EXPECT_EQ(initialised, 1);
+    EXPECT_EQ(FacebookStandIn::Instance().DataProcessingOptions(),
+              refused ? std::vector<std::string>{} : std::vector<std::string>{"LDU"});
+    const std::string failure =
+        "Enabling Limited Data Usage result in failure: The data processing options cannot be set.";
+    const std::vector<std::string> errors = log.Errors();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), failure), refused ? 1 : 0);
+  }
 }
 
 TEST_F(FacebookServiceTest, LogInFailuresCarryTheirReason) {
