@@ -7,6 +7,7 @@
 #include "Base/Exception.h"
 #include "Base/Utf16.h"
 #include "Engine/Core/Console.h"
+#include "Engine/Storage/AsideCopies.h"
 #include "Engine/Storage/DurableFile.h"
 
 namespace stavo {
@@ -15,18 +16,6 @@ namespace {
 
 void RequireUtf8(std::string_view text, const char* what) {
   if (!sys::IsValidUtf8(text)) throw sys::ArgumentException(std::string("The preference ") + what + " is not valid UTF-8.");
-}
-
-// A free name next to the file for keeping a bad copy: "<name>.corrupt", then "<name>.corrupt.1", …
-std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
-  std::filesystem::path aside = file;
-  aside += ".corrupt";
-  std::error_code error;
-  for (int number = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++number) {
-    aside = file;
-    aside += ".corrupt." + std::to_string(number);
-  }
-  return aside;
 }
 
 template <class T>
@@ -59,7 +48,8 @@ void PreferencesStore::Load() {
 }
 
 std::string PreferencesStore::MoveAside(const std::string& reason) const {
-  const std::filesystem::path aside = FreeAsideName(file_);
+  std::filesystem::path aside = file_;
+  aside += FreeAsideSuffix({file_});
   std::error_code error;
   std::filesystem::rename(file_, aside, error);
   if (error) {
@@ -135,6 +125,8 @@ void PreferencesStore::Erase(std::string_view key) {
 
 void PreferencesStore::DeleteAll() {
   std::lock_guard lock(mutex_);
+  // A damaged file kept aside holds what was stored before it, so it goes too.
+  RemoveAsideCopies(file_);
   if (entries_.empty()) return;
   entries_.clear();
   dirty_ = true;

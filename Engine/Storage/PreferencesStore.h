@@ -49,6 +49,7 @@ class PreferencesStore {
   // None deletes the key: no value is stored.
   void SetString(std::string_view key, std::optional<std::string> value);
   void DeleteKey(std::string_view key);
+  // Every key, and the damaged files kept aside beside the store.
   void DeleteAll();
 
   // Writes the whole store atomically (temporary file in the same folder renamed over the target);

@@ -265,6 +265,21 @@ TEST_F(PreferencesStoreTest, ASecondCorruptFileDoesNotOverwriteTheFirstOne) {
   EXPECT_EQ(ReadFile(folder_ / "stavo_prefs.json.corrupt.1"), "second");
 }
 
+TEST_F(PreferencesStoreTest, DeleteAllAlsoDeletesTheDamagedFilesKeptAside) {
+  WriteFile(File(), "first");
+  ConsoleCapture console;
+  Reopened();
+  WriteFile(File(), "second");
+  const auto store = Reopened();
+  WriteFile(folder_ / "stavo_prefs.json.corrupted-by-hand", "kept");
+
+  store->DeleteAll();
+
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "stavo_prefs.json.corrupt"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "stavo_prefs.json.corrupt.1"));
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "stavo_prefs.json.corrupted-by-hand")) << "not a copy the store made";
+}
+
 TEST_F(PreferencesStoreTest, RejectsTextThatIsNotUtf8) {
   PreferencesStore store(File());
   EXPECT_THROW(store.SetString("k", std::string("\xC3")), sys::ArgumentException);

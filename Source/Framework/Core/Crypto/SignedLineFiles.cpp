@@ -3,9 +3,11 @@
 #include <fcntl.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <system_error>
 #include <utility>
 
+#include "Engine/Storage/AsideCopies.h"
 #include "Engine/Storage/DurableFile.h"
 #include "Source/Framework/Core/Crypto/CryptoExtensions.h"
 #include "Source/Framework/Core/File/FileHandle.h"
@@ -62,6 +64,26 @@ void SignedLineFiles::Write(const Lines& lines) {
   RenameOver(Temporary(dataPath_), dataPath_);
   Before(WriteStep::ReplaceSignature);
   RenameOver(Temporary(signaturePath_), signaturePath_);
+}
+
+std::string SignedLineFiles::MoveFinalPairAside() {
+  std::error_code error;
+  const bool hasData = std::filesystem::exists(dataPath_, error);
+  const bool hasSignature = std::filesystem::exists(signaturePath_, error);
+  if (!hasData && !hasSignature) return {};
+  const std::string suffix = stavo::FreeAsideSuffix({dataPath_, signaturePath_});
+  if (hasData) RenameOver(dataPath_, dataPath_ + suffix);
+  if (hasSignature) RenameOver(signaturePath_, signaturePath_ + suffix);
+  return suffix;
+}
+
+void SignedLineFiles::DeleteAll(const std::string& dataPath, const std::string& signaturePath) {
+  for (const std::string& path : {dataPath, signaturePath}) {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    std::filesystem::remove(Temporary(path), error);
+    stavo::RemoveAsideCopies(path);
+  }
 }
 
 std::optional<SignedLineFiles::Lines> SignedLineFiles::Read(const std::string& dataPath,

@@ -47,6 +47,14 @@ class SignedLineFiles {
   // on failure, leaving the ".tmp" files for the next load.
   void Write(const Lines& lines);
 
+  // Keeps the final files that exist beside themselves under one free aside suffix (see
+  // Engine/Storage/AsideCopies.h) and answers it; empty when neither file exists. Throws when a
+  // rename fails.
+  std::string MoveFinalPairAside();
+  // Deletes both files of a pair, their ".tmp" twins and the copies kept aside; needs no cipher.
+  // Never throws.
+  static void DeleteAll(const std::string& dataPath, const std::string& signaturePath);
+
  private:
   std::optional<Lines> Read(const std::string& dataPath, const std::string& signaturePath);
   std::optional<Lines> TryRead(const std::string& dataPath, const std::string& signaturePath,

@@ -13,9 +13,10 @@ namespace {
 
 using Lines = TovelGames::Framework::Core::Crypto::SignedLineFiles::Lines;
 
-std::string FolderOf(const CoinLedgerSettings& settings) {
-  return settings.folder.empty() ? stavo::Application::persistentDataPath() : settings.folder;
-}
+constexpr const char* kTransactionsFile = "/trxpers";
+constexpr const char* kSignatureFile = "/trxsign";
+
+std::string FolderOf(const std::string& folder) { return folder.empty() ? stavo::Application::persistentDataPath() : folder; }
 
 void LogError(const std::string& message) {
   stavo::Console::LogError(message);
@@ -34,8 +35,13 @@ std::vector<Transaction> TransactionsOf(const Lines& lines) {
 }  // namespace
 
 TRXFacade::TRXFacade(const CoinLedgerSettings& settings)
-    : files_(FolderOf(settings) + "/trxpers", FolderOf(settings) + "/trxsign", settings.salt, settings.key,
-             settings.iv, settings.beforeWriteStep) {}
+    : files_(FolderOf(settings.folder) + kTransactionsFile, FolderOf(settings.folder) + kSignatureFile, settings.salt,
+             settings.key, settings.iv, settings.beforeWriteStep) {}
+
+void TRXFacade::DeleteFiles(const std::string& folder) {
+  TovelGames::Framework::Core::Crypto::SignedLineFiles::DeleteAll(FolderOf(folder) + kTransactionsFile,
+                                                                 FolderOf(folder) + kSignatureFile);
+}
 
 std::vector<Transaction> TRXFacade::GetTransactions() { return LoadTransactions(); }
 
@@ -79,8 +85,18 @@ std::vector<Transaction> TRXFacade::LoadTransactions() {
     LogError("[TRANSACTIONS] File not found.");
   }
   stavo::Console::Log("[TRANSACTIONS] Failed.");
+  KeepDamagedFilesAside();
   PersistTransactions({});
   return {};
+}
+
+void TRXFacade::KeepDamagedFilesAside() {
+  try {
+    const std::string suffix = files_.MoveFinalPairAside();
+    if (!suffix.empty()) stavo::Console::LogError("[TRANSACTIONS] The damaged files are kept with the suffix " + suffix + ".");
+  } catch (...) {
+    LogError("[TRANSACTIONS] The damaged files could not be kept aside.");
+  }
 }
 
 void TRXFacade::PersistTransactions(const std::vector<Transaction>& list) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -112,7 +113,7 @@ TEST_F(CoinLedgerTest, UnreadableLinesAreDroppedButStillCountInTheSignature) {
   EXPECT_THAT(FailureLines(), IsEmpty());
 }
 
-TEST_F(CoinLedgerTest, ALedgerThatDoesNotVerifyIsResetToAnEmptyValidOne) {
+TEST_F(CoinLedgerTest, ALedgerThatDoesNotVerifyIsKeptAsideAndResetToAnEmptyValidOne) {
   const auto tamper = [&](const char* what) {
     ledger_.BalanceUpdate(Reason::PURCHASE, 500);
     ledger_.BalanceUpdate(Reason::SPENT, -100);
@@ -128,16 +129,55 @@ TEST_F(CoinLedgerTest, ALedgerThatDoesNotVerifyIsResetToAnEmptyValidOne) {
     }
     if (std::string(what) == "damaged") stavo::testing::WriteFile(File("trxpers"), "%%% not base64 %%%\n");
   };
-  for (const char* what : {"edited line", "no signature", "swapped", "damaged"}) {
-    SCOPED_TRACE(what);
+  const auto contentOf = [](const std::filesystem::path& file) {
+    return std::filesystem::exists(file) ? std::optional(stavo::testing::ReadFile(file)) : std::nullopt;
+  };
+  struct Case {
+    const char* what;
+    const char* keptAs;
+  };
+  for (const Case& damage : {Case{"edited line", ".corrupt"}, Case{"no signature", ".corrupt.1"},
+                             Case{"swapped", ".corrupt.2"}, Case{"damaged", ".corrupt.3"}}) {
+    SCOPED_TRACE(damage.what);
     console_.Clear();
-    tamper(what);
+    tamper(damage.what);
+    const std::optional<std::string> data = contentOf(File("trxpers"));
+    const std::optional<std::string> signature = contentOf(File("trxsign"));
+
     EXPECT_EQ(ledger_.GetBalance(), 0);
+
     EXPECT_THAT(FailureLines(), testing::Contains(HasSubstr("[TRANSACTIONS] Failed.")));
+    EXPECT_EQ(contentOf(File("trxpers").string() + damage.keptAs), data) << "the damaged pair is kept, none overwritten";
+    EXPECT_EQ(contentOf(File("trxsign").string() + damage.keptAs), signature);
     console_.Clear();
     EXPECT_THAT(ledger_.GetTransactions(), IsEmpty());
     EXPECT_THAT(FailureLines(), IsEmpty());  // the files verify again
   }
+}
+
+TEST_F(CoinLedgerTest, AFirstStartHasNothingToKeepAside) {
+  stavo::testing::TemporaryFolder fresh;
+  CoinLedgerSettings settings = Settings();
+  settings.folder = fresh.Path().string();
+  TRXFacade ledger(settings);
+
+  EXPECT_EQ(ledger.GetBalance(), 0);
+
+  for (const auto& entry : std::filesystem::directory_iterator(fresh.Path())) {
+    EXPECT_THAT(entry.path().filename().string(), testing::AnyOf("trxpers", "trxsign"));
+  }
+}
+
+TEST_F(CoinLedgerTest, DeletingTheFilesLeavesNoTransactionOnTheDevice) {
+  ledger_.BalanceUpdate(Reason::PURCHASE, 500);
+  stavo::testing::WriteFile(File("trxsign"), "damaged\n");
+  ledger_.GetBalance();  // keeps the damaged pair aside
+  ledger_.BalanceUpdate(Reason::SCORE_REWARD, 20);
+  stavo::testing::WriteFile(File("trxpers.tmp"), "an interrupted write\n");
+
+  TRXFacade::DeleteFiles(folder_.Path().string());
+
+  EXPECT_TRUE(std::filesystem::is_empty(folder_.Path()));
 }
 
 TEST_F(CoinLedgerTest, SyncAppendsOnlyWhatTheLedgerDoesNotHold) {
