@@ -113,6 +113,18 @@ stavo::Ref<Shell::TextLabelAdapter> Counter(stavo::SceneObject& parent, const st
   return Ui::Label(row, name, At(kCentre, {40, 0}, {place.size.x - 80, place.size.y}), "0", 56, Ui::Colors::OnColor);
 }
 
+// The starter pack's button shows while the main menu would offer the pack (its own count of games and
+// window, without using up the game's one opening) and goes once the coin doubler is owned.
+void AddStarterPackButton(stavo::SceneObject& hudObject, const stavo::Ref<Shell::MenuSystem::InGameMenu>& hud) {
+  stavo::SceneObject& offer = Ui::Panel(hudObject, "StarterPackOffer", At({1, 1}, {-100, -240}, {130, 130}));
+  const stavo::Ref<stavo::Button> button = Ui::IconButton(offer, "StarterPack", Fill(), "cart", 78, kOfferLook);
+  OnClick(button, hud, &Shell::MenuSystem::InGameMenu::OnStarterPack);
+  const auto model = offer.AddComponent<Shell::StarterPackModel>();
+  model->PackButtonContent = stavo::Ref<stavo::SceneObject>(button->GetSceneObject());
+  offer.AddComponent<Shell::StarterPackController>()->packModel = model;
+  button->GetSceneObject().SetActive(false);
+}
+
 // The head-up display: pause, the best score and the coins on the top row, the starter pack below the
 // coins, the score and, under it, the level bar whose marker slides from end to end of its 900 units.
 void AddHudParts(Shell::MenuSystem::InGameMenu& hud) {
@@ -125,8 +137,7 @@ void AddHudParts(Shell::MenuSystem::InGameMenu& hud) {
   stavo::Ref<Shell::ImageAdapter> coinIcon;
   hud.coinText = Counter(object, "Coins", At({1, 1}, {-200, -100}, {300, 90}), "coin", &coinIcon);
   hud.coinIcon = coinIcon;
-  OnClick(Ui::IconButton(object, "StarterPack", At({1, 1}, {-100, -240}, {130, 130}), "cart", 78, kOfferLook), self,
-          &InGameMenu::OnStarterPack);
+  AddStarterPackButton(object, self);
   hud.scoreText = Ui::Label(object, "Score", At(kTop, {0, -250}, {600, 160}), "0", 140, Ui::Colors::OnColor);
 
   stavo::SceneObject& bar = Ui::Panel(object, "LevelBar", At(kTop, {0, -420}, {2 * InGameMenu::MarkerHalfTravel, 44}));

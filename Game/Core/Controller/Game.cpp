@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Base/Exception.h"
+#include "Base/Saturated.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Host/Engine.h"
 #include "Engine/Input/Input.h"
@@ -458,7 +459,7 @@ void Game::EndGame() {
   board().pieceTray().GetSceneObject().SetActive(false);
 
   const std::int32_t rawCoins = scoreManager_->coins();
-  const std::int32_t totalCoins = HasCoinDoubler() ? rawCoins * 2 : rawCoins;
+  const std::int32_t totalCoins = HasCoinDoubler() ? sys::SaturatedInt32(std::int64_t{rawCoins} * 2) : rawCoins;
   Finance()->Reward(Reason::SCORE_REWARD, totalCoins);
   SubmitHighScore();
   bus_->Publish(MessageBus::Event(Topic::UPDATE_DYNAMIC_WEIGHTS, stavo::Ref<Game>(*this)));

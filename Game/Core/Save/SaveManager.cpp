@@ -27,6 +27,8 @@ Data::GameData ParseSavedGame(std::string_view text) {
   auto gameData = Shell::Json::Deserialize<Data::GameData>(text);
   if (!gameData.score) throw sys::FormatException("it has no \"score\"");
   if (!gameData.analytics) throw sys::FormatException("it has no \"analytics\"");
+  // Coins are earned, never owed: a negative count was written by nothing the game does.
+  if (gameData.score->coins < 0) throw sys::FormatException("its \"coins\" is negative");
   return gameData;
 }
 

@@ -9,8 +9,10 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Game/Core/Data/GameData.h"
+#include "Game/Core/Data/GameDataJson.h"
 #include "Game/Core/Save/SaveManager.h"
 #include "Game/Shell/Providers/ServiceProvider.h"
+#include "Game/Shell/Utils/Json.h"
 #include "Source/Framework/Core/Services/ServiceBatch.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
@@ -86,17 +88,20 @@ TEST_F(SaveManagerTest, WritesFlushesReadsAndRemovesTheSavedGame) {
 }
 
 TEST_F(SaveManagerTest, ASavedGameThatCannotBeRestoredIsLoggedRemovedAndNotReturned) {
-  const char* unusable[] = {
+  Data::GameData owing = AGame();
+  owing.score->coins = -1;
+  const std::string unusable[] = {
       R"({"board":null,"score":{"merges":1)",
       "",
       "null",
       R"({"board":null,"multiPieceBoard":null,"analytics":{},"isVideoRewardActive":false})",
       R"({"board":null,"multiPieceBoard":null,"score":{},"isVideoRewardActive":false})",
       R"({"score":{},"analytics":{},"board":{"blockData":[{"position":{"x":0,"y":0},"type":12}]}})",
+      Shell::Json::Serialize(owing),
   };
-  for (const char* text : unusable) {
+  for (const std::string& text : unusable) {
     SCOPED_TRACE(text);
-    Db()->SetString("gameState", std::string(text), true);
+    Db()->SetString("gameState", text, true);
     stavo::ConsoleCapture console;
 
     EXPECT_FALSE(SaveManager::GetSavedGameState());

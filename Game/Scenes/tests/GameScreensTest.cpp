@@ -25,6 +25,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Share/ShareSheet.h"
 #include "Engine/Testing/UI/UiProbe.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScreenRect.h"
@@ -35,6 +36,8 @@
 #include "Game/Scenes/tests/FrameColours.h"
 #include "Game/Scenes/tests/GameTestScene.h"
 #include "Game/Scenes/Ui/UiKit.h"
+#include "Game/Shell/Store/StarterPackController.h"
+#include "Game/Shell/Store/StarterPackDate.h"
 #include "Game/Shell/Widgets/FloatingTextManager.h"
 
 namespace Plovix::Game::GameTesting {
@@ -106,6 +109,42 @@ TEST_F(GameScreensTest, TheBackKeyPausesFromTheHudOnlyAndNeverUnderAPopup) {
   Settle();
   EXPECT_EQ(ActiveScreen(), MenuType::InGame);
   EXPECT_EQ(stavo::Time::timeScale(), 1);
+}
+
+// The head-up display's starter-pack button follows the main menu's offer: after the third game, within
+// its window, never for a coin-doubler owner, and without using up the game's own one opening.
+TEST_F(GameScreensTest, TheHudsStarterPackButtonShowsOnlyWhileTheMainMenuWouldOfferThePack) {
+  struct Case {
+    const char* name;
+    int gamesEnded;
+    std::optional<double> windowOpenedHoursAgo;
+    bool ownsCoinDoubler;
+    bool shown;
+  };
+  for (const Case& offer : {Case{"too early", 2, std::nullopt, false, false}, Case{"eligible", 3, std::nullopt, false, true},
+                            Case{"within the window", 3, 47.0, false, true}, Case{"window over", 3, 49.0, false, false},
+                            Case{"doubler owned", 3, std::nullopt, true, false}}) {
+    SCOPED_TRACE(offer.name);
+    Db()->SetInt(Shell::StarterPackController::game_starter_counter, 0, true);
+    Db()->SetInt(Shell::StarterPackController::GameEndCountKey, offer.gamesEnded, true);
+    Db()->Remove(Shell::StarterPackController::TimeSettedKey);
+    Db()->Remove(Shell::StarterPackController::FIRST_TIME);
+    if (offer.windowOpenedHoursAgo) {
+      const sys::DateTime opened = sys::DateTime::UtcNow() + sys::TimeSpan::FromSeconds(-*offer.windowOpenedHoursAgo * 3600);
+      Db()->SetString(Shell::StarterPackController::FIRST_TIME, Shell::StarterPackDate::ToStoredText(opened), true);
+      Db()->SetBool(Shell::StarterPackController::TimeSettedKey, true, true);
+    }
+    ON_CALL(*store, hasCoinDoubler()).WillByDefault(::testing::Return(offer.ownsCoinDoubler));
+    LoadGame(Mode::Normal);
+
+    stavo::Ref<stavo::Button> button;
+    for (const auto& candidate : hud->GetSceneObject().GetComponentsInChildren<stavo::Button>(true)) {
+      if (candidate->GetSceneObject().Name() == "StarterPack") button = candidate;
+    }
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->GetSceneObject().ActiveInHierarchy(), offer.shown);
+    EXPECT_FALSE(Db()->GetBool("opened_starter_inGame", false));
+  }
 }
 
 // The pause screen dims the board and the tray without covering them: what is drawn there is what was

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "Engine/Testing/UI/UiProbe.h"
 #include "Engine/UI/EventSystem.h"
 #include "Game/Core/Controller/GameState.h"
@@ -362,6 +365,19 @@ TEST_F(GameTest, WithTheCoinDoublerTheCreditIsDoubledAndTheCoinsEarnedScreenCome
   EXPECT_EQ(gameOver->presentingMenu, coinsEarned);
   EXPECT_EQ(gameOver->coin, 19);
   EXPECT_FALSE(gameOver->animateCircles);
+}
+
+TEST_F(GameTest, TheDoubledCreditOfCoinsPastTheThirtyTwoBitRangeStopsAtTheLargestCount) {
+  PlayedBefore();
+  ON_CALL(*store, hasCoinDoubler()).WillByDefault(Return(true));
+  Data::GameData rich = NearlyFullGame(Configuration::Mode::Normal);
+  rich.score->coins = 1'500'000'000;
+  SaveManager::SaveGame(rich);
+  EXPECT_CALL(*finance, Reward(Reason::SCORE_REWARD, std::numeric_limits<std::int32_t>::max()));
+  LoadGame(Configuration::Mode::Normal);
+
+  ASSERT_TRUE(PlayOnePiece());
+  EXPECT_EQ(coinsEarned->coinsEarnedRaw, 1'500'000'000);
 }
 
 TEST_F(GameTest, InTheMediationFlowTheInterstitialComesFirstAndAVideoRewardLeadsToTheCoinsEarnedScreen) {

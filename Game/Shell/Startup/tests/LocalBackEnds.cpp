@@ -52,7 +52,10 @@ const std::map<std::string, std::vector<std::string>>& FunnelParameters() {
   static const std::map<std::string, std::vector<std::string>> parameters = {
       {"gdpr_funnel", {"type", "step"}},
       {"consent_funnel", {"screen", "step", "status", "access_type"}},
-      {"uk_aadc_funnel", {"screen", "type", "age_input"}}};
+      {"uk_aadc_funnel", {"screen", "type", "age_input"}},
+      {"iap", {"item"}},
+      {"store_funnel", {"type", "item"}},
+      {"starter_pack", {"type"}}};
   return parameters;
 }
 
@@ -96,6 +99,8 @@ LocalBackEnds::LocalBackEnds(const std::map<std::string, std::string>& uaVariabl
   for (const char* endpoint : {"/accept", "/consent/accept", "/consent/deny", "/age-gate-data"}) {
     server_.Answer(kComplianceRoot + endpoint, HttpAnswer{200, {}, R"({"status":"ok"})", {}});
   }
+  // The purchase screening lets every player buy.
+  server_.Answer("/iap/screen", HttpAnswer{200, {}, R"({"status":"ok","screenResult":"allowed","blockedFeatures":[]})", {}});
   server_.Answer("/collect/", HttpAnswer{200, {}, "ok", {}});
   server_.Answer("/collect/id-mapping", HttpAnswer{200, {}, "ok", {}});
 }
@@ -153,6 +158,17 @@ std::vector<std::string> LocalBackEnds::FunnelEvents() const {
     events.push_back(line);
   }
   return events;
+}
+
+std::vector<std::string> LocalBackEnds::RevenueReports() const {
+  std::vector<std::string> reports;
+  for (const auto& request : server_.Requests()) {
+    if (request.target != "/collect/") continue;
+    const Json event = Json::parse(request.body, nullptr, false);
+    if (!event.is_object() || event.value("e", "") != "r" || !event.contains("p") || !event["p"].is_object()) continue;
+    reports.push_back(event["p"].value("productId", "") + " " + event["p"].value("transactionID", ""));
+  }
+  return reports;
 }
 
 bool LocalBackEnds::ReceivedFunnelEvents(const std::vector<std::string>& wanted) const {

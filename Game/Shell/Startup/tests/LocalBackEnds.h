@@ -1,8 +1,9 @@
 #pragma once
 // The back ends a start before the sunset talks to, answering on one local server as the real ones
 // would: the token proxy, the parent company's session host and service gateway (ULM assigns the
-// player's compliance configurations), the compliance back end and the analytics collector. Made in
-// the child process that starts the application (the server's threads do not outlive a fork).
+// player's compliance configurations), the compliance back end, the purchase screening and the
+// analytics collector. Made in the child process that starts the application (the server's threads
+// do not outlive a fork).
 
 #include <chrono>
 #include <cstddef>
@@ -30,10 +31,13 @@ class LocalBackEnds {
 
   // The requests received at `path` (without its query).
   std::size_t RequestsTo(const std::string& path) const;
-  // The compliance funnel events the collector received, in order, each as the event's name and its
-  // funnel parameters: "gdpr_funnel type step", "consent_funnel screen step [status] [access_type]",
-  // "uk_aadc_funnel screen type [age_input]".
+  // The compliance and purchase funnel events the collector received, in order, each as the event's
+  // name and its funnel parameters: "gdpr_funnel type step", "consent_funnel screen step [status]
+  // [access_type]", "uk_aadc_funnel screen type [age_input]", "iap item", "store_funnel type item",
+  // "starter_pack type".
   std::vector<std::string> FunnelEvents() const;
+  // The revenue reports the collector received, in order, each as "productId transactionID".
+  std::vector<std::string> RevenueReports() const;
   // The collector received each of these funnel events (as often as they are listed). Events are
   // uploaded one request each and concurrently, so the order they arrive in is not the order they
   // were tracked in.
