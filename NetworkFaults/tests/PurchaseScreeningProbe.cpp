@@ -41,7 +41,7 @@ class PurchaseScreeningProbe final : public CallbackProbe {
     ServiceLocator::Instance().Destroy();
     Services::Common::Testing::PutBackEndTestContext(origin);
     const auto persistence = Services::Persistence::Testing::NewPreferencesPersistence();
-    persistence->SetString("qalvi_qid", std::string("q-42"), false);
+    persistence->SetString("qalvi_qid", std::string("42"), false);
     service_ = std::make_shared<Services::TIAP::TIAPService>();
     ServiceLocator::Instance().LoadServices(
         ServiceBatch()

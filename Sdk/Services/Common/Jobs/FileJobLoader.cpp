@@ -22,7 +22,8 @@ using Core::Util::Storage::Profiling::StorageProfiler;
 
 struct ReadLine {
   bool found = false;
-  // The line's bytes with its "\n"; a longer line than the limit is consumed but not kept.
+  // The line's bytes as the writer counts them: without a "\r" at its end, plus one for its "\n". A
+  // line longer than the limit is consumed but not kept.
   std::int64_t bytes = 0;
   bool tooLong = false;
 };
@@ -32,17 +33,21 @@ ReadLine ReadBoundedLine(std::istream& input, std::string& line) {
   line.clear();
   ReadLine read;
   std::streambuf& buffer = *input.rdbuf();
+  int last = std::char_traits<char>::eof();
   for (int c = buffer.sbumpc(); c != std::char_traits<char>::eof(); c = buffer.sbumpc()) {
     read.found = true;
+    if (c == '\n') break;
     ++read.bytes;
-    if (c == '\n') return read;
+    last = c;
     if (line.size() < SerializedJobLine::MaxLineBytes) {
       line.push_back(static_cast<char>(c));
     } else {
       read.tooLong = true;
     }
   }
-  if (read.found) ++read.bytes;  // the line's "\n" as the writer counts it
+  if (!read.found) return read;
+  if (last == '\r') --read.bytes;
+  ++read.bytes;
   return read;
 }
 

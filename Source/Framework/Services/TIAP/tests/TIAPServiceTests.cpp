@@ -86,7 +86,7 @@ class TIAPServiceTest : public stavo::testing::EngineTest {
                                                 .Add<ITIAPService>(service));
     return service;
   }
-  void KnowQid() { persistence->SetString("qalvi_qid", std::string("q-42"), false); }
+  void KnowQid() { persistence->SetString("qalvi_qid", std::string("42"), false); }
   // A verdict kept as the service keeps it: the JSON and its tag under this install's key.
   void KeepVerdict(const std::string& json) {
     Core::Crypto::TokenRecordProtection protection(stavo::Application::persistentDataPath());
@@ -138,7 +138,7 @@ TEST_F(TIAPServiceTest, AnAllowedVerdictIsSentForTheQidStoredReportedAndLaterSer
     EXPECT_EQ(*request.Header("Authorization"), "Bearer t1");
     const auto body = nlohmann::json::parse(request.body);
     EXPECT_EQ(body["target"], nlohmann::json({"generic"}));
-    EXPECT_EQ(body["payload"], nlohmann::json({{"appId", "qapp"}, {"networkId", "50"}, {"qid", "q-42"}}));
+    EXPECT_EQ(body["payload"], nlohmann::json({{"appId", "qapp"}, {"networkId", "50"}, {"qid", "42"}}));
     EXPECT_EQ(body["sdkVersion"], "1.6.0");
   }
 
