@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -12,28 +13,77 @@ namespace sys::LogRedaction {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kSecretWords = {"token",   "signature", "secret",
-                                                           "receipt", "email",     "authorization"};
+// Matched against the name in lower case without "-", "_" and blanks, so that "api_key", "X-Api-Key" and
+// "apiKey" are one word. Bare "key" and "session" would hide ids and settings that are no secret.
+constexpr std::array<std::string_view, 11> kSecretWords = {"token",    "signature", "secret", "receipt",
+                                                            "email",    "authorization", "jwt",  "password",
+                                                            "cookie",   "apikey",    "privatekey"};
 
-std::string LowerAscii(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
+// As deep as the JSON readers go; a deeper span is shown only by its size and fingerprint.
+constexpr std::size_t kMaxDepth = 256;
+
+std::string FoldedName(std::string_view text) {
+  std::string folded;
+  folded.reserve(text.size());
+  for (const char c : text) {
+    if (c == '-' || c == '_' || c == ' ') continue;
+    folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return folded;
 }
 
 std::string Dump(const nlohmann::ordered_json& document) {
   return document.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-// Whether anything was replaced.
+// Follows quoted strings through a scan, so that brackets inside them are not counted.
+struct QuotedStrings {
+  bool quoted = false;
+
+  // Whether text[i] belongs to a quoted string (its quotes included); moves i past an escaped character.
+  bool Skip(std::string_view text, std::size_t& i) {
+    if (quoted) {
+      if (text[i] == '\\') {
+        ++i;
+      } else if (text[i] == '"') {
+        quoted = false;
+      }
+      return true;
+    }
+    quoted = text[i] == '"';
+    return quoted;
+  }
+};
+
+// Whether brackets outside quoted strings nest deeper than kMaxDepth.
+bool NestsTooDeep(std::string_view text) {
+  std::size_t depth = 0;
+  QuotedStrings strings;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (strings.Skip(text, i)) continue;
+    const char c = text[i];
+    if (c == '{' || c == '[') {
+      if (++depth > kMaxDepth) return true;
+    } else if ((c == '}' || c == ']') && depth > 0) {
+      --depth;
+    }
+  }
+  return false;
+}
+
+// Whether anything was replaced. Recurses once per level of a document no deeper than kMaxDepth.
 bool RedactMembers(nlohmann::ordered_json& value);
 
-// A string value that holds a JSON object or list is redacted inside and written back compactly.
+// A string value that holds a JSON object or list is redacted inside and written back compactly; one
+// too deep to read shows as its size and fingerprint.
 bool RedactEmbedded(nlohmann::ordered_json& text) {
   const auto& held = text.get_ref<const std::string&>();
   const auto first = held.find_first_not_of(" \t\r\n");
   if (first == std::string::npos || (held[first] != '{' && held[first] != '[')) return false;
+  if (NestsTooDeep(held)) {
+    text = SizeAndFingerprint(held);
+    return true;
+  }
   nlohmann::ordered_json inner = nlohmann::ordered_json::parse(held, nullptr, false);
   if (inner.is_discarded() || !RedactMembers(inner)) return false;
   text = Dump(inner);
@@ -59,67 +109,139 @@ bool RedactMembers(nlohmann::ordered_json& value) {
   return redacted;
 }
 
-// The end of the bracketed span opening at `open` (one past its closing bracket), skipping brackets
-// inside quoted strings; npos when it does not close.
-std::size_t SpanEnd(std::string_view text, std::size_t open) {
-  int depth = 0;
-  bool quoted = false;
-  for (std::size_t i = open; i < text.size(); ++i) {
+// A bracketed span of a log line, with the spans directly inside it.
+struct Span {
+  std::size_t begin;
+  std::size_t end;  // one past the closing bracket
+  bool tooDeep;
+  std::vector<Span> inner;
+};
+
+// The spans of a line found in one pass with a stack of the brackets open: the outermost spans that
+// close, in order. A closer without an opener is text; the spans inside an opener that never closes
+// count as outermost. Brackets nested deeper than kMaxDepth are not followed: the span around them is
+// marked too deep, and so is the rest of the line from an unclosed span that holds them.
+struct LineSpans {
+  std::vector<Span> outermost;
+  std::optional<std::size_t> unreadableFrom;
+};
+
+LineSpans FindSpans(std::string_view text) {
+  struct Open {
+    std::size_t begin;
+    bool tooDeep = false;
+    std::vector<Span> inner;
+  };
+  std::vector<Open> open;
+  std::vector<Span> outermost;
+  std::size_t ignoredOpeners = 0;
+  QuotedStrings strings;
+  const auto innerOfTop = [&]() -> std::vector<Span>& { return open.empty() ? outermost : open.back().inner; };
+  for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (quoted) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
+    if (open.empty()) {
+      if (c == '{' || c == '[') open.push_back(Open{i, false, {}});
+      continue;
+    }
+    if (strings.Skip(text, i)) continue;
+    if (c == '{' || c == '[') {
+      if (open.size() < kMaxDepth) {
+        open.push_back(Open{i, false, {}});
+      } else {
+        ++ignoredOpeners;
+        open.back().tooDeep = true;
       }
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == '{' || c == '[') {
-      ++depth;
-    } else if ((c == '}' || c == ']') && --depth == 0) {
-      return i + 1;
+    } else if (c == '}' || c == ']') {
+      if (ignoredOpeners > 0) {
+        --ignoredOpeners;
+        continue;
+      }
+      Open closed = std::move(open.back());
+      open.pop_back();
+      if (!open.empty() && closed.tooDeep) open.back().tooDeep = true;
+      innerOfTop().push_back(Span{closed.begin, i + 1, closed.tooDeep, std::move(closed.inner)});
     }
   }
-  return std::string_view::npos;
+  LineSpans spans;
+  // Innermost first: what an unclosed opener held moves out to the level around it.
+  while (!open.empty()) {
+    Open unclosed = std::move(open.back());
+    open.pop_back();
+    if (unclosed.tooDeep) {
+      spans.unreadableFrom = unclosed.begin;
+      if (!open.empty()) open.back().tooDeep = true;
+      continue;
+    }
+    std::vector<Span>& around = innerOfTop();
+    for (Span& span : unclosed.inner) around.push_back(std::move(span));
+  }
+  spans.outermost = std::move(outermost);
+  if (spans.unreadableFrom) {
+    std::erase_if(spans.outermost, [&spans](const Span& span) { return span.begin >= *spans.unreadableFrom; });
+  }
+  return spans;
 }
 
-std::string BodyText(std::string_view body) {
-  return std::to_string(body.size()) + " bytes #" + Fingerprint(body);
+// Appends the span redacted, or the text and the spans within it when it is not JSON; answers whether
+// anything was replaced.
+bool AppendRedacted(std::string_view text, const Span& span, std::string& out) {
+  const std::string_view whole = text.substr(span.begin, span.end - span.begin);
+  if (span.tooDeep) {
+    out += SizeAndFingerprint(whole);
+    return true;
+  }
+  nlohmann::ordered_json document = nlohmann::ordered_json::parse(whole, nullptr, false);
+  if (!document.is_discarded()) {
+    if (!RedactMembers(document)) {
+      out += whole;
+      return false;
+    }
+    out += Dump(document);
+    return true;
+  }
+  bool redacted = false;
+  std::size_t copied = span.begin;
+  for (const Span& inner : span.inner) {
+    out += text.substr(copied, inner.begin - copied);
+    redacted = AppendRedacted(text, inner, out) || redacted;
+    copied = inner.end;
+  }
+  out += text.substr(copied, span.end - copied);
+  return redacted;
 }
 
 }  // namespace
 
 bool IsSecretName(std::string_view name) {
-  const std::string lower = LowerAscii(name);
+  const std::string folded = FoldedName(name);
   return std::any_of(kSecretWords.begin(), kSecretWords.end(),
-                     [&lower](std::string_view word) { return lower.find(word) != std::string::npos; });
+                     [&folded](std::string_view word) { return folded.find(word) != std::string::npos; });
 }
 
 std::string RedactJson(std::string_view json) {
+  if (NestsTooDeep(json)) return "not JSON, " + SizeAndFingerprint(json);
   nlohmann::ordered_json document = nlohmann::ordered_json::parse(json, nullptr, false);
-  if (document.is_discarded()) return "not JSON, " + BodyText(json);
+  if (document.is_discarded()) return "not JSON, " + SizeAndFingerprint(json);
   RedactMembers(document);
   return Dump(document);
 }
 
 std::string RedactText(std::string_view text) {
+  const LineSpans spans = FindSpans(text);
   std::string redacted;
+  bool replaced = false;
   std::size_t copied = 0;
-  std::size_t open = text.find_first_of("{[");
-  while (open != std::string_view::npos) {
-    const std::size_t end = SpanEnd(text, open);
-    nlohmann::ordered_json document =
-        end == std::string_view::npos ? nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded)
-                                      : nlohmann::ordered_json::parse(text.substr(open, end - open), nullptr, false);
-    if (!document.is_discarded() && RedactMembers(document)) {
-      redacted.append(text.substr(copied, open - copied)).append(Dump(document));
-      copied = end;
-      open = text.find_first_of("{[", end);
-    } else {
-      open = text.find_first_of("{[", open + 1);
-    }
+  for (const Span& span : spans.outermost) {
+    redacted.append(text.substr(copied, span.begin - copied));
+    replaced = AppendRedacted(text, span, redacted) || replaced;
+    copied = span.end;
   }
-  if (copied == 0) return std::string(text);
+  if (spans.unreadableFrom) {
+    redacted.append(text.substr(copied, *spans.unreadableFrom - copied));
+    redacted.append(SizeAndFingerprint(text.substr(*spans.unreadableFrom)));
+    return redacted;
+  }
+  if (!replaced) return std::string(text);
   redacted.append(text.substr(copied));
   return redacted;
 }
@@ -148,11 +270,15 @@ std::string_view PathOf(std::string_view url) {
   return url.empty() ? std::string_view("/") : url;
 }
 
+std::string SizeAndFingerprint(std::string_view body) {
+  return std::to_string(body.size()) + " bytes #" + Fingerprint(body);
+}
+
 std::string Summary(const Exchange& exchange) {
   return std::string(exchange.method) + " " + std::string(PathOf(exchange.url)) + " status " +
          (exchange.status ? std::to_string(*exchange.status) : std::string("none")) + ", request " +
          std::to_string(exchange.requestBytes) + " bytes, response " +
-         (exchange.responseBody ? BodyText(*exchange.responseBody) : std::string("none"));
+         (exchange.responseBody ? SizeAndFingerprint(*exchange.responseBody) : std::string("none"));
 }
 
 }  // namespace sys::LogRedaction

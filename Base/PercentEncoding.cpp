@@ -33,6 +33,8 @@ std::string PercentEncodePathSegment(std::string_view segment) {
   return Encoded(segment, [](char c) { return std::string_view("!$&'()*+,;=:@").find(c) != std::string_view::npos; });
 }
 
+bool IsDotOrEmptySegment(std::string_view segment) { return segment.empty() || segment == "." || segment == ".."; }
+
 std::string PercentEncodeQueryValue(std::string_view value) {
   return Encoded(value, [](char c) { return std::string_view("!$'()*,;:@/?").find(c) != std::string_view::npos; });
 }

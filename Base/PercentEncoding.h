@@ -14,6 +14,11 @@ namespace sys {
 // encoded.
 std::string PercentEncodePathSegment(std::string_view segment);
 
+// Whether the segment is "", "." or "..": these pass encoding unchanged, and a URL parser then resolves
+// them (drops the segment, or the one before it), so the request would reach another path. A value
+// taken from an answer must be refused before it is pasted as a segment.
+bool IsDotOrEmptySegment(std::string_view segment);
+
 // As a path segment, except that "/" and "?" stay and "&", "=", "+" (read as a space by many servers)
 // are encoded.
 std::string PercentEncodeQueryValue(std::string_view value);

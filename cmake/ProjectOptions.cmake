@@ -26,11 +26,12 @@ target_compile_options(project_warnings INTERFACE -Wall -Wextra -Wpedantic -Werr
 add_compile_options(-gz)
 add_link_options(-gz)
 
-# The sanitizer builds keep line tables only: their stack traces name functions, files and lines, and
-# they compile and link in less time and disk than with full debug information.
-set(line_tables_only $<IF:$<CXX_COMPILER_ID:Clang>,-gline-tables-only,-g1>)
+# The sanitizer builds keep line tables only, at -O1 (the sanitizers' own advice): their stack traces
+# name functions, files and lines, and they compile and link in much less time and disk than with full
+# debug information at -O2.
+set(sanitizer_build_options -O1 $<IF:$<CXX_COMPILER_ID:Clang>,-gline-tables-only,-g1>)
 if(PLOVIX_SANITIZER STREQUAL "address")
-  add_compile_options(${line_tables_only})
+  add_compile_options(${sanitizer_build_options})
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -39,7 +40,7 @@ if(PLOVIX_SANITIZER STREQUAL "address")
     add_compile_options(-fno-sanitize=function)
   endif()
 elseif(PLOVIX_SANITIZER STREQUAL "thread")
-  add_compile_options(${line_tables_only} -fsanitize=thread -fno-omit-frame-pointer)
+  add_compile_options(${sanitizer_build_options} -fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 elseif(NOT PLOVIX_SANITIZER STREQUAL "")
   message(FATAL_ERROR "PLOVIX_SANITIZER must be empty, 'address' or 'thread'")

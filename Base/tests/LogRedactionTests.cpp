@@ -13,10 +13,14 @@ using ::testing::Not;
 
 TEST(LogRedaction, SecretNamesAreFoundInAnyCaseAndPosition) {
   for (const char* name : {"token", "purchaseToken", "sso_token", "X-Signature", "signature", "client_secret",
-                           "receipt", "purchaseReceipt", "email", "userEmail", "Authorization"}) {
+                           "receipt", "purchaseReceipt", "email", "userEmail", "Authorization", "jwt", "QJWT",
+                           "password", "Set-Cookie", "cookie", "apiKey", "api_key", "X-Api-Key", "privateKey",
+                           "private_key", "PRIVATE-KEY"}) {
     EXPECT_TRUE(IsSecretName(name)) << name;
   }
-  for (const char* name : {"qid", "event_name", "amount", "userId", "sign", "mail"}) {
+  // Bare "key" and "session" name ids and settings that are no secret.
+  for (const char* name : {"qid", "event_name", "amount", "userId", "sign", "mail", "key", "variantKey",
+                           "sessionId", "session", "publicKey", "keyboard"}) {
     EXPECT_FALSE(IsSecretName(name)) << name;
   }
 }
@@ -61,7 +65,31 @@ TEST(LogRedaction, ALogLineHasTheSecretsOfTheJsonInsideItRedactedAndKeepsEveryth
   }
 }
 
+TEST(LogRedaction, DeepOrUnbalancedLinesCostLinearTimeAndHideWhatIsTooDeepToRead) {
+  // Nested deeper than a reader goes: the span is shown by its size and fingerprint only.
+  const std::string tooDeep = std::string(300, '[') + "{\"token\":\"t-1\"}" + std::string(300, ']');
+  EXPECT_EQ(RedactText("a " + tooDeep + " b"), "a " + SizeAndFingerprint(tooDeep) + " b");
+  EXPECT_EQ(RedactJson(tooDeep), "not JSON, " + SizeAndFingerprint(tooDeep));
+  // As deep as a reader goes is still read.
+  const std::string deepest = std::string(255, '[') + "{\"token\":\"t-1\"}" + std::string(255, ']');
+  EXPECT_THAT(RedactText(deepest), Not(HasSubstr("t-1")));
+  EXPECT_THAT(RedactText(deepest), HasSubstr("[Redacted]"));
+
+  // Hostile lines, which a rescan per unmatched opener would not finish: many unmatched openers, a deep
+  // unclosed nest, very many closed spans.
+  const std::string secret = "{\"token\":\"t-2\"}";
+  for (const std::string& line : {std::string(400000, '{') + secret, std::string(200000, '[') + " x " + secret,
+                                  [&secret] {
+                                    std::string many;
+                                    for (int i = 0; i < 40000; ++i) many += "[x] {\"n\":1} ";
+                                    return many + secret;
+                                  }()}) {
+    EXPECT_THAT(RedactText(line), Not(HasSubstr("t-2")));
+  }
+}
+
 TEST(LogRedaction, AnExchangeShowsMethodPathStatusSizesAndAFingerprintOnly) {
+  EXPECT_EQ(SizeAndFingerprint("body"), "4 bytes #" + Fingerprint("body"));
   EXPECT_EQ(Fingerprint("abc"), "ba7816bf8f01cfea");  // SHA-256 of "abc"
   EXPECT_EQ(Summary({"POST", "https://h.example:8443/v2/consent?qid=4242#x", 200, 12, std::string_view("body")}),
             "POST /v2/consent status 200, request 12 bytes, response 4 bytes #" + Fingerprint("body"));

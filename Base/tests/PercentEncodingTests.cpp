@@ -34,6 +34,11 @@ TEST(PercentEncoding, KeepsWhatTheValuePositionAllowsAndEncodesTheRest) {
   }
 }
 
+TEST(PercentEncoding, EmptyAndDotSegmentsAreTheOnesAParserWouldResolve) {
+  for (const char* segment : {"", ".", ".."}) EXPECT_TRUE(IsDotOrEmptySegment(segment)) << segment;
+  for (const char* segment : {"...", ".a", "a.", "%2E", " ", "0"}) EXPECT_FALSE(IsDotOrEmptySegment(segment)) << segment;
+}
+
 TEST(PercentEncoding, UnreservedKeepsOnlyTheUnreservedCharacters) {
   struct Case {
     const char* value;

@@ -1,6 +1,7 @@
 #include "Engine/Network/CurlTransfer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <mutex>
 #include <string_view>
@@ -23,6 +24,14 @@ bool HasControlCharacter(std::string_view text) {
     const auto byte = static_cast<unsigned char>(c);
     return byte < 0x20 || byte == 0x7F;
   });
+}
+
+bool IsHttps(std::string_view url) {
+  constexpr std::string_view kScheme = "https:";
+  return url.size() >= kScheme.size() &&
+         std::equal(kScheme.begin(), kScheme.end(), url.begin(), [](char wanted, char c) {
+           return wanted == std::tolower(static_cast<unsigned char>(c));
+         });
 }
 
 struct ConnectionFailure {
@@ -73,7 +82,9 @@ void InitialiseCurl() {
 }
 
 CurlTransfer::CurlTransfer(const TransferSpec& spec)
-    : easy_((InitialiseCurl(), curl_easy_init())), download_(spec.download) {
+    : easy_((InitialiseCurl(), curl_easy_init())),
+      download_(spec.download),
+      maxAnswerBytes_(std::min(spec.maxAnswerBytes, kDefaultMaxAnswerBytes)) {
   if (easy_ == nullptr) {
     setupFailure_ = CURLE_OUT_OF_MEMORY;
     return;
@@ -96,7 +107,7 @@ void CurlTransfer::Configure(const TransferSpec& spec) {
   curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
   curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(spec.url) ? "https" : "http,https");
   curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, static_cast<long>(std::max(spec.redirectLimit, 0)));
   curl_easy_setopt(easy_, CURLOPT_TIMEOUT, static_cast<long>(std::max(spec.timeoutSeconds, 0)));
@@ -211,8 +222,12 @@ std::size_t CurlTransfer::OnHeader(char* data, std::size_t size, std::size_t cou
 
 std::size_t CurlTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
   auto& transfer = *static_cast<CurlTransfer*>(self);
-  if (transfer.download_ != nullptr) transfer.download_->Append(data, size * count);
-  return size * count;
+  const std::size_t bytes = size * count;
+  // Anything but the count handed in makes curl end the transfer with a write error.
+  if (bytes > transfer.maxAnswerBytes_ - transfer.answerBytes_) return 0;
+  transfer.answerBytes_ += bytes;
+  if (transfer.download_ != nullptr) transfer.download_->Append(data, bytes);
+  return bytes;
 }
 
 int CurlTransfer::OnProgress(void* self, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t uploadTotal,

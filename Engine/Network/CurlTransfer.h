@@ -2,6 +2,7 @@
 // One web request's transfer: its curl easy handle, the answer as it arrives and the outcome. Owned
 // by its WebRequest; advanced by the engine's CurlNetworkPump. Main thread only.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include <curl/curl.h>
 
+#include "Engine/Network/AnswerSizeLimit.h"
 #include "Engine/Network/ResponseHeaderLines.h"
 #include "Engine/Network/WebRequestHandlers.h"
 #include "Engine/Network/WebRequestResult.h"
@@ -22,16 +24,19 @@ void InitialiseCurl();
 
 // What a transfer sends. The handlers belong to the request and outlive the transfer.
 struct TransferSpec {
+  static constexpr int kDefaultRedirectLimit = 32;
+
   const std::string& url;
   const std::string& method;
   const WebHeaders& headers;
   const UploadHandlerRaw* upload;
   DownloadHandlerBuffer* download;
   int timeoutSeconds;
-  // Redirects followed at most; one more ends the transfer as a connection error.
+  // Redirects followed at most; one more ends the transfer as a connection error. An https transfer is
+  // redirected only to https, so a body sent under TLS is never sent again in clear.
   int redirectLimit;
-
-  static constexpr int kDefaultRedirectLimit = 32;
+  // One answer byte more ends the transfer as a data-processing error; at most kDefaultMaxAnswerBytes.
+  std::size_t maxAnswerBytes = kDefaultMaxAnswerBytes;
 };
 
 class CurlTransfer {
@@ -76,6 +81,8 @@ class CurlTransfer {
   CURL* easy_;
   curl_slist* headerList_ = nullptr;
   DownloadHandlerBuffer* download_;
+  std::size_t maxAnswerBytes_;
+  std::size_t answerBytes_ = 0;
   std::weak_ptr<CurlNetworkPump> pump_;
   std::shared_ptr<AsyncOperation> operation_ = std::make_shared<AsyncOperation>();
   std::optional<CURLcode> setupFailure_;

@@ -4,12 +4,15 @@
 // holds from the next request on. Any thread. The defaults are libcurl's own behaviour.
 
 #include <atomic>
+#include <string>
 
 namespace stavo {
 
 class HttpClientSettings {
  public:
   static HttpClientSettings& AllHosts();
+  // The client's name and version ("libcurl/8.5.0"), for logs; no request sends it as a header.
+  static std::string UserAgentText();
 
   // On: HTTP/2 over TLS where the server offers it, several requests sharing one connection; plain
   // HTTP stays HTTP/1.1. Off: HTTP/1.1 everywhere.

@@ -5,9 +5,10 @@
 namespace stavo {
 
 LegacyWebRequest::LegacyWebRequest(std::string url, std::optional<std::vector<std::uint8_t>> body,
-                                   const WebHeaders& headers)
+                                   const WebHeaders& headers, int timeoutSeconds)
     : request_(body ? WebRequest::PostRaw(std::move(url), std::move(*body)) : WebRequest::Get(std::move(url))) {
   for (const auto& [name, value] : headers) request_->SetRequestHeader(name, value);
+  request_->SetTimeout(timeoutSeconds);
   request_->SendWebRequest();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The engine's older download facility: created for a URL, it starts at once; with a body it sends a
-// POST, without one a GET. It has no time-out of its own (its users time it themselves), reports the
-// status line among the response headers as "STATUS", and an HTTP error status as an error text.
+// POST, without one a GET. Its time-out is the whole transfer's in seconds, none unless given (a user
+// that times it itself); it reports the status line among the response headers as "STATUS", and an
+// HTTP error status as an error text.
 // Main thread only; releasing it before it is done aborts the transfer.
 
 #include <cstdint>
@@ -17,7 +18,7 @@ namespace stavo {
 class LegacyWebRequest {
  public:
   explicit LegacyWebRequest(std::string url, std::optional<std::vector<std::uint8_t>> body = std::nullopt,
-                            const WebHeaders& headers = {});
+                            const WebHeaders& headers = {}, int timeoutSeconds = 0);
 
   const std::string& url() const { return request_->url(); }
   bool isDone() const { return request_->isDone(); }

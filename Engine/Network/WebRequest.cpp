@@ -87,10 +87,16 @@ void WebRequest::SetRedirectLimit(int redirects) {
   redirectLimit_ = std::max(redirects, 0);
 }
 
+void WebRequest::SetMaxAnswerBytes(std::size_t bytes) {
+  RequireNotSent("The answer size limit");
+  maxAnswerBytes_ = std::min(bytes, kDefaultMaxAnswerBytes);
+}
+
 std::shared_ptr<AsyncOperation> WebRequest::SendWebRequest() {
   if (transfer_) throw sys::InvalidOperationException("The web request has already been sent.");
-  auto transfer = std::make_unique<CurlTransfer>(
-      TransferSpec{url_, method_, requestHeaders_, upload_.get(), download_.get(), timeoutSeconds_, redirectLimit_});
+  auto transfer = std::make_unique<CurlTransfer>(TransferSpec{url_, method_, requestHeaders_, upload_.get(),
+                                                              download_.get(), timeoutSeconds_, redirectLimit_,
+                                                              maxAnswerBytes_});
   transfer->Start();
   transfer_ = std::move(transfer);
   return transfer_->Operation();

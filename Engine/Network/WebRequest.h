@@ -4,6 +4,7 @@
 // the frame). Frame routines wait on the returned operation; the outcome is then read from the request.
 // Main thread only. Releasing a request that is not done aborts its transfer.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Network/AnswerSizeLimit.h"
 #include "Engine/Network/WebRequestHandlers.h"
 #include "Engine/Network/WebRequestResult.h"
 #include "Engine/Routines/AsyncOperation.h"
@@ -61,6 +63,10 @@ class WebRequest {
   // "Redirect limit exceeded". 0 keeps the request on the host it was sent to. Negative values count as 0.
   int redirectLimit() const { return redirectLimit_; }
   void SetRedirectLimit(int redirects);
+  // Answer bytes taken at most (kDefaultMaxAnswerBytes unless lowered; a higher value keeps the
+  // default); one more ends the request as a data-processing error.
+  std::size_t maxAnswerBytes() const { return maxAnswerBytes_; }
+  void SetMaxAnswerBytes(std::size_t bytes);
 
   // Starts the transfer; the first bytes move in the next frame's network phase. Once per request:
   // throws sys::InvalidOperationException when sent before or when no engine runs, and
@@ -96,6 +102,7 @@ class WebRequest {
   std::unique_ptr<DownloadHandlerBuffer> download_;
   int timeoutSeconds_ = 0;
   int redirectLimit_ = 32;
+  std::size_t maxAnswerBytes_ = kDefaultMaxAnswerBytes;
   std::unique_ptr<CurlTransfer> transfer_;
 };
 

@@ -136,16 +136,15 @@ void PurchasingStandIn::Session::InitiatePurchase(const std::string& productId) 
 }
 
 void PurchasingStandIn::Session::Deliver(const std::string& productId) {
-  const Product* product = products_.WithID(productId);
-  auto listener = listener_.lock();
-  if (product == nullptr || !listener) return;
-  listener->ProcessPurchase(Purchased(*product, store_.Charge(productId)));
+  if (products_.WithID(productId) == nullptr || listener_.expired()) return;
+  Redeliver(store_.Charge(productId));
 }
 
 void PurchasingStandIn::Session::Redeliver(const OpenPurchase& open) {
   const Product* product = products_.WithID(open.productId);
   auto listener = listener_.lock();
   if (product == nullptr || !listener) return;
+  store_.delivered_.push_back(open);
   listener->ProcessPurchase(Purchased(*product, open));
 }
 
@@ -242,6 +241,14 @@ bool PurchasingStandIn::CompleteHeld(const std::string& productId) {
 bool PurchasingStandIn::Replay(const std::string& productId) {
   if (!session_ || session_->products().WithID(productId) == nullptr) return false;
   session_->Deliver(productId);
+  return true;
+}
+
+bool PurchasingStandIn::DeliverAgain(const std::string& productId) {
+  const auto last = std::find_if(delivered_.rbegin(), delivered_.rend(),
+                                 [&](const OpenPurchase& open) { return open.productId == productId; });
+  if (!session_ || last == delivered_.rend()) return false;
+  session_->Redeliver(OpenPurchase(*last));
   return true;
 }
 

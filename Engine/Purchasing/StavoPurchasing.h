@@ -42,6 +42,9 @@ class PurchasingStandIn final {
   bool CompleteHeld(const std::string& productId);
   // A purchase made earlier (restored, or completed while the game was closed) arrives now.
   bool Replay(const std::string& productId);
+  // The last purchase of the product delivered in this session arrives once more under its own order
+  // id, as from a store that never heard of its confirmation.
+  bool DeliverAgain(const std::string& productId);
   // Started purchases, and those confirmed by the listener, by product id in order.
   const std::vector<std::string>& StartedPurchases() const { return started_; }
   const std::vector<std::string>& ConfirmedPurchases() const { return confirmed_; }
@@ -91,6 +94,8 @@ class PurchasingStandIn final {
   std::vector<std::string> confirmedOrders_;
   std::vector<std::string> held_;
   std::vector<OpenPurchase> open_;
+  // Every delivery of this session, oldest first.
+  std::vector<OpenPurchase> delivered_;
   int initializations_ = 0;
   // The number of the last order ever charged in this data folder.
   int receipts_ = 0;

@@ -88,6 +88,9 @@ struct ProbeMaker {
   std::unique_ptr<ClientProbe> (*make)();
 };
 
+// Every back-end client, by name, in the order the tests drive them.
+const std::vector<ProbeMaker>& AllClients();
+
 // Whether the server answered `fault` with a status of its own (500, 503, 429), and which.
 bool IsErrorStatus(Fault fault);
 int StatusOf(Fault fault);

@@ -24,7 +24,9 @@ namespace {
 // Longer time-outs than this are left out: the matrix stays quick.
 constexpr int kLongestTimeOutProvoked = 5;
 
-const std::vector<ProbeMaker>& Clients() {
+}  // namespace
+
+const std::vector<ProbeMaker>& AllClients() {
   static const std::vector<ProbeMaker> clients = {
       {"key-value store", &MakeKeyValueStoreProbe},
       {"instruments", &MakeInstrumentsProbe},
@@ -43,6 +45,8 @@ const std::vector<ProbeMaker>& Clients() {
   };
   return clients;
 }
+
+namespace {
 
 struct FaultRow {
   Fault fault;
@@ -219,7 +223,7 @@ class FaultMatrixTest : public EngineTest {
 };
 
 TEST_F(FaultMatrixTest, EveryClientEndsInItsOwnErrorUnderEveryFaultAndRecovers) {
-  for (const ProbeMaker& maker : Clients()) {
+  for (const ProbeMaker& maker : AllClients()) {
     for (const FaultRow& row : kFaults) Run(maker, row);
   }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -272,6 +273,73 @@ TEST_F(WebRequestTest, ARedirectBeyondTheLimitEndsTheRequestUnsentToTheOtherHost
     }
   }
   EXPECT_EQ(elsewhere.Requests().size(), 1U);
+}
+
+TEST_F(WebRequestTest, AnHttpsPostIsRedirectedOnlyToHttpsSoItsBodyIsNeverResentInClear) {
+  const testing::TestCertificateAuthority trusted("Trusted Test Authority");
+  const testing::TemporaryFolder folder;
+  trusted.WriteCertificate(folder / "authorities.pem");
+  const testing::ScopedVariable authorities("SSL_CERT_FILE", (folder / "authorities.pem").string());
+  LocalHttpServer secureTarget(trusted.Issue("127.0.0.1"));
+  secureTarget.Answer("/next", {200, {}, "kept secure", {}});
+  server_.Answer("/next", {200, {}, "in clear", {}});
+  LocalHttpServer secure(trusted.Issue("127.0.0.1"));
+  secure.Answer("/to-http", {307, {{"Location", server_.Url("/next")}}, "", {}});
+  secure.Answer("/to-https", {308, {{"Location", secureTarget.Url("/next")}}, "", {}});
+
+  auto downgraded = WebRequest::PostRaw(secure.Url("/to-http"), Bytes("token=secret"));
+  Complete(*downgraded);
+  EXPECT_EQ(downgraded->result(), WebRequestResult::ConnectionError);
+  EXPECT_TRUE(server_.Requests().empty());
+
+  auto upheld = WebRequest::PostRaw(secure.Url("/to-https"), Bytes("token=secret"));
+  Complete(*upheld);
+  EXPECT_EQ(upheld->result(), WebRequestResult::Success);
+  EXPECT_EQ(upheld->downloadHandler()->text(), "kept secure");
+  ASSERT_EQ(secureTarget.Requests().size(), 1U);
+  EXPECT_EQ(secureTarget.Requests()[0].body, "token=secret");
+
+  // Plain http may still move to https.
+  server_.Answer("/up", {307, {{"Location", secureTarget.Url("/next")}}, "", {}});
+  auto raised = WebRequest::Get(server_.Url("/up"));
+  Complete(*raised);
+  EXPECT_EQ(raised->result(), WebRequestResult::Success);
+}
+
+TEST_F(WebRequestTest, AnAnswerLargerThanItsCeilingEndsAsADataProcessingError) {
+  const std::string big(2048, 'x');
+  server_.Answer("/big", {200, {}, big, {}});
+  struct Case {
+    const char* name;
+    std::optional<std::size_t> ceiling;
+    WebRequestResult result;
+  };
+  const Case cases[] = {
+      {"default ceiling", std::nullopt, WebRequestResult::Success},
+      {"exactly the size", 2048, WebRequestResult::Success},
+      {"one byte short", 2047, WebRequestResult::DataProcessingError},
+      {"raised above the default stays at the default", kDefaultMaxAnswerBytes * 2,
+       WebRequestResult::Success},
+  };
+  for (const Case& current : cases) {
+    SCOPED_TRACE(current.name);
+    auto request = WebRequest::Get(server_.Url("/big"));
+    if (current.ceiling) request->SetMaxAnswerBytes(*current.ceiling);
+    EXPECT_LE(request->maxAnswerBytes(), kDefaultMaxAnswerBytes);
+    Complete(*request);
+    EXPECT_EQ(request->result(), current.result);
+    if (current.result == WebRequestResult::Success) {
+      EXPECT_EQ(request->downloadHandler()->text(), big);
+    } else {
+      EXPECT_EQ(request->GetError(), WebRequestError::DataProcessingError);
+    }
+  }
+  // Past the default ceiling the answer is cut off, never kept whole.
+  server_.Answer("/huge", {200, {}, std::string(kDefaultMaxAnswerBytes + 1, 'y'), {}});
+  auto huge = WebRequest::Get(server_.Url("/huge"));
+  Complete(*huge);
+  EXPECT_EQ(huge->result(), WebRequestResult::DataProcessingError);
+  EXPECT_LE(huge->downloadHandler()->data().size(), kDefaultMaxAnswerBytes);
 }
 
 }  // namespace

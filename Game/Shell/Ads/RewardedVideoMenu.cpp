@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "Base/Format.h"
+#include "Base/Saturated.h"
 #include "Game/Shell/Ads/RewardedScreenParts.h"
 #include "Game/Shell/Ads/RewardedVideoManager.h"
 #include "Game/Shell/Menus/IMenuManager.h"
@@ -141,7 +142,7 @@ stavo::Routine RewardedVideoMenu::DoublingStep(float targetFill) {
   SetInputEnabled(false);
   SetText(infoText, Text(LocalizationKeys::REWARDED_DOUBLE_BOOSTER));
   SetColor(infoText, Golden);
-  coinsEarnedAccumulated *= 2;
+  coinsEarnedAccumulated = sys::SaturatedInt32(std::int64_t{coinsEarnedAccumulated} * 2);
   co_yield AnimateCircleProgress(coinText, coinCircle, coinsEarnedAccumulated, targetFill, kCircleSeconds);
   co_yield stavo::WaitForSeconds{0.5F};
 }
@@ -154,9 +155,7 @@ stavo::Routine RewardedVideoMenu::TimedRewardStep() {
   HideButtons();
   SetColor(infoText, PlainText);
   SetText(infoText, Text(LocalizationKeys::COINS_DOUBLED));
-  const std::int32_t multiplier = CoinMultiplier();
-  coinsEarnedRewarded = coinsEarnedAccumulated * (multiplier - 1);
-  coinsEarnedAccumulated *= multiplier;
+  MultiplyEarned(CoinMultiplier());
   co_yield AnimateCircleProgress(coinText, coinCircle, coinsEarnedAccumulated, 1.0F, kCircleSeconds);
   ServiceProvider::GetFinance()->Reward(Reason::VIDEO_REWARD, coinsEarnedRewarded);
   ServiceProvider::GetAudio()->PlayEffect("GAIN_COIN");
@@ -183,12 +182,15 @@ void RewardedVideoMenu::HandleOnRewardReceived() {
 }
 
 void RewardedVideoMenu::MultiplyAndCredit() {
-  const std::int32_t multiplier = CoinMultiplier();
-  coinsEarnedRewarded = coinsEarnedAccumulated * (multiplier - 1);
-  coinsEarnedAccumulated *= multiplier;
+  MultiplyEarned(CoinMultiplier());
   StartRoutine(AnimateCircleProgress(coinText, coinCircle, coinsEarnedAccumulated, 1.0F, kCircleSeconds));
   ServiceProvider::GetFinance()->Reward(Reason::VIDEO_REWARD, coinsEarnedRewarded);
   ServiceProvider::GetAudio()->PlayEffect("GAIN_COIN");
+}
+
+void RewardedVideoMenu::MultiplyEarned(std::int32_t multiplier) {
+  coinsEarnedRewarded = sys::SaturatedInt32(std::int64_t{coinsEarnedAccumulated} * (std::int64_t{multiplier} - 1));
+  coinsEarnedAccumulated = sys::SaturatedInt32(std::int64_t{coinsEarnedAccumulated} * multiplier);
 }
 
 void RewardedVideoMenu::HandleOnAdEnd() {

@@ -70,6 +70,8 @@ class RewardedVideoMenu : public MenuSystem::Popup {
   void HandleOnAdEnd();
   // Multiplies the shown coins by the configured multiplier and credits the difference.
   void MultiplyAndCredit();
+  // The earned coins times the multiplier and the share the video added, held at the 32-bit bounds.
+  void MultiplyEarned(std::int32_t multiplier);
   void ShowOnly(const stavo::Ref<stavo::Button>& button);
   void HideButtons();
   void CloseWithAccept();

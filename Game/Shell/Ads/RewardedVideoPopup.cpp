@@ -73,7 +73,6 @@ void RewardedVideoPopup::OnBuyCoinDoubler() {
         }
         RewardedVideoManager::TrackEvent("purchaseSuccess");
         SendPurchaseAnalytics(ProductTypes::CoinDoubler).SendIAPEvent();
-        bought.TrackPurchase();
         if (!alive.expired()) RefreshPurchase();
         return true;
       },

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Game/Shell/Startup/Config.h"
+#include "Sdk/Ads/Engine/BaseAdEngineRequest.h"
 #include "Sdk/Ads/Engine/InitializationConfiguration.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Context/ContextBuilder.h"
@@ -146,6 +147,7 @@ void ContextInitializer::Initialize() {
       .SetHeliumAppSignature(settings_.heliumAppSignature);
   Qalvi::QADE::InitializationConfiguration::SetTestMediatorCredentials(
       {settings_.heliumTestAppId, settings_.heliumTestAppSignature});
+  Qalvi::QADE::BaseAdEngineRequest::SetServerOrigin(settings_.adEngineServerOrigin);
 }
 
 }  // namespace Plovix::Shell

@@ -80,7 +80,8 @@ DeploymentSettings DeploymentSettings::Parse(const std::string& json) {
     logger().Error("The deployment setting '{0}' is missing or not a list of texts.", key);
     return std::vector<std::string>();
   };
-  // A page opened in the player's browser: never over a plain connection.
+  // A page opened in the player's browser, or a server the player's tokens go to: never over a plain
+  // connection.
   const auto httpsLink = [&text](const char* key) {
     std::string link = text(key);
     if (link.empty() || link.starts_with("https://")) return link;
@@ -141,6 +142,7 @@ DeploymentSettings DeploymentSettings::Parse(const std::string& json) {
   settings.ulmSeed = text("ulmSeed");
   settings.webStoreHosts = texts("webStoreHosts");
   settings.webStoreDirectAuthLink = httpsLink("webStoreDirectAuthLink");
+  settings.adEngineServerOrigin = httpsLink("adEngineServerOrigin");
   return settings;
 }
 

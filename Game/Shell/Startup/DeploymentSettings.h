@@ -70,6 +70,9 @@ struct DeploymentSettings {
   // its direct authentication opens (https only: the page receives the player's token).
   std::vector<std::string> webStoreHosts;
   std::string webStoreDirectAuthLink;
+  // The ad decision engine's server: scheme and host, without a path (https only: it is sent the
+  // player's tokens).
+  std::string adEngineServerOrigin;
   // The framework's deployment secrets (stored files' keys, IVs and salts, back-end shared secrets),
   // by their names in the asset, which are also their names in the framework's "ctx/deployment"
   // context. Never logged.
@@ -77,8 +80,8 @@ struct DeploymentSettings {
 
   // The asset's values; a missing asset, a value that is not text (or, for the hosts, not a list of
   // texts) or bad JSON is logged as an error and leaves the values empty, which the services then
-  // report as missing settings; so is a privacy or direct-authentication link that is not https, and a
-  // sunset date that is no date (which leaves phase 2 begun).
+  // report as missing settings; so is a privacy or direct-authentication link or an ad-engine server
+  // that is not https, and a sunset date that is no date (which leaves phase 2 begun).
   static DeploymentSettings Load();
   static DeploymentSettings Parse(const std::string& json);
 };

@@ -9,6 +9,7 @@
 #include "Game/Shell/Providers/ServiceProvider.h"
 #include "Game/Shell/Store/StoreConfig.h"
 #include "Game/Shell/Store/StoreManager.h"
+#include "Source/Framework/Services/Store/Receipts.h"
 
 namespace Plovix::Shell {
 
@@ -35,6 +36,16 @@ std::shared_ptr<StoreManager> CurrentStoreManager() {
   transient->Awake();
   transient->Start();
   return transient;
+}
+
+// Whether the player holds the one-time product already; coin packs are never held.
+bool Owns(const Store::Product& product) {
+  switch (product.type) {
+    case ProductTypes::CoinDoubler: return CurrentStoreManager()->hasCoinDoubler();
+    case ProductTypes::RemoveAds: return CurrentStoreManager()->hasRemoveAds();
+    case ProductTypes::StarterPack: return CurrentStoreManager()->hasStarterPack();
+    default: return false;
+  }
 }
 
 }  // namespace
@@ -156,6 +167,12 @@ void IAPStoreServiceProvider::PurchaseProductWithID(const std::string& id, Confi
     if (failure) failure(StoreError::PRODUCT_NOT_AVAILABLE);
     return;
   }
+  // The platform would charge again for what the store manager then ignores.
+  if (Owns(*product)) {
+    _logger.Warn("Store Service purchase refused: product " + id + " is owned already.");
+    if (failure) failure(StoreError::ALREADY_OWNED);
+    return;
+  }
   _logger.Debug("Store Service purchase item starting with product id " + id);
   _purchaseCallbackList.push_back({*product, std::move(confirm), std::move(failure), std::move(deferred)});
   _storeService->Purchase(id);
@@ -177,9 +194,13 @@ void IAPStoreServiceProvider::OnPurchaseComplete(const StoreProduct& storeProduc
   // A transaction the platform delivers again (the game stopped before the platform heard of the
   // confirmation) was granted: the store service confirms it once more and nothing else happens, not
   // even to a purchase of the same product under way.
-  if (_purchaseHandler->WasGranted(storeProduct.TransactionId)) {
-    _logger.Debug("Purchase " + storeProduct.TransactionId + " of " + id + " was granted already");
+  const std::string delivery = Store::DeliveryIdOf(storeProduct);
+  if (_purchaseHandler->WasGranted(delivery)) {
+    _logger.Debug("Purchase " + delivery + " of " + id + " was granted already");
     return;
+  }
+  if (storeProduct.TransactionId.empty() && !delivery.empty()) {
+    _logger.Warn("Purchase of " + id + " has no order id: it is known by its receipt as " + delivery);
   }
   _logger.Debug("Purchase successful for " + id);
   _isPurchasingProduct = false;
@@ -188,15 +209,15 @@ void IAPStoreServiceProvider::OnPurchaseComplete(const StoreProduct& storeProduc
   // Granted (and saved) before the screen's confirm step removes the purchase record, so that a purchase
   // is never without both; the platform purchase is confirmed whatever the game answers.
   if (product) {
-    Grant(*product, storeProduct.TransactionId);
-    _purchaseHandler->MarkGranted(storeProduct.TransactionId);
+    Grant(*product, delivery);
+    _purchaseHandler->MarkGranted(delivery);
   }
   if (callbacks && callbacks->OnConfirm && product && !callbacks->OnConfirm(*product)) {
     _logger.Fatal("Purchase not approved by the game logic: " + id + ".");
   }
 }
 
-void IAPStoreServiceProvider::Grant(const Product& product, const std::string& transactionId) {
+void IAPStoreServiceProvider::Grant(const Product& product, const std::string& deliveryId) {
   switch (product.type) {
     case ProductTypes::CoinDoubler:
       stavo::Console::Log("On purchase double coin");
@@ -208,7 +229,7 @@ void IAPStoreServiceProvider::Grant(const Product& product, const std::string& t
       break;
     case ProductTypes::StarterPack:
       stavo::Console::Log("On purchase starter pack");
-      CurrentStoreManager()->OnBuyStarterPack(StarterPackCoins, transactionId);
+      CurrentStoreManager()->OnBuyStarterPack(StarterPackCoins, deliveryId);
       break;
     case ProductTypes::MediumCoins:
     case ProductTypes::LargeCoins:
@@ -216,7 +237,7 @@ void IAPStoreServiceProvider::Grant(const Product& product, const std::string& t
       stavo::Console::Log("On Coin {rewardPopup}");
       // The ledger refuses the transaction once held: a kill after the credit and before it was marked
       // granted still credits once.
-      ServiceProvider::GetFinance()->RewardPurchase(product.reward, transactionId);
+      ServiceProvider::GetFinance()->RewardPurchase(product.reward, deliveryId);
       break;
     default:
       break;

@@ -58,7 +58,7 @@ class IAPStoreServiceProvider final : public TovelGames::Framework::Services::St
   void InitializeStore();
   void RunFetchCallbacks(bool result);
   std::optional<PurchaseCallbackWrapper> TakeCallbacks(const std::string& productId);
-  void Grant(const Product& product, const std::string& transactionId);
+  void Grant(const Product& product, const std::string& deliveryId);
 
   void OnStoreInitialized(const std::vector<StoreProduct>& storeProducts);
   void OnStoreInitializeFailed(TovelGames::Framework::Services::Store::StoreInitializationFailureReason reason);

@@ -46,7 +46,6 @@ void StarterPackagePurchase::OnBuyStarterPack() {
         }
         analytics.SendIAPEvent();
         SendPurchaseAnalytics::StarterPackPurchase("success");
-        bought.TrackPurchase();
         return true;
       },
       [menus = menuManager](StoreError error) {

@@ -104,8 +104,6 @@ void StoreScreenFlow::Buy(int type) {
         if (type == ProductTypes::RemoveAds && screen_.onAdsRemoved) screen_.onAdsRemoved();
         SendPurchaseAnalytics(type).SendIAPEvent();
         SendStoreFunnelEvent("success", bought.id);
-        ServiceProvider::GetAnalytics()->TrackRevenue(static_cast<std::int32_t>((bought.defaultPrice * 100).ToInt64()),
-                                                      std::nullopt);
         if (type == ProductTypes::CoinDoubler || type == ProductTypes::RemoveAds) {
           UpdatePrices();
         } else {

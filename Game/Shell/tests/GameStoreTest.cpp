@@ -174,17 +174,26 @@ TEST_F(GameStoreTest, TheScreensConfirmStepFindsThePurchaseRecordedAndGrantedBef
   EXPECT_FALSE(handler->HasUnhandledPurchaseItem());
 }
 
-TEST_F(GameStoreTest, OneTimeProductsAreGrantedOnceThroughTheStoreManager) {
+TEST_F(GameStoreTest, OneTimeProductsAreGrantedOnceThroughTheStoreManagerAndRefusedOnceOwned) {
   LoadStore();
   AwaitProducts();
   std::vector<int> updates;
   storeManager->OnStoreUpdate().Subscribe([&](StoreManager&) { updates.push_back(1); });
   const std::int32_t start = finance->GetBalance();
   Buy(ProductTypes::StarterPack);
-  Buy(ProductTypes::StarterPack);
   Buy(ProductTypes::RemoveAds);
-  Buy(ProductTypes::CoinDoubler);  // owned with the starter pack already
-  EXPECT_EQ(finance->GetBalance(), start + IAPStoreServiceProvider::StarterPackCoins);
+  ASSERT_EQ(PurchasingStandIn::Instance().OrdersCharged(), 2);
+  // What the player owns is refused before the platform is asked (the coin doubler came with the
+  // starter pack); coin packs are sold again and again.
+  Buy(ProductTypes::StarterPack);
+  Buy(ProductTypes::CoinDoubler);
+  Buy(ProductTypes::RemoveAds);
+  EXPECT_EQ(errors, std::vector<StoreError>(3, StoreError::ALREADY_OWNED));
+  EXPECT_EQ(PurchasingStandIn::Instance().OrdersCharged(), 2);
+  Buy(ProductTypes::MediumCoins);
+  Buy(ProductTypes::MediumCoins);
+  EXPECT_EQ(errors.size(), 3U);
+  EXPECT_EQ(finance->GetBalance(), start + IAPStoreServiceProvider::StarterPackCoins + 2 * 1800);
   EXPECT_TRUE(storeManager->hasStarterPack());
   EXPECT_TRUE(storeManager->hasCoinDoubler());
   EXPECT_TRUE(storeManager->hasRemoveAds());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -197,6 +198,25 @@ TEST_F(RewardedVideoMenuTest, EachCreditedVideoMultipliesTheCoinsAndCreditsTheDi
   Settle();
   EXPECT_EQ(CoinsShown(), "120");
   EXPECT_EQ(popup_->coinsEarnedRewarded, 60);
+}
+
+TEST_F(RewardedVideoMenuTest, CoinsPastTheThirtyTwoBitRangeStopAtTheLargestCount) {
+  constexpr int kLargest = std::numeric_limits<std::int32_t>::max();
+  services_.storeManager->setHasCoinDoubler(true);
+  PresentCoinsEarned(1'500'000'000);
+  popup_->acceptButton->Click();
+  Settle();
+  EXPECT_EQ(CoinsShown(), std::to_string(kLargest)) << "the doubling";
+
+  // Each video credits what it added, held at the bound as well; watching again stays offered.
+  EXPECT_CALL(*finance_, Reward(Finance::Reason::VIDEO_REWARD, kLargest)).Times(2);
+  for (int video = 0; video < 2; ++video) {
+    popup_->OnWatch();
+    ads_.DismissRewarded(true, "EarnDoubleCoin");
+    Settle();
+    EXPECT_EQ(CoinsShown(), std::to_string(kLargest));
+    EXPECT_TRUE(Shown(popup_->watchButton));
+  }
 }
 
 TEST_F(RewardedVideoMenuTest, AVideoEndedWithoutCreditSwitchesToTheAcceptButton) {

@@ -109,7 +109,7 @@ TEST_F(StarterPackPopUpTest, ABoughtPackIsCommittedReportedAndClosesThePopup) {
   services_.store->Complete();
   Host().RunFrames(30);
   EXPECT_THAT(services_.purchases->committed, ElementsAre(services_.store->GetProductWithType(5)->id));
-  EXPECT_THAT(services_.revenue, ElementsAre(399));
+  EXPECT_TRUE(services_.revenue.empty()) << "the store service reports the charge, with its receipt";
   EXPECT_EQ(manager_->activeMenu().Get(), static_cast<MenuSystem::Menu*>(message_.Get()));
   EXPECT_EQ(message_->infoText->GetText(), "bought 'text#59'");  // STARTER_PACK
   EXPECT_THAT(StarterPackTypes(), ElementsAre("mainMenu", "startStore", "closed", "success"));

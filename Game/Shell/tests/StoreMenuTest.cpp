@@ -105,7 +105,7 @@ TEST_F(StoreMenuTest, OpeningFetchesTheProductsAndShowsTheirPrices) {
   EXPECT_EQ(Funnel("storeOpen"), (Entries{{"type", "storeOpen"}, {"screen", "main"}, {"item", ""}}));
 }
 
-TEST_F(StoreMenuTest, ABoughtPackClosesTheStoreShowsTheCoinsAndReportsThePurchase) {
+TEST_F(StoreMenuTest, ABoughtPackClosesTheStoreShowsTheCoinsAndReportsThePurchaseSteps) {
   Open();
   storeMenu->OnBuyCoins(ProductTypes::LargeCoins);
   ASSERT_TRUE(store->pending);
@@ -122,7 +122,7 @@ TEST_F(StoreMenuTest, ABoughtPackClosesTheStoreShowsTheCoinsAndReportsThePurchas
     }
   }
   EXPECT_TRUE(Sent("iap"));
-  EXPECT_EQ(services.revenue, std::vector<std::int32_t>{499});
+  EXPECT_TRUE(services.revenue.empty()) << "the store service reports the charge, with its receipt";
 }
 
 TEST_F(StoreMenuTest, ACancelledPurchaseIsSilentAndAFailedOneShowsTheError) {

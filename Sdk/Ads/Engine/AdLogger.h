@@ -6,7 +6,8 @@
 // Plain lines read "[" + implementation + "] " + message. Call lines read
 // "implementation=… class=… method=… params=[…]" with each argument written as JSON; the arguments are
 // turned into text only when the session level lets Trace lines through, so a suppressed call line
-// costs one comparison and no allocation.
+// costs one comparison and no allocation. A call line's arguments have no names for the log redaction
+// to match, so the caller marks a secret one (AdLogger::Secret): it shows as "[Redacted]".
 //
 // Any thread may log. The session variables are set on the main thread when the facade starts a
 // runner; until then the level is Info and the implementation name is empty.
@@ -19,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Base/LogRedaction.h"
 #include "Base/Object.h"
 #include "Base/TextForm.h"
 #include "Sdk/Core/Reflection/EnumUtils.h"
@@ -29,6 +31,9 @@ namespace Qalvi::QADE {
 
 namespace detail {
 
+// A call-line argument that is never written; see AdLogger::Secret.
+struct SecretArgument {};
+
 // A call line's argument as the JSON writer takes it: none as null, lists as arrays. Declared first,
 // so that each form finds the others for nested values.
 template <class T>
@@ -37,6 +42,9 @@ template <class T>
 sys::Object LogArgument(const std::optional<T>& value);
 template <class T>
 sys::Object LogArgument(const std::vector<T>& values);
+inline sys::Object LogArgument(const SecretArgument& /*secret*/) {
+  return sys::Object(std::string(sys::LogRedaction::RedactedText));
+}
 
 template <class T>
 sys::Object LogArgument(const T& value) {
@@ -77,6 +85,13 @@ class AdLogger {
   static void Warning(std::string_view message);
   static void Info(std::string_view message);
   static void Trace(std::string_view message);
+
+  // Marks a call line's argument as secret (a signature, a token): the line shows "[Redacted]" in its
+  // place, and the value never reaches the logger.
+  template <class T>
+  static detail::SecretArgument Secret(const T& /*value*/) {
+    return {};
+  }
 
   // A call line; the arguments are converted to objects and written only when Trace lines are let through.
   template <class... Arguments>

@@ -86,8 +86,8 @@ std::optional<AdSize> BannerUtils::GetBannerWidthAndHeightInPixels(std::int32_t 
 }
 
 // The safe area counts from the lower left: the rows above it are the top inset, the rows below it
-// (its lower edge) the bottom inset. A top banner starts below both insets together; a bottom banner
-// is lifted by the bottom inset alone, never by a notch at the top.
+// (its lower edge) the bottom inset. A top banner starts below the top inset alone and a bottom banner
+// is lifted by the bottom inset alone: neither moves for an inset at the other edge.
 void BannerUtils::GetScreenInfo(bool useSafeAreaOnly) {
   ScreenRecord& record = Recorded();
   record.widthInPoints = stavo::Screen::width();
@@ -97,7 +97,7 @@ void BannerUtils::GetScreenInfo(bool useSafeAreaOnly) {
   if (useSafeAreaOnly) {
     const stavo::Rect safeArea = stavo::Screen::safeArea();
     const auto screenHeight = static_cast<float>(record.heightInPoints);
-    record.safeAreaTopOffset = static_cast<std::int32_t>(screenHeight - safeArea.height);
+    record.safeAreaTopOffset = static_cast<std::int32_t>(screenHeight - (safeArea.y + safeArea.height));
     record.safeAreaBottomOffset = static_cast<std::int32_t>(safeArea.y);
   }
   AdLogger::Info(sys::Format("GetScreenInfo screenWidthInPoints {0} screenHeightInPoints {1} safeAreaTopOffset {2} "

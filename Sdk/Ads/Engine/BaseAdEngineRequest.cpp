@@ -21,7 +21,7 @@ namespace {
 constexpr std::array<float, 6> BackoffSeeds{1, 1, 2, 3, 5, 8};
 
 std::string& Origin() {
-  static std::string origin(BaseAdEngineRequest::DEFAULT_SERVER_ORIGIN);
+  static std::string origin;
   return origin;
 }
 

@@ -56,8 +56,6 @@ class BaseAdEngineRequest : public std::enable_shared_from_this<BaseAdEngineRequ
   // The base URLs' paths on the server's host.
   static constexpr std::string_view PRODUCTION_PATH = "/adEngine";
   static constexpr std::string_view STAGING_PATH = "/adEngine-staging";
-  // The product's server: scheme and host, without a path.
-  static constexpr std::string_view DEFAULT_SERVER_ORIGIN = "https://adengine.qalvi.example";
 
   explicit BaseAdEngineRequest(AdEngineRequestParameters parameters);
   virtual ~BaseAdEngineRequest() = default;
@@ -83,7 +81,9 @@ class BaseAdEngineRequest : public std::enable_shared_from_this<BaseAdEngineRequ
   std::string SerializedBody() const;
 
   // --- the server, class-wide
-  // Scheme and host (and port) of both base URLs; for a new server from the next request on.
+  // Scheme and host (and port) of both base URLs, without a path; for a new server from the next request
+  // on. A deployment's own setting, which the start-up gives; empty until then, so that no request
+  // leaves for a server nobody named.
   static void SetServerOrigin(std::string origin);
   static const std::string& ServerOrigin();
   // The environment every request of the run uses, captured when the first request is made: the

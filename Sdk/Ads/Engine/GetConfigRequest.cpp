@@ -36,6 +36,8 @@ GetConfigRequest::GetConfigRequest(const std::optional<std::string>& playerId,
 GetConfigRequest::GetConfigRequest(AdEngineRequestParameters parameters) : BaseAdEngineRequest(WithPath(std::move(parameters))) {}
 
 void GetConfigRequest::Execute(GetConfigSuccess getConfigSuccess, GetConfigFailure getConfigFailure, int retryLimit) {
+  // A copy for each: the order in which the arguments are made is not fixed, so a move into one could
+  // leave the other empty.
   SendRequest(
       [getConfigSuccess = std::move(getConfigSuccess), getConfigFailure](const std::optional<std::string>& response) {
         if (!response) {
@@ -47,7 +49,7 @@ void GetConfigRequest::Execute(GetConfigSuccess getConfigSuccess, GetConfigFailu
         AdLogger::Info("get config call completed successfully");
         if (getConfigSuccess) getConfigSuccess(config);
       },
-      std::move(getConfigFailure), retryLimit);
+      getConfigFailure, retryLimit);
 }
 
 }  // namespace Qalvi::QADE

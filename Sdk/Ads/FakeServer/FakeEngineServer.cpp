@@ -50,12 +50,15 @@ Core::Util::LooseMapPtr EngineServerRequest::Context() const {
   return map != nullptr ? *map : nullptr;
 }
 
-FakeEngineServer::FakeEngineServer() { Serve(); }
+FakeEngineServer::FakeEngineServer() : previousOrigin_(BaseAdEngineRequest::ServerOrigin()) { Serve(); }
 
-FakeEngineServer::FakeEngineServer(const stavo::testing::ServerIdentity& identity) : server_(identity) { Serve(); }
+FakeEngineServer::FakeEngineServer(const stavo::testing::ServerIdentity& identity)
+    : previousOrigin_(BaseAdEngineRequest::ServerOrigin()), server_(identity) {
+  Serve();
+}
 
 FakeEngineServer::~FakeEngineServer() {
-  BaseAdEngineRequest::SetServerOrigin(std::string(BaseAdEngineRequest::DEFAULT_SERVER_ORIGIN));
+  BaseAdEngineRequest::SetServerOrigin(previousOrigin_);
   BaseAdEngineRequest::ResetForNewRun();
 }
 

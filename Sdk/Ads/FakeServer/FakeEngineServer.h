@@ -9,7 +9,8 @@
 //
 // From its start the engine's requests go to it (it sets the request class's server origin and
 // forgets the run's captured environment; the last one made wins); its end points them back at the
-// product's server. The server runs on threads of its own; its methods may be called from any thread.
+// server they went to before it started. The server runs on threads of its own; its methods may be
+// called from any thread.
 
 #include <chrono>
 #include <deque>
@@ -91,6 +92,8 @@ class FakeEngineServer {
   void Serve();
   HttpAnswer Next(const std::string& path);
 
+  // The server origin the requests had before this one took them.
+  const std::string previousOrigin_;
   mutable std::mutex mutex_;
   std::map<std::string, HttpAnswer, std::less<>> standing_;
   std::map<std::string, std::deque<HttpAnswer>, std::less<>> scripted_;

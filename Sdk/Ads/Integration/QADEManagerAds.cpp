@@ -273,6 +273,10 @@ void QADEManager::DestroyPrestitialAd(const std::string& slot) {
 // --- dynamic ad placement
 
 void QADEManager::CreateDAPIcon(const std::string& slot, std::int32_t maxAdWidth, std::int32_t maxAdHeight) {
+  if (slot.empty()) {
+    AdLogger::Warning("DAP: null or empty Ad Slot.");
+    return;
+  }
   auto& table = DAPs();
   if (!table) return;
   if (table->contains(slot)) {

@@ -50,11 +50,12 @@ void ErrorNotAvailable(const std::string& adSlot) { AdLogger::Error(sys::Format(
 
 void QADEManager::SetDAPIconPosition(const std::string& adSlot, std::int32_t x, std::int32_t y, std::int32_t width,
                                      std::int32_t height) {
-  if (!IsDAPExists(adSlot)) {
+  const auto placement = GetDAP(adSlot);
+  if (!placement) {
     ErrorNotAvailable(adSlot);
     return;
   }
-  GetDAP(adSlot)->SetPosition(x, y, width, height);
+  placement->SetPosition(x, y, width, height);
 }
 
 void QADEManager::SetDAPIconPosition(const std::string& adSlot, const stavo::RectTransform* rectTransform) {
@@ -72,13 +73,14 @@ void QADEManager::SetDAPIconPositionWithRectTransform(const std::string& adSlot,
     return;
   }
   // Callers check first; a slot without a placement is refused as they refuse it.
-  if (!IsDAPExists(adSlot)) {
+  const auto placement = GetDAP(adSlot);
+  if (!placement) {
     ErrorNotAvailable(adSlot);
     return;
   }
   const auto [width, height] = CalculateDAPSizeInPixels(*rectTransform);
   const auto [x, y] = ScalePosition(RetrieveStavoRectTransformPositionFromCanvas(*rectTransform));
-  GetDAP(adSlot)->SetPosition(x, y, width, height);
+  placement->SetPosition(x, y, width, height);
 }
 
 std::pair<std::int32_t, std::int32_t> QADEManager::CalculateDAPSizeInPixels(const stavo::RectTransform& rectTransform) {

@@ -68,7 +68,7 @@ void QADEManager::CreditAvailable(const std::shared_ptr<Credit>& credit) {
           return;
         }
         AdLogger::Trace(RWD_LOG_TAG, "CreditAvailable", record->impressionId, reward->type, reward->value,
-                        reward->validity, reward->validitySignature, record->surfaceName);
+                        reward->validity, AdLogger::Secret(reward->validitySignature), record->surfaceName);
         if (const auto credit = record->credit.lock()) credit->NotifyGranted();
         auto* facade = record->facade.Get();
         if (!facade || facade->OnCreditValidationSuccess.Count() == 0) return;

@@ -220,7 +220,10 @@ void QADEManager::GetConfigAndStartRunner() {
 
 void QADEManager::StartRunner(std::shared_ptr<InitializationConfiguration> initializationConfiguration,
                               std::optional<ConsentManagementConfiguration> consentManagementConfiguration) {
-  AdLogger::Trace(LOG_TAG, "StartRunner", initializationConfiguration->ToString());
+  // The configuration's text is written and redacted only for a line that is let through.
+  if (AdLogger::ShouldLogForLevel(AdLogger::LogLevel::Trace)) {
+    AdLogger::Trace(LOG_TAG, "StartRunner", initializationConfiguration->ToString());
+  }
   initializationConfiguration_ = std::move(initializationConfiguration);
   const bool useEngineSide = IsStavoQade();
   if (useEngineSide) {

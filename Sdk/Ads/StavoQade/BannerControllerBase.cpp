@@ -311,7 +311,7 @@ void BannerControllerBase::HandleAdLoadFailure(FailedLoadAdCauses cause, const s
     const FailedAdCauses failure = cause == FailedLoadAdCauses::Unfulfilled    ? FailedAdCauses::Unfulfilled
                                    : cause == FailedLoadAdCauses::Ad_Abandoned ? FailedAdCauses::Ad_Abandoned
                                                                                : FailedAdCauses::Load_Failed;
-    HandleAdFailure(failure, message);
+    HandleAdFailure(failure, message, AfterFailure::KeepRotating);
   }
   if (LoadState == LoadStates::Failed) LoadAdWithDelay();
 }
@@ -427,6 +427,9 @@ void BannerControllerBase::StartRotation() {
 bool BannerControllerBase::StopRotation() { return std::exchange(rotationDelayRunnable, nullptr) != nullptr; }
 
 void BannerControllerBase::Rotate() {
+  // The timer that runs this has fired: it holds no rotation any more, so a failure of the load this
+  // rotation starts sets the next one.
+  rotationDelayRunnable.reset();
   const LineItem* displayed = DisplayedLineItem();
   if (AdSlot && (displayed == nullptr || (displayed->RotationCap != 0 && renderCount >= displayed->RotationCap))) {
     const std::int32_t cap = displayed != nullptr ? displayed->RotationCap : 0;
@@ -475,7 +478,7 @@ void BannerControllerBase::Rotate() {
 
 // --- K. Rotation failure
 
-void BannerControllerBase::HandleAdFailure(FailedAdCauses cause, const std::string& message) {
+void BannerControllerBase::HandleAdFailure(FailedAdCauses cause, const std::string& message, AfterFailure after) {
   if (DisplayState != DisplayStates::ReadyToRotate) return;
   DisplayState = DisplayStates::RotationFailed;
 
@@ -493,7 +496,7 @@ void BannerControllerBase::HandleAdFailure(FailedAdCauses cause, const std::stri
         adapter != nullptr ? TextOrEmpty(adapter->GetNetworkType()) : std::string(), 0,
         adapter != nullptr ? TextOrEmpty(adapter->GetCreativeId()) : std::string());
   }
-  if (!StopRotation()) StartRotation();
+  if (after == AfterFailure::KeepRotating && !StopRotation()) StartRotation();
 
   if (cause == FailedAdCauses::Unfulfilled) {
     if (ReportService* reports = Reports()) {
@@ -557,7 +560,8 @@ void BannerControllerBase::StopShowing() {
   if (CreativeAdapter) CreativeAdapter->OnAdHidden();
   lastHiddenTime = Now();
   if (DisplayState == DisplayStates::ReadyToRotate) {
-    HandleAdFailure(FailedAdCauses::Ad_Abandoned, "adContainer hidden while loading the next ad");
+    HandleAdFailure(FailedAdCauses::Ad_Abandoned, "adContainer hidden while loading the next ad",
+                    AfterFailure::BeingHidden);
   }
   const double rotationMs = IsSet(lastVisibleTime) ? static_cast<double>(MillisecondsBetween(lastVisibleTime, lastHiddenTime)) : 0;
   if (StopRotation()) {

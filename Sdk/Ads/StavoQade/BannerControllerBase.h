@@ -112,7 +112,9 @@ class BannerControllerBase : public AdSlotControllerBase {
   void StartRotation();
   bool StopRotation();
   void Rotate();
-  void HandleAdFailure(FailedAdCauses cause, const std::string& message);
+  // A failed rotation; the rotation goes on unless the banner is being hidden.
+  enum class AfterFailure { KeepRotating, BeingHidden };
+  void HandleAdFailure(FailedAdCauses cause, const std::string& message, AfterFailure after);
   void OnDisplayedAdRefreshed(LineItem& lineItem);
   void ReportImpression();
   void SendIlrdToClient();

@@ -22,7 +22,7 @@ std::int32_t Setting(const std::shared_ptr<InitializationConfiguration>& config,
 
 bool IncentivizedCreditQueue::IsStored(const StavoQadeCredit& credit) const {
   if (!credit.RewardClaim()) return false;
-  const std::shared_ptr<StavoQadeCredit>* stored = pendingCreditStorage.GetPendingCredits().Find(*credit.RewardClaim());
+  const std::shared_ptr<StavoQadeCredit>* stored = pendingCreditStorage->GetPendingCredits().Find(*credit.RewardClaim());
   return stored != nullptr && stored->get() == &credit;
 }
 
@@ -54,7 +54,7 @@ void IncentivizedCreditQueue::OnPendingCreditsScheduler() {
 
 void IncentivizedCreditQueue::ProcessPendingCredits() {
   // A copy: announcing a credit may remove it, or another, from the storage.
-  const PendingCreditStorage::Credits credits = pendingCreditStorage.GetPendingCredits();
+  const PendingCreditStorage::Credits credits = pendingCreditStorage->GetPendingCredits();
   for (const auto& [claim, credit] : credits) SendNotification(credit);
 }
 
@@ -68,19 +68,19 @@ void IncentivizedCreditQueue::SendNotification(const std::shared_ptr<StavoQadeCr
     credit->NotificationCount = count + 1;
     // Stored before the announcement, so that a restart counts it and a listener that processes the
     // credit at once removes it for good; a credit no longer stored stays out.
-    if (IsStored(*credit)) pendingCreditStorage.SaveCredit(credit);
+    if (IsStored(*credit)) pendingCreditStorage->SaveCredit(credit);
     if (reportService) reportService->ReportIncentivizedCreditNotify(credit->SlotName(), count + 1, false, true);
     credit->InvokeCreditAvailable(shared_from_this());
     return;
   }
   if (reportService) reportService->ReportIncentivizedCreditNotify(credit->SlotName(), count, true, true);
-  pendingCreditStorage.RemoveCredit(credit);
+  pendingCreditStorage->RemoveCredit(credit);
 }
 
 void IncentivizedCreditQueue::AddCredit(const std::shared_ptr<StavoQadeCredit>& credit) {
   if (!credit || !credit->IsValid()) return;
   credit->ValidationInProgress = true;
-  pendingCreditStorage.SaveCredit(credit);
+  pendingCreditStorage->SaveCredit(credit);
   SendNotification(credit);
 }
 
@@ -128,7 +128,7 @@ void IncentivizedCreditQueue::ProcessedCredit(const std::shared_ptr<StavoQadeCre
   if (reportService) {
     reportService->ReportIncentivizedCreditProcessed(credit->SlotName(), credit->ImpressionId(), credit->SurfaceName());
   }
-  pendingCreditStorage.RemoveCredit(credit);
+  pendingCreditStorage->RemoveCredit(credit);
 }
 
 }  // namespace Qalvi::QADE

@@ -64,7 +64,8 @@ class IncentivizedCreditQueue final : public IIncentivizedCreditQueue,
   void ArmTimer();
 
   std::shared_ptr<IReportService> reportService;
-  PendingCreditStorage& pendingCreditStorage;
+  // Kept alive by the queue: a reset of the shared storage leaves this one to the queue.
+  std::shared_ptr<PendingCreditStorage> pendingCreditStorage;
   std::unique_ptr<TaskDelayer> pendingCreditsTask;
   std::int32_t incentivizedCreditRetryInterval = DEFAULT_RETRY_INTERVAL_SECONDS;
   std::int32_t incentivizedCreditRetryLimit = DEFAULT_RETRY_LIMIT;

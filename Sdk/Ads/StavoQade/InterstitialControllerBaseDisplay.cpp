@@ -29,6 +29,7 @@ namespace Qalvi::QADE {
 namespace {
 
 constexpr double BACKGROUND_REPORT_DELAY_SECONDS = 10;
+constexpr std::string_view CONTAINER_REFUSED = "adContainer could not be created";
 
 bool IsSet(const sys::DateTime& time) { return time != sys::DateTime(); }
 
@@ -153,8 +154,14 @@ void InterstitialControllerBase::PresentContainer() {
     CreativeAdapter->ShowDirectAd(SurfaceName);
     return;
   }
-  containersAwaitingCreation.push_back(InterstitialAdContainer::Create(
-      std::static_pointer_cast<InterstitialControllerBase>(shared_from_this())));
+  std::shared_ptr<InterstitialAdContainer> container =
+      InterstitialAdContainer::Create(std::static_pointer_cast<InterstitialControllerBase>(shared_from_this()));
+  // A container the platform refused never reports its creation: the show ends here, not in Opening.
+  if (!container->GetNativeHandle().HasObject()) {
+    HandleAdFailure(FailedAdCauses::Display_Failed, std::string(CONTAINER_REFUSED), false);
+    return;
+  }
+  containersAwaitingCreation.push_back(std::move(container));
 }
 
 void InterstitialControllerBase::OnAdContainerCreated(const std::shared_ptr<IAdContainer>& container) {
@@ -251,7 +258,8 @@ void InterstitialControllerBase::AdCompleted(bool continueLoading) {
     adCompleted = true;
     if (adContainer) {
       adContainer->CloseAd();
-    } else if (DisplayState == DisplayStates::Opening && !(CreativeAdapter && CreativeAdapter->IsDirect())) {
+    } else if (DisplayState == DisplayStates::Opening && !(CreativeAdapter && CreativeAdapter->IsDirect()) &&
+               !containersAwaitingCreation.empty()) {
       // The container still to come is closed when it reports its creation.
       return;
     }

@@ -18,8 +18,8 @@ using Core::Util::LooseMap;
 using Core::Util::LooseMapPtr;
 using Keys = PendingCreditStorage::NativeCreditKeys;
 
-std::unique_ptr<PendingCreditStorage>& Instance() {
-  static std::unique_ptr<PendingCreditStorage> instance;
+std::shared_ptr<PendingCreditStorage>& Instance() {
+  static std::shared_ptr<PendingCreditStorage> instance;
   return instance;
 }
 
@@ -82,10 +82,10 @@ std::shared_ptr<StavoQadeCredit> FromStoredForm(const LooseMap& stored) {
 
 }  // namespace
 
-PendingCreditStorage& PendingCreditStorage::SharedStorage() {
-  std::unique_ptr<PendingCreditStorage>& instance = Instance();
+std::shared_ptr<PendingCreditStorage> PendingCreditStorage::SharedStorage() {
+  std::shared_ptr<PendingCreditStorage>& instance = Instance();
   if (!instance) instance.reset(new PendingCreditStorage());
-  return *instance;
+  return instance;
 }
 
 void PendingCreditStorage::ResetForNewRun() { Instance().reset(); }

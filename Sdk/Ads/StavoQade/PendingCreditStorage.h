@@ -4,6 +4,10 @@
 // first use from the credits the native platform helper hands over and the stored ones (a stored
 // credit replaces a handed-over one of the same reward claim). Keyed by reward claim, in the order the
 // claims were first stored. Every change rewrites the whole stored form at once. Main thread.
+//
+// Ownership: the process holds the shared storage until ResetForNewRun, and every credit queue holds
+// the storage it was made with, so a reset never pulls a storage from under a living queue; the next
+// access after a reset loads a new one.
 
 #include <memory>
 #include <string>
@@ -38,8 +42,8 @@ class PendingCreditStorage {
   };
 
   // The shared storage, loaded on first access.
-  static PendingCreditStorage& SharedStorage();
-  // Forgets the shared storage, as at the start of a run: for a new engine in the same process.
+  static std::shared_ptr<PendingCreditStorage> SharedStorage();
+  // Lets go of the shared storage, as at the start of a run: for a new engine in the same process.
   static void ResetForNewRun();
 
   PendingCreditStorage(const PendingCreditStorage&) = delete;

@@ -1,13 +1,18 @@
 // Number and date text of CultureInfo, through ICU's formatters with the culture's own symbols.
 
 #include <unicode/calendar.h>
+#include <unicode/datefmt.h>
 #include <unicode/dcfmtsym.h>
 #include <unicode/decimfmt.h>
 #include <unicode/dtfmtsym.h>
+#include <unicode/dtptngen.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Sdk/Core/Globalization/CultureInfo.h"
@@ -39,9 +44,79 @@ std::size_t RunLength(std::string_view pattern, std::size_t at) {
   return end - at;
 }
 
-// The class library's custom date letters as ICU's pattern letters; everything else a quoted literal.
-// A month name stands in its genitive form after a day number, in its nominative form alone.
-std::string IcuDatePattern(std::string_view pattern) {
+std::string IcuPatternOf(const icu::DateFormat* format) {
+  const auto* simple = dynamic_cast<const icu::SimpleDateFormat*>(format);
+  icu::UnicodeString pattern;
+  if (simple != nullptr) simple->toPattern(pattern);
+  return Utf8(pattern);
+}
+
+// ICU's own pattern of the locale for these styles (kNone leaves out the date or the time).
+std::string StylePattern(icu::DateFormat::EStyle date, icu::DateFormat::EStyle time, const icu::Locale& locale) {
+  const std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateTimeInstance(date, time, locale));
+  return IcuPatternOf(format.get());
+}
+
+std::string SkeletonPattern(const char* skeleton, const icu::Locale& locale) {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::DateTimePatternGenerator> generator(
+      icu::DateTimePatternGenerator::createInstance(locale, status));
+  if (U_FAILURE(status)) return {};
+  icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString(skeleton), status);
+  return U_FAILURE(status) ? std::string() : Utf8(pattern);
+}
+
+// A pattern of one standard format letter names one of the culture's own patterns, in ICU's letters.
+std::optional<std::string> StandardPattern(std::string_view pattern, const icu::Locale& locale) {
+  using Style = icu::DateFormat::EStyle;
+  if (pattern.size() != 1) return std::nullopt;
+  switch (pattern[0]) {
+    case 'd': return StylePattern(Style::kShort, Style::kNone, locale);
+    case 'D': return StylePattern(Style::kFull, Style::kNone, locale);
+    case 't': return StylePattern(Style::kNone, Style::kShort, locale);
+    case 'T': return StylePattern(Style::kNone, Style::kMedium, locale);
+    case 'f': return StylePattern(Style::kFull, Style::kShort, locale);
+    case 'F': return StylePattern(Style::kFull, Style::kMedium, locale);
+    case 'g': return StylePattern(Style::kShort, Style::kShort, locale);
+    case 'G': return StylePattern(Style::kShort, Style::kMedium, locale);
+    case 'M':
+    case 'm': return SkeletonPattern("MMMMd", locale);
+    case 'Y':
+    case 'y': return SkeletonPattern("yMMMM", locale);
+    case 's': return std::string("yyyy-MM-dd'T'HH:mm:ss");
+    case 'u': return std::string("yyyy-MM-dd HH:mm:ss'Z'");
+    default: return std::nullopt;
+  }
+}
+
+// The text between the first two fields of one of ICU's patterns, as the culture separates them.
+std::string SeparatorOf(const std::string& icuPattern, std::string_view fallback) {
+  const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  std::size_t at = 0;
+  while (at < icuPattern.size() && !isLetter(icuPattern[at])) ++at;
+  at += RunLength(icuPattern, at);
+  std::string separator;
+  for (; at < icuPattern.size() && !isLetter(icuPattern[at]); ++at) {
+    if (icuPattern[at] != '\'') separator += icuPattern[at];
+  }
+  return separator.empty() ? std::string(fallback) : separator;
+}
+
+struct Separators {
+  std::string date;
+  std::string time;
+};
+
+Separators SeparatorsOf(const icu::Locale& locale) {
+  using Style = icu::DateFormat::EStyle;
+  return {SeparatorOf(StylePattern(Style::kShort, Style::kNone, locale), "/"),
+          SeparatorOf(StylePattern(Style::kNone, Style::kShort, locale), ":")};
+}
+
+// The class library's custom date letters as ICU's pattern letters, "/" and ":" as the culture's date
+// and time separators; everything else a quoted literal. A month name stands in its genitive form
+// after a day number, in its nominative form alone.
+std::string IcuDatePattern(std::string_view pattern, const Separators& separators) {
   const bool hasDayNumber = pattern.find('d') != std::string_view::npos;
   std::string icu;
   std::string literal;
@@ -86,6 +161,14 @@ std::string IcuDatePattern(std::string_view pattern) {
         at += 2;
         continue;
       case '%':
+        at += 1;
+        continue;
+      case '/':
+        literal += separators.date;
+        at += 1;
+        continue;
+      case ':':
+        literal += separators.time;
         at += 1;
         continue;
       default:
@@ -167,7 +250,9 @@ std::string CultureInfo::LocalizeNumberText(std::string_view invariantText) cons
 std::string CultureInfo::FormatDateTime(const sys::DateTime& value, std::string_view pattern) const {
   UErrorCode status = U_ZERO_ERROR;
   const icu::Locale locale = FormattingLocale(icuLocale_);
-  icu::SimpleDateFormat format(icu::UnicodeString::fromUTF8(IcuDatePattern(pattern)), locale, status);
+  const std::optional<std::string> standard = StandardPattern(pattern, locale);
+  const std::string icuPattern = standard ? *standard : IcuDatePattern(pattern, SeparatorsOf(locale));
+  icu::SimpleDateFormat format(icu::UnicodeString::fromUTF8(icuPattern), locale, status);
   std::unique_ptr<icu::DateFormatSymbols> symbols = SymbolsOf(locale, dateTimeFormat_, status);
   if (U_FAILURE(status)) {
     throw sys::FormatException("The date pattern '" + std::string(pattern) + "' is not valid: " + u_errorName(status));

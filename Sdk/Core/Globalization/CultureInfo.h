@@ -43,9 +43,10 @@ class CultureInfo {
   // Invariant number text ("-2.5") with the culture's minus sign and decimal separator, ungrouped.
   std::string LocalizeNumberText(std::string_view invariantText) const;
   // The date-time under a custom pattern of the class library's letters (d, dd, ddd, dddd, M, MM, MMM,
-  // MMMM, yy, yyyy, h, hh, H, HH, m, mm, s, ss, t, tt, quoted literals; other letters are literal),
-  // read as UTC, with this culture's day and month names. sys::FormatException for a pattern the
-  // date formatter refuses.
+  // MMMM, yy, yyyy, h, hh, H, HH, m, mm, s, ss, t, tt, quoted literals, "/" and ":" for the culture's
+  // date and time separators; other letters are literal), or one standard letter alone (d, D, t, T, f,
+  // F, g, G, M, m, Y, y, s, u) for the culture's own pattern of that kind; read as UTC, with this
+  // culture's day and month names. sys::FormatException for a pattern the date formatter refuses.
   std::string FormatDateTime(const sys::DateTime& value, std::string_view pattern) const;
 
   bool operator==(const CultureInfo& other) const { return name_ == other.name_; }

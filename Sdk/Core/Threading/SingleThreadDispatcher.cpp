@@ -1,5 +1,6 @@
 #include "Sdk/Core/Threading/SingleThreadDispatcher.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -40,24 +41,36 @@ void SingleThreadDispatcher::Chain::Run(const Action& action) {
     std::lock_guard lock(threadRunningLock);
     threadRunning = std::thread::id();
   }
-  std::lock_guard lock(queueSizeLock);
-  --queueSize;
+  {
+    std::lock_guard lock(queueSizeLock);
+    --queueSize;
+  }
+  roomFreed.notify_all();
 }
 
-void SingleThreadDispatcher::Invoke(Action action) {
-  if (!CheckNotDisposed()) return;
+void SingleThreadDispatcher::Invoke(Action action) { Invoke(std::move(action), WhenFull::Drop); }
+
+bool SingleThreadDispatcher::Invoke(Action action, WhenFull whenFull) {
+  if (!CheckNotDisposed()) return false;
   if (chain_->IsRunningOnThisThread()) {
     RunGuarded<SingleThreadDispatcher>(action);
-    return;
+    return true;
   }
   {
-    std::lock_guard lock(chain_->queueSizeLock);
-    if (chain_->queueSize >= chain_->maxQueueSize) return;
+    std::unique_lock lock(chain_->queueSizeLock);
+    if (whenFull == WhenFull::WaitForRoom) {
+      // A cap below one would never make room: such a queue still takes one action at a time.
+      const std::int32_t cap = std::max(chain_->maxQueueSize, 1);
+      chain_->roomFreed.wait(lock, [&] { return chain_->queueSize < cap; });
+    } else if (whenFull == WhenFull::Drop && chain_->queueSize >= chain_->maxQueueSize) {
+      return false;
+    }
     ++chain_->queueSize;
   }
   std::lock_guard lock(chain_->lastTaskLock);
   chain_->lastTask = chain_->lastTask.ContinueWith(
       [chain = chain_, action = std::move(action)](const sys::Task<>&) { chain->Run(action); }, PoolContext());
+  return true;
 }
 
 void SingleThreadDispatcher::WaitToFinish() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/DateTime.h"
 #include "Sdk/Core/Globalization/CultureUtil.h"
 
 namespace {
@@ -69,6 +70,29 @@ TEST(CultureUtil, ACulturesOwnNamesCanBeReplacedByListsOfTheRightLength) {
   EXPECT_NE(GetCultureInfo("th-TH").DateTimeFormat().MonthNames(), months) << "the shared culture is untouched";
   EXPECT_THROW(thai.DateTimeFormat().SetDayNames(Names(13)), sys::ArgumentException);
   EXPECT_THROW(thai.DateTimeFormat().SetAbbreviatedMonthNames(Names(12)), sys::ArgumentException);
+}
+
+TEST(CultureUtil, DatePatternsTakeTheCulturesStandardPatternsAndSeparators) {
+  const sys::DateTime date(2026, 3, 5, 14, 7, 9);
+  const struct {
+    std::string culture;
+    std::string pattern;
+    std::string expected;
+  } cases[] = {
+      {"en-US", "d", "3/5/26"},
+      {"de-DE", "d", "05.03.26"},
+      {"en-US", "D", "Thursday, March 5, 2026"},
+      {"de-DE", "T", "14:07:09"},
+      {"en-US", "M", "March 5"},
+      {"en-US", "s", "2026-03-05T14:07:09"},
+      {"de-DE", "d/M", "5.3"},
+      {"fi-FI", "H:mm", "14.07"},
+      {"en-US", "d/M 'd' H:mm", "5/3 d 14:07"},
+      {"en-US", "dd", "05"},  // two letters are a custom pattern
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(GetCultureInfo(c.culture).FormatDateTime(date, c.pattern), c.expected) << c.culture << " " << c.pattern;
+  }
 }
 
 TEST(CultureUtil, CaseFollowsTheCulturesRules) {

@@ -11,6 +11,7 @@
 #include "Base/Format.h"
 #include "Sdk/Core/Conversion/ConvertInvariant.h"
 #include "Sdk/Core/Conversion/StringUtil.h"
+#include "Sdk/Core/Globalization/CultureInfo.h"
 
 namespace Qalvi::Content::QLocalization {
 
@@ -107,6 +108,19 @@ double Rounded(double value, std::int32_t decimals, sys::MidpointRounding mode) 
   return sys::Decimal::FromDouble(value).Round(decimals, mode).ToDouble();
 }
 
+// The short form's number in the culture. The rounding goes through the 28-digit decimal, which holds
+// neither NaN nor the infinities nor magnitudes from about 7.9e28; those (and all from 1e16, which
+// carry no fraction to round) take ICU's symbols and its scientific form instead.
+std::string ShortNumberText(double value, std::int32_t decimals, const Core::Util::CultureInfo& culture) {
+  constexpr double kNoFractionFrom = 1e16;
+  if (std::isfinite(value) && std::abs(value) < kNoFractionFrom) {
+    return culture.LocalizeNumberText(
+        Core::Util::ConvertInvariant::ToString(Rounded(value, decimals, sys::MidpointRounding::AwayFromZero)));
+  }
+  Rounded(0, decimals, sys::MidpointRounding::AwayFromZero);  // the same refusal of a bad decimals count
+  return culture.FormatNumber(value, "0.###############E0");
+}
+
 }  // namespace
 
 LocaleFormatter::LocaleFormatter(std::shared_ptr<TranslatorBase> t, std::shared_ptr<LocaleSelectorBase> l)
@@ -154,16 +168,13 @@ std::string LocaleFormatter::FormatShortFormatNumber(double raw, const std::stri
     double threshold = 0;
     double divisor = 0;
     if (!Core::Util::StringUtil::TryParseInvariant(parts[0], threshold) ||
-        !Core::Util::StringUtil::TryParseInvariant(parts[1], divisor) || divisor == 0 || threshold > raw) {
+        !Core::Util::StringUtil::TryParseInvariant(parts[1], divisor) || divisor == 0 || !(threshold <= raw)) {
       continue;
     }
     const std::int32_t decimals = Core::Util::StringUtil::ParseInt(parts[3], 0);
-    const double shortValue = Rounded(raw / divisor, decimals, sys::MidpointRounding::AwayFromZero);
-    return Replaced(parts[2], CurrencyDelim,
-                    culture.LocalizeNumberText(Core::Util::ConvertInvariant::ToString(shortValue)));
+    return Replaced(parts[2], CurrencyDelim, ShortNumberText(raw / divisor, decimals, culture));
   }
-  return culture.LocalizeNumberText(
-      Core::Util::ConvertInvariant::ToString(Rounded(raw, 0, sys::MidpointRounding::AwayFromZero)));
+  return ShortNumberText(raw, 0, culture);
 }
 
 std::string LocaleFormatter::formatCurrency(double raw, const std::string& currencyLocale, const std::string& type) const {

@@ -62,9 +62,9 @@ std::optional<std::string> FastLocalizer::GetString(LocalizerToken& token, std::
     if (!token.Attributes().Plural()) token.Attributes().Plural(Plural::Singular);
     token.Value(token.LookupValue());
   }
-  // The possessive replaces the value itself, so a second insertion of the token adds it once more.
+  // The token keeps its own value: each insertion forms the possessive from it afresh.
   if (token.Attributes().IsPossessive() && token.Locale().Substituter() && token.Value()) {
-    token.Value(token.Locale().Substituter()(*token.Value()));
+    return token.Locale().Substituter()(*token.Value());
   }
   return token.Value();
 }

@@ -136,7 +136,9 @@ std::string FastLocalizer::Truncate(std::string_view str, std::int32_t limit, st
   }
   // A negative limit cuts nothing off the front; the text is longer than any cut here.
   cut = std::clamp<std::int64_t>(cut, 0, length - 1);
-  const auto at = static_cast<std::size_t>(cut);
+  auto at = static_cast<std::size_t>(cut);
+  // Limits count UTF-16 units, but a character split in two would show as a replacement mark.
+  if (at > 0 && (text[at] & 0xFC00) == 0xDC00 && (text[at - 1] & 0xFC00) == 0xD800) --at;
   return sys::ToUtf8(std::u16string_view(text).substr(0, at)) + (text[at] == kSpace ? " ..." : "...");
 }
 

@@ -105,8 +105,9 @@ TEST(FastLocalizer, InsertedWordsAgreeWithTheirSlot) {
   const auto english = MainLocalizer("en_US");
   const auto anna = std::make_shared<LocalizerToken>(english->Locale(), "Anna");
   EXPECT_EQ(Translate(*english, "gift", {TokenOf(anna)}), "Anna's gift");
-  EXPECT_EQ(Translate(*english, "gift", {TokenOf(anna)}), "Anna's' gift")
-      << "the possessive replaces the token's value, so it is applied again";
+  EXPECT_EQ(Translate(*english, "gift", {TokenOf(anna)}), "Anna's gift")
+      << "each insertion forms the possessive from the token's own value";
+  EXPECT_EQ(anna->Value(), "Anna");
   EXPECT_EQ(Translate(*english, "gift", {TokenOf(std::make_shared<LocalizerToken>(english->Locale(), "James"))}),
             "James' gift");
 }
@@ -147,6 +148,8 @@ TEST(FastLocalizer, TruncatesAtTheWordBreakOfItsLocale) {
       {"th", "abcdefghijklmnopqrstuvwxyz12345", "abcdefghijklmno..."},
       {"zh_CN", "abcdefghijklmnopq stuvwxyz12345", "abcdefghijklmnopq st..."},
       {"zh_CN", "abcdefghijklmnopq" + zws + "tuvwxyz12345", "abcdefghijklmnopq..."},
+      // The cut at 20 units falls inside the emoji's surrogate pair and moves back before it.
+      {"en_US", "abcdefghijklmnopqrs\U0001F600uvwxyz12345", "abcdefghijklmnopqrs..."},
   };
   for (const auto& c : cases) EXPECT_EQ(MakeLocalizer(c.code)->Truncate(c.text, 20, 5), c.expected) << c.code << " " << c.text;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,25 @@ TEST_F(LocaleFormatterTest, FormatsNumbersInTheCultureAndShortNumbersByTheirEntr
   }
   EXPECT_THROW(In("en_US").FormatShortFormatNumber(1550, "QLocDateTimeFormats", "shortFormatTooPrecise"),
                sys::ArgumentOutOfRangeException);
+}
+
+TEST_F(LocaleFormatterTest, ShortFormsOfNumbersTheDecimalCannotHoldAreStillTexts) {
+  const double infinity = std::numeric_limits<double>::infinity();
+  const struct {
+    std::string code;
+    double raw;
+    std::string expected;
+  } cases[] = {
+      {"en_US", std::numeric_limits<double>::quiet_NaN(), "NaN"},  // below every threshold
+      {"en_US", infinity, "\u221EM"},
+      {"en_US", -infinity, "-\u221E"},
+      {"en_US", 8e34, "8E28M"},
+      {"de_DE", 1.5e35, "1,5E29M"},
+      {"en_US", -9e28, "-9E28"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(In(c.code).FormatShortFormatNumber(c.raw, "QLocDateTimeFormats", "shortFormat"), c.expected) << c.raw;
+  }
 }
 
 TEST_F(LocaleFormatterTest, FormatsCurrencyOfTheCurrentLocaleOnly) {

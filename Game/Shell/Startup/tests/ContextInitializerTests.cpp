@@ -10,6 +10,7 @@
 #include "Game/Shell/Startup/ContextInitializer.h"
 #include "Game/Shell/Startup/DeploymentSettings.h"
 #include "Game/Shell/Startup/TRVNAttributionContextInitializer.h"
+#include "Sdk/Ads/Engine/BaseAdEngineRequest.h"
 #include "Sdk/Ads/Engine/InitializationConfiguration.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Dictionary/DictionaryFileSettings.h"
@@ -76,6 +77,7 @@ class ContextInitializerTest : public ::testing::Test {
     settings.ulmSeed = "ulm-seed";
     settings.webStoreHosts = {"shop.example.test"};
     settings.webStoreDirectAuthLink = "https://shop.example.test";
+    settings.adEngineServerOrigin = "https://adengine.example.test";
     return settings;
   }
 };
@@ -147,6 +149,13 @@ TEST_F(ContextInitializerTest, TheAdEnginesTestConfigurationNamesTheDeployedTest
   Qalvi::QADE::InitializationConfiguration::SetTestMediatorCredentials({});
 }
 
+TEST_F(ContextInitializerTest, TheAdEnginesRequestsGoToTheDeployedServer) {
+  const std::string before = Qalvi::QADE::BaseAdEngineRequest::ServerOrigin();
+  ContextInitializer(Settings()).Initialize();
+  EXPECT_EQ(Qalvi::QADE::BaseAdEngineRequest::ServerOrigin(), "https://adengine.example.test");
+  Qalvi::QADE::BaseAdEngineRequest::SetServerOrigin(before);
+}
+
 TEST_F(ContextInitializerTest, AValueAnEarlierInitializerWroteStays) {
   Core::Context::GetInstance().CreateContext("AnalyticsService");
   Core::Context::GetInstance().PutData("AnalyticsService", "BatchEventCountToSent", std::int32_t{5});
@@ -206,9 +215,11 @@ TEST(DeploymentSettingsTest, MissingOrWrongValuesAreLoggedAndLeftEmpty) {
 
   const DeploymentSettings plainLinks = DeploymentSettings::Parse(
       R"({"privacyPolicyLink": "http://example.test/privacy", "webStoreDirectAuthLink": "http://shop.example.test",
-          "webStoreHosts": ["shop.example.test", 3]})");
+          "webStoreHosts": ["shop.example.test", 3], "adEngineServerOrigin": "http://adengine.example.test"})");
   EXPECT_EQ(plainLinks.privacyPolicyLink, "");
   EXPECT_EQ(plainLinks.webStoreDirectAuthLink, "");
+  EXPECT_EQ(plainLinks.adEngineServerOrigin, "");
+  EXPECT_THAT(log.Errors(), Contains(HasSubstr("'adEngineServerOrigin' is not an https link")));
   EXPECT_TRUE(plainLinks.webStoreHosts.empty());
   EXPECT_THAT(log.Errors(), Contains(HasSubstr("'privacyPolicyLink' is not an https link")));
   EXPECT_THAT(log.Errors(), Contains(HasSubstr("'webStoreDirectAuthLink' is not an https link")));

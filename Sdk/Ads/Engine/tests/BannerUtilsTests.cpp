@@ -110,9 +110,9 @@ TEST_F(BannerUtilsTest, ScreenInfoKeepsBannersOutOfTheInsetsItsSafeAreaLeavesAtT
       {"no safe area asked", stavo::Rect{0, 50, 1080, 1770}, false, 0, 0},
       {"no notch", std::nullopt, true, 0, 0},
       {"a notch at the top only", stavo::Rect{0, 0, 1080, 1820}, true, 100, 0},
-      {"a home indicator only", stavo::Rect{0, 50, 1080, 1870}, true, 50, 50},
-      {"both insets", stavo::Rect{0, 50, 1080, 1770}, true, 150, 50},
-      {"fractional rows", stavo::Rect{0, 50.75F, 1080, 1769.5F}, true, 150, 50},
+      {"a home indicator only", stavo::Rect{0, 50, 1080, 1870}, true, 0, 50},
+      {"both insets", stavo::Rect{0, 50, 1080, 1770}, true, 100, 50},
+      {"fractional rows", stavo::Rect{0, 50.75F, 1080, 1769.5F}, true, 99, 50},
   };
   AdLogger::SetImplementation("Native");
   UseScreen({1080, 1920, 420});

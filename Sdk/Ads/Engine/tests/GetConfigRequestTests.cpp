@@ -8,6 +8,7 @@
 #include "Engine/Testing/ScopedVariable.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
 #include "Sdk/Ads/Engine/GetConfigRequest.h"
+#include "Sdk/Ads/Engine/StavoWebRequestProxy.h"
 #include "Sdk/Ads/Engine/tests/EngineRequestTestSupport.h"
 
 namespace Qalvi::QADE::testing {
@@ -131,6 +132,44 @@ TEST_F(GetConfigRequestTest, AnAnswerThatIsNotAnObjectSucceedsWithNone) {
     EXPECT_EQ(outcome.config, nullptr) << body;
   }
   EXPECT_THAT(console_.Texts(), Contains(HasSubstr("get config call completed successfully")));
+}
+
+// The engine's web request that keeps no download buffer, so that a success comes without a text.
+class WithoutDownloadBuffer final : public IStavoWebRequestProxy {
+ public:
+  bool IsDone() const override { return inner_.IsDone(); }
+  int Timeout() const override { return inner_.Timeout(); }
+  void SetTimeout(int seconds) override { inner_.SetTimeout(seconds); }
+  stavo::UploadHandlerRaw* UploadHandler() const override { return inner_.UploadHandler(); }
+  void SetUploadHandler(std::unique_ptr<stavo::UploadHandlerRaw> handler) override {
+    inner_.SetUploadHandler(std::move(handler));
+  }
+  stavo::DownloadHandlerBuffer* DownloadHandler() const override { return nullptr; }
+  void SetDownloadHandler(std::unique_ptr<stavo::DownloadHandlerBuffer>) override {}
+  stavo::WebRequestResult Result() const override { return inner_.Result(); }
+  std::optional<std::string> Error() const override { return inner_.Error(); }
+  void Initialize(const std::string& url, const std::string& method) override { inner_.Initialize(url, method); }
+  void SetRequestHeader(const std::string& name, const std::string& value) override {
+    inner_.SetRequestHeader(name, value);
+  }
+  void SendWebRequest() override { inner_.SendWebRequest(); }
+  void Abort() override { inner_.Abort(); }
+  void Dispose() override { inner_.Dispose(); }
+
+ private:
+  StavoWebRequestProxy inner_;
+};
+
+TEST_F(GetConfigRequestTest, ASuccessWithoutATextToReadReachesTheFailureCallback) {
+  server_.Script(FakeEngineServer::GetInitConfig, {FakeEngineServer::Json(R"({"type":"stv"})")});
+  AdEngineRequestParameters parameters;
+  parameters.WebRequest = std::make_unique<WithoutDownloadBuffer>();
+  Outcome outcome;
+  Send(std::make_shared<GetConfigRequest>(std::move(parameters)), outcome, 1);
+  ASSERT_TRUE(StepUntilEnded(outcome));
+  EXPECT_EQ(outcome.successes, 0);
+  EXPECT_EQ(outcome.failures, 1);
+  EXPECT_EQ(outcome.error, std::optional<std::string>(GetConfigRequest::NO_ANSWER_TEXT));
 }
 
 TEST_F(GetConfigRequestTest, AFailingServerIsAskedFiveTimesWithGrowingPauses) {

@@ -48,8 +48,8 @@ class TrackingUrlListTests : public stavo::testing::EngineTest {
 
 TEST_F(TrackingUrlListTests, EachUrlIsFetchedOnceInOrderAndItsOutcomeWritten) {
   server_.Answer("/a", HttpAnswer{200, {}, "ok", {}});
-  server_.Answer("/long", HttpAnswer{200, {}, std::string(1000, 'x'), {}});
-  const TrackingUrlList list(std::vector<std::string>{server_.Url("/a"), server_.Url("/missing"), server_.Url("/long")});
+  server_.Answer("/b", HttpAnswer{200, {}, "answer-body", {}});
+  const TrackingUrlList list(std::vector<std::string>{server_.Url("/a"), server_.Url("/missing"), server_.Url("/b")});
 
   const auto lines = PingLines(list, 3);
 
@@ -58,10 +58,28 @@ TEST_F(TrackingUrlListTests, EachUrlIsFetchedOnceInOrderAndItsOutcomeWritten) {
   EXPECT_EQ(server_.Requests()[1].target, "/missing");
   EXPECT_EQ(server_.Requests()[0].method, "GET");
   ASSERT_EQ(lines.size(), 3U);
-  EXPECT_EQ(lines[0], "[] TrackingUrlList Pinged tracking url: " + server_.Url("/a") + ", response: ok");
+  EXPECT_EQ(lines[0], "[] TrackingUrlList Pinged tracking url: " + server_.Url("/a"));
   EXPECT_TRUE(lines[1].starts_with("[] TrackingUrlList Tracking URL request failed: ")) << lines[1];
-  EXPECT_EQ(lines[2], "[] TrackingUrlList Pinged tracking url: " + server_.Url("/long") + ", response: " +
-                          std::string(256, 'x') + "... (1000 bytes)");
+  EXPECT_EQ(lines[2], "[] TrackingUrlList Pinged tracking url: " + server_.Url("/b")) << "the answer is not logged";
+}
+
+// A tracking URL's query carries the impression's values: the lines show scheme, host and path.
+TEST_F(TrackingUrlListTests, TheLinesShowEachUrlWithoutItsQueryFragmentOrUserInformation) {
+  AdLogger::SetAdLogLevel(AdLogger::LogLevel::Trace);
+  server_.Answer("/t/imp", HttpAnswer{200, {}, "ok", {}});
+  const std::string origin = server_.Url("");
+  const std::string withQuery = server_.Url("/t/imp?impressionId=imp-1&sig=abc#frag");
+  const std::string withUser = "http://user:pass@" + origin.substr(std::string("http://").size()) + "/t/imp?x=1";
+
+  const auto lines = PingLines(TrackingUrlList(std::vector<std::string>{withQuery, withUser}), 3);
+
+  ASSERT_EQ(server_.Requests().size(), 2U);
+  EXPECT_EQ(server_.Requests()[0].target, "/t/imp?impressionId=imp-1&sig=abc") << "the ping itself is whole";
+  ASSERT_EQ(lines.size(), 3U);
+  EXPECT_EQ(lines[0], "implementation= class=TrackingUrlList method=RequestUrls params=[[\"" + origin + "/t/imp\",\"" +
+                          origin + "/t/imp\"]]");
+  EXPECT_EQ(lines[1], "[] TrackingUrlList Pinged tracking url: " + origin + "/t/imp");
+  EXPECT_EQ(lines[2], "[] TrackingUrlList Pinged tracking url: " + origin + "/t/imp");
 }
 
 TEST_F(TrackingUrlListTests, OnlyHttpAndHttpsUrlsAreRequested) {

@@ -221,5 +221,22 @@ TEST_F(QADEManagerDAPIconTests, AMissingPlacementOrElementIsAnErrorAndMovesNothi
   EXPECT_EQ(ShownPlace(), "showDAPIcon(PlayerActivity, DAPView#1, \"home\", 10, 20, 64, 32)");
 }
 
+// The debug menu hands "" for a slot-tree leaf without a slot name.
+TEST_F(QADEManagerDAPIconTests, AnEmptySlotIsRefusedAndPositioningItIsTheMissingPlacementError) {
+  stavo::Canvas& canvas = NewCanvas(stavo::CanvasRenderMode::ScreenSpaceOverlay);
+  const stavo::RectTransform& icon = NewElement(canvas, {100, 1800}, {200, 100});
+  const stavo::ConsoleCapture console;
+
+  facade_->CreateDAPIcon("", DynamicAdPlacement::DefaultMaxAdWidth, DynamicAdPlacement::DefaultMaxAdHeight);
+  facade_->SetDAPIconPosition("", 1, 2, 3, 4);
+  facade_->SetDAPIconPosition("", &icon);
+  facade_->SetDAPIconPositionWithRectTransform("", &icon);
+
+  EXPECT_FALSE(facade_->IsDAPExists(""));
+  EXPECT_EQ(console.Texts(), (Texts{"[Native] DAP: null or empty Ad Slot.", "[Native] DAP: null or empty Ad Slot.",
+                                    "[Native] DAP for  not available", "[Native] DAP for  not available",
+                                    "[Native] DAP: null or empty Ad Slot.", "[Native] DAP for  not available"}));
+}
+
 }  // namespace
 }  // namespace Qalvi::QADE

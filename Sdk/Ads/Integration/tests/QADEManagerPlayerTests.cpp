@@ -13,6 +13,8 @@
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/InstalledNativeAdSdk.h"
 #include "Engine/Testing/StepUntil.h"
+#include "Engine/Core/Console.h"
+#include "Sdk/Ads/Engine/AdLogger.h"
 #include "Sdk/Ads/Engine/Credit.h"
 #include "Sdk/Ads/FakeServer/FakeEngineServer.h"
 #include "Sdk/Ads/Integration/QADEManager.h"
@@ -120,6 +122,32 @@ TEST_F(QADEManagerPlayerTests, ACreditIsGrantedOnlyForARewardOrAFinalRefusalAndT
   const auto late = std::make_shared<TestCredit>(journal, "rv", "home", "imp-2");
   Credit::InvokeCreditAvailable(late);
   EXPECT_TRUE(journal.empty()) << "disposal unhooks the facade";
+}
+
+TEST_F(QADEManagerPlayerTests, TheCreditValidationLinesAtTraceShowTheRewardButNotItsSignature) {
+  constexpr std::string_view kSignature = "9c1e3f5b7d9a1c3e5f7e4f1b7d0a2c6e";
+  const auto facade = QADEManager::Create();
+  facade->InitializeSDKWithQadeContext(3, "app-1", nullptr, "1.0");
+  const AdLogger::LogLevel savedLevel = AdLogger::AdLogLevel();
+  AdLogger::SetAdLogLevel(AdLogger::LogLevel::Trace);
+  facade->OnCreditValidationSuccess.Subscribe([](const CreditSuccessEventArgs&) {});
+  Texts journal;
+  const auto credit = std::make_shared<TestCredit>(journal, "rv", "home", "imp-1");
+  const stavo::ConsoleCapture console;
+
+  Credit::InvokeCreditAvailable(credit);
+  credit->Succeed(Reward("coins", "10", "v", std::string(kSignature)));
+
+  Texts validationLines;
+  for (const std::string& line : console.Texts()) {
+    if (line.find("method=CreditAvailable") != std::string::npos) validationLines.push_back(line);
+  }
+  AdLogger::SetAdLogLevel(savedLevel);
+  ASSERT_EQ(validationLines.size(), 2U);
+  EXPECT_NE(validationLines[0].find(R"(params=["imp-1","coins","10","v","[Redacted]","home"])"), std::string::npos)
+      << validationLines[0];
+  for (const std::string& line : validationLines) EXPECT_EQ(line.find(kSignature), std::string::npos) << line;
+  facade->Dispose();
 }
 
 TEST_F(QADEManagerPlayerTests, ANewContextTakesOnlyWhatItLacksFromThePreviousOne) {

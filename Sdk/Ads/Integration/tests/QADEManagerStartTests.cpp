@@ -161,6 +161,33 @@ TEST_F(QADEManagerStartTests, TheShippedStartRunsTheNativeRunnerAndReportsTheMed
               ::testing::Contains("setConsentManagementConfigAttributes(\"Usercentrics\", true, false)"));
 }
 
+// With no engine server answering, the consent pass falls back on the SDK's own consent management:
+// the SDK hears of it before the facade reports the start, so before the game can ask for any ad.
+TEST_F(QADEManagerStartTests, WithoutAnAnsweringServerTheSdkGetsTheFallbackConsentBeforeItsFirstAdRequest) {
+  server_.Answer(testing::FakeEngineServer::GetInitConfig, testing::FakeEngineServer::Status(500));
+  Texts callsWhenStarted;
+  facade_->OnSDKInitialized.Subscribe(
+      [&](QADEConstants::SDK, const std::string&) { callsWhenStarted = sdk_->CallTexts(); });
+
+  Start();
+  ASSERT_TRUE(StepInRealTime([&] { return !results_.empty(); }, 0.5));
+  facade_->PrecacheRewardedAd("rv");
+
+  EXPECT_EQ(server_.Requests(testing::FakeEngineServer::GetInitConfig).size(), 5U) << "the pass gave up";
+  const Texts fallback{"setShouldCollectConsent(false)", "setConsentManagementConfigAttributes(\"Qalvi\", false, false)",
+                       "setGDPRConsent(PlayerActivity)"};
+  for (const std::string& call : fallback) EXPECT_THAT(callsWhenStarted, ::testing::Contains(call));
+  const Texts calls = sdk_->CallTexts();
+  const auto firstAdRequest = std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
+    return call.starts_with("createRewardedAd(");
+  });
+  ASSERT_NE(firstAdRequest, calls.end());
+  for (const std::string& call : fallback) {
+    EXPECT_LT(std::find(calls.begin(), calls.end(), call), firstAdRequest) << call;
+  }
+  facade_->DestroyRewardedAd("rv");
+}
+
 TEST_F(QADEManagerStartTests, RefusedArgumentsEndTheStartAtOnceWithTheirMessage) {
   struct Case {
     int clientId;

@@ -32,26 +32,35 @@ class NativeBannerAdTest : public EngineTest {
 };
 
 TEST_F(NativeBannerAdTest, ABannerIsPlacedInPixelsFromItsSizePositionAndTheRecordedSafeArea) {
+  // Safe areas counted from the lower left of the 1920 rows.
+  const std::optional<stavo::Rect> none;
+  const std::optional<stavo::Rect> topInset = stavo::Rect{0, 0, 1080, 1840};
+  const std::optional<stavo::Rect> bottomInset = stavo::Rect{0, 100, 1080, 1820};
+  const std::optional<stavo::Rect> bothInsets = stavo::Rect{0, 100, 1080, 1740};
   struct Case {
     AdSize size;
     BannerPosition position;
-    bool notched;
+    std::optional<stavo::Rect> safeArea;
     std::string created;
   };
   const std::vector<Case> cases{
-      {{320, 50}, BannerPosition::Bottom, false, "createBannerView(PlayerActivity, \"b\", 120, 1789, 320, 50)"},
-      {{320, 50}, BannerPosition::TopLeft, false, "createBannerView(PlayerActivity, \"b\", 120, 1789, 320, 50)"},
-      {{320, 50}, BannerPosition::Unset, false, "createBannerView(PlayerActivity, \"b\", 120, 1789, 320, 50)"},
-      {{320, 50}, BannerPosition::Middle, false, "createBannerView(PlayerActivity, \"b\", 120, 895, 320, 50)"},
-      {{320, 50}, BannerPosition::Top, false, "createBannerView(PlayerActivity, \"b\", 120, 0, 320, 50)"},
+      {{320, 50}, BannerPosition::Bottom, none, "createBannerView(PlayerActivity, \"b\", 120, 1789, 320, 50)"},
+      {{320, 50}, BannerPosition::TopLeft, none, "createBannerView(PlayerActivity, \"b\", 120, 1789, 320, 50)"},
+      {{320, 50}, BannerPosition::Unset, none, "createBannerView(PlayerActivity, \"b\", 120, 1789, 320, 50)"},
+      {{320, 50}, BannerPosition::Middle, none, "createBannerView(PlayerActivity, \"b\", 120, 895, 320, 50)"},
+      {{320, 50}, BannerPosition::Top, none, "createBannerView(PlayerActivity, \"b\", 120, 0, 320, 50)"},
       // The width is cut to the screen's, never the height.
-      {{728, 90}, BannerPosition::Bottom, false, "createBannerView(PlayerActivity, \"b\", 0, 1684, 728, 90)"},
-      // A notch of 80 rows at the top and 100 at the bottom.
-      {{320, 50}, BannerPosition::Bottom, true, "createBannerView(PlayerActivity, \"b\", 120, 1689, 320, 50)"},
-      {{320, 50}, BannerPosition::Top, true, "createBannerView(PlayerActivity, \"b\", 120, 180, 320, 50)"},
+      {{728, 90}, BannerPosition::Bottom, none, "createBannerView(PlayerActivity, \"b\", 0, 1684, 728, 90)"},
+      // Each banner keeps out of the inset at its own edge only: 80 rows at the top, 100 at the bottom.
+      {{320, 50}, BannerPosition::Top, topInset, "createBannerView(PlayerActivity, \"b\", 120, 80, 320, 50)"},
+      {{320, 50}, BannerPosition::Top, bottomInset, "createBannerView(PlayerActivity, \"b\", 120, 0, 320, 50)"},
+      {{320, 50}, BannerPosition::Top, bothInsets, "createBannerView(PlayerActivity, \"b\", 120, 80, 320, 50)"},
+      {{320, 50}, BannerPosition::Bottom, topInset, "createBannerView(PlayerActivity, \"b\", 120, 1789, 320, 50)"},
+      {{320, 50}, BannerPosition::Bottom, bottomInset, "createBannerView(PlayerActivity, \"b\", 120, 1689, 320, 50)"},
+      {{320, 50}, BannerPosition::Bottom, bothInsets, "createBannerView(PlayerActivity, \"b\", 120, 1689, 320, 50)"},
   };
-  for (const auto& [size, position, notched, created] : cases) {
-    GetEngine().SetSafeArea(notched ? std::optional(stavo::Rect{0, 100, 1080, 1740}) : std::nullopt);
+  for (const auto& [size, position, safeArea, created] : cases) {
+    GetEngine().SetSafeArea(safeArea);
     sdk_->ClearCalls();
     const auto banner = NativeBannerAd::Create("b", size, position, true);
     const auto calls = sdk_->CallsOf("createBannerView");

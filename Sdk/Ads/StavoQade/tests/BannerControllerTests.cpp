@@ -402,6 +402,30 @@ TEST_F(BannerControllerTest, HidingWhileARotationWaitsAbandonsItAndItsLateAnswer
   EXPECT_FALSE(Has("failedLoadAd"));
 }
 
+TEST_F(BannerControllerTest, AFailedRotationLoadKeepsTheRotationGoingAndTheNextAnswerIsShown) {
+  Make();
+  Serve(Answer({Item(1)}));
+  Loaded();
+  banner_->Show();
+  server_.Script(FakeEngineServer::SelectAds,
+                 {FakeEngineServer::Delayed(FakeEngineServer::Json(Answer({})), std::chrono::milliseconds(300))});
+  Advance(30);
+  ASSERT_EQ(banner_->DisplayState, Display::ReadyToRotate) << "the rotation waits for the precache";
+  ASSERT_TRUE(StepUntil([&] { return Has("failedAd"); }));
+  EXPECT_EQ(Field(Last("failedAd"), "cause"), "LOAD_FAILED");
+  EXPECT_EQ(banner_->DisplayState, Display::RotationFailed);
+  EXPECT_THAT(timers_.Live(), Contains(30.0)) << "the next rotation is set";
+
+  // The delayed reload brings the next answer, which the next rotation shows.
+  Advance(1);
+  Serve(Answer({Item(2)}));
+  Loaded();
+  Advance(29);
+  EXPECT_EQ(banner_->DisplayState, Display::DisplayedAd);
+  EXPECT_EQ(banner_->AdSlot->Ad->LineItemId, 2);
+  EXPECT_EQ(events_.back(), "AdDisplayed banner_main");
+}
+
 TEST_F(BannerControllerTest, AStaleAnswerNoLongerFailsTheLoadThatRunsWhenItArrives) {
   server_.Script(FakeEngineServer::SelectAds,
                  {FakeEngineServer::Delayed(FakeEngineServer::Json(Answer({Item(1)})), std::chrono::milliseconds(200))});

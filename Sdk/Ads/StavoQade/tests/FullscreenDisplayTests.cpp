@@ -175,6 +175,27 @@ TEST_F(InterstitialDisplayTest, AContainerThatNeverComesFailsTheShowAtTheDisplay
   EXPECT_THAT(Reports("displayedAd"), IsEmpty());
 }
 
+TEST_F(InterstitialDisplayTest, AContainerThePlatformRefusesFailsTheShowAndTheNextShowWorks) {
+  auto ad = Make<InterstitialController>();
+  ASSERT_TRUE(Load(*ad, SelectAdsJson({LineItemJson(1)})));
+  int failedToDisplay = 0;
+  ad->AdFailedToDisplay.Subscribe([&](const InterstitialAd*, const AdEventArgs&) { ++failedToDisplay; });
+  Platform().AnswerNullOnNextCreate("createInterstitialAdContainer");
+
+  ad->Show(std::string("level_end"));
+  EXPECT_EQ(ad->DisplayState, States::Idle);
+  EXPECT_THAT(Reports(), Contains("failedAd | DISPLAY_FAILED | adContainer could not be created"));
+  EXPECT_THAT(ReportTypes(), Contains("failedAdDetails"));
+  // Before any impression only the report service hears of it.
+  EXPECT_EQ(failedToDisplay, 0);
+
+  AnswerSelectAds(SelectAdsJson({LineItemJson(2)}));
+  ad->Show(std::string("level_end"));
+  ASSERT_TRUE(StepUntilDisplayed(*ad));
+  EXPECT_EQ(Lines("InterstitialControllerBase show: display state is not idle"), 0U);
+  EXPECT_EQ(ad->AdSlot->Ad->LineItemId, 2);
+}
+
 TEST_F(InterstitialDisplayTest, AWaitingShowFailsQuietlyWhenTheLoadFails) {
   auto ad = Make<InterstitialController>();
   int failedToDisplay = 0;

@@ -90,7 +90,7 @@ class IncentivizedCreditQueueTest : public stavo::testing::EngineTest {
   }
   bool StepUntil(const std::function<bool()>& done) { return stavo::testing::StepUntil(Host(), done); }
 
-  static const PendingCreditStorage::Credits& Stored() { return PendingCreditStorage::SharedStorage().GetPendingCredits(); }
+  static const PendingCreditStorage::Credits& Stored() { return PendingCreditStorage::SharedStorage()->GetPendingCredits(); }
   static std::string StoredText() { return stavo::Valstash::GetString(PendingCreditStorage::PLAYER_PREFS).value_or(""); }
   std::shared_ptr<StavoQadeCredit> LastAnnounced() const {
     return announced_.empty() ? nullptr : std::dynamic_pointer_cast<StavoQadeCredit>(announced_.back());
@@ -225,7 +225,7 @@ TEST_F(IncentivizedCreditQueueTest, HandedOverAndStoredCreditsAreMergedUnderThei
   auto stored = MakeCredit("shared");
   stored->SetSurfaceName(std::string("stored-surface"));
   stored->NotificationCount = 4;
-  PendingCreditStorage::SharedStorage().SaveCredit(stored);
+  PendingCreditStorage::SharedStorage()->SaveCredit(stored);
   PendingCreditStorage::ResetForNewRun();
   sdk_.Helper().ScriptPendingCredits(std::string(R"({
       "a":{"name":"native_slot","w2eRewardClaim":"shared","w2eRewardClaimSignature":"s","w2eProviderPayload":"p",
@@ -285,6 +285,23 @@ TEST_F(IncentivizedCreditQueueTest, AfterDestroyNoPassRuns) {
   EXPECT_EQ(Stored().Size(), 1U);
 }
 
+TEST_F(IncentivizedCreditQueueTest, AResetLeavesALivingQueueItsStorageUntilTheQueueGoes) {
+  IncentivizedCreditQueue& queue = StartQueue();
+  const std::weak_ptr<PendingCreditStorage> queuesStorage = PendingCreditStorage::SharedStorage();
+  PendingCreditStorage::ResetForNewRun();
+  ASSERT_FALSE(queuesStorage.expired());
+
+  queue.AddCredit(MakeCredit("claim-1"));
+  EXPECT_EQ(queuesStorage.lock()->GetPendingCredits().Size(), 1U);
+  EXPECT_NE(StoredText().find("claim-1"), std::string::npos);
+  queue.ProcessedCredit(LastAnnounced());
+  EXPECT_EQ(StoredText(), R"({"pendingCredits":[]})");
+
+  queue_->Destroy();
+  queue_.reset();
+  EXPECT_TRUE(queuesStorage.expired());
+}
+
 TEST_F(IncentivizedCreditQueueTest, InvalidCreditsAreNeitherQueuedNorStored) {
   IncentivizedCreditQueue& queue = StartQueue();
   queue.AddCredit(nullptr);
@@ -292,8 +309,8 @@ TEST_F(IncentivizedCreditQueueTest, InvalidCreditsAreNeitherQueuedNorStored) {
                                                     std::string("p"), std::string("ps")));
   EXPECT_THAT(announced_, IsEmpty());
   EXPECT_EQ(Stored().Size(), 0U);
-  PendingCreditStorage::SharedStorage().SaveCredit(MakeCredit(""));
-  PendingCreditStorage::SharedStorage().RemoveCredit(nullptr);
+  PendingCreditStorage::SharedStorage()->SaveCredit(MakeCredit(""));
+  PendingCreditStorage::SharedStorage()->RemoveCredit(nullptr);
   EXPECT_THAT(console_.Texts(), Contains(::testing::HasSubstr(
                                     "PendingCreditStorage SaveCredit: trying to add invalid credit to storage")));
   EXPECT_THAT(console_.Texts(), Contains(::testing::HasSubstr(

@@ -99,11 +99,12 @@ void NetworkScopeManager::RegisterNetworkOutgoingTransfer(const std::string* url
 }
 
 NetworkProfilingResult NetworkScopeManager::GetNetworkProfilingResult() {
-  std::lock_guard lock(accessLock_);
+  // Copies taken under the lock: the live records go on changing with every transfer reported.
+  const ProfilerState state = SaveState();
   NetworkProfilingResult result;
-  for (const auto& [uid, info] : profilerState_.UsedScopeInfos) result.NetworkScopeInfos.push_back(info);
-  for (const auto& [url, info] : profilerState_.UrlTrafficInfos) result.UrlTrafficInfos.push_back({url, info});
-  result.TotalTrafficInfo = profilerState_.TotalTrafficInfo;
+  for (const auto& [uid, info] : state.UsedScopeInfos) result.NetworkScopeInfos.push_back(info);
+  for (const auto& [url, info] : state.UrlTrafficInfos) result.UrlTrafficInfos.push_back({url, info});
+  result.TotalTrafficInfo = state.TotalTrafficInfo;
   return result;
 }
 

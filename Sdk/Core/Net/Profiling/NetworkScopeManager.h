@@ -27,6 +27,7 @@ class NetworkScopeManager : public Util::IDisposable {
   static void OnScopeEnd(std::optional<ScopeUid> previousNetworkScopeUid);
   void RegisterNetworkIncomingTransfer(const std::string* url, std::uint64_t dataSize, const NetworkCaller& caller);
   void RegisterNetworkOutgoingTransfer(const std::string* url, std::uint64_t dataSize, const NetworkCaller& caller);
+  // Copies of the records, which later transfers leave as they are.
   NetworkProfilingResult GetNetworkProfilingResult();
   void Reset();
   ProfilerState SaveState();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Base/DateTime.h"
@@ -154,6 +157,32 @@ TEST(NetworkProfilerTest, TrafficCountsForTheInnermostScopeOfItsThread) {
   EXPECT_FALSE(manager->GetNetworkProfilingResult().TotalTrafficInfo->IsTrafficDetected());
   manager->SetState(saved);
   EXPECT_EQ(manager->GetNetworkProfilingResult().TotalTrafficInfo->IncomingTransfers, 2u);
+  manager->Reset();
+}
+
+// Under ThreadSanitizer this is also the race of a reader of the result with the transfers reported.
+TEST(NetworkProfilerTest, AResultHoldsCopiesThatLaterTransfersLeaveAlone) {
+  const auto manager = NetworkScopeManager::NetworkScopeManagerInstance();
+  ASSERT_TRUE(manager);
+  manager->Reset();
+  const std::string page = "http://a/page";
+  manager->RegisterNetworkIncomingTransfer(&page, 40, kCaller);
+  const NetworkProfilingResult before = manager->GetNetworkProfilingResult();
+
+  std::thread reporter([&] {
+    for (int i = 0; i < 200; ++i) manager->RegisterNetworkIncomingTransfer(&page, 1, kCaller);
+  });
+  std::uint64_t seen = 0;
+  for (int i = 0; i < 200; ++i) {
+    const NetworkProfilingResult during = manager->GetNetworkProfilingResult();
+    seen = std::max(seen, during.TotalTrafficInfo->IncomingTransferredBytes + during.UrlTrafficInfos.at(0).TrafficInfo->IncomingBytesList.size());
+  }
+  reporter.join();
+  EXPECT_GE(seen, 41U);
+  EXPECT_EQ(before.TotalTrafficInfo->IncomingTransferredBytes, 40U);
+  ASSERT_EQ(before.UrlTrafficInfos.size(), 1U);
+  EXPECT_EQ(before.UrlTrafficInfos[0].TrafficInfo->IncomingBytesList, std::vector<std::uint64_t>{40});
+  EXPECT_EQ(manager->GetNetworkProfilingResult().TotalTrafficInfo->IncomingTransferredBytes, 240U);
   manager->Reset();
 }
 

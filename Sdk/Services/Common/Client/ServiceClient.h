@@ -2,8 +2,9 @@
 // The service client over the parent company's web client. Each request gets the gateway's headers
 // ("app-id", "client-id", the session's "Authorization", "Qt-App-Load-Id" when set), a gzip body when
 // that saves bytes at or above the settings' threshold, and the client's own time-out on the settings'
-// dispatcher. Requests and answers are logged at Info with "Authorization" and the JSON members "token",
-// "secret" and "sso_token" shown as "[Redacted]". A 403 whose authorization class says the session is
+// dispatcher. Requests and answers are logged at Info with "Authorization", the answer's "Set-Cookie" and
+// every other secret-named header or JSON member ("token", "secret", "sso_token" among them) shown as
+// "[Redacted]"; an answer's body shows only as its size and fingerprint. A 403 whose authorization class says the session is
 // gone raises SessionExpired once per ready session; the failed result still reaches the caller.
 
 #include <cstdint>

@@ -4,6 +4,8 @@
 #include <exception>
 #include <istream>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "Base/Utf16.h"
 #include "Sdk/Core/FileSystem/IOExceptions.h"
@@ -17,6 +19,33 @@ namespace Qalvi::Qdk::Services::Common {
 namespace {
 using Log = Core::QLogger::Log<FileJobStorageLog>;
 using Core::Util::Storage::Profiling::StorageProfiler;
+
+struct ReadLine {
+  bool found = false;
+  // The line's bytes with its "\n"; a longer line than the limit is consumed but not kept.
+  std::int64_t bytes = 0;
+  bool tooLong = false;
+};
+
+// Reads up to the next "\n" or the end, keeping at most SerializedJobLine::MaxLineBytes of it.
+ReadLine ReadBoundedLine(std::istream& input, std::string& line) {
+  line.clear();
+  ReadLine read;
+  std::streambuf& buffer = *input.rdbuf();
+  for (int c = buffer.sbumpc(); c != std::char_traits<char>::eof(); c = buffer.sbumpc()) {
+    read.found = true;
+    ++read.bytes;
+    if (c == '\n') return read;
+    if (line.size() < SerializedJobLine::MaxLineBytes) {
+      line.push_back(static_cast<char>(c));
+    } else {
+      read.tooLong = true;
+    }
+  }
+  if (read.found) ++read.bytes;  // the line's "\n" as the writer counts it
+  return read;
+}
+
 }  // namespace
 
 void FileJobLoader::Load(const std::string& file, bool keep, const LineHandler& handler,
@@ -31,16 +60,21 @@ void FileJobLoader::Load(const std::string& file, bool keep, const LineHandler& 
           file, Core::Util::FileMode::Open, Core::Util::FileAccess::Read, Core::Util::FileShare::None);
       std::istream& input = stream->Stream();
       std::string line;
-      while (std::getline(input, line)) {
+      for (ReadLine read = ReadBoundedLine(input, line); read.found; read = ReadBoundedLine(input, line)) {
+        usedStorage += read.bytes;
+        ++linesRead;
+        if (read.tooLong) {
+          Log::Warn("Skipped line #{0} of {1}: it is longer than {2} bytes.", linesRead, file,
+                    static_cast<std::int64_t>(SerializedJobLine::MaxLineBytes));
+          continue;
+        }
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        usedStorage += static_cast<std::int64_t>(line.size()) + 1;
         StorageProfiler::RegisterStorageInputTransfer(file, 2 * static_cast<std::uint64_t>(sys::Utf16Length(line)));
         if (static_cast<std::int64_t>(lines.size()) >= maxQueuedJobs_) {
           if (!lines.empty()) lines.pop_front();
           ++dropped;
         }
         if (maxQueuedJobs_ > 0) lines.push_back(std::move(line));
-        ++linesRead;
       }
       if (input.bad()) throw Core::Util::IOException("Could not read the file '" + file + "'.");
       stream->Dispose();

@@ -1,7 +1,7 @@
 #pragma once
 // Reads one batch file of the file job storage back at start-up, on the storage's I/O thread with
-// its writer lock held. Only the last `maxQueuedJobs` lines of a file are kept; a line that breaks the
-// line rules ends the file; a line the handler cannot read is logged and skipped. A file read to its
+// its writer lock held. Only the last `maxQueuedJobs` lines of a file are kept; a line longer than
+// SerializedJobLine::MaxLineBytes is skipped with a warning; a line that breaks the line rules ends the file; a line the handler cannot read is logged and skipped. A file read to its
 // end is deleted unless kept; a file that cannot be opened, read or deleted stays on disk.
 
 #include <cstdint>

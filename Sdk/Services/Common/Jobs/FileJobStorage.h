@@ -12,7 +12,10 @@
 // storage on a folder disposes the first. A storage whose construction failed a check stays inert:
 // every operation logs a failed precondition and does nothing (BeginBatch answers 0).
 //
-// Dispose blocks until every job accepted before it is written.
+// No call is dropped: while MaxQueuedJobs actions wait for the I/O thread, Store waits for room;
+// batch switches and deletions pass the cap, since a lost switch would write into the batch being sent
+// and a lost deletion would send a confirmed batch again. Dispose blocks until every job accepted
+// before it is written. A destroyed storage raises no more events, even those already queued.
 //
 // Owned by its client, which disposes it; the dispatchers, settings, serializer and file system are
 // shared. The I/O dispatcher is disposed with the storage even when the caller supplied it.
@@ -85,12 +88,17 @@ class FileJobStorage : public IBatchedJobStorage<TJob> {
 
  private:
   using Log = Core::QLogger::Log<FileJobStorageLog>;
+  using WhenFull = Core::Threading::SingleThreadDispatcher::WhenFull;
 
-  // Shared with the raises queued on the main-thread dispatcher, which may run after the storage is gone.
+  // Owned by the storage alone: the raises queued on the main-thread dispatcher hold it weakly, so that
+  // those running after the storage is gone do nothing.
   struct Events {
     typename Base::JobLoadedEvent jobLoaded;
     typename Base::InsufficientJobStorageEvent insufficient;
   };
+
+  // How much of a refused line a log message shows.
+  static constexpr std::size_t kLoggedLineUnits = 10240;
 
   static std::string Decimal(std::int32_t value) { return sys::ToInvariantString(static_cast<std::int64_t>(value)); }
   std::string BatchFile(std::int32_t batchId) const {
@@ -201,9 +209,9 @@ void FileJobStorage<TJob>::Init() {
   if (!Preconditions::True(!initialized_ && !disposed_.load(), "!initialized && !disposed")) return;
   Log::Trace("Initialized called.");
   initialized_ = true;
-  fileIODispatcher_->Invoke([this] { LoadJobs(); });
+  fileIODispatcher_->Invoke([this] { LoadJobs(); }, WhenFull::Exceed);
   // Batch 0's jobs were just read back: emptying its file loses none of them.
-  fileIODispatcher_->Invoke([this] { OpenStream(0, false); });
+  fileIODispatcher_->Invoke([this] { OpenStream(0, false); }, WhenFull::Exceed);
 }
 
 template <class TJob>
@@ -214,7 +222,14 @@ void FileJobStorage<TJob>::Store(const TJob& job) {
   if (!isJob || !usable) return;
   Log::Trace("Storing job call: {0}", job);
   ++queued_;
-  fileIODispatcher_->Invoke([this, job] { WriteCall(job); });
+  const bool accepted = fileIODispatcher_->Invoke(
+      [this, job] {
+        WriteCall(job);
+        --queued_;
+      },
+      WhenFull::WaitForRoom);
+  // Only a dispatcher its owner disposed refuses the write; that refusal was logged.
+  if (!accepted) --queued_;
 }
 
 template <class TJob>
@@ -224,7 +239,7 @@ std::int32_t FileJobStorage<TJob>::BeginBatch() {
   Log::Trace("Beginning batch #{0}", previous);
   const std::int32_t next = previous + 1 > batcherSettings_->MaxConcurrentBatches ? 0 : previous + 1;
   currentBatchId_.store(next);
-  fileIODispatcher_->Invoke([this, next] { SwitchToNewBatch(next); });
+  fileIODispatcher_->Invoke([this, next] { SwitchToNewBatch(next); }, WhenFull::Exceed);
   Log::Trace("Current batch switched to #{0}", next);
   return previous;
 }
@@ -233,7 +248,7 @@ template <class TJob>
 void FileJobStorage<TJob>::EndBatch(std::int32_t batchId) {
   if (!CheckInitializedAndNotDisposed()) return;
   Log::Trace("Ending batch #{0}", batchId);
-  fileIODispatcher_->Invoke([this, batchId] { DeleteBatch(batchId); });
+  fileIODispatcher_->Invoke([this, batchId] { DeleteBatch(batchId); }, WhenFull::Exceed);
 }
 
 template <class TJob>
@@ -317,8 +332,11 @@ void FileJobStorage<TJob>::LoadJobs() {
         [this](const std::string& data, const std::string& additional) {
           TJob job = serializer_->Deserialize(data, additional);
           if (events_->jobLoaded.Count() == 0) return;
-          mainThreadDispatcher_->Invoke([events = events_, sender = static_cast<Base*>(this), job = std::move(job)] {
-            events->jobLoaded.Raise(&Log::Instance(), sender, JobEventArgs<TJob>(job));
+          mainThreadDispatcher_->Invoke([weakEvents = std::weak_ptr<Events>(events_), sender = static_cast<Base*>(this),
+                                         job = std::move(job)] {
+            if (const auto events = weakEvents.lock()) {
+              events->jobLoaded.Raise(&Log::Instance(), sender, JobEventArgs<TJob>(job));
+            }
           });
         },
         usedStorage_);
@@ -336,12 +354,12 @@ void FileJobStorage<TJob>::WriteCall(const TJob& job) {
       const std::int64_t lineBytes = static_cast<std::int64_t>(line.size()) + 1;
       const std::int64_t maxStorageUsage = batcherSettings_->MaxStorageUsage;
       if (const auto reason = SerializedJobLine::Invalidity(line)) {
-        Log::Error("Validation error while serialize job call from line: {0} for batch {1}. Reason: {2}", line,
-                   openBatchId_, *reason);
+        Log::Error("Validation error while serialize job call from line: {0} for batch {1}. Reason: {2}",
+                   std::string(SerializedJobLine::Prefix(line, kLoggedLineUnits)), openBatchId_, *reason);
       } else if (maxStorageUsage > 0 && usedStorage_ + lineBytes > maxStorageUsage) {
         Log::Error("Storage size limit is reached and couldn't write the job to the storage. MaxStorageUsage:{0} "
                    "UsedStorage:{1} Job:{2}",
-                   maxStorageUsage, usedStorage_, std::string(SerializedJobLine::Prefix(line, 10240)));
+                   maxStorageUsage, usedStorage_, std::string(SerializedJobLine::Prefix(line, kLoggedLineUnits)));
       } else {
         std::iostream& stream = currentFileStream_->Stream();
         stream.write(line.data(), static_cast<std::streamsize>(line.size()));
@@ -357,7 +375,6 @@ void FileJobStorage<TJob>::WriteCall(const TJob& job) {
                       "Could not write job to a file for backup, disabling future writes for the remainder of the batch.",
                       job);
   }
-  --queued_;
 }
 
 template <class TJob>
@@ -437,8 +454,10 @@ void FileJobStorage<TJob>::OnOutputException(const std::exception_ptr& error, co
   }
   Log::Info(error, "Disk is full. {0}", text);
   if (events_->insufficient.Count() > 0) {
-    mainThreadDispatcher_->Invoke([events = events_, sender = static_cast<Base*>(this), job] {
-      events->insufficient.Raise(&Log::Instance(), sender, InsufficientJobStorageEventArgs<TJob>(job));
+    mainThreadDispatcher_->Invoke([weakEvents = std::weak_ptr<Events>(events_), sender = static_cast<Base*>(this), job] {
+      if (const auto events = weakEvents.lock()) {
+        events->insufficient.Raise(&Log::Instance(), sender, InsufficientJobStorageEventArgs<TJob>(job));
+      }
     });
   }
   disableCallsForBatch_ = true;

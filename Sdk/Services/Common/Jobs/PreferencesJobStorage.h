@@ -7,7 +7,7 @@
 //
 // A batch holds at most MaxCallsPerBatch jobs; under MaxStorageUsage (counted in UTF-16 units) a new
 // job makes room by dropping the oldest lines of the current batch only. With SavePreferences on,
-// every Store and EndBatch saves. Failures of the serializer, of OnJobLoaded handlers, and of the
+// every Store and EndBatch saves. Stored counters outside their ranges are damage: logged and reset. Failures of the serializer, of OnJobLoaded handlers, and of the
 // preferences inside Store and EndBatch are logged; those of Init, BeginBatch and Dispose reach the
 // caller. A storage whose construction failed a check stays inert: every operation logs a failed
 // precondition and does nothing (BeginBatch answers 0).
@@ -127,11 +127,20 @@ void PreferencesJobStorage<TJob>::Init() {
   const bool heard = static_cast<bool>(Preconditions::True(jobLoaded_.Count() > 0, "OnJobLoaded"));
   if (!fresh || !heard) return;
   initialized_ = true;
-  const std::int32_t maxBatchId = prefs_->GetInt(prefsMaxBatchIdKey_, batcherSettings_->MaxConcurrentBatches);
-  for (std::int32_t batchId = 0; batchId <= maxBatchId; ++batchId) {
-    LoadBatch(batchId);
-    prefs_->DeleteKey(BatchKey(batchId));
-    prefs_->DeleteKey(BatchKey(batchId) + "-cnt");
+  const std::int32_t maxConcurrentBatches = batcherSettings_->MaxConcurrentBatches;
+  std::int32_t maxBatchId = prefs_->GetInt(prefsMaxBatchIdKey_, maxConcurrentBatches);
+  if (maxBatchId < 0 || maxBatchId > maxConcurrentBatches) {
+    Log::Error("The stored highest batch id {0} is outside 0..{1}: it is reset and every batch id is read.", maxBatchId,
+               maxConcurrentBatches);
+    prefs_->DeleteKey(prefsMaxBatchIdKey_);
+    maxBatchId = maxConcurrentBatches;
+  }
+  // Wide enough to step past the largest id.
+  for (std::int64_t batchId = 0; batchId <= maxBatchId; ++batchId) {
+    const auto id = static_cast<std::int32_t>(batchId);
+    LoadBatch(id);
+    prefs_->DeleteKey(BatchKey(id));
+    prefs_->DeleteKey(BatchKey(id) + "-cnt");
   }
   usedStorage_ = 0;
 }
@@ -170,14 +179,22 @@ void PreferencesJobStorage<TJob>::Store(const TJob& job) {
     }
     const std::string key = BatchKey(currentBatchId_);
     std::int32_t count = prefs_->GetInt(key + "-cnt", 0);
+    if (count < 0 || count > maxCallsPerBatch_) {
+      const std::string stored = BatchValue(key);
+      const auto lines = static_cast<std::int32_t>(stored.empty() ? 0 : std::count(stored.begin(), stored.end(), '\n') + 1);
+      Log::Error("The job count {0} of batch {1} is outside 0..MaxCallsPerBatch: it is reset to the {2} stored jobs.",
+                 count, currentBatchId_, lines);
+      count = lines;
+    }
     std::int64_t added = length;
     if (count == 0) {
       prefs_->SetString(key, serialized);
     } else {
       std::string value = BatchValue(key);
       std::int64_t removed = 0;
-      while (count >= maxCallsPerBatch_ ||
-             (!value.empty() && maxStorageUsage >= 1 && usedStorage_ - removed + length + 1 > maxStorageUsage)) {
+      // Each pass drops a stored line: the loop ends with them.
+      while (!value.empty() && (count >= maxCallsPerBatch_ ||
+                                (maxStorageUsage >= 1 && usedStorage_ - removed + length + 1 > maxStorageUsage))) {
         const std::size_t lineEnd = value.find('\n');
         const std::size_t removedBytes = lineEnd == std::string::npos ? value.size() : lineEnd + 1;
         removed += Length(std::string_view(value).substr(0, removedBytes));

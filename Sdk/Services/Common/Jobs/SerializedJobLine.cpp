@@ -42,6 +42,10 @@ bool IsWhiteSpace(char32_t c) { return (c >= 0x09 && c <= 0x0D) || c == 0x85; }
 std::optional<std::string> Invalidity(std::string_view line) {
   if (line.empty()) return "Serialized string is null or empty";
   if (sys::Utf16Length(line) < 3) return "Serialized string is too short";
+  if (line.size() > MaxLineBytes) {
+    return "Serialized string is longer than " + sys::ToInvariantString(static_cast<std::int64_t>(MaxLineBytes)) +
+           " bytes";
+  }
   // Reported from the last of them back, as the format's readers always did.
   std::array<Character, kScannedUnits> leading{};
   std::size_t count = 0;

@@ -3,11 +3,16 @@
 // written and when it is read back. Lengths and positions count UTF-16 units, as the stored format
 // was defined over them.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace Qalvi::Qdk::Services::Common::SerializedJobLine {
+
+// The longest line a storage writes or reads back, in bytes (its "\n" not counted): a file without
+// line breaks is corruption, never a line to hold in memory whole.
+inline constexpr std::size_t MaxLineBytes = std::size_t{1} << 20;
 
 // Why `line` may not be stored, or none when it may.
 std::optional<std::string> Invalidity(std::string_view line);

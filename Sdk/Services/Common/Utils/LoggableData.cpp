@@ -63,12 +63,12 @@ sys::Object LoggableBody(const std::optional<std::string>& contentType, const st
   return *parsed;
 }
 
-LooseMapPtr HeaderMap(const std::optional<StringMap>& headers, bool redactAuthorization) {
+// Secret-named headers of both directions are hidden: an answer's "Set-Cookie" opens the session too.
+LooseMapPtr HeaderMap(const std::optional<StringMap>& headers) {
   auto map = std::make_shared<LooseMap>();
   if (!headers) return map;
   for (const auto& [name, value] : *headers) {
-    const bool secret = redactAuthorization && sys::LogRedaction::IsSecretName(name);
-    map->Set(name, sys::Object(secret ? std::string(RedactedText) : value));
+    map->Set(name, sys::Object(sys::LogRedaction::IsSecretName(name) ? std::string(RedactedText) : value));
   }
   return map;
 }
@@ -81,7 +81,7 @@ sys::Object SanitizedLoggableData(const std::shared_ptr<Core::Net::WebRequestBas
   auto data = std::make_shared<LooseMap>();
   data->Set("Url", sys::Object(request->Url()));
   data->Set("Method", sys::Object(std::string(Core::Net::WebMethodName(request->Method()))));
-  data->Set("Headers", sys::Object(HeaderMap(headers, true)));
+  data->Set("Headers", sys::Object(HeaderMap(headers)));
   data->Set("Body", LoggableBody(FindHeader(headers, "Content-Type"), request->Text()));
   return sys::Object(data);
 }
@@ -90,8 +90,10 @@ sys::Object SanitizedLoggableData(const std::shared_ptr<const Core::Net::IWebRes
   if (!response) return sys::Object();
   auto data = std::make_shared<LooseMap>();
   data->Set("Status", sys::Object(static_cast<std::int64_t>(response->Status())));
-  data->Set("Headers", sys::Object(HeaderMap(response->Headers(), false)));
-  data->Set("Body", LoggableBody(response->GetHeader("Content-Type"), response->Text()));
+  data->Set("Headers", sys::Object(HeaderMap(response->Headers())));
+  // An answer carries the player's ids, experiments and tokens: only its size and fingerprint are shown.
+  const std::optional<std::string>& text = response->Text();
+  data->Set("Body", text ? sys::Object(sys::LogRedaction::SizeAndFingerprint(*text)) : sys::Object());
   return sys::Object(data);
 }
 

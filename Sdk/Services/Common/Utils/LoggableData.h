@@ -14,10 +14,11 @@ namespace Qalvi::Qdk::Services::Common::ServiceUtils {
 
 inline constexpr const char* RedactedText = sys::LogRedaction::RedactedText.data();
 
-// {"Url", "Method", "Headers" (with "Authorization" redacted), "Body"}; none for none. The body is shown
+// {"Url", "Method", "Headers" (with "Authorization" and every other secret-named header redacted), "Body"}; none for none. The body is shown
 // only for a JSON content type, parsed and redacted; otherwise it is "[Redacted]".
 sys::Object SanitizedLoggableData(const std::shared_ptr<Core::Net::WebRequestBase>& request);
-// {"Status", "Headers", "Body"}, the body chosen as for a request; none for none.
+// {"Status", "Headers" (secret-named ones such as "Set-Cookie" redacted), "Body" (the answer's size and
+// fingerprint, never its text)}; none for none.
 sys::Object SanitizedLoggableData(const std::shared_ptr<const Core::Net::IWebResponse>& response);
 // Replaces, in place, the value of every member with a secret's name (sys::LogRedaction::IsSecretName)
 // in the map and in every map nested in it, inside lists too; answers the map.

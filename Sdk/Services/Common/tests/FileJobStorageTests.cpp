@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -59,6 +60,8 @@ TEST(SerializedJobLine, RefusesLinesByTheFirstRuleTheyBreak) {
       {codeOneAt5, "Serialized string contains wrong char with code 1 at position 5"},
       {controlAt40, std::nullopt},
       {"\xc3\xa9\x1f,z", "Serialized string contains wrong char with code 31 at position 1"},
+      {std::string(SerializedJobLine::MaxLineBytes - 2, 'x') + ",y", std::nullopt},
+      {std::string(SerializedJobLine::MaxLineBytes - 1, 'x') + ",y", "Serialized string is longer than 1048576 bytes"},
   };
   for (const LineCase& c : cases) EXPECT_EQ(SerializedJobLine::Invalidity(c.line), c.reason) << c.line;
 }
@@ -339,6 +342,72 @@ TEST_F(FileJobStorageTest, BatchesSwitchedWhileTheIoThreadWritesKeepEachJobInIts
       EXPECT_FALSE(fs::exists(Batch(id))) << id;
     }
   }
+}
+
+// The I/O thread held on its first action, so that what the caller queues meanwhile fills the queue.
+class HeldIoThread {
+ public:
+  explicit HeldIoThread(SingleThreadDispatcher& io) {
+    io.Invoke([released = released_.get_future().share()] { released.wait(); });
+  }
+  HeldIoThread(const HeldIoThread&) = delete;
+  HeldIoThread& operator=(const HeldIoThread&) = delete;
+  ~HeldIoThread() { Release(); }
+  void Release() {
+    if (!releasedOnce_) released_.set_value();
+    releasedOnce_ = true;
+  }
+
+ private:
+  std::promise<void> released_;
+  bool releasedOnce_ = false;
+};
+
+TEST_F(FileJobStorageTest, AFullQueueMakesStoreWaitWhileSwitchesAndDeletionsPassTheCap) {
+  auto storage = Make(BatcherSettings(4));
+  storage->Init();
+  Settle();
+  HeldIoThread held(*io_);
+  for (const char* job : {"a,0", "b,0", "c,0"}) storage->Store(job);
+  EXPECT_EQ(storage->BeginBatch(), 0) << "the queue is full: the switch passes the cap";
+  std::thread caller([&] {
+    for (const char* job : {"d,1", "e,1", "f,1", "g,1", "h,1"}) storage->Store(job);
+    storage->EndBatch(0);
+  });
+  // The held action and three writes fill the queue; the caller's next write waits for room.
+  while (storage->QueuedCount() < 4) std::this_thread::yield();
+  held.Release();
+  caller.join();
+  storage->Dispose();
+  EXPECT_EQ(storage->QueuedCount(), 0);
+  EXPECT_FALSE(fs::exists(Batch(0))) << "the confirmed batch is deleted";
+  EXPECT_EQ(ReadFile(Batch(1)), "d,1\ne,1\nf,1\ng,1\nh,1\n") << "every job written, each in its batch";
+}
+
+TEST_F(FileJobStorageTest, ADestroyedStorageRaisesNoMoreEvents) {
+  WriteFile(Batch(3), "a,1\nb,2\n");
+  auto storage = Make();
+  storage->Init();
+  io_->WaitToFinish();
+  storage.reset();
+  main_->ProcessQueue();
+  EXPECT_THAT(loaded_, IsEmpty()) << "the raises queued before the storage went do nothing";
+}
+
+TEST_F(FileJobStorageTest, LinesBeyondTheLineLimitAreRefusedWhenWrittenAndSkippedWhenRead) {
+  const std::string tooLong = std::string(SerializedJobLine::MaxLineBytes, 'x') + ",y";
+  WriteFile(Batch(3), "a,1\n" + tooLong + "\nb,2\n" + tooLong);
+  auto storage = Make();
+  storage->Init();
+  storage->Store(tooLong);
+  storage->Store("c,3");
+  Settle();
+  EXPECT_THAT(loaded_, ElementsAre("a,1", "b,2")) << "a longer line is skipped and the file read on";
+  EXPECT_TRUE(Logged("Skipped line #2 of " + Batch(3).string() + ": it is longer than 1048576 bytes."));
+  EXPECT_TRUE(Logged("Skipped line #4 of"));
+  EXPECT_TRUE(Logged("for batch 0. Reason: Serialized string is longer than 1048576 bytes"));
+  storage->Dispose();
+  EXPECT_EQ(ReadFile(Batch(0)), "c,3\n");
 }
 
 constexpr const char* kKilledWriterFolder = "JOB_STORAGE_KILLED_WRITER_FOLDER";

@@ -69,6 +69,32 @@ TEST_F(PreferencesJobStorageTest, InitReadsTheStoredBatchesUpToTheHighestIdAndRe
   EXPECT_TRUE(Logged("Error deserializing job from preferences.  String: unreadable,3"));
 }
 
+TEST_F(PreferencesJobStorageTest, DamagedCountersAreLoggedAndResetAndNoLoopRunsBeyondWhatIsStored) {
+  for (const int maxBatchId : {2147483647, -1, 17}) {
+    loaded_.clear();
+    Valstash::DeleteAll();
+    Valstash::SetInt("job-MaxBatchId", maxBatchId);
+    Valstash::SetString("job-16", "last,16");
+    auto storage = Make();
+    storage->Init();
+    EXPECT_THAT(loaded_, ElementsAre("last,16")) << maxBatchId << ": every id of the settings is read";
+    EXPECT_FALSE(Valstash::HasKey("job-MaxBatchId")) << maxBatchId;
+    EXPECT_TRUE(Logged("The stored highest batch id " + std::to_string(maxBatchId) + " is outside 0..16"));
+  }
+  for (const int count : {2147483647, -2147483647 - 1, 101}) {
+    Valstash::DeleteAll();
+    auto storage = Make();
+    storage->Init();
+    Valstash::SetString("job-0", "a,1\nb,2");
+    Valstash::SetInt("job-0-cnt", count);
+    storage->Store("c,3");
+    EXPECT_EQ(Value("job-0"), "a,1\nb,2\nc,3") << count;
+    EXPECT_EQ(Valstash::GetInt("job-0-cnt", 0), 3) << count;
+    EXPECT_TRUE(Logged("The job count " + std::to_string(count) +
+                       " of batch 0 is outside 0..MaxCallsPerBatch: it is reset to the 2 stored jobs."));
+  }
+}
+
 TEST_F(PreferencesJobStorageTest, InitNeedsAListenerAndStoreRefusesTheEmptyJob) {
   auto unheard = Make(BatcherSettings(), false);
   unheard->Init();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/LogRedaction.h"
 #include "Sdk/Core/QLogger/Testing/LogCapture.h"
 #include "Sdk/Services/Common/Client/ServiceClientDecorator.h"
 #include "Sdk/Services/Common/Utils/JsonText.h"
@@ -213,8 +214,10 @@ TEST_F(ServiceClientTest, OnlyAnswersToRequestsOfTheNewestSessionCanEndIt) {
 }
 
 TEST_F(ServiceClientTest, TheLogShowsRequestsWithoutAuthorizationOrSecretsWhileTheBodyGoesOutWhole) {
+  std::vector<std::pair<std::string, std::string>> answerHeaders = kJson;
+  answerHeaders.emplace_back("Set-Cookie", "gw-session=cookie-secret; HttpOnly");
   server_.Answer("/profile",
-                 HttpAnswer{200, kJson, R"({"sso_token":"answer-secret","items":[{"token":"list-secret"}]})"});
+                 HttpAnswer{200, answerHeaders, R"({"sso_token":"answer-secret","items":[{"token":"list-secret"}]})"});
   client_->SetSession(SessionWithToken("JWT.session.secret.token"));
   auto inner = std::make_shared<LooseMap>();
   inner->Set("token", sys::Object(std::string("deep-secret")));
@@ -233,8 +236,14 @@ TEST_F(ServiceClientTest, TheLogShowsRequestsWithoutAuthorizationOrSecretsWhileT
   ASSERT_EQ(requestLines.size(), 1u);
   EXPECT_NE(requestLines[0].message.find(R"("Authorization":"[Redacted]")"), std::string::npos);
   EXPECT_NE(requestLines[0].message.find("shown"), std::string::npos);
-  EXPECT_EQ(log.Containing("Response #0 - Service Call to profile completed: ").size(), 1u);
-  for (const char* secret : {"deep-secret", "top-secret", "session.secret", "answer-secret", "list-secret"}) {
+  const auto answerLines = log.Containing("Response #0 - Service Call to profile completed: ");
+  ASSERT_EQ(answerLines.size(), 1u);
+  EXPECT_NE(answerLines[0].message.find(R"("Body":")" + sys::LogRedaction::SizeAndFingerprint(
+                                            R"({"sso_token":"answer-secret","items":[{"token":"list-secret"}]})")),
+            std::string::npos)
+      << answerLines[0].message;
+  for (const char* secret :
+       {"deep-secret", "top-secret", "session.secret", "answer-secret", "list-secret", "cookie-secret"}) {
     for (const LogLine& line : log.Containing(secret)) {
       EXPECT_FALSE(line.category.starts_with("Qalvi.Qdk.")) << secret << " in " << line.message;
     }

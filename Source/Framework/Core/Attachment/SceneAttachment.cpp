@@ -1,8 +1,11 @@
 #include "Source/Framework/Core/Attachment/SceneAttachment.h"
 
+#include <exception>
 #include <string>
+#include <vector>
 #include <utility>
 
+#include "Base/Exception.h"
 #include "Source/Framework/Core/Attachment/PersistentHost.h"
 #include "Source/Framework/Core/Callbacks/CallbackList.h"
 #include "Source/Framework/Core/AppLifeCycle/AppLifeCycleManager.h"
@@ -66,7 +69,16 @@ void SceneAttachment::StopListeningToPause() {
 
 void SceneAttachment::OnPauseStateChanged(const PauseStateChangeEventArgs& args) {
   logger().Debug("AppLifeCycleManager OnPauseStateChanged invoked: {0}.", args.IsPaused);
-  if (!pauseListeners_.empty()) CallEach(pauseListeners_, args.IsPaused);
+  // One listener's failure must not keep the change from the others.
+  const std::vector<PauseListener> snapshot = pauseListeners_;
+  for (const PauseListener& listener : snapshot) {
+    try {
+      listener(args.IsPaused);
+    } catch (...) {
+      const std::exception_ptr error = std::current_exception();
+      logger().Error("A pause listener throws an exception: " + sys::ExceptionMessage(error), error);
+    }
+  }
 }
 
 void SceneAttachment::Update() {

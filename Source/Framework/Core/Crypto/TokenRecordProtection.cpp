@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <fstream>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "Source/Framework/Core/Crypto/CryptoExtensions.h"
@@ -47,8 +48,10 @@ TokenRecordProtection::TokenRecordProtection(std::filesystem::path folder)
 const std::string& TokenRecordProtection::Key() {
   if (!key_) key_ = ReadKey(keyFile_);
   if (!key_) {
-    key_ = RandomHex(kKeyBytes);
-    WriteKey(keyFile_, *key_);
+    // Adopted only once saved: a key no file holds would protect records no later start can read.
+    std::string fresh = RandomHex(kKeyBytes);
+    WriteKey(keyFile_, fresh);
+    key_ = std::move(fresh);
   }
   return *key_;
 }

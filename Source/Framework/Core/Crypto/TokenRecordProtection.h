@@ -13,7 +13,8 @@ namespace TovelGames::Framework::Core::Crypto {
 
 class TokenRecordProtection {
  public:
-  // The key file "pavix_token.key" in that folder, created on first use.
+  // The key file "pavix_token.key" in that folder, created on first use. A key that cannot be saved is
+  // never used: the call that needed it throws, and the next one tries again.
   explicit TokenRecordProtection(std::filesystem::path folder);
 
   // A fresh IV (hexadecimal) and the cipher text, joined by ":".

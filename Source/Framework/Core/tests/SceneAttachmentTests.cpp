@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -144,14 +145,17 @@ TEST_F(SceneAttachmentTest, PauseCallbacksAreCalledOncePerChangeOverACopyOfTheLi
   EXPECT_THAT(notes, ElementsAre("added meanwhile"));
 }
 
-TEST_F(SceneAttachmentTest, AThrowingPauseCallbackEndsThePass) {
+TEST_F(SceneAttachmentTest, AThrowingPauseCallbackIsLoggedAndTheOthersStillRun) {
   bool secondCalled = false;
   SceneAttachment::AddPauseListener([](bool) { throw std::runtime_error("pause failed"); });
   SceneAttachment::AddPauseListener([&](bool) { secondCalled = true; });
   stavo::ConsoleCapture console;
   Pause(true);
-  EXPECT_FALSE(secondCalled);
-  EXPECT_FALSE(console.Lines().empty());
+  EXPECT_TRUE(secondCalled);
+  const auto lines = console.Lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& line) {
+    return line.text.find("A pause listener throws an exception: pause failed") != std::string::npos;
+  }));
 }
 
 TEST_F(SceneAttachmentTest, UpdateCallbacksRunEveryFrameInOrder) {

@@ -8,6 +8,7 @@
 #include "Base/Invariant.h"
 #include "Source/Framework/Core/Crypto/CryptoExtensions.h"
 #include "Source/Framework/Core/Extensions/EnumUtils.h"
+#include "Source/Framework/Core/Logging/Logger.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Services/Analytics/IAnalyticsService.h"
 #include "Source/Framework/Services/Persistence/IPersistencyService.h"
@@ -69,7 +70,14 @@ void FinanceProvider::Reward(Reason reason, std::int32_t amount) {
 void FinanceProvider::RewardPurchase(std::int32_t amount, const std::string& transactionId) {
   Transaction trx(Reason::PURCHASE, amount);
   // The ledger's ids are 32 hexadecimal digits; the digest of the platform's id is one.
-  if (!transactionId.empty()) trx.transactionId = Core::Crypto::CryptoExtensions::ToMD5(transactionId);
+  if (!transactionId.empty()) {
+    trx.transactionId = Core::Crypto::CryptoExtensions::ToMD5(transactionId);
+  } else {
+    Core::Logging::Logger::Factory::Create<FinanceProvider>().Error(
+        "A purchase of {0} coins came with no receipt: it is credited under an id of its own, and a second "
+        "delivery would be credited again",
+        amount);
+  }
   if (!trx.IsValid() || !trx.IsAppendable(ledger_.GetTransactions())) return;
   TrackEconomy("source", LowerName(Reason::PURCHASE), amount);
   ledger_.addTransaction(trx);

@@ -35,7 +35,8 @@ class IFinance : public virtual Core::IService {
   virtual void Reward(Reason reason, std::int32_t amount) = 0;
   // Credits a platform purchase as Reward with the reason PURCHASE does, once per platform transaction:
   // the ledger holds the transaction under an id of its own and refuses it when the platform delivers
-  // it again. An empty transaction id is credited every time.
+  // it again. An empty transaction id (a purchase without a receipt) is credited every time, with an
+  // error logged.
   virtual void RewardPurchase(std::int32_t amount, const std::string& transactionId) = 0;
   virtual void SyncTransactions(const std::vector<Transaction>& newTransactions, bool cleanSync) = 0;
   virtual std::vector<Transaction> GetTransactions() = 0;

@@ -49,15 +49,18 @@ void QidServiceInternal::Validate() const {
 
 const std::optional<std::string>& QidServiceInternal::GetPersistedQid() {
   if (!_qid && _persistencyService->HasKey(QidConstants::PersistencyQidKey)) {
-    _qid = _persistencyService->GetString(QidConstants::PersistencyQidKey, std::nullopt).value_or("");
+    // Pasted into request paths like a fresh one, so held to the same form: anything else is mapped again.
+    std::optional<std::string> stored = _persistencyService->GetString(QidConstants::PersistencyQidKey, std::nullopt);
+    if (stored && IsPlayerIdText(*stored)) {
+      _qid = std::move(stored);
+    } else {
+      _logger.Warn("The stored Qid is not a player id; it is fetched again.");
+    }
   }
   return _qid;
 }
 
-bool QidServiceInternal::HasKnownQid() {
-  const auto& qid = GetPersistedQid();
-  return qid && !qid->empty();
-}
+bool QidServiceInternal::HasKnownQid() { return GetPersistedQid().has_value(); }
 
 std::shared_ptr<QApi::QidsMapRequestData> QidServiceInternal::MappingRequest() const {
   return std::make_shared<QApi::QidsMapRequestData>(TPavixCommonConsts::Qid::NetworkIdTovelGames,

@@ -33,7 +33,8 @@ class QidServiceInternal : public std::enable_shared_from_this<QidServiceInterna
  private:
   using Pending = sys::TaskCompletionSource<std::optional<std::string>>;
 
-  // The known Qid: memory first, then persistence (read once).
+  // The known Qid: memory first, then persistence (read until it holds a player id; any other stored
+  // value counts as none, so it is mapped again).
   const std::optional<std::string>& GetPersistedQid();
   bool HasKnownQid();
   std::shared_ptr<QApi::QidsMapRequestData> MappingRequest() const;

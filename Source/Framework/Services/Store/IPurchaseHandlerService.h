@@ -25,8 +25,9 @@ class IPurchaseHandler {
   virtual void CommitAll() = 0;
   virtual bool Commit(const StoreProduct& product) = 0;
   virtual bool Commit(const std::string& productId) = 0;
-  // Whether the platform transaction was granted already: a platform that never heard of its
-  // confirmation delivers it again at the next start. An empty id is never granted.
+  // Whether the platform transaction, by its delivery id (DeliveryIdOf), was granted already: a
+  // platform that never heard of its confirmation delivers it again at the next start. An empty id is
+  // never granted.
   virtual bool WasGranted(const std::string& transactionId) const = 0;
   // Called right after the grant is saved; the id is flushed at once with the record.
   virtual void MarkGranted(const std::string& transactionId) = 0;

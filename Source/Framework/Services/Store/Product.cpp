@@ -1,10 +1,8 @@
 #include "Source/Framework/Services/Store/Product.h"
 
-#include <cmath>
+#include <utility>
 
 #include "Base/Invariant.h"
-#include "Source/Framework/Core/Services/ServiceLocator.h"
-#include "Source/Framework/Services/Analytics/IAnalyticsService.h"
 
 namespace TovelGames::Framework::Services::Store {
 
@@ -28,11 +26,6 @@ Product::Product(const StoreProduct& storeProduct, const Product& catalogueProdu
       currencyText(storeProduct.IsoCurrencyCode),
       isConsumable(catalogueProduct.isConsumable),
       defaultPrice(catalogueProduct.defaultPrice) {}
-
-void Product::TrackPurchase() const {
-  const auto amount = static_cast<std::int32_t>(std::nearbyint(static_cast<double>(price) * 100.0));
-  Core::ServiceLocator::Instance().GetService<Analytics::IAnalyticsService>()->TrackRevenue(amount, std::nullopt);
-}
 
 int Product::CompareTo(const Product& other) const {
   const float mine = sys::ParseFloat(priceText).value_or(0.0F);

@@ -16,8 +16,6 @@ struct Product {
   // Store form: the store's id, price text and currency over the catalogue product's other facts.
   Product(const StoreProduct& storeProduct, const Product& catalogueProduct);
 
-  // Reports the catalogue price as revenue, in hundredths, halves to even, with no fields.
-  void TrackPurchase() const;
   // Compares the price texts as numbers; text that is no number counts as 0.
   int CompareTo(const Product& other) const;
   // 1: no product sorts first.

@@ -6,6 +6,7 @@
 
 #include "Base/Exception.h"
 #include "Source/Framework/Core/Json/JsonExtensions.h"
+#include "Source/Framework/Services/Store/Receipts.h"
 
 namespace TovelGames::Framework::Services::Store {
 
@@ -96,8 +97,8 @@ void PurchaseHandlerService::Save() {
 }
 
 void PurchaseHandlerService::OnPurchaseCompleted(const StoreProduct& product) {
-  if (WasGranted(product.TransactionId)) {
-    _logger.Debug("OnPurchaseCompleted: transaction {0} was granted already.", product.TransactionId);
+  if (const std::string delivery = DeliveryIdOf(product); WasGranted(delivery)) {
+    _logger.Debug("OnPurchaseCompleted: transaction {0} was granted already.", delivery);
     return;
   }
   _logger.Debug("OnPurchaseCompleted: new purchase completed received: {0}", product.ProductId());

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Base/Exception.h"
+#include "Source/Framework/Core/Crypto/CryptoExtensions.h"
 
 namespace TovelGames::Framework::Services::Store {
 
@@ -77,6 +78,19 @@ ReceiptFields ReceiptFieldsOf(const StoreProduct& product) {
   fields.Add("receipt", std::move(token));
   fields.Add("signature", std::move(signature));
   return fields;
+}
+
+std::string DeliveryIdOf(const StoreProduct& product) {
+  if (!product.TransactionId.empty()) return product.TransactionId;
+  if (!product.HasReceipt()) return {};
+  if (const std::optional<ReceiptObject> receipt = ParseReceiptObject(product.Receipt)) {
+    const auto& android = receipt->androidReceipt;
+    if (android && android->jsonObject && android->jsonObject->purchaseToken &&
+        !android->jsonObject->purchaseToken->empty()) {
+      return *android->jsonObject->purchaseToken;
+    }
+  }
+  return "receipt:" + Core::Crypto::CryptoExtensions::ToMD5(product.Receipt);
 }
 
 }  // namespace TovelGames::Framework::Services::Store

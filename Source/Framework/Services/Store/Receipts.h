@@ -43,4 +43,9 @@ std::optional<ReceiptObject> ParseReceiptObject(const std::string& storeReceiptD
 using ReceiptFields = sys::OrderedMap<std::string, std::string>;
 ReceiptFields ReceiptFieldsOf(const StoreProduct& product);
 
+// What names a platform transaction unchanged each time the platform delivers it: the order id; for a
+// receipt that gives none, its purchase token, else "receipt:" and the digest of the whole receipt
+// text; empty for a product with no receipt at all.
+std::string DeliveryIdOf(const StoreProduct& product);
+
 }  // namespace TovelGames::Framework::Services::Store

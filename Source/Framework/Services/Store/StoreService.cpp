@@ -10,8 +10,11 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Routines/Waits.h"
 #include "Source/Framework/Core/Attachment/SceneAttachment.h"
+#include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Core/Services/ServiceUtils.h"
 #include "Source/Framework/Services/Compliance/Sunset/SunsetActivation.h"
+#include "Source/Framework/Services/Store/IPurchaseHandlerService.h"
+#include "Source/Framework/Services/Store/Receipts.h"
 #include "Source/Framework/Services/Store/StavoStoreAdapter.h"
 #include "Source/Framework/Services/TIAP/TIAPService.h"
 
@@ -236,6 +239,9 @@ void StoreService::OnAdapterPurchaseCompleteHandler(const StoreProduct& product)
                              : _pendingPurchases.emplace_back(std::make_shared<PendingPurchase>(
                                    PendingPurchase{product, PurchaseState::Purchasing}));
   pending->Product = product;
+  // Asked before the handlers run, since they mark the grant: a transaction granted in an earlier
+  // delivery was reported then, and one charge is one revenue report.
+  const bool grantedBefore = WasGrantedBefore(product);
   // The handlers record and grant the purchase first: a platform that heard of the confirmation before
   // the record was saved would never deliver the purchase again if the app died in between.
   _onPurchaseComplete.Raise(product);
@@ -244,8 +250,15 @@ void StoreService::OnAdapterPurchaseCompleteHandler(const StoreProduct& product)
   } else {
     _preInitializationPurchaseCompleteList.push_back(product.ProductId());
   }
-  ReportRevenue(product);
+  if (!grantedBefore) ReportRevenue(product);
   RemovePending(pending);
+}
+
+bool StoreService::WasGrantedBefore(const StoreProduct& product) const {
+  auto& locator = Core::ServiceLocator::Instance();
+  if (!locator.HasService<IPurchaseHandlerService>()) return false;
+  const auto handler = locator.GetService<IPurchaseHandlerService>();
+  return handler && handler->WasGranted(DeliveryIdOf(product));
 }
 
 void StoreService::ReportRevenue(const StoreProduct& product) {

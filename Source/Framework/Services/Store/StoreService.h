@@ -2,7 +2,8 @@
 // The framework's in-app purchase service between the game's store and the platform adapter: every
 // purchase passes the sunset, connectivity, readiness and availability checks and a purchase
 // screening with a 30-second limit; completed purchases are confirmed at the platform, handed to the
-// subscribers and reported as revenue. Main thread only.
+// subscribers and reported as revenue once per charge (a transaction delivered again after its grant
+// is not reported again). Main thread only.
 
 #include <memory>
 #include <string>
@@ -89,6 +90,8 @@ class StoreService final : public Core::AbstractService,
     _onPurchaseFailed.Raise(productId, reason);
   }
   void ReportScreenStatus(const char* type);
+  // Whether the purchase handler, when there is one, granted this transaction in an earlier delivery.
+  bool WasGrantedBefore(const StoreProduct& product) const;
   void ReportRevenue(const StoreProduct& product);
 
   void OnAdapterInitializedHandler();

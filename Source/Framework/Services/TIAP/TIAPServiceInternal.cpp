@@ -1,8 +1,10 @@
 #include "Source/Framework/Services/TIAP/TIAPServiceInternal.h"
 
+#include <exception>
 #include <string>
 #include <utility>
 
+#include "Base/Exception.h"
 #include "Source/Framework/Core/Services/ServiceUtils.h"
 #include "Source/Framework/Services/Analytics/AnalyticsMaps.h"
 #include "Source/Framework/Services/TIAP/TIAPServiceConsts.h"
@@ -79,7 +81,13 @@ void TIAPServiceInternal::OnScreenResponse(const PavixProxy::TPostIAPScreenRespo
   }
   const ScreenData data(response.ScreenResult == "allowed", FoldBlockedFeatures(response.BlockedFeatures, logger()));
   logger().Debug("IAP Screen succeeded. Screen Data: {0}", data.ToString());
-  Save(data);
+  // The server's verdict stands even when it cannot be kept for a later fallback.
+  try {
+    Save(data);
+  } catch (...) {
+    const std::exception_ptr error = std::current_exception();
+    logger().Error("The IAP Screen verdict could not be kept: " + sys::ExceptionMessage(error), error);
+  }
   if (onComplete) onComplete(data);
   ReportStatus(data);
 }
@@ -106,7 +114,14 @@ std::optional<ScreenData> TIAPServiceInternal::Stored() {
       _persistencyService->GetString(TIAPServiceConsts::PersistencyKeyScreenData, std::nullopt);
   const std::optional<std::string> tag =
       _persistencyService->GetString(TIAPServiceConsts::PersistencyKeyScreenDataTag, std::nullopt);
-  if (!text || !tag || !_protection->Verify(*text, *tag)) return std::nullopt;
+  if (!text || !tag) return std::nullopt;
+  try {
+    if (!_protection->Verify(*text, *tag)) return std::nullopt;
+  } catch (...) {
+    const std::exception_ptr error = std::current_exception();
+    logger().Error("The kept IAP Screen verdict could not be verified: " + sys::ExceptionMessage(error), error);
+    return std::nullopt;
+  }
   ScreenData data;
   if (!data.PopulateFromJson(*text)) return std::nullopt;
   return data;

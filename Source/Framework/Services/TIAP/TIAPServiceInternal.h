@@ -1,7 +1,9 @@
 #pragma once
 // The screening work behind TIAPService: the Qid through the requirement queue, the proxy's screening
 // call, and the kept verdict when the back end cannot answer. The kept verdict counts only while its
-// tag under the install's key matches, so an edited one blocks like no verdict at all.
+// tag under the install's key matches, so an edited one blocks like no verdict at all. Every screening
+// answers one of its callbacks: a verdict that cannot be kept (or a kept one that cannot be checked) is
+// logged, and only the fallback without a verified kept verdict answers failure.
 
 #include <memory>
 #include <optional>

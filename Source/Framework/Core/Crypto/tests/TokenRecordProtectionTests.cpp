@@ -60,5 +60,19 @@ TEST(TokenRecordProtectionTest, TagsVerifyOnlyTheRecordUnderTheSameKey) {
   EXPECT_FALSE(TokenRecordProtection(otherInstall.Path()).Verify(R"({"allowed":false})", tag));
 }
 
+// A folder where the key file belongs cannot be replaced by the key (root included): the calls that need
+// the key throw, and no record is protected under a key that no file holds.
+TEST(TokenRecordProtectionTest, AKeyThatCannotBeSavedIsNeverUsed) {
+  const stavo::testing::TemporaryFolder folder;
+  fs::create_directory(folder / "pavix_token.key");
+  TokenRecordProtection protection(folder.Path());
+  EXPECT_ANY_THROW(protection.Tag("record"));
+  EXPECT_ANY_THROW(protection.Protect("record"));
+
+  fs::remove(folder / "pavix_token.key");
+  const std::string tag = protection.Tag("record");
+  EXPECT_TRUE(TokenRecordProtection(folder.Path()).Verify("record", tag)) << "the key in use is the saved one";
+}
+
 }  // namespace
 }  // namespace TovelGames::Framework::Core::Crypto

@@ -4,11 +4,9 @@
 #include <utility>
 
 #include "Base/Exception.h"
-#include "Base/LogRedaction.h"
 #include "Base/TypeName.h"
 #include "Source/Framework/Core/Errors/TVCoreErrors.h"
 #include "Source/Framework/Core/Errors/TVExceptionHelper.h"
-#include "Source/Framework/Core/Network/RestCommon/HttpErrorName.h"
 #include "Source/Framework/Core/Network/RestCommon/RestLogText.h"
 #include "Source/Framework/Core/Network/SignedRest/NetExtensions.h"
 #include "Source/Framework/Core/Network/SignedRest/RestAdapterHelper.h"
@@ -36,16 +34,10 @@ bool ValidateWith(const Logging::Logger& logger, const RestAdapterData& adapterD
   return false;
 }
 
-// The bodies stay out of the log (they carry the player's ids, tokens and purchases): the exchange's
-// method, path, status, sizes and the answer's fingerprint identify it.
 void LogResponseWith(const Logging::Logger& logger, const RestAdapterData& adapterData, std::string_view httpMethod,
                      std::string_view apiEndpointUrl, std::size_t requestBytes, const ResponseData& response) {
   if (!logger.IsLoggable(Logging::LogLevel::Info)) return;
-  const std::optional<long> status =
-      response.StatusCode == 0 ? std::nullopt : std::optional<long>(static_cast<long>(response.StatusCode));
-  logger.Info("Response received from service " + adapterData.ServiceModuleName() + ": " +
-              sys::LogRedaction::Summary({httpMethod, apiEndpointUrl, status, requestBytes, response.Body}) +
-              LogLine("-- HTTPError    : ", ToString(response.ErrorType)));
+  logger.Info(ResponseSummaryText(adapterData.ServiceModuleName(), httpMethod, apiEndpointUrl, requestBytes, response));
 }
 
 }  // namespace
@@ -68,9 +60,7 @@ bool AbstractApiAdapter::ValidateApiSuccessResponse(const RestBaseResponse* succ
 void AbstractApiAdapter::LogRequest(std::string_view httpMethod, std::string_view apiEndpointUrl,
                                     std::size_t requestBytes, std::string_view sdkVersion) const {
   if (!logger.IsLoggable(Logging::LogLevel::Info)) return;
-  logger.Info("Calling service " + adapterData->ServiceModuleName() + ": " + std::string(httpMethod) + " " +
-              std::string(sys::LogRedaction::PathOf(apiEndpointUrl)) + ", request " + std::to_string(requestBytes) +
-              " bytes" + LogLine("-- SDKVersion   : ", sdkVersion));
+  logger.Info(CallSummaryText(adapterData->ServiceModuleName(), httpMethod, apiEndpointUrl, requestBytes, sdkVersion));
 }
 
 void AbstractApiAdapter::LogResponse(std::string_view httpMethod, std::string_view apiEndpointUrl,

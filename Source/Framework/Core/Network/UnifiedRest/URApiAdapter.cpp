@@ -7,6 +7,7 @@
 
 #include "Base/Exception.h"
 #include "Base/Format.h"
+#include "Base/LogRedaction.h"
 #include "Source/Framework/Core/Attachment/CoroutineController.h"
 #include "Source/Framework/Core/Network/Http/URWebRequestHttpAdapter.h"
 #include "Source/Framework/Core/Network/UnifiedRest/URApiUtils.h"
@@ -60,7 +61,9 @@ struct PendingCall {
     response->SetRequest(request);
     response->SetRawResponse(answer.RawBody);
     if (!response->PopulateFromJson(body)) {
-      FailAccepted("Response could not be deserialized. Data='" + body + "'", answer.StatusCode);
+      // Callers log the text at Warn or Error, and a body carries player ids and tokens.
+      FailAccepted("Response could not be deserialized. Data='" + sys::LogRedaction::SizeAndFingerprint(body) + "'",
+                   answer.StatusCode);
       return;
     }
     if (lifecycle) lifecycle->OnReceiveResponse(*response);

@@ -44,6 +44,15 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 std::variant<std::string, URUrlInjectionFailure> URApiUtils::InjectParametersToUrl(const URBaseRequest& request,
                                                                                     std::string_view url) {
   const Members members = request.MarkedProperties();
+  for (const URRequestProperty& member : members) {
+    const std::optional<std::string> value = member.TextValue();
+    if (!value || !sys::IsDotOrEmptySegment(*value)) continue;
+    for (const URIncompleteUrlParameterAttribute& attribute : member.UrlParameters()) {
+      Log().Error("The value of the URL parameter '" + attribute.Name() + "' would move the path: " + std::string(url));
+      return URUrlInjectionFailure{"Invalid URL. Cannot make a request: the value of '" + attribute.Name() +
+                                   "' is empty, \".\" or \"..\""};
+    }
+  }
   const std::string filled = InjectIncompleteUrlParametersToUrl(members, std::string(url));
   if (HasLeftoverPlaceholder(filled)) {
     Log().Error("There are still some variables that should have been injected: " + filled);

@@ -24,7 +24,8 @@ struct URApiUtils {
   using Members = std::vector<URRequestProperty>;
 
   // Placeholders, the leftover check, the absolute-URL check, then the query; the failure's message is
-  // the error text the pipeline reports.
+  // the error text the pipeline reports. A placeholder value that is "", "." or ".." (which a URL parser
+  // would resolve, moving the path) is refused first, as an invalid URL.
   static std::variant<std::string, URUrlInjectionFailure> InjectParametersToUrl(const URBaseRequest& request,
                                                                                  std::string_view url);
   // Every "${name}" of each URL mark replaced by the value; an absent value removes the placeholder.

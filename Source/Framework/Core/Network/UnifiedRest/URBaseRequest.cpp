@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Base/Format.h"
+#include "Base/LogRedaction.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 #include "Source/Framework/Core/Network/UnifiedRest/URApiException.h"
 #include "Source/Framework/Core/Network/UnifiedRest/URContentType.h"
@@ -31,8 +32,9 @@ bool URBaseRequest::AcceptResponse(const ResponseData& responseData, HttpError& 
     return true;
   }
   httpError = HttpError::InvalidStatusCode;
+  // The text reaches log lines: the body (player ids, tokens) shows only as its size and fingerprint.
   errorMessage = sys::Format("Server invalid status code returned from server. StatusCode={0}, Data={1}",
-                             responseData.StatusCode, responseData.Body.value_or(""));
+                             responseData.StatusCode, sys::LogRedaction::SizeAndFingerprint(responseData.Body.value_or("")));
   return false;
 }
 

@@ -48,7 +48,9 @@ class URBaseRequest : public URBaseObject {
   virtual void SetContentType(std::optional<std::string> contentType) { contentType_ = std::move(contentType); }
   virtual void SetTimeout(std::optional<float> timeout) { timeout_ = timeout; }
 
-  // Only status 200 is accepted; any other is refused with InvalidStatusCode. Both outputs are set.
+  // Only status 200 is accepted; any other is refused with InvalidStatusCode and the message
+  // "Server invalid status code returned from server. StatusCode=<status>, Data=<size> bytes #<fingerprint>"
+  // of the body (never the body itself, as callers log the message). Both outputs are set.
   virtual bool AcceptResponse(const ResponseData& responseData, HttpError& httpError,
                               std::optional<std::string>& errorMessage) const;
   bool AcceptResponse(const ResponseData& responseData) const;

@@ -10,9 +10,10 @@ namespace TovelGames::Framework::Services::Advertising::AdTypes {
 
 namespace {
 
-stavo::Routine FetchTexture(const Core::Logging::Logger& logger, std::string url, OfferTextureCallback onSuccess,
-                            OfferImageFailCallback onFail) {
+stavo::Routine FetchTexture(const Core::Logging::Logger& logger, std::string url, int timeoutSeconds,
+                            OfferTextureCallback onSuccess, OfferImageFailCallback onFail) {
   const std::unique_ptr<stavo::WebRequest> request = stavo::WebRequestTexture::GetTexture(url);
+  request->SetTimeout(timeoutSeconds);
   request->SendWebRequest();
   while (!request->isDone()) co_yield stavo::NextFrame{};
   const stavo::WebRequestResult result = request->result();
@@ -28,8 +29,9 @@ stavo::Routine FetchTexture(const Core::Logging::Logger& logger, std::string url
 }  // namespace
 
 void RequestImageTexture(const Core::Logging::Logger& logger, std::string url, OfferTextureCallback onSuccess,
-                         OfferImageFailCallback onFail) {
-  Core::SceneAttachment::AttachCoroutine(FetchTexture(logger, std::move(url), std::move(onSuccess), std::move(onFail)));
+                         OfferImageFailCallback onFail, int timeoutSeconds) {
+  Core::SceneAttachment::AttachCoroutine(
+      FetchTexture(logger, std::move(url), timeoutSeconds, std::move(onSuccess), std::move(onFail)));
 }
 
 OfferTextureCallback SpriteOfWholeTexture(OfferSpriteCallback onSuccess) {

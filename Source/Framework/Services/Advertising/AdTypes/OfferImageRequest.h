@@ -20,9 +20,12 @@ using OfferTextureCallback = std::function<void(const std::shared_ptr<const stav
 using OfferSpriteCallback = std::function<void(const std::shared_ptr<stavo::Sprite>& sprite)>;
 using OfferImageFailCallback = std::function<void(const std::string& error)>;
 
+// Longest time a whole download may take; a time-out is a connection error "Request timeout".
+inline constexpr int OfferImageTimeoutSeconds = 30;
+
 // `logger` outlives the routine (the process's loggers do).
 void RequestImageTexture(const Core::Logging::Logger& logger, std::string url, OfferTextureCallback onSuccess,
-                         OfferImageFailCallback onFail);
+                         OfferImageFailCallback onFail, int timeoutSeconds = OfferImageTimeoutSeconds);
 
 // The sprite of the whole texture, its pivot at the lower left.
 OfferTextureCallback SpriteOfWholeTexture(OfferSpriteCallback onSuccess);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/Rendering/PngCodec.h"
 #include "Engine/Testing/StepUntil.h"
+#include "Source/Framework/Services/Advertising/AdTypes/OfferImageRequest.h"
 #include "Source/Framework/Services/Advertising/tests/AdvertisingTestSupport.h"
 
 namespace TovelGames::Framework::Services::Advertising::Testing {
@@ -97,6 +99,16 @@ TEST_F(OfferImageTest, AFailedDownloadIsLoggedAndReachesOnlyTheFailureCallback) 
     EXPECT_FALSE(error_->empty()) << c.name;
     EXPECT_TRUE(Logged("Retrieve Image URL '" + c.url.value_or("") + "'. Error: '" + *error_ + "'")) << c.name;
   }
+}
+
+TEST_F(OfferImageTest, ADownloadThatNeverEndsFailsAtItsTimeOut) {
+  BootStarted();
+  server_.Answer("/slow.png", {200, {{"Content-Type", "image/png"}}, "late", std::chrono::seconds(30)});
+  AdTypes::RequestImageTexture(Core::Logging::Logger::Factory::Create("OfferImageTest"), server_.Url("/slow.png"),
+                               KeepTexture(), KeepError(), 1);
+  WaitForAnswer();
+  EXPECT_FALSE(texture_);
+  EXPECT_EQ(error_, "Request timeout");
 }
 
 TEST_F(OfferImageTest, WithoutCallbacksTheRequestStillRunsAndEndsQuietly) {

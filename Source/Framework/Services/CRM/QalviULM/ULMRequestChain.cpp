@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Base/LogRedaction.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Services/CRM/CRMServiceConsts.h"
 #include "Source/Framework/Services/CRM/QalviULM/QalviULMFactory.h"
@@ -21,12 +22,24 @@ std::shared_ptr<Adapters::IQalviULMAdapter> ULMRequestChain::BuildAdapter(const 
                                  std::string(QalviULMAdapterConsts::Api::EnvironmentDevelopment));
 }
 
+namespace {
+
+// The answer's texts carry the player's experiments, variables and ids: a line names them by size and
+// fingerprint only.
+std::string Summary(const std::optional<std::string>& rawText) {
+  return rawText ? sys::LogRedaction::SizeAndFingerprint(*rawText) : std::string("none");
+}
+
+}  // namespace
+
 void ULMRequestChain::LogSuccess(const Core::Logging::Logger& logger, const std::optional<std::string>& rawText) {
-  logger.Info("<color=#00aa00ff>ULM success: </color>" + rawText.value_or(""));
+  if (logger.IsLoggable(Core::Logging::LogLevel::Info)) {
+    logger.Info("<color=#00aa00ff>ULM success: </color>" + Summary(rawText));
+  }
 }
 
 void ULMRequestChain::LogAdapterError(const Core::Logging::Logger& logger, const std::optional<std::string>& rawText) {
-  logger.Warn("ULM error, details: {0}", rawText.value_or(""));
+  if (logger.IsLoggable(Core::Logging::LogLevel::Warn)) logger.Warn("ULM error, details: {0}", Summary(rawText));
 }
 
 void ULMRequestChain::LogEntryError(const Core::Logging::Logger& logger, const Data::ULMAssignmentsError& error) {

@@ -36,7 +36,8 @@ struct ULMRequestChain {
   // "production"). A missing app id is logged; its calls then carry an empty one.
   static std::shared_ptr<Adapters::IQalviULMAdapter> BuildAdapter(const Core::Logging::Logger& logger);
 
-  // The log lines both services write for an answer, an adapter failure and an experiment's error.
+  // The log lines both services write for an answer, an adapter failure and an experiment's error; an
+  // answer's text shows only as its size and fingerprint ("none" without one).
   static void LogSuccess(const Core::Logging::Logger& logger, const std::optional<std::string>& rawText);
   static void LogAdapterError(const Core::Logging::Logger& logger, const std::optional<std::string>& rawText);
   static void LogEntryError(const Core::Logging::Logger& logger, const Data::ULMAssignmentsError& error);

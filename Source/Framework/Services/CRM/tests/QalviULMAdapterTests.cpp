@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Base/DateTime.h"
+#include "Base/LogRedaction.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Core/Context/Context.h"
@@ -206,14 +207,19 @@ TEST_F(ULMAdapterTest, TheLegacyAdapterPostsASignedRequestAndHandsOverTheAnswer)
   EXPECT_EQ(requests[0].body,
             R"({"appId":"plovix","environment":"production","clientId":"3","playerId":"qid-123","qid":"qid-123",)"
             R"("attributes":{"level":12},"assignments":[{"experiment":"spring_offer"}],"includeGamewideExperiments":false})");
-  // The token authorises calls for the player: no log line shows it or the key material.
+  // The token authorises calls for the player, and the bodies carry the Qid, the app and client ids and
+  // the player's attributes: no log line shows them; the exchange is named by its sizes and fingerprint.
   const std::string token = requests[0].Header("Authorization")->substr(6);
   for (const auto& line : logs.All()) {
-    EXPECT_THAT(line, ::testing::Not(HasSubstr(token)));
-    EXPECT_THAT(line, ::testing::Not(HasSubstr("Authorization")));
-    EXPECT_THAT(line, ::testing::Not(HasSubstr(ULMGatewayFake::SharedSecret)));
+    for (const std::string& hidden : {token, std::string("Authorization"), std::string(ULMGatewayFake::SharedSecret),
+                                      std::string("qid-123"), std::string("plovix"), std::string("spring_offer"),
+                                      std::string("offer-1")}) {
+      EXPECT_THAT(line, ::testing::Not(HasSubstr(hidden)));
+    }
   }
-  EXPECT_TRUE(AnyContains(logs.All(), "get-assignments"));
+  EXPECT_TRUE(AnyContains(logs.All(), "POST /optimize/v3/assignments, request " + std::to_string(requests[0].body.size()) +
+                                          " bytes"));
+  EXPECT_TRUE(AnyContains(logs.All(), sys::LogRedaction::SizeAndFingerprint(answer.dump())));
 }
 
 TEST_F(ULMAdapterTest, TheLegacyAdapterReportsARefusedTokenAndAnEmptyAnswerAsFailures) {
@@ -249,7 +255,8 @@ TEST_F(ULMAdapterTest, TheLegacyAnswerIsParsedIntoExactlyOneOutcome) {
       {"transport error without text", "{}", HttpError::Client, std::nullopt, 10000, "UNKNOWN"},
       {"transport error with empty text", "{}", HttpError::Client, "", 10000, "UNKNOWN"},
       {"transport error with an error record", "body", HttpError::Network, R"({"errorCode":5,"errorMessage":"m"})", 5, "m"},
-      {"transport error with other text", "the body", HttpError::Network, "HTTP 502", 10000, "the body"},
+      {"transport error with other text", "the body", HttpError::Network, "HTTP 502", 10000,
+       sys::LogRedaction::SizeAndFingerprint("the body")},
       {"empty body", "", HttpError::None, std::nullopt, 10000, "INVALID_JSON"},
       {"no body", std::nullopt, HttpError::None, std::nullopt, 10000, "INVALID_JSON"},
       {"bad JSON", "{data:", HttpError::None, std::nullopt, 10000, "INVALID_JSON"},

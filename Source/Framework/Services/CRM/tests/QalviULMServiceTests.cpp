@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Base/LogRedaction.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Core/Context/Context.h"
@@ -31,7 +33,9 @@ using Core::ServiceLocator;
 using Testing::CRMBackEndFake;
 using Testing::ULMGatewayFake;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using json = nlohmann::ordered_json;
 
 json Entry(const std::string& experiment, const std::string& variant, json variables = nullptr, json error = nullptr) {
@@ -179,11 +183,18 @@ TEST_F(ULMServiceTest, AMissingQidOrAnAdapterErrorRaisesOneFailureWithoutCode) {
 
 TEST_F(ULMServiceTest, EachAssignmentEntryRaisesItsOwnEventInOrder) {
   Load();
-  gateway.Succeed(Answer({Entry("spring_a", "", nullptr, Error("X")), Entry("spring_b", ""),
-                          Entry("spring_c", "B", {{"id", "offer-1"}, {"data", "d"}}), Entry("spring_d", "C")}));
+  const json answer = Answer({Entry("spring_a", "", nullptr, Error("X")), Entry("spring_b", ""),
+                              Entry("spring_c", "B", {{"id", "offer-1"}, {"data", "d"}}), Entry("spring_d", "C")});
+  gateway.Succeed(answer);
   assignments->RequestAssignment("req-1", json::object(), std::vector<json>{{{"experiment", "spring_a"}}});
   AwaitAnswers();
   EXPECT_THAT(events, ElementsAre("fail req-1 X", "fail req-1 -", "success req-1 B offer-1 d", "success req-1 C - -"));
+  // The answer is named by its size and fingerprint, never shown.
+  for (const std::string& line : logs.All()) EXPECT_THAT(line, Not(HasSubstr("offer-1")));
+  const std::vector<std::string> lines = logs.All();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&answer](const std::string& line) {
+    return line.find("ULM success: </color>" + sys::LogRedaction::SizeAndFingerprint(answer.dump())) != std::string::npos;
+  }));
 }
 
 TEST_F(ULMServiceTest, AnAnswerWithoutEntriesRaisesNothing) {

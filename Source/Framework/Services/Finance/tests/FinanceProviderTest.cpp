@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Console.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Source/Framework/Core/Context/Testing/ScopedDeploymentSecrets.h"
 #include "Source/Framework/Core/Services/AbstractService.h"
@@ -136,9 +138,19 @@ TEST_F(FinanceProviderTest, APlatformPurchaseIsCreditedOncePerTransactionAcrossA
   finance_->RewardPurchase(1800, "GPA.0000-1");
   finance_->RewardPurchase(1800, "GPA.0000-1");
   finance_->RewardPurchase(4000, "GPA.0000-2");
-  // Without a transaction id nothing can tell a delivery again from a new purchase.
-  finance_->RewardPurchase(10, "");
-  finance_->RewardPurchase(10, "");
+  // Without a receipt nothing can tell a delivery again from a new purchase: each is credited, and said.
+  {
+    stavo::ConsoleCapture console;
+    finance_->RewardPurchase(10, "");
+    finance_->RewardPurchase(10, "");
+    const auto lines = console.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const stavo::ConsoleLine& line) {
+                              return line.type == stavo::LogType::Error &&
+                                     line.text.find("came with no receipt") != std::string::npos;
+                            }),
+              2);
+  }
   EXPECT_EQ(finance_->GetBalance(), 1800 + 4000 + 20);
   EXPECT_THAT(events_, ElementsAre(Economy("source", "purchase", "1800"), Economy("source", "purchase", "4000"),
                                    Economy("source", "purchase", "10"), Economy("source", "purchase", "10")));

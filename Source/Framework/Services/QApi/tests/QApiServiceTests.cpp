@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Base/LogRedaction.h"
 #include "Source/Framework/Services/QApi/Testing/QApiServiceTest.h"
 
 namespace TovelGames::Framework::Services::QApi {
@@ -80,7 +81,8 @@ TEST_F(QApiServiceTest, UnusableMappingAnswersFailAsInvalidResponses) {
     AwaitOutcomes(map, 1);
     ASSERT_EQ(map.failures.size(), 1U) << body;
     EXPECT_EQ(map.failures[0].ErrorType, HttpError::InvalidResponse);
-    EXPECT_EQ(map.failures[0].ErrorMessage, "Response could not be deserialized. Data='" + body + "'");
+    EXPECT_EQ(map.failures[0].ErrorMessage,
+              "Response could not be deserialized. Data='" + sys::LogRedaction::SizeAndFingerprint(body) + "'");
   }
 }
 

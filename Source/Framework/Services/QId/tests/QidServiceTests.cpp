@@ -123,13 +123,33 @@ TEST_F(QidServiceTest, FirstRunMapsOnceForConcurrentCallersStoresTheQidAndReport
 }
 
 TEST_F(QidServiceTest, StoredQidIsGivenBeforeGetReturns) {
-  persistence->SetString("qalvi_qid", "stored", true);
+  persistence->SetString("qalvi_qid", "777", true);
   auto service = Start();
   Outcomes outcomes;
   service->Get(outcomes.OnSuccess(), outcomes.OnError());
-  EXPECT_THAT(outcomes.qids, ElementsAre("stored"));
+  EXPECT_THAT(outcomes.qids, ElementsAre("777"));
   EXPECT_TRUE(server.Requests().empty());
 }
+
+// A stored value is pasted into request paths as a fresh one is: one that is no player id is mapped again.
+class StoredQidTest : public QidServiceTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StoredQidTest, AStoredValueThatIsNoPlayerIdIsFetchedAgainAndReplaced) {
+  server.Answer("/qids/map", HttpAnswer{200, {}, R"({"u1":{"50":"u1","18":"4242"}})", {}});
+  persistence->SetString("qalvi_qid", GetParam(), true);
+  auto service = Start();
+  Outcomes outcomes;
+  service->Get(outcomes.OnSuccess(), outcomes.OnError());
+  Await(outcomes, 1);
+  EXPECT_THAT(outcomes.qids, ElementsAre("4242"));
+  EXPECT_EQ(server.Requests().size(), 1U);
+  EXPECT_EQ(persistence->GetString("qalvi_qid", std::nullopt), "4242");
+  const auto task = service->GetAsync();
+  ASSERT_TRUE(task.IsCompletedSuccessfully());
+  EXPECT_EQ(task.Result(), "4242");
+}
+
+INSTANTIATE_TEST_SUITE_P(NoPlayerIds, StoredQidTest, ::testing::Values("stored", "", "0", "..", "4242/../admin"));
 
 // A Qid is the decimal text of a player id above 0; anything else in its place is no mapping.
 TEST_F(QidServiceTest, AnswersWithoutAUsableQalviEntryFailAndTheNextCallAsksAgain) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Core/Crypto/CryptoExtensions.h"
 #include "Source/Framework/Services/Social/Facebook/Plugins/FacebookExtensions.h"
+#include "Source/Framework/Services/Social/Facebook/Requests/PictureRequest.h"
 #include "Source/Framework/Services/Social/tests/FacebookServiceTest.h"
 
 namespace TovelGames::Framework::Services::Social::Facebook {
@@ -142,6 +144,28 @@ TEST_F(FacebookPluginTest, APictureIsDownloadedOnceAndAPlaceholderImageIsAFailur
 
   picture.reset();
   EXPECT_TRUE(get("3"));
+}
+
+TEST_F(FacebookPluginTest, APictureAddressKeepsTheIdInItsSegmentAndADownloadThatNeverEndsFailsAtItsTimeOut) {
+  stavo::testing::LocalHttpServer server;
+  server.Answer("/a%2Fb%3Fc%23d/picture", {200, {{"Content-Type", "image/png"}}, PngOf200()});
+  server.Answer("/slow/picture", {200, {{"Content-Type", "image/png"}}, PngOf200(), std::chrono::seconds(30)});
+  auto service = LoggedIn(server.Url("/"));
+  const auto get = [&](const std::string& id, int timeoutSeconds) {
+    std::shared_ptr<const stavo::Texture2D> picture;
+    bool failed = false;
+    Requests::PictureRequest::GetPicture(
+        server.Url("/"), id, false, [&](const auto& texture) { picture = texture; }, [&] { failed = true; },
+        timeoutSeconds);
+    EXPECT_TRUE(stavo::testing::StepUntil(Host(), [&] { return picture || failed; }));
+    return picture != nullptr;
+  };
+  EXPECT_TRUE(get("a/b?c#d", Requests::PictureRequest::DownloadTimeoutSeconds));
+  ASSERT_EQ(server.Requests().size(), 1U);
+  EXPECT_THAT(server.Requests()[0].target,
+              ::testing::StartsWith("/a%2Fb%3Fc%23d/picture?width=200&height=200&access_token="));
+
+  EXPECT_FALSE(get("slow", 1));
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include "Engine/Testing/FileContents.h"
 #include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
 #include "Source/Framework/Services/Store/PurchaseHandlerService.h"
+#include "Source/Framework/Services/Store/Receipts.h"
 #include "Source/Framework/Services/Store/tests/StoreTestSupport.h"
 
 namespace TovelGames::Framework::Services::Store {
 namespace {
 
 using stavo::Purchasing::PurchasingStandIn;
+using ::testing::_;
 
 class PurchaseHandlerServiceTest : public Testing::StoreTest {
  protected:
@@ -119,6 +121,22 @@ TEST_F(PurchaseHandlerServiceTest, ATransactionGrantedBeforeThePlatformHeardOfIt
   EXPECT_EQ(PurchasingStandIn::Instance().ConfirmedOrders(), (std::vector<std::string>{"GPA.0000-1", "GPA.0000-2"}));
   ASSERT_TRUE(handler->GetPurchaseItemList());
   EXPECT_EQ(handler->GetPurchaseItemList()->at(0).TransactionId, "GPA.0000-2");
+}
+
+TEST_F(PurchaseHandlerServiceTest, ATransactionDeliveredAgainAfterItsGrantIsNotReportedAsRevenueAgain) {
+  auto handler = Load();
+  store->AddPurchaseCompleteHandler([&](const StoreProduct& product) { handler->MarkGranted(DeliveryIdOf(product)); });
+  std::vector<std::string> reported;
+  EXPECT_CALL(*analytics, TrackRevenue(299, _))
+      .WillRepeatedly([&](std::int32_t, const std::optional<Analytics::AnalyticsStringMap>& fields) {
+        reported.push_back(fields->Find("transactionID")->value_or(""));
+      });
+  Buy("pack_m");
+  ASSERT_TRUE(PurchasingStandIn::Instance().DeliverAgain("pack_m"));
+  Buy("pack_m");
+  EXPECT_EQ(PurchasingStandIn::Instance().ConfirmedOrders(), (std::vector<std::string>{"GPA.0000-1", "GPA.0000-2"}));
+  EXPECT_EQ(PurchasingStandIn::Instance().ConfirmedPurchases().size(), 3U) << "the delivery again was confirmed too";
+  EXPECT_EQ(reported, (std::vector<std::string>{"GPA.0000-1", "GPA.0000-2"}));
 }
 
 TEST_F(PurchaseHandlerServiceTest, APurchaseNeverConfirmedComesAgainAtTheNextStartUnderItsOrderAndIsRecorded) {

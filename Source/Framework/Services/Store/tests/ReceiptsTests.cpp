@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Source/Framework/Core/Crypto/CryptoExtensions.h"
 #include "Source/Framework/Services/Store/Receipts.h"
 
 namespace TovelGames::Framework::Services::Store {
@@ -57,6 +58,25 @@ TEST(ReceiptsTest, ReceiptsWithoutUsablePayloadsKeepWhatTheyHave) {
     EXPECT_EQ(ReceiptFieldsOf(WithReceipt(text)).Size(), 0U);
   }
   EXPECT_FALSE(WithReceipt("").HasReceipt());
+}
+
+TEST(ReceiptsTest, ATransactionIsKnownByWhatThePlatformDeliversAgainUnchanged) {
+  const std::string withToken = GooglePlayReceipt(nlohmann::json({{"json", R"({"purchaseToken":"tok"})"}}).dump());
+  const std::string withoutToken = GooglePlayReceipt("not json");
+  StoreProduct ordered = WithReceipt(withToken);
+  ordered.TransactionId = "GPA.1";
+  struct Case {
+    const char* name;
+    StoreProduct product;
+    std::string id;
+  };
+  for (const Case& delivered : {Case{"its order id", ordered, "GPA.1"}, Case{"its purchase token", WithReceipt(withToken), "tok"},
+                                Case{"a digest of its receipt", WithReceipt(withoutToken),
+                                     "receipt:" + Core::Crypto::CryptoExtensions::ToMD5(withoutToken)},
+                                Case{"nothing without a receipt", WithReceipt(""), ""}}) {
+    SCOPED_TRACE(delivered.name);
+    EXPECT_EQ(DeliveryIdOf(delivered.product), delivered.id);
+  }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -53,10 +55,10 @@ struct Verdicts {
 };
 
 // Each test its own REST adapter, so that no answer kept in memory outlives the test.
-std::shared_ptr<PavixProxy::PavixProxyService> NewProxy() {
+std::shared_ptr<PavixProxy::PavixProxyService> NewProxy(
+    const std::filesystem::path& keyFolder = stavo::Application::persistentDataPath()) {
   return std::make_shared<PavixProxy::PavixProxyService>(
-      std::make_shared<Core::Crypto::TokenRecordProtection>(stavo::Application::persistentDataPath()), nullptr,
-      NewRestAdapter());
+      std::make_shared<Core::Crypto::TokenRecordProtection>(keyFolder), nullptr, NewRestAdapter());
 }
 
 class TIAPServiceTest : public stavo::testing::EngineTest {
@@ -73,14 +75,14 @@ class TIAPServiceTest : public stavo::testing::EngineTest {
     EngineTest::TearDown();
   }
 
-  std::shared_ptr<TIAPService> Start() {
+  std::shared_ptr<TIAPService> Start(std::shared_ptr<PavixProxy::PavixProxyService> proxy = NewProxy()) {
     auto service = std::make_shared<TIAPService>();
     ServiceLocator::Instance().LoadServices(ServiceBatch()
                                                 .Add<Persistence::IPersistencyService>(persistence)
                                                 .Add<User::IUserService>(std::make_shared<FixedUserService>())
                                                 .Add<Analytics::IAnalyticsService>(analytics)
                                                 .Add<QApi::IQApiService>(std::make_shared<QApi::QApiService>(NewRestAdapter()))
-                                                .Add<PavixProxy::IPavixProxyService>(NewProxy())
+                                                .Add<PavixProxy::IPavixProxyService>(std::move(proxy))
                                                 .Add<ITIAPService>(service));
     return service;
   }
@@ -250,6 +252,34 @@ TEST_F(TIAPServiceTest, AnAcceptedVerdictIsKeptWithATagAndFlushedWithIt) {
   EXPECT_TRUE(Core::Crypto::TokenRecordProtection(stavo::Application::persistentDataPath()).Verify(*json, *tag));
   service->FlushPersistentData();
   EXPECT_FALSE(persistence->HasKey("IAPServiceScreenDataTag"));
+}
+
+// A folder where the key file belongs: the install's key can be neither read nor saved (root included).
+// The proxy keeps its tokens under a key of its own here, so that only the verdict's keeping fails.
+TEST_F(TIAPServiceTest, AVerdictThatCannotBeKeptIsStillAnsweredAndAnUncheckableKeptOneCountsAsNone) {
+  for (const bool serverAnswers : {true, false}) {
+    SCOPED_TRACE(serverAnswers ? "server answers" : "server down");
+    TearDown();
+    SetUp();
+    KnowQid();
+    KeepVerdict(R"({"allowed":true,"blockingFeatures":0})");
+    const std::filesystem::path keyFile =
+        std::filesystem::path(stavo::Application::persistentDataPath()) / "pavix_token.key";
+    std::filesystem::remove(keyFile);
+    std::filesystem::create_directory(keyFile);
+    if (serverAnswers) {
+      AnswerScreen(R"({"status":"ok","screenResult":"allowed"})");
+    } else {
+      AnswerScreen("{}", 500);
+    }
+    auto service = Start(NewProxy(folder_.Path() / "proxy"));
+    Verdicts verdicts;
+    service->Screen(verdicts.OnComplete(), verdicts.OnFail());
+    Await(verdicts);
+    EXPECT_EQ(verdicts.completed.size(), serverAnswers ? 1U : 0U);
+    EXPECT_EQ(verdicts.failed, serverAnswers ? 0 : 1);
+    std::filesystem::remove(keyFile);
+  }
 }
 
 TEST_F(TIAPServiceTest, WithoutAKeptVerdictOrAQidTheScreeningFails) {

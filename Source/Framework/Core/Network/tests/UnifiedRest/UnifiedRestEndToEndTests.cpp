@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/LogRedaction.h"
 #include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/StepUntil.h"
@@ -89,7 +90,9 @@ TEST_F(UnifiedRestEndToEndTest, ServerErrorAndNon200StatusFailWithTheirKinds) {
   AwaitOneOutcome();
   ASSERT_EQ(failures.size(), 1U);
   EXPECT_EQ(failures[0].ErrorType, HttpError::InvalidStatusCode);
-  EXPECT_EQ(failures[0].ErrorMessage, "Server invalid status code returned from server. StatusCode=202, Data=later");
+  // The body may carry the player's ids or tokens: the text names its size and fingerprint.
+  EXPECT_EQ(failures[0].ErrorMessage, "Server invalid status code returned from server. StatusCode=202, Data=5 bytes #" +
+                                          sys::LogRedaction::Fingerprint("later"));
 }
 
 }  // namespace

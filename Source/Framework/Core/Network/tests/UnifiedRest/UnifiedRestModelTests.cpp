@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Base/Exception.h"
+#include "Base/LogRedaction.h"
 #include "Engine/Core/Console.h"
 #include "Source/Framework/Core/Network/UnifiedRest/URApiException.h"
 #include "Source/Framework/Core/Network/UnifiedRest/URApiUtils.h"
@@ -40,7 +41,8 @@ TEST(URBaseRequest, AcceptsOnlyStatus200) {
 
   EXPECT_FALSE(request.AcceptResponse(ScriptedHttpAdapter::Completed(204, ""), error, message));
   EXPECT_EQ(error, HttpError::InvalidStatusCode);
-  EXPECT_EQ(message, "Server invalid status code returned from server. StatusCode=204, Data=");
+  EXPECT_EQ(message, "Server invalid status code returned from server. StatusCode=204, Data=0 bytes #" +
+                         sys::LogRedaction::Fingerprint(""));
   EXPECT_FALSE(request.AcceptResponse(ScriptedHttpAdapter::Completed(201, "{}")));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/LogRedaction.h"
 #include "Engine/Core/Console.h"
 #include "Source/Framework/Core/Network/UnifiedRest/URApiAdapter.h"
 #include "Source/Framework/Core/Network/UnifiedRest/URApiInternalAbstract.h"
@@ -173,11 +174,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AnswerCase{"Status201", ScriptedHttpAdapter::Completed(201, R"({"channel":"email"})"), std::nullopt,
                    HttpError::InvalidStatusCode,
-                   R"(Server invalid status code returned from server. StatusCode=201, Data={"channel":"email"})", 201},
+                   "Server invalid status code returned from server. StatusCode=201, Data=" +
+                       sys::LogRedaction::SizeAndFingerprint(R"({"channel":"email"})"),
+                   201},
         AnswerCase{"TransportFailure", ScriptedHttpAdapter::Failed(HttpError::Network, 404, "gone", "HTTP/1.1 404"),
                    std::nullopt, HttpError::Network, "HTTP/1.1 404", 404},
         AnswerCase{"UnreadableBody", ScriptedHttpAdapter::Completed(200, "<html>"), std::nullopt,
-                   HttpError::InvalidResponse, "Response could not be deserialized. Data='<html>'", 200},
+                   HttpError::InvalidResponse,
+                   "Response could not be deserialized. Data='" + sys::LogRedaction::SizeAndFingerprint("<html>") + "'", 200},
         AnswerCase{"InvalidResponse", ScriptedHttpAdapter::Completed(200, "{}"), std::nullopt,
                    HttpError::InvalidResponse, "Response could not be validated. Message='channel missing'", 200},
         AnswerCase{"LifecycleRefusal", ScriptedHttpAdapter::Completed(200, R"({"channel":"sms"})"), "bad signature",

@@ -67,6 +67,26 @@ TEST(UrlTemplate, APlaceholderValueStaysInItsOwnSegment) {
   }
 }
 
+// A URL parser resolves such a segment (dropping it, or the one before it), so the request would reach
+// another path: it is refused before anything is sent.
+TEST(UrlTemplate, AnEmptyOrDotSegmentValueIsRefusedAsAnInvalidRequest) {
+  for (const char* qid : {"", ".", ".."}) {
+    ChannelRequest request;
+    request.AppId = "plovix";
+    request.Qid = qid;
+    stavo::ConsoleCapture console;
+    const auto failed = Inject(request);
+    ASSERT_TRUE(std::holds_alternative<URUrlInjectionFailure>(failed)) << qid;
+    EXPECT_EQ(std::get<URUrlInjectionFailure>(failed).message,
+              "Invalid URL. Cannot make a request: the value of 'qid' is empty, \".\" or \"..\"")
+        << qid;
+  }
+  ChannelRequest dots;
+  dots.AppId = "plovix";
+  dots.Qid = "...";
+  EXPECT_TRUE(std::holds_alternative<std::string>(Inject(dots)));
+}
+
 TEST(UrlTemplate, AbsentValuesRemoveTheirPlaceholderAndAddNoQueryOrHeader) {
   ChannelRequest request;
   request.Qid = "q";

@@ -82,6 +82,7 @@ void Http2ClientAdapter::SetHttp2PingTimeout(int timeout) {
 }
 
 void Http2ClientAdapter::EnsureHttpClientInitialized() {
+  logger().Debug(stavo::HttpClientSettings::UserAgentText());
   logger().Debug("HTTP client set up for all hosts: HTTP/2 on, HTTP/1 connections reused.");
   stavo::HttpClientSettings& settings = stavo::HttpClientSettings::AllHosts();
   settings.Http2Enabled = true;

@@ -25,8 +25,8 @@ class Http2ClientAdapter final : public IHttpAdapter {
 
   // The HTTP/2 connection time-out of all hosts, in seconds.
   void SetHttp2PingTimeout(int timeout);
-  // Once per process (the load-time hook calls it): HTTP/2 on and HTTP/1 connections reused for all
-  // hosts.
+  // Once per process (the load-time hook calls it): logs the client's user-agent text at Debug, then
+  // HTTP/2 on and HTTP/1 connections reused for all hosts.
   static void EnsureHttpClientInitialized();
 
  private:

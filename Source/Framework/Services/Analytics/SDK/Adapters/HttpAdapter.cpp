@@ -17,7 +17,7 @@ using Compliance::SunsetActivation;
 
 Core::Logging::Logger& logger() { return Core::Logging::Logger::Factory::Create<HttpAdapter>(); }
 
-stavo::Routine Upload(std::int64_t uid, std::string url, std::vector<std::uint8_t> postData,
+stavo::Routine Upload(std::int64_t uid, std::string url, std::vector<std::uint8_t> postData, int timeoutSeconds,
                       IHttpAdapter::Callback onSuccess, IHttpAdapter::Callback onFailure) {
   if (SunsetActivation::IsPhase2()) {
     co_yield stavo::NextFrame{};
@@ -25,7 +25,8 @@ stavo::Routine Upload(std::int64_t uid, std::string url, std::vector<std::uint8_
     co_return;
   }
   // Released with the routine, which aborts an upload whose host object went away.
-  auto request = std::make_unique<stavo::LegacyWebRequest>(std::move(url), std::move(postData));
+  auto request = std::make_unique<stavo::LegacyWebRequest>(std::move(url), std::move(postData), stavo::WebHeaders(),
+                                                           timeoutSeconds);
   while (!request->isDone()) co_yield stavo::NextFrame{};
   if (!request->error() && request->text() == "ok") {
     if (onSuccess) onSuccess(uid);
@@ -59,7 +60,8 @@ int StatusOfLine(std::string_view line) {
 
 }  // namespace
 
-HttpAdapter::HttpAdapter(stavo::Ref<ISceneAdapter> sceneAdapter) : sceneAdapter_(std::move(sceneAdapter)) {}
+HttpAdapter::HttpAdapter(stavo::Ref<ISceneAdapter> sceneAdapter, int timeoutSeconds)
+    : sceneAdapter_(std::move(sceneAdapter)), timeoutSeconds_(timeoutSeconds) {}
 
 void HttpAdapter::SendEvent(const TAConfig& config, const Event& anEvent, Callback onSuccess, Callback onFailure,
                             std::int64_t uid) {
@@ -73,8 +75,8 @@ void HttpAdapter::SendEvent(const TAConfig& config, const Event& anEvent, Callba
   }
   const std::string json = EventJson::Serialize(anEvent);
   host->AttachCoroutine(Upload(uid, config.GetEventEndPoint(anEvent),
-                               std::vector<std::uint8_t>(json.begin(), json.end()), std::move(onSuccess),
-                               std::move(onFailure)));
+                               std::vector<std::uint8_t>(json.begin(), json.end()), timeoutSeconds_,
+                               std::move(onSuccess), std::move(onFailure)));
 }
 
 void HttpAdapter::SendAttribution(const TAConfig& config, const Event& attributionEvent, Callback onSuccess,

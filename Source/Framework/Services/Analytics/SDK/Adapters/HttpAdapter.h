@@ -16,8 +16,11 @@ namespace TovelGames::Framework::Services::Analytics::SDK::Adapters {
 
 class HttpAdapter final : public IHttpAdapter {
  public:
+  // Longest time a whole upload may take, so that every upload ends in one answer.
+  static constexpr int RequestTimeoutSeconds = 60;
+
   // The scene adapter is a component the engine owns; the handle tells when it is gone.
-  explicit HttpAdapter(stavo::Ref<ISceneAdapter> sceneAdapter);
+  explicit HttpAdapter(stavo::Ref<ISceneAdapter> sceneAdapter, int timeoutSeconds = RequestTimeoutSeconds);
 
   void SendEvent(const TAConfig& config, const Event& anEvent, Callback onSuccess, Callback onFailure,
                  std::int64_t uid) override;
@@ -30,6 +33,7 @@ class HttpAdapter final : public IHttpAdapter {
 
  private:
   stavo::Ref<ISceneAdapter> sceneAdapter_;
+  int timeoutSeconds_;
 };
 
 }  // namespace TovelGames::Framework::Services::Analytics::SDK::Adapters

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,7 +149,12 @@ TEST_F(Http2ClientAdapterTest, TheConnectionSettingsApplyToAllHosts) {
   const int idleSeconds = settings.Http2ConnectionTimeoutSeconds;
   settings.Http2Enabled = false;
   settings.ReuseHttp1Connections = false;
+  Core::Testing::LogCapture logs({&Core::Logging::Logger::Factory::Create<Http2ClientAdapter>()});
   Http2ClientAdapter::EnsureHttpClientInitialized();
+  ASSERT_FALSE(logs.All().empty());
+  EXPECT_TRUE(logs.All()[0].starts_with("[TV] [D]")) << logs.All()[0];
+  EXPECT_TRUE(logs.All()[0].ends_with(stavo::HttpClientSettings::UserAgentText())) << logs.All()[0];
+  EXPECT_TRUE(stavo::HttpClientSettings::UserAgentText().starts_with("libcurl/"));
   adapter_.SetHttp2PingTimeout(25);
   EXPECT_TRUE(settings.Http2Enabled);
   EXPECT_TRUE(settings.ReuseHttp1Connections);
@@ -168,6 +174,20 @@ TEST_F(HttpAdapterTest, InSunsetPhaseTwoTheFailureComesOneFrameLater) {
       config, CustomEvent("x"), nullptr, [&failures](std::int64_t) { ++failures; }, 0);
   EXPECT_EQ(failures, 0);
   Host().Step();
+  EXPECT_EQ(failures, 1);
+}
+
+TEST_F(HttpAdapterTest, AnUploadTheCollectorNeverAnswersFailsAtItsTimeOut) {
+  stavo::testing::LocalHttpServer server;
+  server.Answer("/collect/", HttpAnswer{200, {}, "ok", std::chrono::seconds(30)});
+  TAConfig config;
+  config.SetAnalyticsUrls(server.Url("/collect/"), server.Url("/collect/"));
+  stavo::SceneObject& host = NewObject(std::string(SceneAdapter::ObjectName));
+  HttpAdapter adapter(stavo::Ref<SceneAdapter>(host.AddComponent<SceneAdapter>()), 1);
+  int failures = 0;
+  adapter.SendEvent(
+      config, CustomEvent("x"), nullptr, [&failures](std::int64_t) { ++failures; }, 0);
+  EXPECT_TRUE(stavo::testing::StepUntil(Host(), [&failures] { return failures > 0; }));
   EXPECT_EQ(failures, 1);
 }
 

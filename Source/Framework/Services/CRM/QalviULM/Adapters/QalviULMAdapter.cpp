@@ -3,11 +3,12 @@
 #include <exception>
 #include <utility>
 
+#include "Base/LogRedaction.h"
 #include "Base/TypeName.h"
 #include "Source/Framework/Core/Attachment/CoroutineController.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Network/Http/StavoWebRequestHttpAdapter.h"
-#include "Source/Framework/Core/Network/SignedRest/RestUtils.h"
+#include "Source/Framework/Core/Network/RestCommon/RestLogText.h"
 #include "Source/Framework/Services/CRM/QalviULM/Adapters/ULMSignedToken.h"
 
 namespace TovelGames::Framework::Services::CRM::QalviULM::Adapters {
@@ -17,7 +18,6 @@ using Consts = QalviULMAdapterConsts;
 using Core::Network::HttpError;
 using Response::ULMErrorResponse;
 using Response::ULMGetAssignmentsResponse;
-constexpr std::string_view kEndpoint = "get-assignments";
 
 std::shared_ptr<ULMErrorResponse> Failure(std::string message) {
   auto error = std::make_shared<ULMErrorResponse>();
@@ -60,16 +60,19 @@ void QalviULMAdapter::GetAssignments(const std::string& id, const std::string& q
   request.environment = _environment;
   const std::string url = AssignmentsUrl();
   const std::string body = request.ToJson();
-  // The headers stay out of the log: the token authorises calls for the player.
-  _logger.Info(Core::Network::RestUtils::CreateCallLogString(ServiceName(), "POST", kEndpoint, url, body, "0"));
+  // Headers and bodies stay out of the log: the token authorises calls for the player, and the bodies
+  // carry the Qid, the app and client ids and the player's attributes.
+  if (_logger.IsLoggable(Core::Logging::LogLevel::Info)) {
+    _logger.Info(Core::Network::CallSummaryText(ServiceName(), "POST", url, body.size(), "0"));
+  }
   const Core::Logging::Logger* logger = &_logger;
   _httpAdapter->Post(
       url, std::optional<std::string>(body),
-      [id, url, logger, successHandler = std::move(successHandler),
+      [id, url, requestBytes = body.size(), logger, successHandler = std::move(successHandler),
        errorHandler = std::move(errorHandler)](const Core::Network::ResponseData& answer) {
-        logger->Info(Core::Network::RestUtils::CreateResponseLogString(
-            ServiceName(), kEndpoint, url, answer.Body.value_or(""), answer.ErrorType,
-            answer.ErrorMessage.value_or("")));
+        if (logger->IsLoggable(Core::Logging::LogLevel::Info)) {
+          logger->Info(Core::Network::ResponseSummaryText(ServiceName(), "POST", url, requestBytes, answer));
+        }
         const ParsedAnswer parsed = ParseAnswer(answer.Body, answer.ErrorType, answer.ErrorMessage, *logger);
         if (parsed.success) {
           if (successHandler) successHandler(id, parsed.success, answer.Body);
@@ -97,7 +100,8 @@ QalviULMAdapter::ParsedAnswer QalviULMAdapter::ParseAnswer(const std::optional<s
     try {
       return {nullptr, std::make_shared<ULMErrorResponse>(nlohmann::ordered_json::parse(*errorText).get<ULMErrorResponse>())};
     } catch (const std::exception&) {
-      return {nullptr, Failure(body.value_or(""))};
+      // The message travels on to the services' error handling: the body only by size and fingerprint.
+      return {nullptr, Failure(sys::LogRedaction::SizeAndFingerprint(body.value_or("")))};
     }
   }
   if (body && !body->empty()) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "Base/PercentEncoding.h"
 #include "Engine/Facebook/FB.h"
 #include "Engine/Network/LegacyWebRequest.h"
 #include "Engine/Routines/Routine.h"
@@ -29,8 +30,9 @@ std::optional<std::string> PictureAddress(const std::string& graphBaseUrl, const
   }
   const auto token = FB::IsLoggedIn() ? FB::CurrentAccessToken() : nullptr;
   const std::string size = std::to_string(PictureRequest::PicSize);
-  return graphBaseUrl + userId + "/picture?width=" + size + "&height=" + size +
-         "&access_token=" + (token ? token->tokenString : std::string());
+  // Neither the id nor the token can add segments, parameters or a fragment.
+  return graphBaseUrl + sys::PercentEncodePathSegment(userId) + "/picture?width=" + size + "&height=" + size +
+         "&access_token=" + sys::PercentEncodeQueryValue(token ? token->tokenString : std::string());
 }
 
 // The address without its "access_token" query parameter.
@@ -60,9 +62,9 @@ bool IsPlaceholder(const stavo::Texture2D& texture) {
          texture.height() == stavo::Texture2D::PlaceholderSize;
 }
 
-stavo::Routine Download(std::string url, Success success, std::function<void()> failure) {
+stavo::Routine Download(std::string url, int timeoutSeconds, Success success, std::function<void()> failure) {
   // Released with the routine, which aborts the download when its host went away.
-  auto request = std::make_unique<stavo::LegacyWebRequest>(url);
+  auto request = std::make_unique<stavo::LegacyWebRequest>(url, std::nullopt, stavo::WebHeaders(), timeoutSeconds);
   while (!request->isDone()) co_yield stavo::NextFrame{};
   const auto texture = request->error() ? nullptr : stavo::Texture2D::FromImageBytes(request->bytes(), PictureName(url));
   if (!texture || IsPlaceholder(*texture)) {
@@ -75,7 +77,7 @@ stavo::Routine Download(std::string url, Success success, std::function<void()> 
 }  // namespace
 
 void PictureRequest::GetPicture(const std::string& graphBaseUrl, const std::string& userId, bool limitedLogin,
-                                Success success, std::function<void()> failure) {
+                                Success success, std::function<void()> failure, int timeoutSeconds) {
   if (Compliance::SunsetActivation::IsPhase2()) {
     if (failure) failure();
     return;
@@ -86,7 +88,7 @@ void PictureRequest::GetPicture(const std::string& graphBaseUrl, const std::stri
     if (failure) failure();
     return;
   }
-  Core::SceneAttachment::AttachCoroutine(Download(*url, std::move(success), std::move(failure)));
+  Core::SceneAttachment::AttachCoroutine(Download(*url, timeoutSeconds, std::move(success), std::move(failure)));
 }
 
 }  // namespace TovelGames::Framework::Services::Social::Facebook::Requests
