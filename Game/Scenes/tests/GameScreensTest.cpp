@@ -117,8 +117,6 @@ TEST_F(GameScreensTest, TheBackKeyPausesFromTheHudOnlyAndNeverUnderAPopup) {
   EXPECT_EQ(stavo::Time::timeScale(), 1);
 }
 
-// The pause screen dims the board and the tray without covering them: what is drawn there is what was
-// drawn before, darker.
 // The head-up display's buttons click as the menu's do, and so do the share pages made at the game's end.
 TEST_F(GameScreensTest, EveryButtonOfTheGameSceneAndOfItsSharePagesPlaysAClick) {
   EXPECT_CALL(*audio, PlayEffect(std::string_view("CLICK"), 1, 1, false)).Times(::testing::AtLeast(1));
@@ -194,6 +192,8 @@ TEST_F(GameScreensTest, TheHudOffersAnUpdateAnnouncedDuringPlayOnceAndItsConfirm
   EXPECT_EQ(ActiveScreen(), MenuType::InGame);
 }
 
+// The pause screen dims the board and the tray without covering them: what is drawn there is what was
+// drawn before, darker.
 TEST_F(GameScreensTest, ThePauseScreenDimsTheBoardWithoutCoveringIt) {
   const auto Shown = [this](const std::vector<stavo::Vector3>& places) {
     stavo::PixelSurface screen(stavo::Screen::width(), stavo::Screen::height());

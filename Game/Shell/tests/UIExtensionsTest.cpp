@@ -117,21 +117,18 @@ TEST_F(UIExtensionsTest, PositionPivotAnchorsScaleAndAlphaAreSetOnTheRectangle) 
   image.SetColor({0.2f, 0.4f, 0.6f, 1});
   object.GetTransform().SetLocalScale({2, 3, 4});
 
-  RectExtensions::SetPositionOfPivot(rect, {15, 25});
-  RectExtensions::SetX(rect, 40);
-  RectExtensions::SetY(rect, -5);
   RectExtensions::SetPivotAndAnchors(rect, {1, 0});
   RectExtensions::SetDefaultScale(rect);
   RectExtensions::SetAlpha(rect, 0.5f);
+  RectExtensions::SetPositionOfPivot(rect, {15, 25});
+  RectExtensions::SetX(rect, 40);
+  RectExtensions::SetY(rect, -5);
 
   ExpectNear(rect.pivot(), {1, 0});
   ExpectNear(rect.anchorMin(), {1, 0});
   ExpectNear(rect.anchorMax(), {1, 0});
   EXPECT_EQ(object.GetTransform().LocalScale(), (stavo::Vector3{1, 1, 1}));
   EXPECT_EQ(image.color(), (stavo::Color{0.2f, 0.4f, 0.6f, 0.5f}));
-  RectExtensions::SetPositionOfPivot(rect, {15, 25});
-  RectExtensions::SetX(rect, 40);
-  RectExtensions::SetY(rect, -5);
   ExpectNear(rect.localPosition(), {40, -5});
 }
 

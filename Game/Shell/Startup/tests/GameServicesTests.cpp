@@ -194,8 +194,10 @@ TEST_F(GameServicesTest, DeletingThePlayersDataLeavesNoStoreOnTheDeviceHoldingIt
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     if (entry.is_regular_file()) left.push_back(std::filesystem::relative(entry.path(), folder).string());
   }
-  // The preferences file, emptied, is all that stays.
-  EXPECT_THAT(left, ::testing::IsSubsetOf({std::string("stavo_prefs.json")}));
+  // What stays: the preferences file, emptied, and the game settings' dictionary, which its provider
+  // writes with no entry at start-up.
+  EXPECT_THAT(left, ::testing::IsSubsetOf({std::string("stavo_prefs.json"), std::string("gameConfig"),
+                                           std::string("gameConfig.signature")}));
 }
 
 TEST_F(GameServicesTest, TheMainMenuBindsItsManagersAndPersistentObjectsOnceAcrossVisits) {
