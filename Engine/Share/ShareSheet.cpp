@@ -10,10 +10,12 @@
 namespace stavo {
 namespace {
 
-// The copy of an offered file in the data folder's share folder; empty when it cannot be made.
+// The copy of an offered file in the data folder's share folder, which holds the last copy only; empty
+// when it cannot be made.
 std::filesystem::path KeepCopy(const std::filesystem::path& file) {
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::path(Application::persistentDataPath()) / "share";
+  std::filesystem::remove_all(folder, error);
   std::filesystem::create_directories(folder, error);
   const std::filesystem::path copy = folder / file.filename();
   if (error || !std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing, error)) {

@@ -2,8 +2,8 @@
 // The platform's native share sheet, as the game calls it: a file, a subject and a text are offered to
 // the apps of the device, and the sheet answers on the main thread on a later turn with the outcome and
 // the app the player chose. On this machine the stand-in answers as scripted (by default "Shared" with
-// the app "stand-in"), logs each call to the console and keeps a copy of the offered file in the data
-// folder's "share" folder. Main thread only.
+// the app "stand-in"), logs each call to the console and keeps a copy of the last offered file (only
+// that one) in the data folder's "share" folder. Main thread only.
 
 #include <filesystem>
 #include <functional>

@@ -10,6 +10,7 @@
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Rendering/Sprites.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystemTemplate.h"
 #include "Engine/UI/RectMask2D.h"
 #include "Engine/UI/RectTransform.h"
@@ -20,6 +21,7 @@
 #include "Game/Scenes/Ui/StoreShelf.h"
 #include "Game/Scenes/Ui/UiKit.h"
 #include "Game/Shell/UI/TutorialMaskTemplates.h"
+#include "Game/Shell/Widgets/AudioManager.h"
 #include "Game/Shell/Widgets/FloatingTextManager.h"
 #include "Game/Shell/Widgets/LevelWidget.h"
 #include "Game/Shell/Menus/LoadingCircle.h"
@@ -47,7 +49,6 @@ constexpr Vector2 kTop{0.5f, 1};
 constexpr Vector2 kBottom{0.5f, 0};
 // How far above the centre a popup's panel rests.
 constexpr float PanelRestingHeight = 120;
-constexpr const char* GameWebAddress = "https://plovix.tovelgames.com";
 // The dark veil behind popups and the colours of the controls.
 constexpr Color kVeil{0.04f, 0.05f, 0.1f, 0.65f};
 constexpr Color kControl = Color::FromRgb8(70, 84, 140);
@@ -247,7 +248,6 @@ void AddGameOverParts(const ScreenBuilder& builder, GameSceneScreens& screens, c
   const auto indicatorPanel = indicators.AddComponent<IndicatorPanel>(std::move(dots));
   gameOver->sharePanel = panelObject.AddComponent<SharePanel>(scroll, indicatorPanel, SharePageTemplate());
   gameOver->shareInfos = GameShareInfos();
-  gameOver->gameWebAddress = GameWebAddress;
   gameOver->gridObject = board;
 
   OnClick(Ui::IconButton(object, "Home", At(kBottom, {-330, 170}, {170, 170}), "home", 102, kControlLook), gameOver,
@@ -388,6 +388,8 @@ GameSceneScreens BuildGameSceneScreens(stavo::Engine& engine, const stavo::Ref<G
   screens.manager = builder.root().AddComponent<Shell::MenuSystem::MenuManager>(
       Shell::MenuSystem::MenuManager::Settings{screens.hud, Shell::MenuSystem::PurchaseInformationController::InstanceOrCreate()});
   AddStarterPack(engine, builder, screens);
+  engine.CreateObject("AudioManager")->AddComponent<Shell::AudioManager>(
+      std::vector<stavo::Ref<stavo::Canvas>>{canvas.GetComponent<stavo::Canvas>()});
   return screens;
 }
 

@@ -15,6 +15,7 @@
 #include "Game/Core/Menus/ShareMergePanel.h"
 #include "Game/Scenes/Ui/UiKit.h"
 #include "Game/Shell/UI/TextLabelAdapter.h"
+#include "Game/Shell/Widgets/ButtonAudio.h"
 
 namespace Plovix::Scenes {
 namespace {
@@ -157,6 +158,8 @@ stavo::Prefab SharePageTemplate() {
     const auto share = Ui::IconButton(root, "Share", At({1, 0}, {-70, 70}, {110, 110}), "share", 66,
                                       {Ui::Round.sprite, stavo::Color::FromRgb8(60, 138, 218), Ui::Colors::OnColor});
     Ui::OnClick(share, page, &ShareContent::OnShare);
+    // Pages are made after the scene's audio manager equipped its buttons.
+    share->GetSceneObject().AddComponent<Shell::ButtonAudio>();
   });
 }
 

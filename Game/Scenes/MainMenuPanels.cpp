@@ -23,6 +23,7 @@
 #include "Game/Shell/Settings/SettingsMenu.h"
 #include "Game/Shell/Store/StoreMenu.h"
 #include "Game/Shell/Widgets/AboutUsPanel.h"
+#include "Game/Shell/Widgets/ButtonAudio.h"
 
 namespace Plovix::Scenes::MainMenuParts {
 
@@ -38,6 +39,8 @@ stavo::Prefab LevelButtonTemplate() {
     root.AddComponent<stavo::RectTransform>()->SetSizeDelta({160, 160});
     const auto level = root.AddComponent<Game::LevelButton>();
     level->Self = root.AddComponent<stavo::Button>();
+    // Made after the scene's audio manager equipped its buttons: the template brings its own click.
+    root.AddComponent<Shell::ButtonAudio>();
     stavo::SceneObject& lock = Ui::Image(root, "Lock", Fill(), "button-secondary", stavo::Color::FromRgb8(214, 218, 228))->GetSceneObject();
     Ui::Image(lock, "Icon", At(kCentre, {0, 6}, {80, 80}), "lock", Ui::Colors::Muted);
     level->Lock = stavo::Ref<stavo::SceneObject>(lock);
@@ -129,6 +132,7 @@ void BuildSettings(stavo::SceneObject& menus, const stavo::Ref<stavo::Button>& o
     root.AddComponent<stavo::RectTransform>()->SetSizeDelta({640, 120});
     Ui::Image(root, "Frame", Fill(), "button-secondary");
     root.AddComponent<stavo::Button>();
+    root.AddComponent<Shell::ButtonAudio>();
     root.AddComponent<Shell::LanguageButton>()->nameText = Ui::Label(root, "Name", At(kCentre, {0, 6}, {560, 70}), "", 52);
   });
 

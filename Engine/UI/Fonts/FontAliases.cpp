@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Engine/UI/Fonts/FontFiles.h"
+
 namespace stavo {
 namespace {
 
@@ -26,6 +28,13 @@ FontFamily FontFamilyFor(std::string_view assetName) {
     if (name == assetName) return family;
   }
   return kSans;
+}
+
+bool HasFont(std::string_view assetName) {
+  for (const auto& [name, family] : kAliases) {
+    if (name == assetName) return FindFontFile(family.regularFile).has_value();
+  }
+  return false;
 }
 
 const std::array<FontFamily, 2>& FallbackFontFamilies() {

@@ -20,6 +20,10 @@ struct FontFamily {
 
 FontFamily FontFamilyFor(std::string_view assetName);
 
+// Whether the table knows the font and its file is installed; text in any other font is drawn in the
+// default one.
+bool HasFont(std::string_view assetName);
+
 // Draw the characters the chosen family lacks, the first that has one first.
 const std::array<FontFamily, 2>& FallbackFontFamilies();
 

@@ -3,21 +3,18 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
-#include <system_error>
 
-#include "Base/DateTime.h"
-#include "Engine/Core/Application.h"
 #include "Engine/Core/Console.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Host/Engine.h"
 #include "Engine/Share/ShareSheet.h"
-#include "Engine/Storage/DurableFile.h"
 #include "Engine/Tweens/Tweens.h"
 #include "Engine/UI/EventSystem.h"
 #include "Game/Core/Configuration/Configuration.h"
 #include "Game/Core/Levels/LevelManager.h"
 #include "Game/Core/Menus/DeferredPurchases.h"
 #include "Game/Core/Menus/InfoPopups.h"
+#include "Game/Core/Menus/ShareImageFile.h"
 #include "Game/Core/MessageBus/MessageBus.h"
 #include "Game/Core/Store/InGameStoreMenu.h"
 #include "Game/Shell/Providers/PlovixServiceProvider.h"
@@ -258,16 +255,11 @@ void GameOverMenu::Present(std::function<void()> onComplete) {
 }
 
 bool GameOverMenu::ShareImage(ShareContent& sender, const std::shared_ptr<stavo::Texture2D>& texture) {
-  const std::filesystem::path path = std::filesystem::path(stavo::Application::persistentDataPath()) /
-                                     ("screenshot-" + sys::DateTime::Now().ToString("yyyyMMddHHmmss") + ".png");
-  std::error_code error;
-  std::filesystem::remove(path, error);
-  const std::vector<std::uint8_t> png = texture->EncodeToPNG();
+  std::filesystem::path path;
   try {
-    stavo::ReplaceFileAtomically(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    path = ShareImageFile::Write(texture->EncodeToPNG());
   } catch (const std::exception& failure) {
-    Logger::Factory::Create<GameOverMenu>().Error("The share image could not be written to {0}: {1}", path.string(),
-                                                  std::string(failure.what()));
+    Logger::Factory::Create<GameOverMenu>().Error("The share image could not be written: {0}", std::string(failure.what()));
     return true;
   }
   const std::string id = sender.ID;

@@ -63,7 +63,7 @@ class GameOverMenu final : public Menu {
   stavo::Ref<stavo::SceneObject> gridObject;
   stavo::Ref<SharePanel> sharePanel;
   std::vector<ShareImageInfo> shareInfos;
-  // The game's web address, after the share text.
+  // The game's web address, after the share text (a deployment setting the product's scene sets).
   std::string gameWebAddress;
   static constexpr std::array<LocalizationKeys, 10> feedbackKeys{
       LocalizationKeys::GREAT,     LocalizationKeys::FANTASTIC,   LocalizationKeys::AMAZING,

@@ -24,9 +24,11 @@
 #include "Engine/Rendering/Texture2D.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Share/ShareSheet.h"
+#include "Engine/Storage/PreferencesStore.h"
 #include "Engine/Testing/UI/UiProbe.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScreenRect.h"
 #include "Engine/UI/TextLabel.h"
@@ -38,11 +40,18 @@
 #include "Game/Scenes/Ui/UiKit.h"
 #include "Game/Shell/Store/StarterPackController.h"
 #include "Game/Shell/Store/StarterPackDate.h"
+#include "Game/Shell/Localization/LocalizationKeys.h"
+#include "Game/Shell/Menus/GenericPopup.h"
+#include "Game/Shell/NetConfig/UpdateManager.h"
+#include "Game/Shell/Providers/ServiceProvider.h"
+#include "Game/Shell/Settings/SettingsType.h"
+#include "Game/Shell/Widgets/ButtonAudio.h"
 #include "Game/Shell/Widgets/FloatingTextManager.h"
 
 namespace Plovix::Game::GameTesting {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using Shell::MenuSystem::MenuType;
@@ -145,6 +154,81 @@ TEST_F(GameScreensTest, TheHudsStarterPackButtonShowsOnlyWhileTheMainMenuWouldOf
     EXPECT_EQ(button->GetSceneObject().ActiveInHierarchy(), offer.shown);
     EXPECT_FALSE(Db()->GetBool("opened_starter_inGame", false));
   }
+}
+
+// The head-up display's buttons click as the menu's do, and so do the share pages made at the game's end.
+TEST_F(GameScreensTest, EveryButtonOfTheGameSceneAndOfItsSharePagesPlaysAClick) {
+  EXPECT_CALL(*audio, PlayEffect(std::string_view("CLICK"), 1, 1, false)).Times(::testing::AtLeast(1));
+  stavo::testing::UiProbe(Host()).Click("InGame/Pause");
+  Settle();
+  EXPECT_EQ(ActiveScreen(), MenuType::Pause);
+  ::testing::Mock::VerifyAndClearExpectations(audio.get());
+  scene.screens.pause->OnPlay();
+  Settle();
+
+  EndTheGame();
+  Host().RunUntil([&] { return !gameOver->sharePanel->shareContents().empty(); }, 120);
+  ASSERT_FALSE(gameOver->sharePanel->shareContents().empty());
+  std::vector<std::string> silent;
+  const auto buttons = scene.screens.canvas->GetComponentsInChildren<stavo::Button>(true);
+  for (const auto& button : buttons) {
+    if (!button->GetSceneObject().GetComponent<Shell::ButtonAudio>()) silent.push_back(button->GetSceneObject().Name());
+  }
+  EXPECT_THAT(silent, ::testing::IsEmpty());
+}
+
+TEST_F(GameScreensTest, ThePauseMenusSoundButtonSwitchesTheSoundStoresTheChoiceAndShowsIt) {
+  hud->OnPause();
+  Settle();
+  ASSERT_EQ(ActiveScreen(), MenuType::Pause);
+  const stavo::Ref<stavo::Button> sound = scene.screens.pause->soundButton;
+  const auto iconShown = [&] {
+    const auto icon = sound->GetTransform().GetChild(0).GetSceneObject().GetComponent<stavo::Image>();
+    return icon && icon->sprite() ? icon->sprite()->name : std::string();
+  };
+  const auto soundOn = [] {
+    return Shell::ServiceProvider::GetSettings()->GetSettingBool(TovelGames::Framework::Services::Settings::SettingsType::SFX);
+  };
+  const auto stored = [] {
+    return stavo::PreferencesStore(std::filesystem::path(stavo::Application::persistentDataPath()) / "stavo_prefs.json");
+  };
+  ASSERT_TRUE(soundOn());
+  EXPECT_EQ(iconShown(), "sound-on");
+
+  ASSERT_TRUE(sound->Click());
+  EXPECT_FALSE(soundOn());
+  EXPECT_EQ(iconShown(), "sound-off");
+  stavo::PreferencesStore afterOff = stored();
+  afterOff.Load();
+  EXPECT_TRUE(afterOff.HasKey("key_sndEnabled")) << "the choice is on the device at once";
+
+  ASSERT_TRUE(sound->Click());
+  EXPECT_TRUE(soundOn());
+  EXPECT_EQ(iconShown(), "sound-on");
+  EXPECT_EQ(ActiveScreen(), MenuType::Pause) << "the toggle leaves the game paused";
+}
+
+// An update the configuration announces while the game runs is offered over the head-up display once;
+// its confirmation opens the store page and closes the offer.
+TEST_F(GameScreensTest, TheHudOffersAnUpdateAnnouncedDuringPlayOnceAndItsConfirmationClosesTheOffer) {
+  const auto updates = Shell::PlovixServiceProvider::GetService<Shell::UpdateManager>();
+  ASSERT_TRUE(updates);
+  updates->OnUpdateAvailable().Raise("9.9");
+  Settle();
+  ASSERT_EQ(ActiveScreen(), MenuType::GenericPopup);
+  auto* offer = dynamic_cast<Shell::MenuSystem::GenericPopup*>(screens->activeMenu().Get());
+  ASSERT_NE(offer, nullptr);
+  const auto forceUpdate = Shell::ServiceProvider::GetLocalization()->GetStringOfKeyValue(
+      static_cast<std::int32_t>(Shell::LocalizationKeys::FORCE_UPDATE), std::nullopt);
+  EXPECT_EQ(offer->infoText->GetText(), forceUpdate.value_or(""));
+
+  updates->OnUpdateAvailable().Raise("9.9");
+  Settle();
+  EXPECT_EQ(screens->activeMenu()->presentingMenu->type(), MenuType::InGame) << "no second offer over the first";
+
+  ASSERT_TRUE(offer->tickButton->Click());
+  Settle();
+  EXPECT_EQ(ActiveScreen(), MenuType::InGame);
 }
 
 // The pause screen dims the board and the tray without covering them: what is drawn there is what was
@@ -330,6 +414,32 @@ TEST_F(GameScreensTest, SharesWriteTheImageAndAShareThatCannotBeWrittenFailsAlon
   EXPECT_EQ(Tracked("social"), 2u);
   std::vector<std::string> texts = console.Texts();
   EXPECT_THAT(texts, Contains(HasSubstr("Share result: Shared, selected app: stand-in")));
+}
+
+TEST_F(GameScreensTest, OnlyTheLastShareImageAndTheShareSheetsLastCopyStayOnTheDevice) {
+  EndTheGame();
+  Shell::MenuSystem::ShareContent& page = *gameOver->sharePanel->shareContents().front();
+  const auto texture = std::make_shared<stavo::Texture2D>(4, 4);
+  const auto filesIn = [](const std::filesystem::path& folder, std::string_view prefix) {
+    std::vector<std::filesystem::path> files;
+    if (!std::filesystem::exists(folder)) return files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (entry.path().filename().string().starts_with(prefix)) files.push_back(entry.path());
+    }
+    return files;
+  };
+
+  gameOver->ShareImage(page, texture);
+  Host().AdvanceWallClock(sys::TimeSpan::FromSeconds(5));
+  gameOver->ShareImage(page, texture);
+  Host().RunFrames(2);
+
+  const auto& requests = stavo::ShareSheetStandIn::Instance().requests();
+  ASSERT_EQ(requests.size(), 2u);
+  ASSERT_NE(requests[0].file, requests[1].file) << "shares seconds apart have names of their own";
+  const std::filesystem::path folder = stavo::Application::persistentDataPath();
+  EXPECT_THAT(filesIn(folder, "screenshot-"), ElementsAre(requests[1].file));
+  EXPECT_THAT(filesIn(folder / "share", ""), ElementsAre(requests[1].copy));
 }
 
 // Each way out of the pause menu waits behind the information of a deferred purchase, and goes on once

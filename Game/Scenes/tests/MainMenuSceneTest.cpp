@@ -22,6 +22,7 @@
 #include "Engine/Rendering/SceneRenderer.h"
 #include "Engine/Rendering/Sprites.h"
 #include "Engine/Testing/EngineTest.h"
+#include "Engine/Testing/UI/UiProbe.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScreenRect.h"
 #include "Engine/UI/TextLabel.h"
@@ -49,10 +50,12 @@
 #include "Game/Shell/Store/StarterPackagePurchase.h"
 #include "Game/Shell/Store/StoreMenu.h"
 #include "Game/Shell/Testing/StoreScreenDoubles.h"
+#include "Game/Shell/Widgets/ButtonAudio.h"
 #include "Game/Shell/Widgets/FloatingTextManager.h"
 #include "Game/Shell/tests/AdvertisingTestSupport.h"
 #include "Source/Framework/Core/Extensions/EnumUtils.h"
 #include "Source/Framework/Core/Infra/Language.h"
+#include "Source/Framework/Services/Advertising/Testing/AdvertisingTestServices.h"
 #include "Source/Framework/Services/Compliance/IComplianceService.h"
 #include "Source/Framework/Services/Compliance/Testing/SunsetActivationTesting.h"
 #include "Source/Framework/Services/Store/IStoreService.h"
@@ -240,6 +243,44 @@ TEST_F(MainMenuSceneTest, TheLevelsPanelGrowsWithTheHighestOpenLevelAndOnlyOpenL
   Host().RunFrames(10);
   EXPECT_EQ(manager->activeMenu(), stavo::Ref<Shell::MenuSystem::Menu>(main)) << "a locked level only closes the panel";
   EXPECT_EQ(gameLoads, 0);
+}
+
+// The buttons the scene makes as it runs (level and language buttons) click like those it was built with.
+TEST_F(MainMenuSceneTest, EveryButtonOfTheMenuAndOfThePanelsItFillsPlaysAClick) {
+  Open(1200);
+  for (MenuType type : {MenuType::Levels, MenuType::Language}) {
+    ASSERT_TRUE(manager->PresentMenu(type));
+    Settle();
+    Host().RunFrames(2);
+    manager->Pop();
+    Settle();
+  }
+  const stavo::Ref<stavo::SceneObject> canvas = GetEngine().Find("MainMenuCanvas");
+  ASSERT_TRUE(canvas);
+  std::vector<std::string> silent;
+  const auto buttons = canvas->GetComponentsInChildren<stavo::Button>(true);
+  for (const auto& button : buttons) {
+    if (!button->GetSceneObject().GetComponent<Shell::ButtonAudio>()) silent.push_back(button->GetSceneObject().Name());
+  }
+  EXPECT_GT(buttons.size(), 40U) << "the level and language buttons are there";
+  EXPECT_THAT(silent, ::testing::IsEmpty());
+}
+
+TEST_F(MainMenuSceneTest, TheSettingsPanelsPrivacyButtonOpensThePrivacySettings) {
+  const auto compliance = std::make_shared<Svc::Advertising::Testing::ResolvedComplianceService>();
+  Core::ServiceLocator::Instance().LoadServices(Core::ServiceBatch().Add<Svc::Compliance::IComplianceService>(compliance));
+  Open();
+  main->OnSettings();
+  Settle();
+  ASSERT_EQ(manager->activeMenu()->type(), MenuType::Settings);
+
+  stavo::testing::UiProbe(Host()).Click("Privacy");
+
+  EXPECT_EQ(compliance->privacySettingsShown, 1);
+  EXPECT_THAT(services->events, ::testing::Contains(::testing::Pair(
+                                    "ui", ::testing::ElementsAre(::testing::Pair("type", "settings"),
+                                                                 ::testing::Pair("button", "privacy_settings"),
+                                                                 ::testing::Pair("state", "")))));
 }
 
 TEST_F(MainMenuSceneTest, PlayIsTakenOnceAndLoadsTheGame) {

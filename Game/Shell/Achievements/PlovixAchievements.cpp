@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace Plovix::Shell {
@@ -37,21 +38,18 @@ constexpr std::array<Row, 37> kRows = {{
 }};
 
 // The project prefix and two characters of the row.
-std::string SocialId(std::size_t row) {
+std::string SocialId(std::string_view gamesProjectPrefix, std::size_t row) {
   constexpr std::string_view kSuffixes = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  return std::string(PlovixAchievements::GamesProjectPrefix) + kSuffixes[row / kSuffixes.size()] +
-         kSuffixes[row % kSuffixes.size()];
+  return std::string(gamesProjectPrefix) + kSuffixes[row / kSuffixes.size()] + kSuffixes[row % kSuffixes.size()];
 }
 
 }  // namespace
 
-std::string PlovixAchievements::LeaderboardId() { return std::string(GamesProjectPrefix) + "lb"; }
-
-std::vector<Achievement> PlovixAchievements::All() {
+std::vector<Achievement> PlovixAchievements::All(std::string_view gamesProjectPrefix) {
   std::vector<Achievement> achievements;
   achievements.reserve(kRows.size());
   for (std::size_t row = 0; row < kRows.size(); ++row) {
-    achievements.emplace_back(std::string(kRows[row].gameCenterId), SocialId(row + 1), kRows[row].type,
+    achievements.emplace_back(std::string(kRows[row].gameCenterId), SocialId(gamesProjectPrefix, row + 1), kRows[row].type,
                               kRows[row].target, kRows[row].incremental);
   }
   return achievements;

@@ -1,7 +1,7 @@
 #pragma once
-// The game's achievements and leaderboard as registered with the games service for this build.
+// The game's achievements as registered with the games service for this build.
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Game/Shell/Achievements/Achievement.h"
@@ -9,11 +9,9 @@
 namespace Plovix::Shell {
 
 struct PlovixAchievements {
-  // The games service's ids are the build's: 18 characters sharing the project's 16-character prefix.
-  static constexpr const char* GamesProjectPrefix = "CgkIy9uP4ZwVEAIQ";
-  static std::string LeaderboardId();
-  // The 37 achievements in their order.
-  static std::vector<Achievement> All();
+  // The 37 achievements in their order. Their games-service ids are the build's: 18 characters, the
+  // project's 16-character prefix (a deployment setting) and two of the row.
+  static std::vector<Achievement> All(std::string_view gamesProjectPrefix);
 };
 
 }  // namespace Plovix::Shell

@@ -69,6 +69,16 @@ void RewardedVideoMenu::OnMenuDidAppear() {
 
 void RewardedVideoMenu::OnMenuDidDisappear() {
   Popup::OnMenuDidDisappear();
+  StopListening();
+}
+
+// The popup may go with its scene while it shows: the manager outlives it and must not call it then.
+void RewardedVideoMenu::OnDestroy() {
+  StopListening();
+  Popup::OnDestroy();
+}
+
+void RewardedVideoMenu::StopListening() {
   if (!manager_) return;
   manager_->OnRewardReceived.Unsubscribe(receivedSubscription_);
   manager_->OnRewardDismiss.Unsubscribe(dismissSubscription_);

@@ -57,6 +57,9 @@ class RewardedVideoMenu : public MenuSystem::Popup {
   // The watch button: a video on the end-of-game surface when one is available.
   void OnWatch();
 
+ protected:
+  void OnDestroy() override;
+
  private:
   bool ShouldShowRewardedVideoFlow() const;
   stavo::Routine CoinFlow();
@@ -72,6 +75,7 @@ class RewardedVideoMenu : public MenuSystem::Popup {
   void ShowOnly(const stavo::Ref<stavo::Button>& button);
   void HideButtons();
   void CloseWithAccept();
+  void StopListening();
 
   std::shared_ptr<RewardedVideoManager> manager_;
   sys::SubscriptionId receivedSubscription_ = 0;

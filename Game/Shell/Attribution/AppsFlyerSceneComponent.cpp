@@ -25,7 +25,12 @@ namespace Analytics = TovelGames::Framework::Services::Analytics;
 using TovelGames::Framework::Core::ThreadDispatcher;
 using TovelGames::Framework::Core::Logging::Logger;
 
-Analytics::IAnalyticsAdapter* gAdapter = nullptr;
+std::function<Analytics::IAnalyticsAdapter*()>& AdapterHandle() {
+  static std::function<Analytics::IAnalyticsAdapter*()> handle;
+  return handle;
+}
+
+Analytics::IAnalyticsAdapter* CurrentAdapter() { return AdapterHandle() ? AdapterHandle()() : nullptr; }
 
 sys::Event<>& OnInitialize() {
   static sys::Event<> event;
@@ -68,7 +73,9 @@ sys::SubscriptionId AppsFlyerSceneComponent::AddOnInitialize(std::function<void(
 
 bool AppsFlyerSceneComponent::RemoveOnInitialize(sys::SubscriptionId id) { return OnInitialize().Unsubscribe(id); }
 
-void AppsFlyerSceneComponent::SetAdapter(Analytics::IAnalyticsAdapter* adapter) { gAdapter = adapter; }
+void AppsFlyerSceneComponent::SetAdapter(std::function<Analytics::IAnalyticsAdapter*()> adapter) {
+  AdapterHandle() = std::move(adapter);
+}
 
 void AppsFlyerSceneComponent::Awake() {
   if (stavo::Application::isPlaying()) stavo::Engine::Current().DontDestroyOnLoad(GetSceneObject());
@@ -101,11 +108,12 @@ void AppsFlyerSceneComponent::onConversionDataSuccess(std::string conversionData
     ++step;
     const std::optional<Analytics::AnalyticsObjectMap> payload = ParsePayload(conversionData);
     if (!payload) throw sys::FormatException("The conversion data is no JSON object.");
-    if (!gAdapter || !gAdapter->GetService()) {
+    Analytics::IAnalyticsAdapter* adapter = CurrentAdapter();
+    if (!adapter || !adapter->GetService()) {
       throw sys::InvalidOperationException("No analytics service to report to.");
     }
-    Analytics::IAnalyticsService& service = *gAdapter->GetService();
-    const std::string id = gAdapter->GetImplementationId();
+    Analytics::IAnalyticsService& service = *adapter->GetService();
+    const std::string id = adapter->GetImplementationId();
     ++step;
     service.PublishEvent(std::make_shared<Analytics::TrackingProviderConversionEvent>(id, *payload));
     ++step;
@@ -133,18 +141,19 @@ void AppsFlyerSceneComponent::onAppOpenAttribution(std::string attributionData) 
     logger().Warn("AppOpenAttributionData is null. May be a SDK internal error?");
     return;
   }
-  if (!gAdapter) {
+  Analytics::IAnalyticsAdapter* adapter = CurrentAdapter();
+  if (!adapter) {
     logger().Error("AppsFlyer Adapter cannot be null at this point. Please contact with the infra team.");
     return;
   }
-  Analytics::IAnalyticsService* service = gAdapter->GetService();
+  Analytics::IAnalyticsService* service = adapter->GetService();
   if (!service) {
     logger().Error(
         "Analytics Service that registered to Adapter cannot be null at this point. "
         "Please contact with the infra team.");
     return;
   }
-  const std::string id = gAdapter->GetImplementationId();
+  const std::string id = adapter->GetImplementationId();
   service->PublishEvent(std::make_shared<Analytics::TrackingProviderAppOpenAttributionEvent>(id, *payload));
   service->PublishEvent(
       std::make_shared<Analytics::TrackEventRequest>(id, "appsflyer_appopenttribution", AsStrings(*payload), false));

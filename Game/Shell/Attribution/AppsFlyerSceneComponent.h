@@ -21,8 +21,9 @@ class AppsFlyerSceneComponent final : public stavo::Component {
   // Runs once, before the component's first frame.
   static sys::SubscriptionId AddOnInitialize(std::function<void()> action);
   static bool RemoveOnInitialize(sys::SubscriptionId id);
-  // The adapter that made the object; it outlives the object's use.
-  static void SetAdapter(TovelGames::Framework::Services::Analytics::IAnalyticsAdapter* adapter);
+  // The adapter that made the object, through a handle that answers none once the adapter is gone (a
+  // callback then reports the missing adapter).
+  static void SetAdapter(std::function<TovelGames::Framework::Services::Analytics::IAnalyticsAdapter*()> adapter);
 
   void onConversionDataSuccess(std::string conversionData);
   void onConversionDataFail(std::string error);

@@ -12,10 +12,9 @@ namespace {
 
 using Installer = TovelGames::Framework::Services::Analytics::AppsFlyerSceneComponentInstaller;
 
-stavo::AppsFlyerCallbacks Install(stavo::SceneObject& object,
-                                  TovelGames::Framework::Services::Analytics::IAnalyticsAdapter* adapter,
+stavo::AppsFlyerCallbacks Install(stavo::SceneObject& object, Installer::AdapterHandle adapter,
                                   std::function<void()> onInitialize) {
-  AppsFlyerSceneComponent::SetAdapter(adapter);
+  AppsFlyerSceneComponent::SetAdapter(std::move(adapter));
   AppsFlyerSceneComponent::AddOnInitialize(std::move(onInitialize));
   const stavo::Ref<AppsFlyerSceneComponent> component = object.AddComponent<AppsFlyerSceneComponent>();
   using Callback = void (AppsFlyerSceneComponent::*)(std::string);

@@ -11,16 +11,17 @@ namespace Plovix::Shell {
 
 class RetentionBehaviour final : public stavo::Component {
  public:
-  // Set once a behaviour has been made in this process.
+  // Whether a behaviour is tracking in the running engine (the app keeps it across scene loads).
   static bool isInitialized();
 
  protected:
   void Awake() override;
-  void Start() override { tracker_->OnResume(); }
+  void Start() override;
   void OnApplicationPause(bool paused) override;
-  void OnApplicationQuit() override { tracker_->OnPause(); }
+  void OnApplicationQuit() override;
 
  private:
+  // None when Awake failed (a service it needs was missing): the behaviour then tracks nothing.
   std::unique_ptr<RetentionTracker> tracker_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "Engine/Host/Valstash.h"
 #include "Game/Core/Configuration/Cost.h"
+#include "Game/Core/Menus/ShareImageFile.h"
 #include "Game/Shell/Achievements/AchievementProvider.h"
 #include "Game/Shell/Achievements/PlovixAchievements.h"
 #include "Game/Shell/Ads/AdManager.h"
@@ -30,6 +31,7 @@
 #include "Source/Framework/Services/Advertising/AdvertisingService.h"
 #include "Source/Framework/Services/Analytics/IAnalyticsService.h"
 #include "Source/Framework/Services/Finance/FinanceProvider.h"
+#include "Source/Framework/Services/Finance/Transactions/TRXFacade.h"
 #include "Source/Framework/Services/GameConfig/GameConfigProvider.h"
 #include "Source/Framework/Services/HiScore/HSProvider.h"
 #include "Source/Framework/Services/Notifications/NotificationService.h"
@@ -142,11 +144,11 @@ std::shared_ptr<Core::IService> Config::ConstructStore() {
 }
 
 std::shared_ptr<Core::IService> Config::ConstructGameService() {
-  return std::make_shared<GooglePlayServicesProvider>(PlovixAchievements::LeaderboardId());
+  return std::make_shared<GooglePlayServicesProvider>(DeploymentSettings::Load().leaderboardId);
 }
 
 std::shared_ptr<Core::IService> Config::ConstructAchievement() {
-  return std::make_shared<AchievementProvider>(PlovixAchievements::All());
+  return std::make_shared<AchievementProvider>(PlovixAchievements::All(DeploymentSettings::Load().gamesProjectPrefix));
 }
 
 void Config::SetAdStatus() {
@@ -161,11 +163,15 @@ void Config::SetAdStatus() {
   }
 }
 
+// Every store the game writes (docs/ARCHITECTURE.md lists them): what the services keep is wiped through
+// them, the files the game keeps of its own are deleted.
 void Config::DeleteDataFromDevice() {
   Locator().GetService<Svc::Analytics::IAnalyticsService>()->DestroyAnalyticsData();
   Locator().GetService<Svc::Persistence::IPersistencyService>()->DeleteAll();
   stavo::Valstash::DeleteAll();
   stavo::Valstash::Save();
+  com::tovelgames::wendlow::finance::transactions::TRXFacade::DeleteFiles();
+  MenuSystem::ShareImageFile::DeleteAll();
 }
 
 }  // namespace Plovix::Shell

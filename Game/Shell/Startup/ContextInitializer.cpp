@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "Base/DateTime.h"
 #include "Game/Shell/Startup/Config.h"
 #include "Sdk/Ads/Engine/BaseAdEngineRequest.h"
 #include "Sdk/Ads/Engine/InitializationConfiguration.h"
@@ -89,7 +88,7 @@ void ContextInitializer::Initialize() {
       .EndContext()
       .BeginContext(ComplianceKeys::Name)
       .PutData(ComplianceKeys::KeyTApiAppSecret, settings_.complianceHashSecret)
-      .PutData(ComplianceKeys::KeySunsetNoticePhase2StartDate, sys::DateTime(2025, 3, 1, 0, 0, 0, 0, sys::DateTimeKind::Utc))
+      .PutData(ComplianceKeys::KeySunsetNoticePhase2StartDate, settings_.sunsetPhase2StartDate)
       .PutData(ComplianceKeys::KeySunsetLearnMoreLink, settings_.privacyPolicyLink)
       .PutData(ComplianceKeys::KeyApiBaseUrl, settings_.complianceApiBaseUrl)
       .EndContext()

@@ -10,6 +10,7 @@
 #include "Engine/Host/Engine.h"
 #include "Source/Framework/Core/Dictionary/DictionaryFileSettings.h"
 #include "Source/Framework/Core/Logging/Logger.h"
+#include "Source/Framework/Core/Time/Stamp/TDateTimeUtils.h"
 #include "Source/Framework/Services/Analytics/SDK/Libraries/AnalyticsCipher.h"
 #include "Source/Framework/Services/Finance/Transactions/CoinLedgerSettings.h"
 #include "Source/Framework/Services/Instruments/InstrumentsServiceConsts.h"
@@ -88,6 +89,15 @@ DeploymentSettings DeploymentSettings::Parse(const std::string& json) {
     return std::string();
   };
   DeploymentSettings settings;
+  // An unknown end of the game's services is taken as reached: nothing is sent, sold or shown then.
+  const auto date = [&document](const char* key, sys::DateTime whenUnreadable) {
+    const auto found = document.find(key);
+    if (found != document.end() && found->is_string()) {
+      if (const auto parsed = TovelGames::Framework::Core::Time::ParseIsoUtc(found->get<std::string>())) return *parsed;
+    }
+    logger().Error("The deployment setting '{0}' is missing or not a date; phase 2 counts as begun.", key);
+    return whenUnreadable;
+  };
   settings.qalviAppId = text("qalviAppId");
   settings.admobAppId = text("admobAppId");
   settings.appLovinSdkKey = text("appLovinSdkKey");
@@ -101,6 +111,10 @@ DeploymentSettings DeploymentSettings::Parse(const std::string& json) {
   settings.crashReporterApiKey = text("crashReporterApiKey");
   settings.complianceHashSecret = text("complianceHashSecret");
   settings.privacyPolicyLink = httpsLink("privacyPolicyLink");
+  settings.gamesProjectPrefix = text("gamesProjectPrefix");
+  settings.leaderboardId = text("leaderboardId");
+  settings.gameWebAddress = text("gameWebAddress");
+  settings.sunsetPhase2StartDate = date("sunsetPhase2StartDate", settings.sunsetPhase2StartDate);
   settings.complianceApiBaseUrl = text("complianceApiBaseUrl");
   settings.pavixTApiBaseUrl = text("pavixTApiBaseUrl");
   settings.pavixQApiBaseUrl = text("pavixQApiBaseUrl");

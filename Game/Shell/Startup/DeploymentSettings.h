@@ -1,11 +1,13 @@
 #pragma once
 // The values only the outside services give meaning to (app ids, SDK keys, signing secrets, the
-// leaderboard and the privacy page), read from the build's "DeploymentSettings" asset so that none is
-// written into the code.
+// games service's ids, the privacy page and the game's web address) and the sunset's phase-2 date, read
+// from the build's "DeploymentSettings" asset so that none is written into the code.
 
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "Base/DateTime.h"
 
 namespace Plovix::Shell {
 
@@ -24,6 +26,15 @@ struct DeploymentSettings {
   std::string crashReporterApiKey;
   std::string complianceHashSecret;
   std::string privacyPolicyLink;
+  // The games service's ids: the project's 16-character prefix the achievements' ids share, and the
+  // leaderboard's id.
+  std::string gamesProjectPrefix;
+  std::string leaderboardId;
+  // The game's web address, which the share text ends with.
+  std::string gameWebAddress;
+  // When the sunset's phase 2 begins (no ads, no purchases, nothing sent), as "yyyy-MM-ddTHH:mm:ssZ" in
+  // the asset. A missing or unreadable date counts as a phase 2 begun long ago, never as no sunset.
+  sys::DateTime sunsetPhase2StartDate{0, sys::DateTimeKind::Utc};
   // The back ends' base URLs: the compliance back end (with its "/v2"), the token proxy and the gateway
   // (purchase screening goes through them), the analytics collectors, the parent company's service
   // gateway and session host (ULM answers through them; each ends with "/"), the AB-test back end (with
@@ -73,7 +84,7 @@ struct DeploymentSettings {
   // The asset's values; a missing asset, a value that is not text (or, for the hosts, not a list of
   // texts) or bad JSON is logged as an error and leaves the values empty, which the services then
   // report as missing settings; so is a privacy or direct-authentication link or an ad-engine server
-  // that is not https.
+  // that is not https, and a sunset date that is no date (which leaves phase 2 begun).
   static DeploymentSettings Load();
   static DeploymentSettings Parse(const std::string& json);
 };

@@ -5,8 +5,10 @@
 #include "Engine/Host/Engine.h"
 #include "Game/Core/Configuration/Configuration.h"
 #include "Game/Core/Controller/Game.h"
+#include "Game/Core/Menus/GameOverMenu.h"
 #include "Game/Scenes/GameScene.h"
 #include "Game/Scenes/MainMenuScene.h"
+#include "Game/Shell/Startup/DeploymentSettings.h"
 #include "Game/Shell/Startup/Initial.h"
 #include "Game/Shell/Startup/Main.h"
 #include "Game/Shell/Store/StoreManager.h"
@@ -21,8 +23,10 @@ void RegisterGameScenes(stavo::SceneRegistry& scenes) {
     const auto menuManager = Scenes::BuildMainMenuScene(engine);
     menuManager->GetSceneObject().AddComponent<Main>(menuManager);
   });
-  scenes.Register(Game::Game::GameScene,
-                  [](stavo::Engine& engine) { Scenes::BuildGameScene(engine, std::make_shared<StoreManager>()); });
+  scenes.Register(Game::Game::GameScene, [](stavo::Engine& engine) {
+    const Scenes::GameScene scene = Scenes::BuildGameScene(engine, std::make_shared<StoreManager>());
+    scene.screens.gameOver->gameWebAddress = DeploymentSettings::Load().gameWebAddress;
+  });
 }
 
 }  // namespace Plovix::Shell

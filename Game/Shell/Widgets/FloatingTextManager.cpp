@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Console.h"
 #include "Engine/Host/Engine.h"
 #include "Engine/Tweens/Tweens.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Fonts/FontAliases.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace Plovix::Shell {
@@ -61,14 +63,20 @@ stavo::Ref<stavo::TextLabel> FloatingTextManager::CreateFloatingText(const std::
   object->AddComponent<stavo::RectTransform>();
   stavo::SetWorldPosition(*object, options.popupPosition.value_or(defaults.position));
   const auto label = object->AddComponent<stavo::TextLabel>();
-  label->SetFont(options.fontToUse ? options.fontToUse : defaults.font ? defaults.font : BuiltInFont());
+  const std::shared_ptr<const stavo::FontAsset> font =
+      options.fontToUse ? options.fontToUse : defaults.font ? defaults.font : BuiltInFont();
+  const std::string text = textToShow.empty() ? std::string(MissingText) : textToShow;
+  if (!stavo::HasFont(font->name)) {
+    stavo::Console::LogError("ERROR: Could not load font '" + font->name + "' from resources for floating text: " + text);
+  }
+  label->SetFont(font);
   label->SetFontSize(static_cast<float>(options.fontSize.value_or(defaults.fontSize)));
   label->SetColor(options.fontColor.value_or(defaults.color));
-  // One line, centred on its point and as wide as it needs: the default rectangle is narrower than a word.
+  // One line, as wide as it needs: the default rectangle is narrower than a word.
   label->SetWrapping(false);
-  label->SetHorizontalAlignment(stavo::HorizontalTextAlignment::Center);
-  label->SetVerticalAlignment(stavo::VerticalTextAlignment::Middle);
-  label->SetText(textToShow.empty() ? std::string(MissingText) : textToShow);
+  label->SetHorizontalAlignment(options.horizontalAlignment);
+  label->SetVerticalAlignment(options.verticalAlignment);
+  label->SetText(text);
 
   const float timeOnScreen = options.timeOnScreen;
   stavo::Tweens::Alpha<stavo::Color>(

@@ -16,6 +16,7 @@
 #include "Engine/Scene/Ref.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/TextLabel.h"
+#include "Engine/UI/TextLayout.h"
 #include "Engine/UI/UIAssets.h"
 
 namespace Plovix::Shell {
@@ -29,6 +30,9 @@ struct FloatingTextOptions {
   std::optional<std::int32_t> translation;  // upward movement, in local units
   stavo::Ref<stavo::SceneObject> parent;
   float timeOnScreen = 1.0f;
+  // Where the text sits on its point: middle-centre unless given.
+  stavo::HorizontalTextAlignment horizontalAlignment = stavo::HorizontalTextAlignment::Center;
+  stavo::VerticalTextAlignment verticalAlignment = stavo::VerticalTextAlignment::Middle;
 };
 
 class FloatingTextManager final : public stavo::Component {
@@ -45,8 +49,8 @@ class FloatingTextManager final : public stavo::Component {
 
 
   // The text shown: it moves up over `timeOnScreen` seconds and then goes; from half that time it fades
-  // out, invisible 0.1 s before the end. An empty text shows "ERROR". None when there is no canvas to
-  // show it on.
+  // out, invisible 0.1 s before the end. An empty text shows "ERROR". A font that cannot be loaded is
+  // logged as an error (the text shows in the default font). None when there is no canvas to show it on.
   static stavo::Ref<stavo::TextLabel> CreateFloatingText(const std::string& textToShow, const Options& options = {});
   // Back to the built-in defaults and no canvas, for a new scene set-up in tests.
   static void ResetDefaults();

@@ -6,11 +6,13 @@
 #include <thread>
 #include <vector>
 
+#include "Base/TypeRegistry.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Game/Shell/Attribution/AppsFlyerSceneComponent.h"
 #include "Source/Framework/Core/File/tests/LogCapture.h"
 #include "Source/Framework/Core/Platform/ThreadDispatcher.h"
 #include "Source/Framework/Services/Analytics/Adapters/MockAnalyticsAdapter.h"
+#include "Source/Framework/Services/Analytics/AppsFlyerSceneComponentInstaller.h"
 #include "Source/Framework/Services/Analytics/Events/TrackEventRequest.h"
 #include "Source/Framework/Services/Analytics/Events/TrackingProviderEvents.h"
 #include "Source/Framework/Services/Analytics/Testing/MockAnalyticsService.h"
@@ -43,11 +45,11 @@ class AppsFlyerSceneComponentTest : public stavo::testing::EngineTest {
     ThreadDispatcher::GlobalInstance();
     ON_CALL(service_, PublishEvent(_)).WillByDefault([this](const auto& ev) { published_.push_back(ev); });
     adapter_.SetService(&service_);
-    AppsFlyerSceneComponent::SetAdapter(&adapter_);
+    AppsFlyerSceneComponent::SetAdapter([this] { return &adapter_; });
     component_ = &*GetEngine().CreateObject(std::string(AppsFlyerSceneComponent::ObjectName))
                        ->AddComponent<AppsFlyerSceneComponent>();
   }
-  ~AppsFlyerSceneComponentTest() override { AppsFlyerSceneComponent::SetAdapter(nullptr); }
+  ~AppsFlyerSceneComponentTest() override { AppsFlyerSceneComponent::SetAdapter({}); }
 
   std::vector<std::string> Types() const {
     std::vector<std::string> types;
@@ -114,6 +116,30 @@ TEST_F(AppsFlyerSceneComponentTest, BadPayloadsAndAMissingServicePublishNothing)
               ElementsAre(HasSubstr("Exception occured during execution in step: 1"),
                           HasSubstr("Analytics Service that registered to Adapter cannot be null at this point."),
                           HasSubstr("AppsFlyer Adapter cannot be null at this point.")));
+}
+
+// The component the game registers for the attribution adapter keeps only the adapter's handle: once
+// the adapter is gone, a late callback finds no adapter and says so instead of using a freed one.
+TEST_F(AppsFlyerSceneComponentTest, ACallbackAfterTheAdapterWentPublishesNothing) {
+  using Installer = Analytics::AppsFlyerSceneComponentInstaller;
+  const auto install = sys::TypeRegistry::Process().FindStaticOperation<Installer::Signature>(Installer::TypeName,
+                                                                                                Installer::OperationName);
+  ASSERT_TRUE(install);
+  auto adapter = std::make_shared<AttributionAdapter>();
+  adapter->SetService(&service_);
+  const std::weak_ptr<AttributionAdapter> weak(adapter);
+  const stavo::AppsFlyerCallbacks callbacks =
+      install(*GetEngine().CreateObject("Installed"), [weak]() -> Analytics::IAnalyticsAdapter* { return weak.lock().get(); }, [] {});
+  callbacks.onAppOpenAttribution(R"({"link":"x"})");
+  ASSERT_EQ(published_.size(), 2U) << "reported while the adapter lives";
+
+  adapter.reset();
+  callbacks.onAppOpenAttribution(R"({"link":"y"})");
+  callbacks.onConversionDataSuccess(R"({"af_status":"Organic"})");
+
+  EXPECT_EQ(published_.size(), 2U);
+  EXPECT_THAT(log_.Errors(), ElementsAre(HasSubstr("AppsFlyer Adapter cannot be null at this point."),
+                                         HasSubstr("Exception occured during execution in step: 1")));
 }
 
 }  // namespace

@@ -38,7 +38,11 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::NiceMock;
 
-std::string Id(std::size_t row) { return PlovixAchievements::All()[row - 1].socialID; }
+// A project of the tests' own at the games service.
+constexpr const char* kProjectPrefix = "CgkItestproject0";
+constexpr const char* kLeaderboardId = "CgkItestproject0lb";
+
+std::string Id(std::size_t row) { return PlovixAchievements::All(kProjectPrefix)[row - 1].socialID; }
 
 std::vector<std::string> ReportedIds() {
   std::vector<std::string> ids;
@@ -65,8 +69,8 @@ class GameServicesTest : public stavo::testing::EngineTest {
     ServiceLocator::Instance().Destroy();
     ServiceLocator::Instance().LoadServices(
         ServiceBatch().Add<IPersistencyService>(persistence_).Add<IAnalyticsService>(analytics_));
-    games_ = std::make_shared<GooglePlayServicesProvider>(PlovixAchievements::LeaderboardId());
-    achievements_ = std::make_shared<AchievementProvider>(PlovixAchievements::All());
+    games_ = std::make_shared<GooglePlayServicesProvider>(kLeaderboardId);
+    achievements_ = std::make_shared<AchievementProvider>(PlovixAchievements::All(kProjectPrefix));
     ServiceLocator::Instance().LoadServices(ServiceBatch()
                                                 .Add<IHighScore>(std::make_shared<HSProvider>())
                                                 .Add<Core::IGameService>(games_)
@@ -105,14 +109,14 @@ TEST_F(GameServicesTest, ASignInPostsTheBestScoreTakesAHigherRemoteOneAndIsRepea
   EXPECT_TRUE(games_->isAuthenticated());
   ASSERT_FALSE(platform.ReportedScores().empty());
   EXPECT_EQ(platform.ReportedScores()[0].value, 300);
-  EXPECT_EQ(platform.ReportedScores()[0].id, PlovixAchievements::LeaderboardId());
+  EXPECT_EQ(platform.ReportedScores()[0].id, std::string(kLeaderboardId));
   EXPECT_EQ(ServiceLocator::Instance().GetService<IHighScore>()->GetHighScore(), 900);
   EXPECT_TRUE(persistence_->GetBool("GPGSIsSignedIn", false));
 
   games_->ShowLeaderboard();
   games_->ShowAchievements();
   EXPECT_THAT(platform.ShownScreens(),
-              ElementsAre("leaderboard:" + PlovixAchievements::LeaderboardId(), "achievements"));
+              ElementsAre("leaderboard:" + std::string(kLeaderboardId), "achievements"));
 
   platform.SignOut();
   Start();
@@ -182,7 +186,7 @@ TEST_F(GameServicesTest, ThroughItsInterfaceTheGamesServiceAnswersOnlyASignedInP
   const std::size_t scoresBefore = platform.ReportedScores().size();
   games->PostScore(700);
   ASSERT_EQ(platform.ReportedScores().size(), scoresBefore + 1);
-  EXPECT_EQ(platform.ReportedScores().back().id, PlovixAchievements::LeaderboardId());
+  EXPECT_EQ(platform.ReportedScores().back().id, std::string(kLeaderboardId));
   EXPECT_EQ(platform.ReportedScores().back().value, 700);
   reported.reset();
   games->LoadReportedAchievements([&](const auto& all) { reported = all; });

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "Base/DateTime.h"
 #include "Engine/Host/Engine.h"
+#include "Engine/Core/Console.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Game/Shell/Retention/RetentionBehaviour.h"
 #include "Game/Shell/Retention/RetentionTracker.h"
@@ -160,6 +162,27 @@ TEST_F(RetentionTest, TheBehaviourFollowsTheAppsStartPauseResumeAndQuit) {
   Host().InjectQuit();
   Host().Step();
   EXPECT_TRUE(persistence_->HasKey("pause_date_key"));
+}
+
+// Without the analytics service its Awake fails (and the engine logs why): the behaviour then stays
+// quiet through the app's start, pause and quit instead of using a tracker it never made.
+TEST_F(RetentionTest, ABehaviourWhoseAwakeFailedTracksNothing) {
+  stavo::ConsoleCapture console;
+  GetEngine().CreateObject("Retention")->AddComponent<RetentionBehaviour>();
+  Host().Step();
+  Host().InjectPause(true);
+  Host().Step();
+  Host().InjectPause(false);
+  Host().Step();
+  Host().InjectQuit();
+  Host().Step();
+
+  EXPECT_FALSE(persistence_->HasKey("install_date_key"));
+  EXPECT_FALSE(persistence_->HasKey("pause_date_key"));
+  const auto& lines = console.Lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const stavo::ConsoleLine& line) {
+    return line.type == stavo::LogType::Exception;
+  })) << "the failed Awake is logged";
 }
 
 }  // namespace

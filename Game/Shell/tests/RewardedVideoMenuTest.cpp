@@ -160,6 +160,23 @@ TEST_F(RewardedVideoMenuTest, CoinDoublerOwnersSeeTheDoublingBeforeTheVideoOffer
   EXPECT_THAT(ads_.CallsOf("Notify"), ElementsAre("Notify(REWARDED,5,EarnDoubleCoin)"));
 }
 
+// The popup can go with its scene while it shows (the game is left); the manager lives on and must not
+// call into it.
+TEST_F(RewardedVideoMenuTest, APopupDestroyedWhileItShowsLeavesNoHandlerOnTheManager) {
+  const std::size_t received = videos_->OnRewardReceived.Count();
+  const std::size_t dismissed = videos_->OnRewardDismiss.Count();
+  PresentCoinsEarned(30);
+  ASSERT_EQ(videos_->OnRewardReceived.Count(), received + 1);
+  ASSERT_EQ(videos_->OnRewardDismiss.Count(), dismissed + 1);
+
+  GetEngine().Destroy(popup_->GetSceneObject());
+  Host().Step();
+
+  EXPECT_FALSE(popup_);
+  EXPECT_EQ(videos_->OnRewardReceived.Count(), received);
+  EXPECT_EQ(videos_->OnRewardDismiss.Count(), dismissed);
+}
+
 TEST_F(RewardedVideoMenuTest, EachCreditedVideoMultipliesTheCoinsAndCreditsTheDifference) {
   PresentCoinsEarned(30);
   EXPECT_FLOAT_EQ(Fill(), 0.5F);

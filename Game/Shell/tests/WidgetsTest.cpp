@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Console.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Host/Engine.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
@@ -16,6 +18,7 @@
 #include "Game/Shell/Testing/ImageDoubles.h"
 #include "Game/Shell/Testing/TextLabel.h"
 #include "Game/Shell/Widgets/AboutUsPanel.h"
+#include "Game/Shell/Widgets/AnchorTransformToUI.h"
 #include "Game/Shell/Widgets/AudioManager.h"
 #include "Game/Shell/Widgets/ButtonAudio.h"
 #include "Game/Shell/Widgets/FloatingTextManager.h"
@@ -150,6 +153,28 @@ TEST_F(WidgetsTest, AFloatingTextRisesStartsFadingAtHalfItsTimeAndIsGoneAtTheEnd
   EXPECT_FALSE(text);
 }
 
+TEST_F(WidgetsTest, AFloatingTextTakesItsAlignmentAndSaysWhenItsFontCannotBeLoaded) {
+  NewObject("Canvas").AddComponent<stavo::Canvas>();
+  const auto centred = FloatingTextManager::CreateFloatingText("Tap!");
+  ASSERT_TRUE(centred);
+  EXPECT_EQ(centred->horizontalAlignment(), stavo::HorizontalTextAlignment::Center);
+  EXPECT_EQ(centred->verticalAlignment(), stavo::VerticalTextAlignment::Middle);
+
+  FloatingTextOptions options;
+  options.horizontalAlignment = stavo::HorizontalTextAlignment::Left;
+  options.verticalAlignment = stavo::VerticalTextAlignment::Top;
+  options.fontToUse = std::make_shared<const stavo::FontAsset>(stavo::FontAsset{"NoSuchFont.ttf"});
+  stavo::ConsoleCapture console;
+  const auto placed = FloatingTextManager::CreateFloatingText("Tap!", options);
+
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->horizontalAlignment(), stavo::HorizontalTextAlignment::Left);
+  EXPECT_EQ(placed->verticalAlignment(), stavo::VerticalTextAlignment::Top);
+  ASSERT_EQ(console.Lines().size(), 1U);
+  EXPECT_EQ(console.Lines()[0].type, stavo::LogType::Error);
+  EXPECT_EQ(console.Lines()[0].text, "ERROR: Could not load font 'NoSuchFont.ttf' from resources for floating text: Tap!");
+}
+
 TEST_F(WidgetsTest, TheScenesManagerReplacesTheDefaultsWithItsValues) {
   stavo::SceneObject& canvas = NewObject("UiCanvas");
   auto manager = NewObject("FloatingTexts").AddComponent<FloatingTextManager>();
@@ -163,6 +188,53 @@ TEST_F(WidgetsTest, TheScenesManagerReplacesTheDefaultsWithItsValues) {
   EXPECT_FLOAT_EQ(text->fontSize(), 70);
   Host().RunFrames(20);
   EXPECT_FALSE(text);
+}
+
+// A world object on UI elements of an overlay canvas: where the main camera shows the element, at its own
+// depth, scaled by the element's width; an anchor outside every canvas lends only its position.
+TEST_F(WidgetsTest, AnAnchoredObjectSitsWhereItsElementShowsScaledByTheElementsWidth) {
+  stavo::SceneObject& cameraObject = NewObject("Main Camera");
+  cameraObject.SetTag("MainCamera");
+  cameraObject.GetTransform().SetPosition({0, 0, -10});
+  cameraObject.AddComponent<stavo::Camera>();  // 5 units above and below the screen's centre
+  const stavo::ScreenFacts screen = GetEngine().GetScreen();
+  const float halfWidth = 5.0f * static_cast<float>(screen.width) / static_cast<float>(screen.height);
+  stavo::SceneObject& canvas = NewObject("Canvas");
+  canvas.AddComponent<stavo::Canvas>();
+  const auto slot = [&](const char* name, stavo::Vector2 at, float width) {
+    stavo::SceneObject& object = NewObject(name);
+    object.GetTransform().SetParent(&canvas.GetTransform(), false);
+    stavo::RectTransform& rect = *object.AddComponent<stavo::RectTransform>().Get();
+    rect.SetAnchorMin(at);
+    rect.SetAnchorMax(at);
+    rect.SetPivot(at);
+    rect.SetSizeDelta({width, width / 2});
+    return stavo::Ref<stavo::SceneObject>(object);
+  };
+  const auto centre = slot("Centre", {0.5f, 0.5f}, 200);
+  const auto corner = slot("Corner", {1, 1}, 50);
+  stavo::SceneObject& marker = NewObject("Marker");
+  marker.GetTransform().SetPosition({3, -4, 7});
+  stavo::SceneObject& piece = NewObject("Piece");
+  piece.GetTransform().SetPosition({9, 9, 2});
+  const auto anchored = piece.AddComponent<AnchorTransformToUI>(centre);
+  const auto expectAt = [&](stavo::Vector3 position, float scale) {
+    const stavo::Vector3 at = piece.GetTransform().Position();
+    EXPECT_NEAR(at.x, position.x, 1e-3f);
+    EXPECT_NEAR(at.y, position.y, 1e-3f);
+    EXPECT_NEAR(at.z, position.z, 1e-3f);
+    EXPECT_NEAR(piece.GetTransform().LocalScale().x, scale, 1e-6f);
+    EXPECT_NEAR(piece.GetTransform().LocalScale().z, scale, 1e-6f);
+  };
+
+  Host().Step();
+  expectAt({0, 0, 2}, 0.002f * 200);
+
+  anchored->SetAnchorUI(corner);
+  expectAt({halfWidth, 5, 2}, 0.002f * 50);
+
+  anchored->SetAnchorUI(stavo::Ref<stavo::SceneObject>(marker));
+  expectAt({3, -4, 7}, 0.002f * 50);
 }
 
 TEST_F(WidgetsTest, ButtonsClickWithTheDefaultSoundTheirOwnOrNone) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Base/DateTime.h"
+#include "Engine/Testing/EngineTest.h"
 #include "Game/Shell/Startup/ContextInitializer.h"
 #include "Game/Shell/Startup/DeploymentSettings.h"
 #include "Game/Shell/Startup/TRVNAttributionContextInitializer.h"
@@ -18,10 +19,12 @@
 #include "Source/Framework/Services/Analytics/SDK/Enums/BufferType.h"
 #include "Source/Framework/Services/Analytics/SDK/Libraries/AnalyticsCipher.h"
 #include "Source/Framework/Services/CRM/CRMServiceConsts.h"
+#include "Source/Framework/Services/Compliance/Sunset/SunsetStateHolder.h"
 #include "Source/Framework/Services/CrashReporter/Adapters/Bugsnag/CrashReporterBugsnagAdapterOptions.h"
 #include "Source/Framework/Services/Finance/Transactions/CoinLedgerSettings.h"
 #include "Source/Framework/Services/Instruments/InstrumentsServiceConsts.h"
 #include "Source/Framework/Services/KVStore/KVStoreServiceConsts.h"
+#include "Source/Framework/Services/Persistence/Testing/PreferencesPersistence.h"
 
 namespace Plovix::Shell {
 namespace {
@@ -51,6 +54,7 @@ class ContextInitializerTest : public ::testing::Test {
     settings.crashReporterApiKey = "0123456789abcdef0123456789abcdef";
     settings.complianceHashSecret = "secret";
     settings.privacyPolicyLink = "https://example.test/privacy/policy";
+    settings.sunsetPhase2StartDate = sys::DateTime(2025, 3, 1, 0, 0, 0, 0, sys::DateTimeKind::Utc);
     settings.complianceApiBaseUrl = "http://127.0.0.1:1/v2";
     settings.pavixTApiBaseUrl = "http://127.0.0.1:2";
     settings.pavixQApiBaseUrl = "http://127.0.0.1:3";
@@ -229,6 +233,35 @@ TEST(DeploymentSettingsTest, MissingOrWrongValuesAreLoggedAndLeftEmpty) {
   EXPECT_THAT(log.Errors(), Contains(HasSubstr("'privacyPolicyLink' is not an https link")));
   EXPECT_THAT(log.Errors(), Contains(HasSubstr("'webStoreDirectAuthLink' is not an https link")));
   EXPECT_THAT(log.Errors(), Contains(HasSubstr("'webStoreHosts' is missing or not a list of texts")));
+}
+
+// As shipped: the values that were written into the code before, unchanged.
+class ShippedDeploymentSettingsTest : public stavo::testing::EngineTest {};
+
+TEST_F(ShippedDeploymentSettingsTest, HoldTheSunsetDateTheGamesServiceIdsAndTheWebAddress) {
+  Core::Testing::LogCapture log;
+  const DeploymentSettings settings = DeploymentSettings::Load();
+  EXPECT_EQ(settings.sunsetPhase2StartDate, sys::DateTime(2025, 3, 1, 0, 0, 0, 0, sys::DateTimeKind::Utc));
+  EXPECT_EQ(settings.gamesProjectPrefix, "CgkIy9uP4ZwVEAIQ");
+  EXPECT_EQ(settings.leaderboardId, "CgkIy9uP4ZwVEAIQlb");
+  EXPECT_EQ(settings.gameWebAddress, "https://plovix.tovelgames.com");
+  EXPECT_THAT(log.Errors(), ::testing::IsEmpty());
+}
+
+// A date the asset lacks or that is no date ends the game's services, as the reached date would.
+TEST_F(ShippedDeploymentSettingsTest, AMissingOrUnreadableSunsetDateIsLoggedAndPhaseTwoHasBegun) {
+  for (const char* json : {"{}", R"({"sunsetPhase2StartDate": "next spring"})", R"({"sunsetPhase2StartDate": 20250301})"}) {
+    SCOPED_TRACE(json);
+    Core::Context::Destroy();
+    Core::Testing::LogCapture log;
+    ContextInitializer(DeploymentSettings::Parse(json)).Initialize();
+    EXPECT_THAT(log.Errors(), Contains(HasSubstr("'sunsetPhase2StartDate' is missing or not a date")));
+
+    Svc::Compliance::SunsetStateHolder sunset;
+    sunset.Initialize(*Svc::Persistence::Testing::NewPreferencesPersistence());
+    EXPECT_TRUE(sunset.IsPhase2());
+  }
+  Core::Context::Destroy();
 }
 
 }  // namespace

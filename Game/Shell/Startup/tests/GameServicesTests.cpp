@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "Engine/Core/Application.h"
 #include "Engine/Host/Valstash.h"
+#include "Engine/Testing/FileContents.h"
 #include "Engine/Input/KeyCode.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Testing/EngineTest.h"
@@ -19,6 +25,8 @@
 #include "Game/Core/Score/IScoreManager.h"
 #include "Game/Core/Trays/PieceTray.h"
 #include "Game/Core/Levels/LevelManager.h"
+#include "Game/Core/Menus/GameOverMenu.h"
+#include "Game/Core/Menus/ShareImageFile.h"
 #include "Game/Core/Save/SaveManager.h"
 #include "Game/Shell/Ads/AdManager.h"
 #include "Game/Shell/Achievements/IAchievementProvider.h"
@@ -32,11 +40,13 @@
 #include "Game/Shell/Notifications/INotificationProvider.h"
 #include "Game/Shell/PauseFixer/PauseFixer.h"
 #include "Game/Shell/Providers/PlovixServiceProvider.h"
+#include "Game/Shell/Retention/RetentionBehaviour.h"
 #include "Game/Shell/Settings/SettingsProvider.h"
 #include "Game/Shell/Startup/Config.h"
 #include "Game/Shell/Startup/ContextInitializer.h"
 #include "Game/Shell/Startup/GameScenes.h"
 #include "Source/Framework/Core/Audio/IAudio.h"
+#include "Source/Framework/Core/Caching/Cache.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/File/tests/LogCapture.h"
 #include "Source/Framework/Core/GameServices/IGameService.h"
@@ -185,15 +195,38 @@ TEST_F(GameServicesTest, TheAdsSettingSwitchesTheAdvertisingServiceAtOnceAndOnEv
   EXPECT_THAT(log_.All(), Contains(HasSubstr("[SettingChange] Ads enabled status: PASSIVE")));
 }
 
-TEST_F(GameServicesTest, DeletingThePlayersDataWipesAnalyticsPersistenceAndPreferences) {
+// Each store the game writes holds something of the player's, as after a while of playing; the
+// deletion runs as the privacy settings run it (the file cache, then the game's callback).
+TEST_F(GameServicesTest, DeletingThePlayersDataLeavesNoStoreOnTheDeviceHoldingIt) {
+  Shell::Config::InitTVAppCallback();
+  const std::filesystem::path folder = stavo::Application::persistentDataPath();
   persistence_->SetString("score", std::string("12"), true);
   stavo::Valstash::SetString("anything", "kept until now");
+  Game::Data::GameData saved;
+  saved.score = Game::Data::ScoreData{4, 120, 7};
+  Game::SaveManager::SaveGame(saved);
+  const auto finance = Core::ServiceLocator::Instance().GetService<Svc::Finance::IFinance>();
+  finance->Reward(Svc::Finance::Reason::SCORE_REWARD, 40);
+  stavo::testing::WriteFile(folder / "trxsign", "damaged\n");
+  finance->Reward(Svc::Finance::Reason::SCORE_REWARD, 25);  // the damaged pair is kept aside first
+  ASSERT_TRUE(std::filesystem::exists(folder / "trxpers.corrupt"));
+  stavo::testing::WriteFile(folder / "stavo_prefs.json.corrupt", R"({"score": {"t": "s", "v": "9"}})");
+  MenuSystem::ShareImageFile::Write(std::vector<std::uint8_t>{1, 2, 3});
   EXPECT_CALL(*analytics_, DestroyAnalyticsData());
 
+  Core::Caching::Cache::DeleteAll();
   Shell::Config::DeleteDataFromDevice();
 
   EXPECT_FALSE(persistence_->HasKey("score"));
   EXPECT_FALSE(stavo::Valstash::HasKey("anything"));
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) left.push_back(std::filesystem::relative(entry.path(), folder).string());
+  }
+  // What stays: the preferences file, emptied, and the game settings' dictionary, which its provider
+  // writes with no entry at start-up.
+  EXPECT_THAT(left, ::testing::IsSubsetOf({std::string("stavo_prefs.json"), std::string("gameConfig"),
+                                           std::string("gameConfig.signature")}));
 }
 
 TEST_F(GameServicesTest, TheMainMenuBindsItsManagersAndPersistentObjectsOnceAcrossVisits) {
@@ -211,6 +244,7 @@ TEST_F(GameServicesTest, TheMainMenuBindsItsManagersAndPersistentObjectsOnceAcro
   }
   EXPECT_EQ(GetEngine().FindObjectsOfType<Game::SaveManager>().size(), 1U);
   EXPECT_EQ(GetEngine().FindObjectsOfType<PauseFixer>().size(), 1U);
+  EXPECT_EQ(GetEngine().FindObjectsOfType<RetentionBehaviour>().size(), 1U) << "one tracker of the app's days";
 }
 
 TEST_F(GameServicesTest, WithoutAnIndicatorInTheSceneTheBusyFlagStillHoldsTheMainMenusBackKeyOff) {
@@ -269,6 +303,11 @@ TEST_F(ProductGameSceneTest, PlayFromTheMainMenuLoadsAPlayableGame) {
   EXPECT_EQ(stavo::SceneManager::ActiveSceneName(), Game::Game::GameScene);
   EXPECT_FALSE(game->board().pieceTray().IsTrayEmpty());
   EXPECT_TRUE(PauseFixer::isInitialized());
+  const auto menus = GetEngine().FindObjectOfType<MenuSystem::MenuManager>();
+  ASSERT_TRUE(menus);
+  const auto gameOver = menus->GetSceneObject().GetComponentsInChildren<MenuSystem::GameOverMenu>(true);
+  ASSERT_EQ(gameOver.size(), 1U);
+  EXPECT_EQ(gameOver[0]->gameWebAddress, "https://plovix.tovelgames.com") << "the deployment's address ends the share text";
   for (const stavo::ConsoleLine& line : console.Lines()) {
     EXPECT_NE(line.type, stavo::LogType::Error) << line.text;
     EXPECT_NE(line.type, stavo::LogType::Exception) << line.text;

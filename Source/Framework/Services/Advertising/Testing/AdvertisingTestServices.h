@@ -1,7 +1,7 @@
 #pragma once
 // The two services the advertising service depends on, in the simplest form that lets it boot in the
 // service container: a player id that is always known, and a compliance service that has resolved
-// everything and holds no regime adapters.
+// everything, holds no regime adapters and counts the privacy settings it was asked to show.
 
 #include <optional>
 #include <string>
@@ -36,6 +36,7 @@ class ResolvedComplianceService final : public Core::AbstractService, public Com
   bool IsAllResolved() const override { return true; }
   bool IsAgeGateVerified() const override { return true; }
   void ShowPrivacySettingsDialog(Action onDismiss) override {
+    ++privacySettingsShown;
     if (onDismiss) onDismiss();
   }
   bool CanShowNoticePopup(const ViewController&) override { return false; }
@@ -50,6 +51,9 @@ class ResolvedComplianceService final : public Core::AbstractService, public Com
   }
   std::shared_ptr<Compliance::IComplianceAdapter> GetAdapter(const std::type_info&) const override { return nullptr; }
   bool HasAdapter(const std::type_info&) const override { return false; }
+
+  // How often the privacy settings were asked for.
+  int privacySettingsShown = 0;
 
  private:
   static bool RunNow(const Action& action) {

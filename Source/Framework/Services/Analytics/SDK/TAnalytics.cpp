@@ -337,9 +337,12 @@ void TAnalytics::DestroyAnalyticsData() {
     for (const std::string& name : {store, store + ".signature", store + ".tmp", buffer}) {
       std::filesystem::remove(folder / name);
     }
-    // The SQLite buffer's database holds the same events.
-    for (const std::string& name : {store + ".db", buffer + ".db"}) {
-      if (std::filesystem::exists(folder / name)) std::filesystem::remove(folder / name);
+    // The SQLite buffer's database holds the same events, so do its log and a damaged copy kept aside.
+    for (const std::string& database : {store + ".db", buffer + ".db"}) {
+      for (const char* companion : {"", "-journal", "-wal", "-shm"}) {
+        std::filesystem::remove(folder / (database + companion));
+        std::filesystem::remove(folder / (database + companion + ".corrupt"));
+      }
     }
     _analyticsDataDestroyed = true;
   } catch (...) {

@@ -10,6 +10,7 @@
 #include "Base/DateTime.h"
 #include "Engine/Core/Console.h"
 #include "Engine/Testing/EngineTest.h"
+#include "Engine/Testing/FileContents.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 #include "Source/Framework/Core/Paths/PathProvider.h"
 #include "Source/Framework/Services/Analytics/SDK/Adapters/IHttpAdapter.h"
@@ -218,10 +219,16 @@ TEST_F(TAnalyticsTest, ANewAdvertisingIdIsTrackedOnlyWhenItDiffers) {
 TEST_F(TAnalyticsTest, DestroyingTheDataRemovesTheFilesAndSilencesTheSdkForTheRun) {
   auto sdk = NewSdk();
   ASSERT_TRUE(std::filesystem::exists(DataFile("tovel_analytics_store")));
+  // What the SQLite buffer leaves beside its database: the log of the last commits, a damaged copy.
+  const std::vector<std::string> databaseFiles = {"tovel_analytics_buffer.db", "tovel_analytics_buffer.db-wal",
+                                                  "tovel_analytics_buffer.db-shm", "tovel_analytics_buffer.db.corrupt",
+                                                  "tovel_analytics_buffer.db-wal.corrupt"};
+  for (const std::string& name : databaseFiles) stavo::testing::WriteFile(DataFile(name), "events");
   sdk->DestroyAnalyticsData();
   EXPECT_FALSE(std::filesystem::exists(DataFile("tovel_analytics_store")));
   EXPECT_FALSE(std::filesystem::exists(DataFile("tovel_analytics_store.signature")));
   EXPECT_FALSE(std::filesystem::exists(DataFile("tovel_analytics_buffer")));
+  for (const std::string& name : databaseFiles) EXPECT_FALSE(std::filesystem::exists(DataFile(name))) << name;
   collector->Clear();
   sdk->TrackEvent("after", std::nullopt);
   sdk->OnApplicationPause(true);

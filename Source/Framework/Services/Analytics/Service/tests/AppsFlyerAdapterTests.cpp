@@ -79,9 +79,10 @@ class AppsFlyerAdapterTest : public stavo::testing::EngineTest {
     sys::TypeRegistry::Process().RegisterStaticOperation<AppsFlyerSceneComponentInstaller::Signature>(
         std::string(AppsFlyerSceneComponentInstaller::TypeName),
         std::string(AppsFlyerSceneComponentInstaller::OperationName),
-        [this](stavo::SceneObject& object, IAnalyticsAdapter* adapter, std::function<void()> onInitialize) {
+        [this](stavo::SceneObject& object, AppsFlyerSceneComponentInstaller::AdapterHandle adapter,
+               std::function<void()> onInitialize) {
           ++installs;
-          installedFor = adapter;
+          installedFor = std::move(adapter);
           object.AddComponent<StartSignal>()->onInitialize = std::move(onInitialize);
           return stavo::AppsFlyerCallbacks{};
         });
@@ -100,14 +101,15 @@ class AppsFlyerAdapterTest : public stavo::testing::EngineTest {
 
   AppsFlyerAdapter adapter;
   int installs = 0;
-  IAnalyticsAdapter* installedFor = nullptr;
+  AppsFlyerSceneComponentInstaller::AdapterHandle installedFor;
 };
 
 TEST_F(AppsFlyerAdapterTest, StartingMakesTheSceneObjectAndInitialisesTheSdkWhenItsComponentStarts) {
   adapter.Start();
   EXPECT_TRUE(adapter.IsReady());
   EXPECT_EQ(installs, 1);
-  EXPECT_EQ(installedFor, &adapter);
+  ASSERT_TRUE(installedFor);
+  EXPECT_EQ(installedFor(), &adapter);
   EXPECT_EQ(Sdk().CustomerUserId(), "user-7");
   EXPECT_EQ(SDK::TAnalytics::GetAttributionIdField(), "afid");
   EXPECT_FALSE(Sdk().DevKey()) << "the component starts in the next frame";
@@ -118,6 +120,18 @@ TEST_F(AppsFlyerAdapterTest, StartingMakesTheSceneObjectAndInitialisesTheSdkWhen
 
   adapter.Start();
   EXPECT_EQ(installs, 1) << "a second start reuses the object and initialises at once";
+}
+
+// The scene component outlives the adapter that made it; a callback that arrives late finds none.
+TEST_F(AppsFlyerAdapterTest, TheComponentsHandleAnswersNoneOnceTheAdapterIsGone) {
+  auto own = std::make_unique<AppsFlyerAdapter>();
+  own->Start();
+  ASSERT_TRUE(installedFor);
+  EXPECT_EQ(installedFor(), own.get());
+
+  own.reset();
+
+  EXPECT_EQ(installedFor(), nullptr);
 }
 
 TEST_F(AppsFlyerAdapterTest, ASdkThatFailsToInitialiseIsLoggedAndTheAdapterKeepsRunning) {

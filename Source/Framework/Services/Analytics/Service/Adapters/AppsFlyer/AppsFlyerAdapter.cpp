@@ -101,7 +101,12 @@ void AppsFlyerAdapter::CreateAppsFlyerSceneComponentGO() {
     StartAppsFlyer();
     return;
   }
-  _appsFlyerSceneComponent = install(*_sceneObject.Get(), this, [self = std::weak_ptr<AppsFlyerAdapter*>(_self)] {
+  const std::weak_ptr<AppsFlyerAdapter*> self(_self);
+  const auto adapter = [self]() -> IAnalyticsAdapter* {
+    const auto alive = self.lock();
+    return alive ? *alive : nullptr;
+  };
+  _appsFlyerSceneComponent = install(*_sceneObject.Get(), adapter, [self] {
     if (const auto alive = self.lock(); alive && *alive) (*alive)->StartAppsFlyer();
   });
 }
