@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
+#include "Base/Saturated.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Tweens/Tweens.h"
 
@@ -34,7 +36,9 @@ stavo::Routine AnimateCircleProgress(stavo::Ref<ITextElement> text, stavo::Ref<I
   }
   const auto step = [text, circle, startFill, startValue, targetValue, targetFill](float t) {
     if (IFillImage* image = circle.Get()) image->SetFillAmount(startFill + std::clamp(t, 0.0F, 1.0F) * (targetFill - startFill));
-    const int shown = startValue + static_cast<int>(std::ceil(static_cast<float>(targetValue - startValue) * t));
+    // Wide arithmetic: the count may run between the ends of the 32-bit range.
+    const double span = static_cast<double>(std::int64_t{targetValue} - startValue);
+    const int shown = sys::SaturatedInt32(startValue + static_cast<std::int64_t>(std::ceil(span * t)));
     SetText(text, std::to_string(shown));
   };
   auto tween = stavo::Tweens::Value(0.0F, 1.0F, duration, step);
