@@ -9,6 +9,7 @@
 
 #include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/LocalServer/TestCertificateAuthority.h"
+#include "Engine/Network/CurlNetworkPump.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/ScopedVariable.h"
 #include "Engine/Testing/StepUntil.h"
@@ -21,8 +22,9 @@
 namespace stavo::testing::network_faults {
 namespace {
 
-// Longer time-outs than this are left out: the matrix stays quick.
-constexpr int kLongestTimeOutProvoked = 5;
+// No transfer waits longer than this for its time-out (the engine's pump cuts longer ones short), so
+// every client meets its own and the matrix stays quick.
+constexpr int kLongestWait = 2;
 
 }  // namespace
 
@@ -35,6 +37,7 @@ const std::vector<ProbeMaker>& AllClients() {
       {"identity chain: Qdk session", &MakeQdkSessionProbe},
       {"gateway: location", &MakeGatewayLocationProbe},
       {"gateway: e-mail messaging", &MakeGatewayMessagingProbe},
+      {"gateway: event tracking", &MakeGatewayTrackingProbe},
       {"Qid", &MakeQidProbe},
       {"purchase screening", &MakePurchaseScreeningProbe},
       {"analytics upload", &MakeAnalyticsUploadProbe},
@@ -42,11 +45,22 @@ const std::vector<ProbeMaker>& AllClients() {
       {"compliance", &MakeComplianceProbe},
       {"Facebook Graph: picture", &MakeFacebookPictureProbe},
       {"moderation", &MakeModerationProbe},
+      {"CRM: gifts", &MakeCrmGiftsProbe},
+      {"CRM: user segmentation", &MakeUserSegmentationProbe},
+      {"CRM: legacy ULM adapter", &MakeLegacyUlmProbe},
+      {"publisher migration", &MakePublisherMigrationProbe},
+      {"web store: temporary user upload", &MakeWebStoreUploadProbe},
+      {"ad engine: server request", &MakeAdEngineRequestProbe},
+      {"ad engine: tracking ping", &MakeTrackingPingProbe},
+      {"offer image", &MakeOfferImageProbe},
   };
   return clients;
 }
 
 namespace {
+
+// How long the client waits for an answer here.
+int WaitOf(const ClientProbe& probe) { return std::min(probe.TimeOutSeconds(), kLongestWait); }
 
 struct FaultRow {
   Fault fault;
@@ -85,6 +99,13 @@ int StatusOf(Fault fault) {
   }
 }
 
+std::string BodyUnder(const ClientProbe& probe, Fault fault) {
+  if (IsErrorStatus(fault)) return std::string(kErrorStatusBody);
+  if (fault != Fault::Truncated) return {};
+  const std::string sound = probe.Sound().body;
+  return sound.substr(0, sound.size() / 2);
+}
+
 namespace {
 
 bool IsTls(Fault fault) { return fault == Fault::TlsOtherAuthority || fault == Fault::TlsOtherHost; }
@@ -94,7 +115,7 @@ bool IsServed(Fault fault) { return fault != Fault::Refused && !IsTls(fault); }
 // The answer that plays `fault` at the probe's path, or nothing when the fault does not apply to it.
 std::optional<HttpAnswer> FaultyAnswer(const ClientProbe& probe, Fault fault) {
   const HttpAnswer sound = probe.Sound();
-  const HttpAnswer failing{0, {{"Content-Type", "application/json"}}, R"({"status":"error"})", {}};
+  const HttpAnswer failing{0, {{"Content-Type", "application/json"}}, std::string(kErrorStatusBody), {}};
   const auto withStatus = [&failing](Fault status) {
     HttpAnswer answer = failing;
     answer.status = StatusOf(status);
@@ -102,9 +123,8 @@ std::optional<HttpAnswer> FaultyAnswer(const ClientProbe& probe, Fault fault) {
   };
   switch (fault) {
     case Fault::TimeOut: {
-      if (probe.TimeOutSeconds() > kLongestTimeOutProvoked) return std::nullopt;
       HttpAnswer late = sound;
-      late.delay = std::chrono::seconds(probe.TimeOutSeconds() + 3);
+      late.delay = std::chrono::seconds(WaitOf(probe) + 3);
       return late;
     }
     case Fault::Status500:
@@ -118,10 +138,12 @@ std::optional<HttpAnswer> FaultyAnswer(const ClientProbe& probe, Fault fault) {
     case Fault::Truncated: {
       HttpAnswer cut = sound;
       cut.headers.emplace_back("Content-Length", std::to_string(sound.body.size()));
-      cut.body = sound.body.substr(0, sound.body.size() / 2);
+      cut.body = BodyUnder(probe, fault);
       return cut;
     }
-    case Fault::NotJson: return HttpAnswer{200, {{"Content-Type", "text/html"}}, "<html>gateway error</html>", {}};
+    case Fault::NotJson:
+      if (!probe.ReadsBody()) return std::nullopt;
+      return HttpAnswer{200, {{"Content-Type", "text/html"}}, "<html>gateway error</html>", {}};
     case Fault::BadSignature: return probe.BadlySigned();
     case Fault::OtherRequestId: return probe.ForAnotherRequest();
     default: return sound;
@@ -149,7 +171,7 @@ class FaultMatrixTest : public EngineTest {
 
   // Steps until the call has ended, for no longer than the client's time-out and a margin.
   bool AwaitEnd(ClientProbe& probe) {
-    const auto guard = std::chrono::seconds(std::min(probe.TimeOutSeconds(), kLongestTimeOutProvoked) + 10);
+    const auto guard = std::chrono::seconds(WaitOf(probe) + 10);
     return StepUntil(
         Host(),
         [&probe] {
@@ -163,6 +185,7 @@ class FaultMatrixTest : public EngineTest {
   void Run(const ProbeMaker& maker, const FaultRow& row) {
     // A fresh engine over fresh folders: nothing one row stored reaches the next.
     StartHost(TestConfig(folder_ / ("row-" + std::to_string(++rows_))));
+    CurlNetworkPump::OfCurrentEngine()->SetLongestTimeoutSeconds(kLongestWait);
     const std::unique_ptr<ClientProbe> probe = maker.make();
     const std::optional<HttpAnswer> answer = FaultyAnswer(*probe, row.fault);
     if (!answer) return;
