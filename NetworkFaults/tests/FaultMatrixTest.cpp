@@ -22,8 +22,8 @@
 namespace stavo::testing::network_faults {
 namespace {
 
-// No transfer waits longer than this for its time-out (the engine's pump cuts longer ones short), so
-// every client meets its own and the matrix stays quick.
+// In the time-out row no request waits longer than this for its time-out (the engine's pump cuts longer
+// ones short), so every client meets its own and the matrix stays quick.
 constexpr int kLongestWait = 2;
 
 }  // namespace
@@ -185,7 +185,10 @@ class FaultMatrixTest : public EngineTest {
   void Run(const ProbeMaker& maker, const FaultRow& row) {
     // A fresh engine over fresh folders: nothing one row stored reaches the next.
     StartHost(TestConfig(folder_ / ("row-" + std::to_string(++rows_))));
-    CurlNetworkPump::OfCurrentEngine()->SetLongestTimeoutSeconds(kLongestWait);
+    const std::shared_ptr<CurlNetworkPump> pump = CurlNetworkPump::OfCurrentEngine();
+    // Only the time-out row waits for a time-out: every other exchange keeps the client's own, so no sound
+    // answer has to come within the short wait.
+    if (row.fault == Fault::TimeOut) pump->SetLongestTimeoutSeconds(kLongestWait);
     const std::unique_ptr<ClientProbe> probe = maker.make();
     const std::optional<HttpAnswer> answer = FaultyAnswer(*probe, row.fault);
     if (!answer) return;
@@ -207,6 +210,7 @@ class FaultMatrixTest : public EngineTest {
     probe->Start(origin);
     probe->Call();
     ASSERT_TRUE(AwaitEnd(*probe)) << "the call never ended";
+    pump->SetLongestTimeoutSeconds(0);
     const Outcome outcome = *probe->Ended();
     EXPECT_FALSE(outcome.answered);
     EXPECT_EQ(outcome.error, probe->ExpectedError(row.fault));
