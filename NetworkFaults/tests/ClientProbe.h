@@ -4,6 +4,7 @@
 // through the test's headless host.
 
 #include <memory>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,8 +55,8 @@ class ClientProbe {
   // False for a client that only needs its request to arrive (a ping): an answer's body that is no JSON
   // is then no fault to it.
   virtual bool ReadsBody() const { return true; }
-  // The time-out the client waits (whole seconds); the matrix cuts every transfer's time-out short, so a
-  // client meets its own after the shorter of the two.
+  // The time-out the client waits (whole seconds); the time-out row cuts every request's time-out short,
+  // so there the client meets its own after the shorter of the two.
   virtual int TimeOutSeconds() const = 0;
 
   // Sends one call; it ends through the engine's frames (or the client's own threads).
@@ -92,6 +93,8 @@ struct ProbeMaker {
   const char* client;
   std::unique_ptr<ClientProbe> (*make)();
 };
+// A maker as test output shows it: its client's name.
+void PrintTo(const ProbeMaker& maker, std::ostream* out);
 
 // Every back-end client, by name, in the order the tests drive them.
 const std::vector<ProbeMaker>& AllClients();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,8 @@ namespace {
 constexpr int kLongestWait = 2;
 
 }  // namespace
+
+void PrintTo(const ProbeMaker& maker, std::ostream* out) { *out << maker.client; }
 
 const std::vector<ProbeMaker>& AllClients() {
   static const std::vector<ProbeMaker> clients = {
@@ -158,7 +162,7 @@ std::size_t RequestsTo(const LocalHttpServer& server, const std::string& path) {
   return count;
 }
 
-class FaultMatrixTest : public EngineTest {
+class FaultMatrixTest : public EngineTest, public ::testing::WithParamInterface<ProbeMaker> {
  protected:
   FaultMatrixTest() {
     TovelGames::Framework::Core::Caching::Cache::SetCacheDirectoryPath((folder_.Path() / "cache").string());
@@ -249,11 +253,21 @@ class FaultMatrixTest : public EngineTest {
   ScopedVariable authorities_{"SSL_CERT_FILE", (folder_ / "authorities.pem").string()};
 };
 
-TEST_F(FaultMatrixTest, EveryClientEndsInItsOwnErrorUnderEveryFaultAndRecovers) {
-  for (const ProbeMaker& maker : AllClients()) {
-    for (const FaultRow& row : kFaults) Run(maker, row);
-  }
+TEST_P(FaultMatrixTest, EndsInItsOwnErrorUnderEveryFaultAndRecovers) {
+  for (const FaultRow& row : kFaults) Run(GetParam(), row);
 }
+
+// One test per client, so that the clients' time-out rows run side by side; each named and shown by its
+// client.
+std::string TestNameOf(const ::testing::TestParamInfo<ProbeMaker>& info) {
+  std::string name = info.param.client;
+  for (char& letter : name) {
+    if (std::isalnum(static_cast<unsigned char>(letter)) == 0) letter = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryClient, FaultMatrixTest, ::testing::ValuesIn(AllClients()), TestNameOf);
 
 }  // namespace
 }  // namespace stavo::testing::network_faults
