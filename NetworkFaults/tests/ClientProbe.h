@@ -108,6 +108,11 @@ inline constexpr std::string_view kErrorStatusBody = R"({"status":"error"})";
 // and none when no answer came.
 std::string BodyUnder(const ClientProbe& probe, Fault fault);
 
+// For a client that holds what it sends until the server has taken it: checks that each of the `count`
+// values `nameOf(1)`, `nameOf(2)`, … stands under the JSON member `member` in exactly one of the bodies.
+void ExpectEachSentOnce(const std::vector<std::string>& soundlyAnswered, const std::string& member,
+                        std::string (*nameOf)(int), int count);
+
 // Defined next to each client's probe.
 std::unique_ptr<ClientProbe> MakeKeyValueStoreProbe();
 std::unique_ptr<ClientProbe> MakeInstrumentsProbe();
@@ -132,5 +137,6 @@ std::unique_ptr<ClientProbe> MakeOfferImageProbe();
 std::unique_ptr<ClientProbe> MakePublisherMigrationProbe();
 std::unique_ptr<ClientProbe> MakeWebStoreUploadProbe();
 std::unique_ptr<ClientProbe> MakeAdEngineRequestProbe();
+std::unique_ptr<ClientProbe> MakeAdReportUploadProbe();
 
 }  // namespace stavo::testing::network_faults

@@ -4,11 +4,12 @@
 
 #include "Engine/Core/Console.h"
 #include "Engine/Host/Engine.h"
+#include "NetworkFaults/tests/AdEngineStandIn.h"
 #include "NetworkFaults/tests/ClientProbe.h"
+#include "NetworkFaults/tests/EngineErrors.h"
+#include "NetworkFaults/tests/LoggedText.h"
 #include "Sdk/Ads/Engine/BaseAdEngineRequest.h"
-#include "Sdk/Ads/Engine/ClientParameters.h"
 #include "Sdk/Ads/Engine/GetConfigRequest.h"
-#include "Sdk/Ads/Engine/IAdEngineFacade.h"
 #include "Sdk/Ads/Engine/TrackingUrlList.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 #include "Source/Framework/Services/Advertising/AdTypes/OfferImageRequest.h"
@@ -19,37 +20,8 @@ namespace {
 namespace QADE = Qalvi::QADE;
 using QADE::TrackingUrlList;
 
-// The engine's error text of a request that met the fault; these clients pass it on as it is: an error
-// status's line, and for a body cut short the transport's own text.
-std::string EngineError(const ClientProbe& probe, Fault fault) {
-  switch (fault) {
-    case Fault::Status500: return "HTTP/1.1 500 Internal Server Error";
-    case Fault::Status503: return "HTTP/1.1 503 Service Unavailable";
-    case Fault::TooManyRequests:
-    case Fault::TooManyRequestsRetryAfter: return "HTTP/1.1 429 Too Many Requests";
-    case Fault::TimeOut: return "Request timeout";
-    case Fault::Refused: return "Cannot connect to destination host";
-    case Fault::Truncated: {
-      const std::size_t missing = probe.Sound().body.size() - BodyUnder(probe, fault).size();
-      return "Transferred a partial file (transfer closed with " + std::to_string(missing) + " bytes remaining to read)";
-    }
-    default: return "Unable to complete SSL connection";
-  }
-}
-
 // A component of its own to run the pings on.
 class PingHost final : public stavo::Component {};
-
-// The ad engine's facade as its requests see it: the object their routines run on, in production.
-class StandInFacade final : public stavo::Component, public QADE::IAdEngineFacade {
- public:
-  stavo::Component& RoutineHost() override { return *this; }
-  QADE::QAPEnvironment GetEnvironment() const override { return QADE::QAPEnvironment::production; }
-  std::shared_ptr<QADE::QadeContext> qadeContext() const override { return context_; }
-
- private:
-  std::shared_ptr<QADE::QadeContext> context_ = std::make_shared<QADE::QadeContext>();
-};
 
 // The ad engine's server asked for the player's init configuration, the first of its requests, which
 // all share one exchange: a failed attempt is sent again after a pause, here once. An answer that is no
@@ -58,20 +30,7 @@ class AdEngineRequestProbe final : public CallbackProbe {
  public:
   static constexpr int kSends = 2;
 
-  ~AdEngineRequestProbe() override {
-    QADE::IAdEngineFacade::InstallLookup(nullptr);
-    QADE::BaseAdEngineRequest::SetServerOrigin("");
-    QADE::BaseAdEngineRequest::ResetForNewRun();
-    QADE::ClientParameters::Instance() = {};
-  }
-
-  void Start(const std::string& origin) override {
-    QADE::ClientParameters::Instance().ClientId = 3;
-    QADE::BaseAdEngineRequest::ResetForNewRun();
-    QADE::BaseAdEngineRequest::SetServerOrigin(origin);
-    facade_ = stavo::Engine::Current().CreateObject("QADEManager")->AddComponent<StandInFacade>();
-    QADE::IAdEngineFacade::InstallLookup([this]() -> QADE::IAdEngineFacade* { return facade_.Get(); });
-  }
+  void Start(const std::string& origin) override { engine_.emplace(origin); }
   std::string Path() const override { return "/adEngine/" + std::string(QADE::GetConfigRequest::PATH); }
   HttpAnswer Sound() const override { return {200, {{"Content-Type", "application/json"}}, R"({"config":{}})", {}}; }
   int TimeOutSeconds() const override { return QADE::BaseAdEngineRequest::CONNECTION_TIMEOUT_SECONDS; }
@@ -92,7 +51,7 @@ class AdEngineRequestProbe final : public CallbackProbe {
   std::size_t Attempts(Fault fault) const override { return fault == Fault::NotJson ? 1 : kSends; }
 
  private:
-  stavo::Ref<StandInFacade> facade_;
+  std::optional<AdEngineStandIn> engine_;
   std::shared_ptr<QADE::GetConfigRequest> request_;
 };
 
@@ -117,12 +76,8 @@ class TrackingPingProbe final : public ClientProbe {
     TrackingUrlList(std::vector<std::string>{url_}).PingUrls(host_.Get());
   }
   std::optional<Outcome> Ended() const override {
-    for (const std::string& text : console_.Texts()) {
-      if (text.find(kPinged) != std::string::npos) return Outcome{true, {}};
-      if (const auto at = text.find(kFailed); at != std::string::npos) {
-        return Outcome{false, text.substr(at + kFailed.size())};
-      }
-    }
+    if (LoggedAfter(console_, kPinged)) return Outcome{true, {}};
+    if (const std::optional<std::string> error = LoggedAfter(console_, kFailed)) return Outcome{false, *error};
     return std::nullopt;
   }
   void Reset() override { console_.Clear(); }

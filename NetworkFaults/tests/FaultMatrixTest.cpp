@@ -55,6 +55,7 @@ const std::vector<ProbeMaker>& AllClients() {
       {"publisher migration", &MakePublisherMigrationProbe},
       {"web store: temporary user upload", &MakeWebStoreUploadProbe},
       {"ad engine: server request", &MakeAdEngineRequestProbe},
+      {"ad engine: report upload", &MakeAdReportUploadProbe},
       {"ad engine: tracking ping", &MakeTrackingPingProbe},
       {"offer image", &MakeOfferImageProbe},
   };
@@ -108,6 +109,16 @@ std::string BodyUnder(const ClientProbe& probe, Fault fault) {
   if (fault != Fault::Truncated) return {};
   const std::string sound = probe.Sound().body;
   return sound.substr(0, sound.size() / 2);
+}
+
+void ExpectEachSentOnce(const std::vector<std::string>& soundlyAnswered, const std::string& member,
+                        std::string (*nameOf)(int), int count) {
+  for (int value = 1; value <= count; ++value) {
+    const std::string named = "\"" + member + "\":\"" + nameOf(value) + "\"";
+    const auto copies = std::count_if(soundlyAnswered.begin(), soundlyAnswered.end(),
+                                      [&named](const std::string& body) { return body.find(named) != std::string::npos; });
+    EXPECT_EQ(copies, 1) << nameOf(value);
+  }
 }
 
 namespace {
