@@ -6,8 +6,8 @@
 #include "NetworkFaults/tests/UnifiedRestErrors.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Network/Testing/NewRestAdapter.h"
-#include "Source/Framework/Core/Network/UnifiedRest/URCommonConsts.h"
 #include "Source/Framework/Core/Time/Stamp/TDateTime.h"
+#include "Source/Framework/Services/Common/Pavix/TPavixCommonConsts.h"
 #include "Source/Framework/Services/QApi/QApiService.h"
 
 namespace stavo::testing::network_faults {
@@ -74,12 +74,14 @@ class GatewayMessagingProbe final : public GatewayProbe {
   }
 };
 
-// The event tracking's one batch of records, with the transport's default time-out.
+// The event tracking's one batch of records, with the gateway's 20-second time-out.
 class GatewayTrackingProbe final : public GatewayProbe {
  public:
   std::string Path() const override { return "/track/events"; }
   HttpAnswer Sound() const override { return {200, {}, R"({"batches":1})", {}}; }
-  int TimeOutSeconds() const override { return static_cast<int>(Framework::Core::Network::URCommonConsts::HttpTimeout); }
+  int TimeOutSeconds() const override {
+    return static_cast<int>(Framework::Services::Common::TPavixCommonConsts::QApi::HttpTimeout);
+  }
   void Call() override {
     service_->PostTrackEvents(
         std::make_shared<Framework::Services::QApi::QLogEventsRequestData>(
