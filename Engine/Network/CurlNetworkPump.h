@@ -4,6 +4,7 @@
 // connection pool serves every transfer, so a request reuses the connection an earlier one left open,
 // as the HttpClientSettings allow.
 
+#include <algorithm>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -32,6 +33,15 @@ class CurlNetworkPump final : public NetworkPump {
   void Remove(CurlTransfer& transfer);
   void Pump() override;
 
+  // Tests: a request sent from now on that sets a time-out waits no longer than `seconds`, so that a
+  // client meets its own time-out without the wait; one that sets none still has none. 0 (the default)
+  // leaves every request its own.
+  void SetLongestTimeoutSeconds(int seconds) { longestTimeoutSeconds_ = std::max(seconds, 0); }
+  // The time-out a request that sets `requested` seconds (0: none) gets.
+  int TimeoutFor(int requested) const {
+    return requested > 0 && longestTimeoutSeconds_ > 0 ? std::min(requested, longestTimeoutSeconds_) : requested;
+  }
+
  private:
   void CompleteRefused();
 
@@ -39,6 +49,7 @@ class CurlNetworkPump final : public NetworkPump {
   std::unordered_set<CurlTransfer*> active_;
   // Refused by curl at the start; completed in the next step so that no request ends inside its send.
   std::vector<CurlTransfer*> refused_;
+  int longestTimeoutSeconds_ = 0;
 };
 
 }  // namespace stavo

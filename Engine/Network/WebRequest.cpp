@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Base/Exception.h"
+#include "Engine/Network/CurlNetworkPump.h"
 #include "Engine/Network/CurlTransfer.h"
 #include "Engine/Network/HeaderNames.h"
 
@@ -94,6 +95,8 @@ void WebRequest::SetMaxAnswerBytes(std::size_t bytes) {
 
 std::shared_ptr<AsyncOperation> WebRequest::SendWebRequest() {
   if (transfer_) throw sys::InvalidOperationException("The web request has already been sent.");
+  // From here on timeout() is the wait the transfer has, which a test's pump may have shortened.
+  timeoutSeconds_ = CurlNetworkPump::OfCurrentEngine()->TimeoutFor(timeoutSeconds_);
   auto transfer = std::make_unique<CurlTransfer>(TransferSpec{url_, method_, requestHeaders_, upload_.get(),
                                                               download_.get(), timeoutSeconds_, redirectLimit_,
                                                               maxAnswerBytes_});

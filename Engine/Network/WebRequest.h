@@ -56,7 +56,8 @@ class WebRequest {
   void SetDownloadHandler(std::unique_ptr<DownloadHandlerBuffer> handler);
   DownloadHandlerBuffer* downloadHandler() const { return download_.get(); }
 
-  // Whole seconds for the whole transfer; 0 (the default) means none. Negative values count as 0.
+  // Whole seconds for the whole transfer; 0 (the default) means none. Negative values count as 0. Once
+  // sent, the wait the transfer has, which a test's pump may shorten (CurlNetworkPump::SetLongestTimeoutSeconds).
   int timeout() const { return timeoutSeconds_; }
   void SetTimeout(int seconds);
   // Redirects followed at most (32 unless set); one more ends the request as a connection error

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "NetworkFaults/tests/ClientProbe.h"
+#include "NetworkFaults/tests/SignedRestProbe.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Infra/ApplicationInfo.h"
 #include "Source/Framework/Core/Network/SignedRest/RestErrorResponse.h"
@@ -19,7 +20,7 @@ using Framework::Services::ABTest::GetTestStatusResponse;
 using Framework::Services::ABTest::TovelABTestApiAdapter;
 
 // The AB-test REST adapter asking a test's status, with its time-out shortened through its context.
-class AbTestProbe final : public CallbackProbe {
+class AbTestProbe final : public SignedRestProbe {
  public:
   ~AbTestProbe() override { Framework::Core::Context::Destroy(); }
 
@@ -38,15 +39,7 @@ class AbTestProbe final : public CallbackProbe {
     adapter_->GetTestStatus(
         GetTestStatusRequest("user-1", "t1"),
         [this](const std::shared_ptr<GetTestStatusResponse>&) { outcome_ = Outcome{true, {}}; },
-        [this](const std::shared_ptr<RestErrorResponse>& error) {
-          outcome_ = Outcome{false, "type " + std::to_string(static_cast<int>(error->errorType)) + " code " +
-                                        std::to_string(error->errorCode)};
-        });
-  }
-  // An error status's body is the error (a network error without a code); whatever has no readable body is
-  // the generic unknown error 10000.
-  std::string ExpectedError(Fault fault) const override {
-    return IsErrorStatus(fault) ? "type 4 code 0" : "type 1 code 10000";
+        [this](const std::shared_ptr<RestErrorResponse>& error) { Failed(error); });
   }
 
  private:

@@ -3,8 +3,6 @@
 #include <set>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "NetworkFaults/tests/ClientProbe.h"
 #include "Source/Framework/Core/Context/Testing/ScopedDeploymentSecrets.h"
 #include "Source/Framework/Core/Platform/ThreadDispatcher.h"
@@ -96,12 +94,7 @@ class AnalyticsUploadProbe final : public ClientProbe {
 
   // Every event tracked, the one from before the fault too, reached the collector exactly once.
   void ExpectNothingLost(const std::vector<std::string>& soundlyAnswered) const override {
-    for (int event = 1; event <= tracked_; ++event) {
-      const std::string name = "\"ev\":\"" + EventName(event) + "\"";
-      std::size_t copies = 0;
-      for (const std::string& body : soundlyAnswered) copies += body.find(name) != std::string::npos ? 1 : 0;
-      EXPECT_EQ(copies, 1U) << EventName(event);
-    }
+    ExpectEachSentOnce(soundlyAnswered, "ev", EventName, tracked_);
   }
 
  private:

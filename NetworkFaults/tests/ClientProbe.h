@@ -4,8 +4,10 @@
 // through the test's headless host.
 
 #include <memory>
+#include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -50,7 +52,11 @@ class ClientProbe {
   virtual std::optional<HttpAnswer> BadlySigned() const { return std::nullopt; }
   // A sound answer naming another request, for a client whose answers name the request.
   virtual std::optional<HttpAnswer> ForAnotherRequest() const { return std::nullopt; }
-  // The time-out the client waits (whole seconds); the matrix provokes it only when it is short.
+  // False for a client that only needs its request to arrive (a ping): an answer's body that is no JSON
+  // is then no fault to it.
+  virtual bool ReadsBody() const { return true; }
+  // The time-out the client waits (whole seconds); the time-out row cuts every request's time-out short,
+  // so there the client meets its own after the shorter of the two.
   virtual int TimeOutSeconds() const = 0;
 
   // Sends one call; it ends through the engine's frames (or the client's own threads).
@@ -87,6 +93,8 @@ struct ProbeMaker {
   const char* client;
   std::unique_ptr<ClientProbe> (*make)();
 };
+// A maker as test output shows it: its client's name.
+void PrintTo(const ProbeMaker& maker, std::ostream* out);
 
 // Every back-end client, by name, in the order the tests drive them.
 const std::vector<ProbeMaker>& AllClients();
@@ -94,6 +102,16 @@ const std::vector<ProbeMaker>& AllClients();
 // Whether the server answered `fault` with a status of its own (500, 503, 429), and which.
 bool IsErrorStatus(Fault fault);
 int StatusOf(Fault fault);
+// The body the server sends with an error status.
+inline constexpr std::string_view kErrorStatusBody = R"({"status":"error"})";
+// The body a client of `probe` gets under `fault`: the error status's, half the sound one when cut short,
+// and none when no answer came.
+std::string BodyUnder(const ClientProbe& probe, Fault fault);
+
+// For a client that holds what it sends until the server has taken it: checks that each of the `count`
+// values `nameOf(1)`, `nameOf(2)`, … stands under the JSON member `member` in exactly one of the bodies.
+void ExpectEachSentOnce(const std::vector<std::string>& soundlyAnswered, const std::string& member,
+                        std::string (*nameOf)(int), int count);
 
 // Defined next to each client's probe.
 std::unique_ptr<ClientProbe> MakeKeyValueStoreProbe();
@@ -103,6 +121,7 @@ std::unique_ptr<ClientProbe> MakeTokenProxyProbe();
 std::unique_ptr<ClientProbe> MakeQdkSessionProbe();
 std::unique_ptr<ClientProbe> MakeGatewayLocationProbe();
 std::unique_ptr<ClientProbe> MakeGatewayMessagingProbe();
+std::unique_ptr<ClientProbe> MakeGatewayTrackingProbe();
 std::unique_ptr<ClientProbe> MakeQidProbe();
 std::unique_ptr<ClientProbe> MakePurchaseScreeningProbe();
 std::unique_ptr<ClientProbe> MakeAnalyticsUploadProbe();
@@ -110,5 +129,14 @@ std::unique_ptr<ClientProbe> MakeUlmProbe();
 std::unique_ptr<ClientProbe> MakeComplianceProbe();
 std::unique_ptr<ClientProbe> MakeFacebookPictureProbe();
 std::unique_ptr<ClientProbe> MakeModerationProbe();
+std::unique_ptr<ClientProbe> MakeCrmGiftsProbe();
+std::unique_ptr<ClientProbe> MakeUserSegmentationProbe();
+std::unique_ptr<ClientProbe> MakeLegacyUlmProbe();
+std::unique_ptr<ClientProbe> MakeTrackingPingProbe();
+std::unique_ptr<ClientProbe> MakeOfferImageProbe();
+std::unique_ptr<ClientProbe> MakePublisherMigrationProbe();
+std::unique_ptr<ClientProbe> MakeWebStoreUploadProbe();
+std::unique_ptr<ClientProbe> MakeAdEngineRequestProbe();
+std::unique_ptr<ClientProbe> MakeAdReportUploadProbe();
 
 }  // namespace stavo::testing::network_faults

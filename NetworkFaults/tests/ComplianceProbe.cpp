@@ -3,6 +3,7 @@
 #include <string>
 
 #include "NetworkFaults/tests/ClientProbe.h"
+#include "NetworkFaults/tests/UnifiedRestErrors.h"
 #include "Source/Framework/Core/Attachment/CoroutineController.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Network/Http/URWebRequestHttpAdapter.h"
@@ -52,21 +53,10 @@ class ComplianceProbe final : public CallbackProbe {
   void Call() override {
     client_->PostGetLastAmendedLegal(
         [this](const std::shared_ptr<PostGetLastAmendedLegalResponse>&) { outcome_ = Outcome{true, {}}; },
-        [this](const URApiError& error) {
-          std::string text = "type " + std::to_string(static_cast<int>(error.ErrorType));
-          if (error.StatusCode.value_or(0) != 0) text += " status " + std::to_string(*error.StatusCode);
-          outcome_ = Outcome{false, text};
-        });
+        [this](const URApiError& error) { outcome_ = Outcome{false, UnifiedRestErrorText(error)}; });
   }
 
-  // The unified REST layer's errors, as for the gateway.
-  std::string ExpectedError(Fault fault) const override {
-    if (IsErrorStatus(fault)) return "type 4 status " + std::to_string(StatusOf(fault));
-    if (fault == Fault::NotJson || fault == Fault::BadSignature) return "type 7 status 200";
-    if (fault == Fault::Truncated) return "type 2 status 200";
-    if (fault == Fault::TimeOut) return "type 3";
-    return "type 2";
-  }
+  std::string ExpectedError(Fault fault) const override { return ExpectedUnifiedRestError(fault); }
 
  private:
   std::unique_ptr<ComplianceRestInternal> client_;

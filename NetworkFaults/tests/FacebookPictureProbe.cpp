@@ -27,7 +27,7 @@ using stavo::Facebook::FacebookStandIn;
 
 // The Facebook service's one exchange of its own over HTTP, a friend's profile picture from the Graph
 // host (the other Graph requests go through the platform's SDK). The player logs in first through the
-// SDK stand-in. The download has no time-out of its own, so none is provoked here.
+// SDK stand-in.
 class FacebookPictureProbe final : public CallbackProbe {
  public:
   FacebookPictureProbe() { FacebookStandIn::Instance().Reset(); }

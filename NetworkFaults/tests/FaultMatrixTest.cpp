@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/LocalServer/TestCertificateAuthority.h"
+#include "Engine/Network/CurlNetworkPump.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/ScopedVariable.h"
 #include "Engine/Testing/StepUntil.h"
@@ -21,10 +24,13 @@
 namespace stavo::testing::network_faults {
 namespace {
 
-// Longer time-outs than this are left out: the matrix stays quick.
-constexpr int kLongestTimeOutProvoked = 5;
+// In the time-out row no request waits longer than this for its time-out (the engine's pump cuts longer
+// ones short), so every client meets its own and the matrix stays quick.
+constexpr int kLongestWait = 2;
 
 }  // namespace
+
+void PrintTo(const ProbeMaker& maker, std::ostream* out) { *out << maker.client; }
 
 const std::vector<ProbeMaker>& AllClients() {
   static const std::vector<ProbeMaker> clients = {
@@ -35,6 +41,7 @@ const std::vector<ProbeMaker>& AllClients() {
       {"identity chain: Qdk session", &MakeQdkSessionProbe},
       {"gateway: location", &MakeGatewayLocationProbe},
       {"gateway: e-mail messaging", &MakeGatewayMessagingProbe},
+      {"gateway: event tracking", &MakeGatewayTrackingProbe},
       {"Qid", &MakeQidProbe},
       {"purchase screening", &MakePurchaseScreeningProbe},
       {"analytics upload", &MakeAnalyticsUploadProbe},
@@ -42,11 +49,23 @@ const std::vector<ProbeMaker>& AllClients() {
       {"compliance", &MakeComplianceProbe},
       {"Facebook Graph: picture", &MakeFacebookPictureProbe},
       {"moderation", &MakeModerationProbe},
+      {"CRM: gifts", &MakeCrmGiftsProbe},
+      {"CRM: user segmentation", &MakeUserSegmentationProbe},
+      {"CRM: legacy ULM adapter", &MakeLegacyUlmProbe},
+      {"publisher migration", &MakePublisherMigrationProbe},
+      {"web store: temporary user upload", &MakeWebStoreUploadProbe},
+      {"ad engine: server request", &MakeAdEngineRequestProbe},
+      {"ad engine: report upload", &MakeAdReportUploadProbe},
+      {"ad engine: tracking ping", &MakeTrackingPingProbe},
+      {"offer image", &MakeOfferImageProbe},
   };
   return clients;
 }
 
 namespace {
+
+// How long the client waits for an answer here.
+int WaitOf(const ClientProbe& probe) { return std::min(probe.TimeOutSeconds(), kLongestWait); }
 
 struct FaultRow {
   Fault fault;
@@ -85,6 +104,23 @@ int StatusOf(Fault fault) {
   }
 }
 
+std::string BodyUnder(const ClientProbe& probe, Fault fault) {
+  if (IsErrorStatus(fault)) return std::string(kErrorStatusBody);
+  if (fault != Fault::Truncated) return {};
+  const std::string sound = probe.Sound().body;
+  return sound.substr(0, sound.size() / 2);
+}
+
+void ExpectEachSentOnce(const std::vector<std::string>& soundlyAnswered, const std::string& member,
+                        std::string (*nameOf)(int), int count) {
+  for (int value = 1; value <= count; ++value) {
+    const std::string named = "\"" + member + "\":\"" + nameOf(value) + "\"";
+    const auto copies = std::count_if(soundlyAnswered.begin(), soundlyAnswered.end(),
+                                      [&named](const std::string& body) { return body.find(named) != std::string::npos; });
+    EXPECT_EQ(copies, 1) << nameOf(value);
+  }
+}
+
 namespace {
 
 bool IsTls(Fault fault) { return fault == Fault::TlsOtherAuthority || fault == Fault::TlsOtherHost; }
@@ -94,7 +130,7 @@ bool IsServed(Fault fault) { return fault != Fault::Refused && !IsTls(fault); }
 // The answer that plays `fault` at the probe's path, or nothing when the fault does not apply to it.
 std::optional<HttpAnswer> FaultyAnswer(const ClientProbe& probe, Fault fault) {
   const HttpAnswer sound = probe.Sound();
-  const HttpAnswer failing{0, {{"Content-Type", "application/json"}}, R"({"status":"error"})", {}};
+  const HttpAnswer failing{0, {{"Content-Type", "application/json"}}, std::string(kErrorStatusBody), {}};
   const auto withStatus = [&failing](Fault status) {
     HttpAnswer answer = failing;
     answer.status = StatusOf(status);
@@ -102,9 +138,8 @@ std::optional<HttpAnswer> FaultyAnswer(const ClientProbe& probe, Fault fault) {
   };
   switch (fault) {
     case Fault::TimeOut: {
-      if (probe.TimeOutSeconds() > kLongestTimeOutProvoked) return std::nullopt;
       HttpAnswer late = sound;
-      late.delay = std::chrono::seconds(probe.TimeOutSeconds() + 3);
+      late.delay = std::chrono::seconds(WaitOf(probe) + 3);
       return late;
     }
     case Fault::Status500:
@@ -118,10 +153,12 @@ std::optional<HttpAnswer> FaultyAnswer(const ClientProbe& probe, Fault fault) {
     case Fault::Truncated: {
       HttpAnswer cut = sound;
       cut.headers.emplace_back("Content-Length", std::to_string(sound.body.size()));
-      cut.body = sound.body.substr(0, sound.body.size() / 2);
+      cut.body = BodyUnder(probe, fault);
       return cut;
     }
-    case Fault::NotJson: return HttpAnswer{200, {{"Content-Type", "text/html"}}, "<html>gateway error</html>", {}};
+    case Fault::NotJson:
+      if (!probe.ReadsBody()) return std::nullopt;
+      return HttpAnswer{200, {{"Content-Type", "text/html"}}, "<html>gateway error</html>", {}};
     case Fault::BadSignature: return probe.BadlySigned();
     case Fault::OtherRequestId: return probe.ForAnotherRequest();
     default: return sound;
@@ -136,7 +173,7 @@ std::size_t RequestsTo(const LocalHttpServer& server, const std::string& path) {
   return count;
 }
 
-class FaultMatrixTest : public EngineTest {
+class FaultMatrixTest : public EngineTest, public ::testing::WithParamInterface<ProbeMaker> {
  protected:
   FaultMatrixTest() {
     TovelGames::Framework::Core::Caching::Cache::SetCacheDirectoryPath((folder_.Path() / "cache").string());
@@ -149,7 +186,7 @@ class FaultMatrixTest : public EngineTest {
 
   // Steps until the call has ended, for no longer than the client's time-out and a margin.
   bool AwaitEnd(ClientProbe& probe) {
-    const auto guard = std::chrono::seconds(std::min(probe.TimeOutSeconds(), kLongestTimeOutProvoked) + 10);
+    const auto guard = std::chrono::seconds(WaitOf(probe) + 10);
     return StepUntil(
         Host(),
         [&probe] {
@@ -163,6 +200,10 @@ class FaultMatrixTest : public EngineTest {
   void Run(const ProbeMaker& maker, const FaultRow& row) {
     // A fresh engine over fresh folders: nothing one row stored reaches the next.
     StartHost(TestConfig(folder_ / ("row-" + std::to_string(++rows_))));
+    const std::shared_ptr<CurlNetworkPump> pump = CurlNetworkPump::OfCurrentEngine();
+    // Only the time-out row waits for a time-out: every other exchange keeps the client's own, so no sound
+    // answer has to come within the short wait.
+    if (row.fault == Fault::TimeOut) pump->SetLongestTimeoutSeconds(kLongestWait);
     const std::unique_ptr<ClientProbe> probe = maker.make();
     const std::optional<HttpAnswer> answer = FaultyAnswer(*probe, row.fault);
     if (!answer) return;
@@ -184,6 +225,7 @@ class FaultMatrixTest : public EngineTest {
     probe->Start(origin);
     probe->Call();
     ASSERT_TRUE(AwaitEnd(*probe)) << "the call never ended";
+    pump->SetLongestTimeoutSeconds(0);
     const Outcome outcome = *probe->Ended();
     EXPECT_FALSE(outcome.answered);
     EXPECT_EQ(outcome.error, probe->ExpectedError(row.fault));
@@ -222,11 +264,21 @@ class FaultMatrixTest : public EngineTest {
   ScopedVariable authorities_{"SSL_CERT_FILE", (folder_ / "authorities.pem").string()};
 };
 
-TEST_F(FaultMatrixTest, EveryClientEndsInItsOwnErrorUnderEveryFaultAndRecovers) {
-  for (const ProbeMaker& maker : AllClients()) {
-    for (const FaultRow& row : kFaults) Run(maker, row);
-  }
+TEST_P(FaultMatrixTest, EndsInItsOwnErrorUnderEveryFaultAndRecovers) {
+  for (const FaultRow& row : kFaults) Run(GetParam(), row);
 }
+
+// One test per client, so that the clients' time-out rows run side by side; each named and shown by its
+// client.
+std::string TestNameOf(const ::testing::TestParamInfo<ProbeMaker>& info) {
+  std::string name = info.param.client;
+  for (char& letter : name) {
+    if (std::isalnum(static_cast<unsigned char>(letter)) == 0) letter = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryClient, FaultMatrixTest, ::testing::ValuesIn(AllClients()), TestNameOf);
 
 }  // namespace
 }  // namespace stavo::testing::network_faults

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "NetworkFaults/tests/ClientProbe.h"
+#include "NetworkFaults/tests/UnifiedRestErrors.h"
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Network/Testing/NewRestAdapter.h"
 #include "Source/Framework/Core/Time/Stamp/TDateTime.h"
+#include "Source/Framework/Services/Common/Pavix/TPavixCommonConsts.h"
 #include "Source/Framework/Services/QApi/QApiService.h"
 
 namespace stavo::testing::network_faults {
@@ -26,16 +28,7 @@ class GatewayProbe : public CallbackProbe {
     service_ = std::make_unique<QApiService>(Framework::Core::Network::Testing::NewRestAdapter());
   }
 
-  // The REST layer's error kind, with the status when an answer came: an error status is a network
-  // error, a body it cannot read an invalid response, a time-out a time-out, and a transfer that never
-  // connected, was refused its certificate or broke off a client error.
-  std::string ExpectedError(Fault fault) const override {
-    if (IsErrorStatus(fault)) return "type 4 status " + std::to_string(StatusOf(fault));
-    if (fault == Fault::NotJson) return "type 7 status 200";
-    if (fault == Fault::Truncated) return "type 2 status 200";
-    if (fault == Fault::TimeOut) return "type 3";
-    return "type 2";
-  }
+  std::string ExpectedError(Fault fault) const override { return ExpectedUnifiedRestError(fault); }
 
  protected:
   template <class TResponse>
@@ -43,11 +36,7 @@ class GatewayProbe : public CallbackProbe {
     return [this](const std::shared_ptr<TResponse>&) { outcome_ = Outcome{true, {}}; };
   }
   Framework::Services::QApi::IQApiService::OnFail Failed() {
-    return [this](const URApiError& error) {
-      std::string text = "type " + std::to_string(static_cast<int>(error.ErrorType));
-      if (error.StatusCode.value_or(0) != 0) text += " status " + std::to_string(*error.StatusCode);
-      outcome_ = Outcome{false, text};
-    };
+    return [this](const URApiError& error) { outcome_ = Outcome{false, UnifiedRestErrorText(error)}; };
   }
 
   std::unique_ptr<QApiService> service_;
@@ -66,7 +55,7 @@ class GatewayLocationProbe final : public GatewayProbe {
   }
 };
 
-// The e-mail messaging channel; its 20-second time-out is too long to provoke here.
+// The e-mail messaging channel (a 20-second time-out).
 class GatewayMessagingProbe final : public GatewayProbe {
  public:
   std::string Path() const override { return "/messaging/v1/app/A/channel/email/id/Q"; }
@@ -85,8 +74,27 @@ class GatewayMessagingProbe final : public GatewayProbe {
   }
 };
 
+// The event tracking's one batch of records, with the gateway's 20-second time-out.
+class GatewayTrackingProbe final : public GatewayProbe {
+ public:
+  std::string Path() const override { return "/track/events"; }
+  HttpAnswer Sound() const override { return {200, {}, R"({"batches":1})", {}}; }
+  int TimeOutSeconds() const override {
+    return static_cast<int>(Framework::Services::Common::TPavixCommonConsts::QApi::HttpTimeout);
+  }
+  void Call() override {
+    service_->PostTrackEvents(
+        std::make_shared<Framework::Services::QApi::QLogEventsRequestData>(
+            std::make_shared<const Framework::Services::QApi::QLogEventBatchRecord>(), "Q", "3"),
+        std::make_shared<const Framework::Services::Common::QJwtToken>("q-token",
+                                                                        Framework::Core::Time::TDateTime::UtcNow()),
+        Answered<Framework::Services::QApi::QPostTrackEventsResponse>(), Failed());
+  }
+};
+
 }  // namespace
 
+std::unique_ptr<ClientProbe> MakeGatewayTrackingProbe() { return std::make_unique<GatewayTrackingProbe>(); }
 std::unique_ptr<ClientProbe> MakeGatewayLocationProbe() { return std::make_unique<GatewayLocationProbe>(); }
 std::unique_ptr<ClientProbe> MakeGatewayMessagingProbe() { return std::make_unique<GatewayMessagingProbe>(); }
 

@@ -28,8 +28,8 @@ using Framework::Core::ServiceLocator;
 using Framework::Core::Network::Testing::NewRestAdapter;
 
 // Purchase screening for a player whose Qid is known and who has no verdict kept from before, so a
-// failed screening has nothing to fall back on. It is sent through the token proxy, whose 20-second
-// time-out is too long to provoke here.
+// failed screening has nothing to fall back on. It is sent through the token proxy (a 20-second
+// time-out).
 class PurchaseScreeningProbe final : public CallbackProbe {
  public:
   ~PurchaseScreeningProbe() override {

@@ -27,8 +27,7 @@ using Framework::Core::ServiceLocator;
 using Framework::Core::Network::Testing::NewRestAdapter;
 
 // The end of the identity chain: the Qdk service logging in, which fetches both JWTs through the token
-// proxy and then opens the parent company's session. The session's 30-second time-out is too long to
-// provoke here.
+// proxy and then opens the parent company's session (a 30-second time-out).
 class QdkSessionProbe final : public ClientProbe {
  public:
   ~QdkSessionProbe() override {

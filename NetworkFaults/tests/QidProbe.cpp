@@ -21,8 +21,8 @@ using Framework::Core::ServiceLocator;
 using Framework::Services::QId::IQidService;
 using Framework::Services::QId::QidService;
 
-// The Qid service mapping the install's user id through the gateway (a 20-second time-out, too long to
-// provoke here); its error callback says only that it failed.
+// The Qid service mapping the install's user id through the gateway (a 20-second time-out); its error
+// callback says only that it failed.
 class QidProbe final : public CallbackProbe {
  public:
   ~QidProbe() override {
@@ -47,6 +47,10 @@ class QidProbe final : public CallbackProbe {
   }
   std::string Path() const override { return "/qids/map"; }
   HttpAnswer Sound() const override { return {200, {}, R"({"u1":{"50":"u1","18":"4242"}})", {}}; }
+  // The map of another install's user id: no Qid of this player.
+  std::optional<HttpAnswer> ForAnotherRequest() const override {
+    return HttpAnswer{200, {}, R"({"u2":{"50":"u2","18":"4343"}})", {}};
+  }
   int TimeOutSeconds() const override { return 20; }
 
   void Call() override {

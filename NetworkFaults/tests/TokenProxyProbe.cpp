@@ -26,7 +26,7 @@ using Framework::Services::PavixProxy::PavixProxyService;
 using Framework::Core::Crypto::TokenRecordProtection;
 
 // The token proxy fetching the parent company's JWT: first the maker's token, then the integration token.
-// Its requests wait a fixed 20 seconds, too long to provoke here.
+// Its requests wait a fixed 20 seconds.
 class TokenProxyProbe final : public CallbackProbe {
  public:
   ~TokenProxyProbe() override {

@@ -12,6 +12,7 @@
 #include "Base/Exception.h"
 #include "Engine/LocalServer/LocalHttpServer.h"
 #include "Engine/LocalServer/TestCertificateAuthority.h"
+#include "Engine/Network/CurlNetworkPump.h"
 #include "Engine/Routines/Routine.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/EngineTest.h"
@@ -129,6 +130,23 @@ TEST_F(WebRequestTest, TimeOutIsAConnectionErrorSayingRequestTimeout) {
   ASSERT_TRUE(request->error().has_value());
   EXPECT_NE(request->error()->find("Request timeout"), std::string::npos);
   EXPECT_EQ(request->GetError(), WebRequestError::Timeout);
+}
+
+TEST_F(WebRequestTest, ThePumpsLongestTimeOutCutsOnlyLongerTimeOutsShort) {
+  server_.Answer("/slow", {200, {}, "late", std::chrono::seconds(5)});
+  CurlNetworkPump::OfCurrentEngine()->SetLongestTimeoutSeconds(2);
+  auto longer = WebRequest::Get(server_.Url("/slow"));
+  longer->SetTimeout(30);
+  auto shorter = WebRequest::Get(server_.Url("/slow"));
+  shorter->SetTimeout(1);
+  auto none = WebRequest::Get(server_.Url("/slow"));
+  shorter->SendWebRequest();
+  none->SendWebRequest();
+  EXPECT_EQ(shorter->timeout(), 1);
+  EXPECT_EQ(none->timeout(), 0);
+  Complete(*longer);
+  EXPECT_EQ(longer->timeout(), 2);
+  EXPECT_EQ(longer->GetError(), WebRequestError::Timeout);
 }
 
 TEST_F(WebRequestTest, UrlsCurlCannotUseEndAsConnectionErrorsInALaterFrame) {

@@ -29,7 +29,7 @@ class VerboseLogs {
   }
 
  private:
-  LogCapture framework_{{&Logging::Logger::Global()}};
+  LogCapture framework_{&Logging::Logger::Global()};
   Qalvi::Core::QLogger::testing::LogCapture qLogger_;
   Qalvi::QADE::AdLogger::LogLevel adLevel_;
 };
