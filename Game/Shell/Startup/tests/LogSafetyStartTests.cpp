@@ -11,13 +11,10 @@
 #include "Game/Shell/Startup/tests/ApplicationStart.h"
 #include "Game/Shell/Startup/tests/LocalBackEnds.h"
 #include "Source/Framework/Core/File/tests/VerboseLogs.h"
-#include "Source/Framework/Services/Compliance/Dialogs/Views/SunsetDialogView.h"
-#include "Source/Framework/Services/Compliance/Dialogs/Views/TOSDialogView.h"
 
 namespace Plovix::Shell {
 namespace {
 
-namespace Compliance = TovelGames::Framework::Services::Compliance;
 using Testing::ApplicationStart;
 using Testing::InFreshProcess;
 using Testing::kBeforeTheSunset;
@@ -33,12 +30,7 @@ TEST_F(LogSafetyStartTest, AFirstStartLogsNoSecretTokenSignatureEmailAddressOrAn
     LocalBackEnds backEnds({});
     const TovelGames::Framework::Core::Testing::VerboseLogs logs;
     ApplicationStart start(folder_.Path() / "data", kBeforeTheSunset, backEnds.AssetsIn(folder_.Path() / "assets"));
-    auto* terms = start.AwaitDialog<Compliance::TOSDialogView>("terms");
-    ASSERT_NE(terms, nullptr);
-    start.Tap(terms->acceptButton);
-    auto* notice = start.AwaitDialog<Compliance::SunsetDialogView>("phase-1 notice");
-    ASSERT_NE(notice, nullptr);
-    start.Tap(notice->closeButton);
+    ASSERT_TRUE(start.AcceptTheTermsAndCloseTheFirstNotice());
     ASSERT_TRUE(start.AwaitMainMenu());
     EXPECT_TRUE(start.AwaitInRealTime([&] { return backEnds.RequestsTo("/v2/accept") > 0; }));
 
