@@ -26,6 +26,11 @@ target_compile_options(project_warnings INTERFACE -Wall -Wextra -Wpedantic -Werr
 add_compile_options(-gz)
 add_link_options(-gz)
 
+# The normal build keeps line tables only as well: stack traces and profiles still name functions,
+# files and lines, and full debug information at -O2 took up to three times as long to compile (a
+# Debug build has all of it).
+set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
+
 # The sanitizer builds keep line tables only, at -O1 (the sanitizers' own advice): their stack traces
 # name functions, files and lines, and they compile and link in much less time and disk than with full
 # debug information at -O2.

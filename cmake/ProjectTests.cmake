@@ -8,5 +8,8 @@ function(plovix_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE project_warnings ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # The test files, heavy with the test frameworks' templates, compile in about half the time at -O1, and
+  # no test depends on the speed of its own code; a Debug build keeps -O0.
+  target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "PLOVIX_TEST=1")
 endfunction()

@@ -66,6 +66,11 @@ std::string SkeletonPattern(const char* skeleton, const icu::Locale& locale) {
   return U_FAILURE(status) ? std::string() : Utf8(pattern);
 }
 
+// The round-trip, RFC 1123 and sortable forms read the same in every culture.
+bool IsCultureInvariantPattern(std::string_view pattern) {
+  return pattern.size() == 1 && std::string_view("oOrRsu").find(pattern[0]) != std::string_view::npos;
+}
+
 // A pattern of one standard format letter names one of the culture's own patterns, in ICU's letters.
 std::optional<std::string> StandardPattern(std::string_view pattern, const icu::Locale& locale) {
   using Style = icu::DateFormat::EStyle;
@@ -83,8 +88,6 @@ std::optional<std::string> StandardPattern(std::string_view pattern, const icu::
     case 'm': return SkeletonPattern("MMMMd", locale);
     case 'Y':
     case 'y': return SkeletonPattern("yMMMM", locale);
-    case 's': return std::string("yyyy-MM-dd'T'HH:mm:ss");
-    case 'u': return std::string("yyyy-MM-dd HH:mm:ss'Z'");
     default: return std::nullopt;
   }
 }
@@ -248,6 +251,7 @@ std::string CultureInfo::LocalizeNumberText(std::string_view invariantText) cons
 }
 
 std::string CultureInfo::FormatDateTime(const sys::DateTime& value, std::string_view pattern) const {
+  if (IsCultureInvariantPattern(pattern)) return value.ToString(pattern);
   UErrorCode status = U_ZERO_ERROR;
   const icu::Locale locale = FormattingLocale(icuLocale_);
   const std::optional<std::string> standard = StandardPattern(pattern, locale);

@@ -28,14 +28,11 @@
 #include "Game/Shell/Providers/ServiceProvider.h"
 #include "Game/Shell/Startup/tests/ApplicationStart.h"
 #include "Source/Framework/Services/Advertising/IAdvertisingService.h"
-#include "Source/Framework/Services/Compliance/Dialogs/Views/SunsetDialogView.h"
-#include "Source/Framework/Services/Compliance/Dialogs/Views/TOSDialogView.h"
 #include "Source/Framework/Services/Finance/IFinance.h"
 
 namespace Plovix::Shell {
 namespace {
 
-namespace Compliance = TovelGames::Framework::Services::Compliance;
 using Game::MessageBus;
 using Testing::ApplicationStart;
 using Testing::kBeforeTheSunset;
@@ -79,12 +76,7 @@ void GameEarned(std::int32_t coins) {
 
 // Through the first start's dialogs to the main menu, with the ad engine started behind it.
 void StartToTheMainMenuWithAds(ApplicationStart& start) {
-  auto* terms = start.AwaitDialog<Compliance::TOSDialogView>("terms");
-  ASSERT_NE(terms, nullptr);
-  start.Tap(terms->acceptButton);
-  auto* notice = start.AwaitDialog<Compliance::SunsetDialogView>("phase-1 notice");
-  ASSERT_NE(notice, nullptr);
-  start.Tap(notice->closeButton);
+  ASSERT_TRUE(start.AcceptTheTermsAndCloseTheFirstNotice());
   start.ExpectStartedCompletely(ApplicationStart::Requests::RefusedLocally);
   ASSERT_TRUE(start.AwaitInRealTime([] { return ServiceProvider::GetAdvertising()->IsInitialized(); }, kAdEngineStart));
   EXPECT_EQ(CallsOf(start, "start"), 1u);

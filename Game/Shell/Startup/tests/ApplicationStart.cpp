@@ -29,6 +29,8 @@
 #include "Source/Framework/Core/Context/Context.h"
 #include "Source/Framework/Core/Services/ServiceLocator.h"
 #include "Source/Framework/Services/Compliance/ComplianceServiceConsts.h"
+#include "Source/Framework/Services/Compliance/Dialogs/Views/SunsetDialogView.h"
+#include "Source/Framework/Services/Compliance/Dialogs/Views/TOSDialogView.h"
 #include "Source/Framework/Services/Compliance/Dialogs/Views/ViewAbstract.h"
 #include "Source/Framework/Services/Store/IStore.h"
 
@@ -184,6 +186,17 @@ bool ApplicationStart::AwaitInRealTime(const std::function<bool()>& done, std::c
 
 bool ApplicationStart::AwaitMainMenu() {
   return AwaitInRealTime([] { return stavo::SceneManager::ActiveSceneName() == Game::Game::MainMenuScene; });
+}
+
+bool ApplicationStart::AcceptTheTermsAndCloseTheFirstNotice() {
+  namespace Compliance = TovelGames::Framework::Services::Compliance;
+  auto* terms = AwaitDialog<Compliance::TOSDialogView>("terms");
+  if (terms == nullptr) return false;
+  Tap(terms->acceptButton);
+  auto* notice = AwaitDialog<Compliance::SunsetDialogView>("phase-1 notice");
+  if (notice == nullptr) return false;
+  Tap(notice->closeButton);
+  return true;
 }
 
 void ApplicationStart::AwaitGameFromPlay() {

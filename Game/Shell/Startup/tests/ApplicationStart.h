@@ -95,6 +95,9 @@ class ApplicationStart {
   // do at their own pace (the analytics worker's uploads).
   bool AwaitInRealTime(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(20));
   bool AwaitMainMenu();
+  // A first start before the sunset answered as most players do: the terms accepted, then the sunset's
+  // first notice closed; false when either dialog does not show.
+  bool AcceptTheTermsAndCloseTheFirstNotice();
   // Play, tapped where the main menu draws it, opens the game.
   void AwaitGameFromPlay();
   // The application shows no compliance dialog for a while.

@@ -78,12 +78,7 @@ TEST_F(ApplicationStartTest, AsShippedTheFirstStartAsksForTheTermsThenShowsTheCl
 TEST_F(ApplicationStartTest, BeforeTheSunsetTheFirstStartAsksForTheTermsThenShowsTheFirstNotice) {
   InFreshProcess([&] {
     ApplicationStart start(folder_.Path(), kBeforeTheSunset);
-    auto* terms = start.AwaitDialog<Compliance::TOSDialogView>("terms");
-    ASSERT_NE(terms, nullptr);
-    start.Tap(terms->acceptButton);
-    auto* notice = start.AwaitDialog<Compliance::SunsetDialogView>("phase-1 notice");
-    ASSERT_NE(notice, nullptr);
-    start.Tap(notice->closeButton);
+    ASSERT_TRUE(start.AcceptTheTermsAndCloseTheFirstNotice());
     start.ExpectStartedCompletely(ApplicationStart::Requests::RefusedLocally);
     // The engine reports its start once its consent pass has given up on the refused engine server.
     EXPECT_TRUE(start.AwaitInRealTime(&AdvertisingInitialized, std::chrono::seconds(60)));

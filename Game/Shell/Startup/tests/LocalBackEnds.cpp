@@ -68,13 +68,13 @@ LocalBackEnds::LocalBackEnds(const std::map<std::string, std::string>& uaVariabl
   }
   for (const auto& [name, value] : uaVariables) variables[name] = value;
   // The log-in: the token proxy's tokens, then the session the parent company's host opens.
-  server_.Answer("/get-auth-token", HttpAnswer{200, {}, R"({"authToken":"t1"})", {}});
-  server_.Answer("/get-integration-auth-token",
+  Answer("/get-auth-token", HttpAnswer{200, {}, R"({"authToken":"t1"})", {}});
+  Answer("/get-integration-auth-token",
                  HttpAnswer{200, {},
                             Json{{"integrationAuthToken", Qalvi::Qdk::Services::Common::testing::JwtExpiringAt(4'000'000'000)}}.dump(),
                             {}});
-  server_.Answer("/external/session", HttpAnswer{200, {}, R"({"playerId":123456})", {}});
-  server_.Answer("/gateway/optimize/v3/assignments",
+  Answer("/external/session", HttpAnswer{200, {}, R"({"playerId":123456})", {}});
+  Answer("/gateway/optimize/v3/assignments",
                  HttpAnswer{200, {},
                             "{\"data\":[" +
                                 Assignment("all_tovel_infra_clientops", "control",
@@ -83,7 +83,7 @@ LocalBackEnds::LocalBackEnds(const std::map<std::string, std::string>& uaVariabl
                                 Assignment("ccpa_all_games", "holdout", Json::object()) + "]}",
                             {}});
   // The install's id is made at its first start: the player's qid is mapped from whatever is asked.
-  server_.Respond("/qids/map", [](const stavo::testing::ReceivedRequest& request) {
+  Respond("/qids/map", [](const stavo::testing::ReceivedRequest& request) {
     const Json asked = Json::parse(request.body, nullptr, false);
     Json mapped = Json::object();
     if (asked.is_object() && asked.contains("uids") && asked["uids"].is_array()) {
@@ -93,16 +93,16 @@ LocalBackEnds::LocalBackEnds(const std::map<std::string, std::string>& uaVariabl
     }
     return HttpAnswer{200, {}, mapped.dump(), {}};
   });
-  server_.Respond(kComplianceRoot + "/get-user-data", &SignedUserData);
+  Respond(kComplianceRoot + "/get-user-data", &SignedUserData);
   // The legal texts last changed long before any start of these cases.
-  server_.Answer(kComplianceRoot + "/legal/amended", HttpAnswer{200, {}, R"({"status":"ok","version":"1700000000"})", {}});
+  Answer(kComplianceRoot + "/legal/amended", HttpAnswer{200, {}, R"({"status":"ok","version":"1700000000"})", {}});
   for (const char* endpoint : {"/accept", "/consent/accept", "/consent/deny", "/age-gate-data"}) {
-    server_.Answer(kComplianceRoot + endpoint, HttpAnswer{200, {}, R"({"status":"ok"})", {}});
+    Answer(kComplianceRoot + endpoint, HttpAnswer{200, {}, R"({"status":"ok"})", {}});
   }
   // The purchase screening lets every player buy.
-  server_.Answer("/iap/screen", HttpAnswer{200, {}, R"({"status":"ok","screenResult":"allowed","blockedFeatures":[]})", {}});
-  server_.Answer("/collect/", HttpAnswer{200, {}, "ok", {}});
-  server_.Answer("/collect/id-mapping", HttpAnswer{200, {}, "ok", {}});
+  Answer("/iap/screen", HttpAnswer{200, {}, R"({"status":"ok","screenResult":"allowed","blockedFeatures":[]})", {}});
+  Answer("/collect/", HttpAnswer{200, {}, "ok", {}});
+  Answer("/collect/id-mapping", HttpAnswer{200, {}, "ok", {}});
 }
 
 std::filesystem::path LocalBackEnds::AssetsIn(const std::filesystem::path& folder) const {
@@ -128,7 +128,29 @@ std::filesystem::path LocalBackEnds::AssetsIn(const std::filesystem::path& folde
 }
 
 void LocalBackEnds::DelayCompliance(const std::string& endpoint, std::chrono::milliseconds delay) {
-  server_.Answer(kComplianceRoot + endpoint, HttpAnswer{200, {}, R"({"status":"ok"})", delay});
+  Answer(kComplianceRoot + endpoint, HttpAnswer{200, {}, R"({"status":"ok"})", delay});
+}
+
+void LocalBackEnds::Answer(const std::string& path, HttpAnswer answer) {
+  {
+    const std::lock_guard lock(mutex_);
+    answerBodies_.push_back(answer.body);
+  }
+  server_.Answer(path, std::move(answer));
+}
+
+void LocalBackEnds::Respond(const std::string& path, Responder responder) {
+  server_.Respond(path, [this, responder = std::move(responder)](const stavo::testing::ReceivedRequest& request) {
+    HttpAnswer answer = responder(request);
+    const std::lock_guard lock(mutex_);
+    answerBodies_.push_back(answer.body);
+    return answer;
+  });
+}
+
+std::vector<std::string> LocalBackEnds::AnswerBodies() const {
+  const std::lock_guard lock(mutex_);
+  return answerBodies_;
 }
 
 std::size_t LocalBackEnds::RequestsTo(const std::string& path) const {

@@ -8,7 +8,9 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -43,7 +45,19 @@ class LocalBackEnds {
   // were tracked in.
   bool ReceivedFunnelEvents(const std::vector<std::string>& wanted) const;
 
+  // Every request received and the body of every answer sent so far, for checking what the logs hold.
+  std::vector<stavo::testing::ReceivedRequest> Requests() const { return server_.Requests(); }
+  std::vector<std::string> AnswerBodies() const;
+
  private:
+  using Responder = std::function<stavo::testing::HttpAnswer(const stavo::testing::ReceivedRequest&)>;
+  // Each answers `path`, the bodies they send noted.
+  void Answer(const std::string& path, stavo::testing::HttpAnswer answer);
+  void Respond(const std::string& path, Responder responder);
+
+  // Before the server: its threads note answers until it is gone.
+  mutable std::mutex mutex_;
+  std::vector<std::string> answerBodies_;
   stavo::testing::LocalHttpServer server_;
 };
 

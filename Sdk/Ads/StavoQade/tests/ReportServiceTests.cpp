@@ -72,8 +72,7 @@ class ReportServiceTest : public EngineRequestTest {
   }
 
   std::size_t StoredRows() {
-    const auto rows = store->GetAllReportEvents().Result();
-    return rows ? rows->size() : 0;
+    return store->GetAllReportEvents().Result().value_or(ReportEvents{}).size();
   }
 
   bool Logged(const std::string& part) const {
