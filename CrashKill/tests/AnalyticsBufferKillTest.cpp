@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "CrashKill/tests/AnalyticsFilesTest.h"
 #include "CrashKill/tests/StepRounds.h"
 #include "Engine/Testing/KillRounds.h"
 #include "Engine/Testing/TemporaryFolder.h"
-#include "Source/Framework/Core/Context/Testing/ScopedDeploymentSecrets.h"
 #include "Source/Framework/Services/Analytics/SDK/BufferFile.h"
 #include "Source/Framework/Services/Analytics/SDK/EventJson.h"
 #include "Source/Framework/Services/Analytics/SDK/tests/Sqlite/SqliteBufferTestSupport.h"
@@ -27,12 +27,7 @@ using Sdk::Testing::NameOf;
 
 std::string NameOf(std::int64_t number) { return "e" + std::to_string(number); }
 
-// The SDK ciphers its files with the deployment's key.
-class AnalyticsBufferKillTest : public ::testing::Test {
- protected:
-  const TovelGames::Framework::Core::Testing::ScopedDeploymentSecrets secrets_{
-      {{"analyticsFileKey", "00112233445566778899aabbccddeeff"}, {"analyticsFileIv", "0f0e0d0c0b0a09080706050403020100"}}};
-};
+using AnalyticsBufferKillTest = AnalyticsFilesTest;
 
 // "events a to b" for the names e<a> … e<b> in that order, else the names themselves.
 std::string Described(const std::vector<std::string>& names) {

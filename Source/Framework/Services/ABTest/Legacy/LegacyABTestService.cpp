@@ -387,8 +387,10 @@ void LegacyABTestService::MoveCurrentTestToHistory() {
   historyData_.emplace_back(currentInstance_->Clone(), Now(), Core::Infra::ApplicationInfo::Version(),
                             std::to_string(Core::Infra::ApplicationInfo::BuildNumber()));
   currentInstance_.reset();
-  PersistCurrentInstance();
+  // One save of both: a kill between two would lose the test the player left, in neither place.
+  PersistCurrentInstance(false);
   PersistHistory();
+  persistencyService_->PersistData();
 }
 
 void LegacyABTestService::SetAnalyticsPayload() {
@@ -430,14 +432,14 @@ std::shared_ptr<IABTest> LegacyABTestService::ImplementationOf(const std::option
 
 void LegacyABTestService::PersistConfig() { persistencyService_->SetString(kConfigKey, config_.ToJson(), true); }
 
-void LegacyABTestService::PersistCurrentInstance() {
+void LegacyABTestService::PersistCurrentInstance(bool flush) {
   std::string text = "null";
   if (currentInstance_) {
     nlohmann::ordered_json json;
     currentInstance_->WriteJsonMembers(json);
     text = json.dump();
   }
-  persistencyService_->SetString(kCurrentInstanceKey, text, true);
+  persistencyService_->SetString(kCurrentInstanceKey, text, flush);
   logger().Info("Local persisted test instance data updated [{0}]", text);
 }
 
@@ -449,7 +451,7 @@ void LegacyABTestService::PersistHistory() {
     list.push_back(std::move(json));
   }
   const std::string text = list.dump();
-  persistencyService_->SetString(kHistoryKey, text, true);
+  persistencyService_->SetString(kHistoryKey, text);
   logger().Info("Local persisted test instance history data updated [{0}]", text);
 }
 

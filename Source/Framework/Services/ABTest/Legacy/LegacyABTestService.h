@@ -75,7 +75,9 @@ class LegacyABTestService final : public Core::AbstractService,
   std::shared_ptr<IABTest> ImplementationOf(const std::optional<std::string>& testSlug) const;
 
   void PersistConfig();
-  void PersistCurrentInstance();
+  // `flush` as the persistence service takes it.
+  void PersistCurrentInstance(bool flush = true);
+  // Not flushed: the history is saved in one with the current instance a test left.
   void PersistHistory();
 
   // Answers that arrive after the service has gone are dropped.
