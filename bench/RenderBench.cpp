@@ -2,12 +2,13 @@
 // scaled, bilinear), under an overlay canvas with a bar, a sliced panel and three sliced buttons. The
 // tiles look like the game's art: a vertical gradient, flat across, with soft rounded corners.
 //
-// Each iteration also draws the same destination rectangles from the same texel windows (the sliced
-// images cut into their nine pieces) with a hand-written loop: a bilinear, alpha-weighted sampler on
-// fixed-point steps, blended over the cleared screen, without any scene. `bare_ms` is that loop's
-// time and `ratio` the renderer's time over it.
+// Each iteration also has pixman composite the same destination rectangles from the same texel
+// windows (the sliced images cut into their nine pieces): bilinear over premultiplied copies of the
+// textures (alpha-weighted, as the renderer samples), source over the cleared screen, without any
+// scene. `pixman_ms` is pixman's time and `ratio` the renderer's time over it.
 
 #include <benchmark/benchmark.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <chrono>
@@ -55,7 +56,7 @@ std::shared_ptr<stavo::Texture2D> Tile(int size, stavo::Rgba8 colour) {
 }
 
 // A destination rectangle (rows from the top) and the texel window it shows (rows from the top).
-struct BareQuad {
+struct FrameQuad {
   int x;
   int y;
   int width;
@@ -68,7 +69,7 @@ struct BareQuad {
 };
 
 // The nine pieces of a sliced picture whose borders keep their texel size on the screen.
-void AddSliced(std::vector<BareQuad>& quads, int x, int y, int width, int height, const stavo::PixelSurface& source,
+void AddSliced(std::vector<FrameQuad>& quads, int x, int y, int width, int height, const stavo::PixelSurface& source,
                int border) {
   const int at[2][4] = {{0, border, width - border, width}, {0, border, height - border, height}};
   const int texel[2][4] = {{0, border, source.width() - border, source.width()},
@@ -82,11 +83,11 @@ void AddSliced(std::vector<BareQuad>& quads, int x, int y, int width, int height
 }
 
 // What the scene below puts on the screen, in its drawing order.
-std::vector<BareQuad> FrameQuads(const stavo::PixelSurface& cell, const stavo::PixelSurface& block,
+std::vector<FrameQuad> FrameQuads(const stavo::PixelSurface& cell, const stavo::PixelSurface& block,
                                  const stavo::PixelSurface& panel) {
-  std::vector<BareQuad> quads;
+  std::vector<FrameQuad> quads;
   const auto whole = [](int x, int y, int size, const stavo::PixelSurface& source) {
-    return BareQuad{x, y, size, size, &source, 0, 0, source.width(), source.height()};
+    return FrameQuad{x, y, size, size, &source, 0, 0, source.width(), source.height()};
   };
   for (int row = 0; row < 5; ++row) {
     for (int column = 0; column < 5; ++column) quads.push_back(whole(450 + (column - 2) * 190, 870 + (row - 2) * 190, 180, cell));
@@ -100,61 +101,40 @@ std::vector<BareQuad> FrameQuads(const stavo::PixelSurface& cell, const stavo::P
   return quads;
 }
 
-// Bilinear between texel centres, clamped to the window, colours weighted by alpha; source over an
-// opaque screen.
-void BareDraw(stavo::PixelSurface& screen, const BareQuad& quad) {
-  const stavo::PixelSurface& source = *quad.source;
-  const std::int64_t stepX = (std::int64_t{quad.texelX1 - quad.texelX0} << 16) / quad.width;
-  const std::int64_t stepY = (std::int64_t{quad.texelY1 - quad.texelY0} << 16) / quad.height;
-  std::int64_t fixedY = (std::int64_t{quad.texelY0} << 16) + stepY / 2 - (1 << 15);
-  for (int y = 0; y < quad.height; ++y, fixedY += stepY) {
-    const int iy = static_cast<int>(fixedY >> 16);
-    const int fy = static_cast<int>((fixedY >> 8) & 255);
-    const stavo::Rgba8* top = source.data() + std::clamp(iy, quad.texelY0, quad.texelY1 - 1) * source.width();
-    const stavo::Rgba8* bottom = source.data() + std::clamp(iy + 1, quad.texelY0, quad.texelY1 - 1) * source.width();
-    stavo::Rgba8* row = screen.data() + (quad.y + y) * kWidth + quad.x;
-    std::int64_t fixedX = (std::int64_t{quad.texelX0} << 16) + stepX / 2 - (1 << 15);
-    for (int x = 0; x < quad.width; ++x, fixedX += stepX) {
-      const int ix = static_cast<int>(fixedX >> 16);
-      const int fx = static_cast<int>((fixedX >> 8) & 255);
-      const int x0 = std::clamp(ix, quad.texelX0, quad.texelX1 - 1);
-      const int x1 = std::clamp(ix + 1, quad.texelX0, quad.texelX1 - 1);
-      const stavo::Rgba8 a = top[x0];
-      const stavo::Rgba8 b = top[x1];
-      const stavo::Rgba8 c = bottom[x0];
-      const stavo::Rgba8 d = bottom[x1];
-      const int wa = (256 - fx) * (256 - fy);
-      const int wb = fx * (256 - fy);
-      const int wc = (256 - fx) * fy;
-      const int wd = fx * fy;
-      int red;
-      int green;
-      int blue;
-      int alpha;
-      if (a.a == b.a && a.a == c.a && a.a == d.a) {
-        red = (a.r * wa + b.r * wb + c.r * wc + d.r * wd) >> 16;
-        green = (a.g * wa + b.g * wb + c.g * wc + d.g * wd) >> 16;
-        blue = (a.b * wa + b.b * wb + c.b * wc + d.b * wd) >> 16;
-        alpha = a.a;
-      } else {
-        const std::int64_t ka = std::int64_t{wa} * a.a;
-        const std::int64_t kb = std::int64_t{wb} * b.a;
-        const std::int64_t kc = std::int64_t{wc} * c.a;
-        const std::int64_t kd = std::int64_t{wd} * d.a;
-        const std::int64_t total = ka + kb + kc + kd;
-        if (total == 0) continue;
-        red = static_cast<int>((a.r * ka + b.r * kb + c.r * kc + d.r * kd + total / 2) / total);
-        green = static_cast<int>((a.g * ka + b.g * kb + c.g * kc + d.g * kd + total / 2) / total);
-        blue = static_cast<int>((a.b * ka + b.b * kb + c.b * kc + d.b * kd + total / 2) / total);
-        alpha = static_cast<int>(total >> 16);
-      }
-      if (alpha == 0) continue;
-      const int weight = alpha + (alpha >> 7);
-      row[x].r = static_cast<std::uint8_t>((red * weight + row[x].r * (256 - weight)) >> 8);
-      row[x].g = static_cast<std::uint8_t>((green * weight + row[x].g * (256 - weight)) >> 8);
-      row[x].b = static_cast<std::uint8_t>((blue * weight + row[x].b * (256 - weight)) >> 8);
-    }
+// Colours times alpha, as pixman composites them; the renderer's textures hold straight alpha.
+std::vector<std::uint32_t> Premultiplied(const stavo::PixelSurface& source) {
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(source.width()) * static_cast<std::size_t>(source.height()));
+  const auto times = [](int channel, int alpha) { return static_cast<std::uint32_t>((channel * alpha + 127) / 255); };
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    const stavo::Rgba8 texel = source.data()[i];
+    pixels[i] = times(texel.r, texel.a) | times(texel.g, texel.a) << 8 | times(texel.b, texel.a) << 16 |
+                std::uint32_t{texel.a} << 24;
   }
+  return pixels;
+}
+
+// One pixman image per quad, over the quad's texel window alone (padded at its edges, as the
+// renderer clamps to the window), scaled by its transform so that its texel centres land where the
+// renderer's do.
+struct PixmanQuad {
+  std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)> image{nullptr, &pixman_image_unref};
+  FrameQuad quad;
+};
+
+PixmanQuad PixmanQuadOf(const FrameQuad& quad, std::vector<std::uint32_t>& premultiplied) {
+  const int width = quad.source->width();
+  std::uint32_t* window = premultiplied.data() + quad.texelY0 * width + quad.texelX0;
+  PixmanQuad result;
+  result.image.reset(pixman_image_create_bits(PIXMAN_a8b8g8r8, quad.texelX1 - quad.texelX0, quad.texelY1 - quad.texelY0,
+                                              window, width * 4));
+  pixman_transform_t transform;
+  pixman_transform_init_scale(&transform, pixman_int_to_fixed(quad.texelX1 - quad.texelX0) / quad.width,
+                              pixman_int_to_fixed(quad.texelY1 - quad.texelY0) / quad.height);
+  pixman_image_set_transform(result.image.get(), &transform);
+  pixman_image_set_filter(result.image.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  pixman_image_set_repeat(result.image.get(), PIXMAN_REPEAT_PAD);
+  result.quad = quad;
+  return result;
 }
 
 double Seconds(auto&& work) {
@@ -214,16 +194,36 @@ void RenderGameFrame(benchmark::State& state) {
   for (int i = 0; i < 3; ++i) addImage({120 + i * 300.0f, 150, 240, 120}, true);
   host.Step();
 
-  const std::vector<BareQuad> quads = FrameQuads(cellTexture->pixels(), blockTexture->pixels(), panelTexture->pixels());
+  const std::vector<FrameQuad> quads = FrameQuads(cellTexture->pixels(), blockTexture->pixels(), panelTexture->pixels());
+  std::vector<std::uint32_t> cellPixels = Premultiplied(cellTexture->pixels());
+  std::vector<std::uint32_t> blockPixels = Premultiplied(blockTexture->pixels());
+  std::vector<std::uint32_t> panelPixels = Premultiplied(panelTexture->pixels());
+  std::vector<PixmanQuad> pixmanQuads;
+  for (const FrameQuad& quad : quads) {
+    std::vector<std::uint32_t>& pixels = quad.source == &cellTexture->pixels()    ? cellPixels
+                                         : quad.source == &blockTexture->pixels() ? blockPixels
+                                                                                  : panelPixels;
+    pixmanQuads.push_back(PixmanQuadOf(quad, pixels));
+  }
   stavo::PixelSurface screen(kWidth, kHeight);
-  stavo::PixelSurface bareScreen(kWidth, kHeight);
+  stavo::PixelSurface pixmanScreen(kWidth, kHeight);
+  const std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)> pixmanTarget(
+      pixman_image_create_bits(PIXMAN_x8b8g8r8, kWidth, kHeight, reinterpret_cast<std::uint32_t*>(pixmanScreen.data()),
+                               pixmanScreen.pitch()),
+      &pixman_image_unref);
+  const auto wide = [](std::uint8_t channel) { return static_cast<std::uint16_t>(channel * 257); };
+  const pixman_color_t background{wide(kBackground.r), wide(kBackground.g), wide(kBackground.b), 0xFFFF};
+  const pixman_rectangle16_t whole{0, 0, kWidth, kHeight};
   double rendered = 0;
-  double bare = 0;
+  double pixman = 0;
   for (auto _ : state) {
-    bare += Seconds([&] {
-      bareScreen.Fill(kBackground);
-      for (const BareQuad& quad : quads) BareDraw(bareScreen, quad);
-      benchmark::DoNotOptimize(bareScreen.data());
+    pixman += Seconds([&] {
+      pixman_image_fill_rectangles(PIXMAN_OP_SRC, pixmanTarget.get(), &background, 1, &whole);
+      for (const PixmanQuad& piece : pixmanQuads) {
+        pixman_image_composite32(PIXMAN_OP_OVER, piece.image.get(), nullptr, pixmanTarget.get(), 0, 0, 0, 0,
+                                 piece.quad.x, piece.quad.y, piece.quad.width, piece.quad.height);
+      }
+      benchmark::DoNotOptimize(pixmanScreen.data());
     });
     const double time = Seconds([&] {
       stavo::RenderScreen(screen);
@@ -232,8 +232,8 @@ void RenderGameFrame(benchmark::State& state) {
     rendered += time;
     state.SetIterationTime(time);
   }
-  state.counters["bare_ms"] = benchmark::Counter(1000 * bare / static_cast<double>(state.iterations()));
-  state.counters["ratio"] = benchmark::Counter(rendered / bare);
+  state.counters["pixman_ms"] = benchmark::Counter(1000 * pixman / static_cast<double>(state.iterations()));
+  state.counters["ratio"] = benchmark::Counter(rendered / pixman);
 }
 BENCHMARK(RenderGameFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
