@@ -10,14 +10,35 @@
 namespace stavo::raster {
 namespace {
 
+// Sixteen channels (four columns) at a time, in lanes whatever the optimisation level; the halves
+// have room for a whole last four, of which only `count` bytes are written out.
+using SixteenLanes = std::uint16_t __attribute__((vector_size(32)));
+using SixteenBytes = std::uint8_t __attribute__((vector_size(16)));
+
 void VerticalHalf(const std::uint8_t* highTop, const std::uint8_t* lowTop, const std::uint8_t* highBottom,
                   const std::uint8_t* lowBottom, int fy, std::size_t count, std::uint8_t* bytes) {
   const auto topWeight = static_cast<std::uint16_t>(256 - fy);
   const auto bottomWeight = static_cast<std::uint16_t>(fy);
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto high = static_cast<std::uint16_t>(highTop[i] * topWeight + highBottom[i] * bottomWeight);
-    const auto low = static_cast<std::uint16_t>(lowTop[i] * topWeight + lowBottom[i] * bottomWeight);
-    bytes[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(high + (low >> 8)) >> 8);
+  const auto sum = [&](std::size_t i) {
+    SixteenBytes halves[4];
+    std::memcpy(&halves[0], highTop + i, sizeof(SixteenBytes));
+    std::memcpy(&halves[1], highBottom + i, sizeof(SixteenBytes));
+    std::memcpy(&halves[2], lowTop + i, sizeof(SixteenBytes));
+    std::memcpy(&halves[3], lowBottom + i, sizeof(SixteenBytes));
+    const SixteenLanes high = __builtin_convertvector(halves[0], SixteenLanes) * topWeight +
+                              __builtin_convertvector(halves[1], SixteenLanes) * bottomWeight;
+    const SixteenLanes low = __builtin_convertvector(halves[2], SixteenLanes) * topWeight +
+                             __builtin_convertvector(halves[3], SixteenLanes) * bottomWeight;
+    return __builtin_convertvector((high + (low >> 8)) >> 8, SixteenBytes);
+  };
+  std::size_t i = 0;
+  for (; i + sizeof(SixteenBytes) <= count; i += sizeof(SixteenBytes)) {
+    const SixteenBytes sixteen = sum(i);
+    std::memcpy(bytes + i, &sixteen, sizeof sixteen);
+  }
+  if (i < count) {
+    const SixteenBytes last = sum(i);
+    std::memcpy(bytes + i, &last, count - i);
   }
 }
 
@@ -25,8 +46,9 @@ void VerticalHalf(const std::uint8_t* highTop, const std::uint8_t* lowTop, const
 
 BilinearRows::BilinearRows(const BilinearSample& sample, std::span<const ColumnTap> columns)
     : sample_(sample), columns_(columns) {
-  // Room for a whole last pair of columns, which the horizontal loop writes at once.
-  const std::size_t bytes = (columns.size() + 1) / 2 * 8;
+  // Room for a whole last four columns, which the vertical loop reads at once (the horizontal one
+  // writes two).
+  const std::size_t bytes = (columns.size() + 3) / 4 * 16;
   for (Half& half : halves_) {
     half.high.resize(bytes);
     half.low.resize(bytes);
