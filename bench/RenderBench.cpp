@@ -1,6 +1,5 @@
-// One 1080 × 1920 frame of the game's shape: a 5 × 5 board of cells with a block on each (50 sprites,
-// scaled, bilinear), under an overlay canvas with a bar, a sliced panel and three sliced buttons. The
-// tiles look like the game's art: a vertical gradient, flat across, with soft rounded corners.
+// One 1080 × 1920 frame of the game's shape (GameFrameScene.h): a 5 × 5 board of cells with a block on
+// each, under an overlay canvas with a bar, a sliced panel and three sliced buttons.
 //
 // Each iteration also has pixman composite the same destination rectangles from the same texel
 // windows (the sliced images cut into their nine pieces): bilinear over premultiplied copies of the
@@ -10,50 +9,22 @@
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "Engine/Host/HeadlessHost.h"
-#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/SceneRenderer.h"
-#include "Engine/Rendering/SpriteRenderer.h"
-#include "Engine/Scene/SceneObject.h"
-#include "Engine/Scene/Transform.h"
 #include "Engine/Testing/TemporaryFolder.h"
 #include "Engine/Testing/TestEngineConfig.h"
-#include "Engine/UI/Canvas.h"
-#include "Engine/UI/Image.h"
-#include "Engine/UI/RectTransform.h"
+#include "GameFrameScene.h"
 
 namespace {
 
 constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
 constexpr stavo::Rgba8 kBackground{49, 77, 121, 255};
-
-std::uint8_t Byte(int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 255)); }
-
-// Lighter at the top, one step darker every third row, with a corner radius of a quarter of the size
-// whose rim is half transparent.
-std::shared_ptr<stavo::Texture2D> Tile(int size, stavo::Rgba8 colour) {
-  stavo::PixelSurface pixels(size, size);
-  const float radius = static_cast<float>(size) / 4;
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const float cx = std::clamp(static_cast<float>(x) + 0.5f, radius, static_cast<float>(size) - radius);
-      const float cy = std::clamp(static_cast<float>(y) + 0.5f, radius, static_cast<float>(size) - radius);
-      const float outside = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy) - radius;
-      const int alpha = outside > 0.5f ? 0 : outside > -0.5f ? colour.a / 2 : colour.a;
-      const int shade = 12 - y / 3;
-      pixels.at(x, y) = {Byte(colour.r + shade), Byte(colour.g + shade), Byte(colour.b + shade), Byte(alpha)};
-    }
-  }
-  return std::make_shared<stavo::Texture2D>(std::move(pixels));
-}
 
 // A destination rectangle (rows from the top) and the texel window it shows (rows from the top).
 struct FrameQuad {
@@ -146,63 +117,19 @@ double Seconds(auto&& work) {
 void RenderGameFrame(benchmark::State& state) {
   const stavo::testing::TemporaryFolder folder;
   stavo::HeadlessHost host(stavo::testing::TestConfig(folder.Path()));
-  stavo::Engine& engine = host.GetEngine();
-  auto cameraObject = engine.CreateObject("Main Camera");
-  cameraObject->GetTransform().SetLocalPosition({0, 0, -10});
-  cameraObject->AddComponent<stavo::Camera>()->SetOrthographicSize(9.6f);
-  const auto cellTexture = Tile(128, {200, 200, 220, 255});
-  const auto blockTexture = Tile(96, {240, 120, 60, 255});
-  const auto panelTexture = Tile(64, {230, 230, 230, 230});
-  const auto cell = stavo::Sprite::Create(cellTexture, {0, 0, 128, 128}, {0.5f, 0.5f}, 100);
-  const auto block = stavo::Sprite::Create(blockTexture, {0, 0, 96, 96}, {0.5f, 0.5f}, 100);
-  for (int row = 0; row < 5; ++row) {
-    for (int column = 0; column < 5; ++column) {
-      const stavo::Vector3 at{(column - 2) * 1.9f, (row - 2) * 1.9f, 0};
-      auto cellObject = engine.CreateObject("Cell");
-      cellObject->GetTransform().SetLocalPosition(at);
-      auto cellRenderer = cellObject->AddComponent<stavo::SpriteRenderer>();
-      cellRenderer->SetSprite(cell);
-      cellRenderer->SetSize({1.8f, 1.8f});
-      auto blockObject = engine.CreateObject("Block");
-      blockObject->GetTransform().SetLocalPosition(at);
-      auto blockRenderer = blockObject->AddComponent<stavo::SpriteRenderer>();
-      blockRenderer->SetSprite(block);
-      blockRenderer->SetSize({1.5f, 1.5f});
-      blockRenderer->SetSortingOrder(1);
-    }
-  }
-  auto canvas = engine.CreateObject("Canvas");
-  canvas->AddComponent<stavo::Canvas>();
-  canvas->AddComponent<stavo::RectTransform>();
-  auto panelSprite = stavo::Sprite::Create(panelTexture, {0, 0, 64, 64}, {0.5f, 0.5f}, 100);
-  panelSprite->border = {16, 16, 16, 16};
-  const auto addImage = [&](stavo::Rect area, bool sliced) {
-    auto object = engine.CreateObject("Image");
-    object->GetTransform().SetParent(&canvas->GetTransform());
-    auto rect = object->AddComponent<stavo::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({0, 0});
-    rect->SetPivot({0, 0});
-    rect->SetAnchoredPosition({area.x, area.y});
-    rect->SetSizeDelta({area.width, area.height});
-    auto image = object->AddComponent<stavo::Image>();
-    image->SetSprite(panelSprite);
-    if (sliced) image->SetType(stavo::ImageType::Sliced);
-  };
-  addImage({0, 1720, 1080, 200}, false);
-  addImage({90, 100, 900, 300}, true);
-  for (int i = 0; i < 3; ++i) addImage({120 + i * 300.0f, 150, 240, 120}, true);
+  const Plovix::Bench::GameFrameScene scene = Plovix::Bench::BuildGameFrameScene(host.GetEngine());
   host.Step();
 
-  const std::vector<FrameQuad> quads = FrameQuads(cellTexture->pixels(), blockTexture->pixels(), panelTexture->pixels());
-  std::vector<std::uint32_t> cellPixels = Premultiplied(cellTexture->pixels());
-  std::vector<std::uint32_t> blockPixels = Premultiplied(blockTexture->pixels());
-  std::vector<std::uint32_t> panelPixels = Premultiplied(panelTexture->pixels());
+  const std::vector<FrameQuad> quads =
+      FrameQuads(scene.cellTexture->pixels(), scene.blockTexture->pixels(), scene.panelTexture->pixels());
+  std::vector<std::uint32_t> cellPixels = Premultiplied(scene.cellTexture->pixels());
+  std::vector<std::uint32_t> blockPixels = Premultiplied(scene.blockTexture->pixels());
+  std::vector<std::uint32_t> panelPixels = Premultiplied(scene.panelTexture->pixels());
   std::vector<PixmanQuad> pixmanQuads;
   for (const FrameQuad& quad : quads) {
-    std::vector<std::uint32_t>& pixels = quad.source == &cellTexture->pixels()    ? cellPixels
-                                         : quad.source == &blockTexture->pixels() ? blockPixels
-                                                                                  : panelPixels;
+    std::vector<std::uint32_t>& pixels = quad.source == &scene.cellTexture->pixels()    ? cellPixels
+                                         : quad.source == &scene.blockTexture->pixels() ? blockPixels
+                                                                                        : panelPixels;
     pixmanQuads.push_back(PixmanQuadOf(quad, pixels));
   }
   stavo::PixelSurface screen(kWidth, kHeight);
@@ -227,6 +154,8 @@ void RenderGameFrame(benchmark::State& state) {
     });
     const double time = Seconds([&] {
       stavo::RenderScreen(screen);
+      // Written to, as far as the renderer knows: the next iteration draws the whole frame again rather
+      // than finding the screen showing it already.
       benchmark::DoNotOptimize(screen.data());
     });
     rendered += time;
