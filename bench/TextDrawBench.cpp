@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Host/HeadlessHost.h"
+#include "Engine/Rendering/DrawTarget.h"
 #include "Engine/Rendering/PixelSurface.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Testing/TemporaryFolder.h"
@@ -41,9 +42,10 @@ void ThirtyStaticLabels(benchmark::State& state) {
     labels.push_back(label);
   }
   stavo::PixelSurface surface(800, 600);
+  stavo::SurfaceTarget target(surface);
   for (auto _ : state) {
     for (const auto& label : labels) {
-      stavo::UIDrawContext context{surface, stavo::ScreenRectOf(*label->GetSceneObject().GetComponent<stavo::RectTransform>()),
+      stavo::UIDrawContext context{target, stavo::ScreenRectOf(*label->GetSceneObject().GetComponent<stavo::RectTransform>()),
                                    {{0, 0}, {800, 600}}};
       label->Draw(context);
     }

@@ -7,7 +7,7 @@ PLOVIX_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev rapidjson-dev
   nlohmann-json3-dev libssl-dev zlib1g-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev libicu-dev
   clang-14 libclang-rt-14-dev
-  libsdl2-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core fonts-droid-fallback fonts-nanum
+  libsdl2-dev libsdl2-ttf-dev libpng-dev libpixman-1-dev fonts-dejavu-core fonts-droid-fallback fonts-nanum
   xvfb xauth xdotool
 )
 

@@ -5,7 +5,7 @@
 
 namespace stavo {
 
-DesktopEvents::DesktopEvents(Engine& engine, const DesktopWindow& window)
+DesktopEvents::DesktopEvents(Engine& engine, DesktopWindow& window)
     : engine_(engine), window_(window), pointer_(engine.GetInput(), window), lifecycle_(engine) {
   engine.GetInput().SetDeviceFacts(SDL_GetNumTouchDevices() > 0, true);
 }
@@ -58,9 +58,14 @@ void DesktopEvents::HandleWindowEvent(const SDL_WindowEvent& event) {
       return;
     case SDL_WINDOWEVENT_RESTORED:
       lifecycle_.OnMinimised(false);
+      window_.PresentAgain();
       return;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       engine_.SetScreen(window_.Screen());
+      window_.PresentAgain();
+      return;
+    case SDL_WINDOWEVENT_EXPOSED:
+      window_.PresentAgain();
       return;
     case SDL_WINDOWEVENT_CLOSE:
       engine_.RequestQuit();

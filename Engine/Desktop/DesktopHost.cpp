@@ -60,21 +60,19 @@ bool DesktopHost::SaveScreenshot(const std::filesystem::path& file) const {
 
 std::uint32_t DesktopHost::WindowId() const { return window_->Id(); }
 
+std::string DesktopHost::RendererName() const { return window_->RendererName(); }
+
 int DesktopHost::Run(std::optional<int> maxFrames) { return RunRealTime(*engine_, maxFrames); }
 
 void DesktopHost::PollEvents() { events_->Poll(); }
 
 // A minimised window shows nothing, and a vsync wait on it may never end on some drivers: the last frame
-// stays as it was.
+// stays as it was. A frame whose pixels `drawFrame` left as they were is not presented again.
 void DesktopHost::Render() {
   if (window_->IsMinimised()) return;
   const ScreenFacts& screen = engine_->GetScreen();
   if (frame_.width() != screen.width || frame_.height() != screen.height) frame_ = PixelSurface(screen.width, screen.height);
-  if (drawFrame_) {
-    drawFrame_(frame_);
-  } else {
-    frame_.Fill({});
-  }
+  if (drawFrame_) drawFrame_(frame_);
   window_->Present(frame_);
 }
 

@@ -3,8 +3,9 @@
 // window first (portrait 540 × 960 unless asked otherwise, resizable, titled with the product name), so
 // the engine boots with the drawable's size as its screen facts and follows it on every resize. Each
 // frame the window's events reach the engine in the platform-events phase (DesktopEvents) and, in the
-// render phase, `drawFrame` draws into a surface of the screen's size, which the window then shows and
-// the host keeps as the last frame, for a screenshot on request; a minimised window draws nothing. Frames run in real time through RunRealTime.
+// render phase, `drawFrame` draws into a surface of the screen's size (the drawable's), which the window
+// then shows unless its pixels are the ones it shows already, and the host keeps as the last frame, for
+// a screenshot on request; a minimised window draws nothing. Frames run in real time through RunRealTime.
 // The host owns the window, the engine and the video subsystem; the engine goes first. Main thread.
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "Engine/Host/Engine.h"
 #include "Engine/Host/EngineConfig.h"
@@ -28,7 +30,8 @@ struct DesktopOptions {
   // The window's size in window coordinates.
   int width = 540;
   int height = 960;
-  // Draws the engine's scene into a surface of the screen's size; empty draws black frames.
+  // Draws the engine's scene into a surface of the screen's size, which holds the last frame it drew
+  // (RenderScreen leaves it untouched when nothing on the screen changed); empty draws black frames.
   std::function<void(PixelSurface&)> drawFrame;
 };
 
@@ -54,6 +57,8 @@ class DesktopHost final : private FramePlatform {
   bool SaveScreenshot(const std::filesystem::path& file) const;
   // SDL's id of the window, which its events carry.
   std::uint32_t WindowId() const;
+  // SDL's name of the renderer the window presents with.
+  std::string RendererName() const;
 
  private:
   void PollEvents() override;

@@ -1,6 +1,7 @@
 #include "Engine/Desktop/DesktopWindow.h"
 
 #include <string>
+#include <string_view>
 
 #include "Engine/Core/Console.h"
 #include "Engine/Desktop/DesktopError.h"
@@ -15,8 +16,31 @@ SdlWindow OpenWindow(const WindowOptions& options) {
   return window;
 }
 
+// Mesa's names for its rasterisers that run on the processor.
+bool IsSoftwareRasteriser(std::string_view glRenderer) {
+  return glRenderer.find("llvmpipe") != std::string_view::npos || glRenderer.find("softpipe") != std::string_view::npos ||
+         glRenderer.find("Software Rasterizer") != std::string_view::npos;
+}
+
+// Whether an accelerated renderer is OpenGL that a software rasteriser draws; its context is current
+// right after it was made.
+bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto* name = getString != nullptr ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  return name != nullptr && IsSoftwareRasteriser(name);
+}
+
 SdlRenderer OpenRenderer(SDL_Window* window) {
   SdlRenderer renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (renderer && DrawsOnTheProcessor(renderer.get())) {
+    renderer.reset();
+    // Else SDL would show the software renderer's window surface through that same GL, as a texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
   if (!renderer) throw DesktopError(std::string("No renderer works in the window: ") + SDL_GetError());
   return renderer;
@@ -58,8 +82,13 @@ bool DesktopWindow::EnsureTexture(int width, int height) {
   return static_cast<bool>(texture_);
 }
 
+std::string DesktopWindow::RendererName() const {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer_.get(), &info) == 0 ? info.name : "";
+}
+
 void DesktopWindow::Present(const PixelSurface& frame) {
-  if (frame.empty()) return;
+  if (frame.empty() || shownStamp_ == frame.ContentStamp()) return;
   const bool shown = EnsureTexture(frame.width(), frame.height()) &&
                      SDL_UpdateTexture(texture_.get(), nullptr, frame.data(), frame.pitch()) == 0 &&
                      SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr) == 0;
@@ -68,6 +97,7 @@ void DesktopWindow::Present(const PixelSurface& frame) {
     reportedFailure_ = true;
   }
   SDL_RenderPresent(renderer_.get());
+  shownStamp_ = frame.ContentStamp();
 }
 
 }  // namespace stavo

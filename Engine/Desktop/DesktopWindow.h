@@ -1,10 +1,14 @@
 #pragma once
 // The game's window: resizable, presenting each frame's pixels through SDL's accelerated renderer with
-// vsync where the machine has one, through its software renderer otherwise. The pixels go up through one
-// streaming texture of the drawable size, made anew when that size changes. Main thread; needs the video
-// subsystem for its whole life.
+// vsync where the machine has one, through its software renderer otherwise (also where the accelerated
+// one is OpenGL drawn by a software rasteriser, as under a virtual display, which would spend more of
+// the processor on the one textured quad than SDL's software renderer on the whole copy). The pixels
+// go up through one streaming texture of the drawable size, made anew when that size changes, and only
+// when they are not the ones the window shows already (by the surface's content stamp), unless the
+// window system asked for them again. Main thread; needs the video subsystem for its whole life.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Engine/Desktop/SdlHandles.h"
@@ -38,9 +42,13 @@ class DesktopWindow {
   std::uint32_t Id() const { return SDL_GetWindowID(window_.get()); }
   bool IsMinimised() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0; }
 
-  // Shows the surface stretched over the whole drawable. A frame that cannot be shown is dropped; the
-  // first such failure goes to the console.
+  // Shows the surface stretched over the whole drawable, unless it is the one shown last with the same
+  // pixels. A frame that cannot be shown is dropped; the first such failure goes to the console.
   void Present(const PixelSurface& frame);
+  // The next Present shows its frame whatever was shown before: the window was uncovered or resized.
+  void PresentAgain() { shownStamp_.reset(); }
+  // SDL's name of the renderer the window presents with ("software", "opengl", ...).
+  std::string RendererName() const;
 
  private:
   bool EnsureTexture(int width, int height);
@@ -51,6 +59,8 @@ class DesktopWindow {
   int textureWidth_ = 0;
   int textureHeight_ = 0;
   bool reportedFailure_ = false;
+  // The content stamp of the frame on the window; none until one is shown or while it must be again.
+  std::optional<std::uint64_t> shownStamp_;
 };
 
 }  // namespace stavo

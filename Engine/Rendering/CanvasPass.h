@@ -3,7 +3,7 @@
 // pass on the engine when its first canvas wakes, and the renderer calls it in the render phase. Main
 // thread.
 
-#include "Engine/Rendering/PixelSurface.h"
+#include "Engine/Rendering/DrawTarget.h"
 
 namespace stavo {
 
@@ -13,9 +13,9 @@ class CanvasPass {
  public:
   virtual ~CanvasPass() = default;
   // The canvases drawn in `camera`'s space, after the camera's sprites, into the camera's target.
-  virtual void DrawCameraCanvases(const Camera& camera, PixelSurface& target) = 0;
+  virtual void DrawCameraCanvases(const Camera& camera, DrawTarget& target) = 0;
   // The overlay canvases over the finished screen.
-  virtual void DrawOverlayCanvases(PixelSurface& target) = 0;
+  virtual void DrawOverlayCanvases(DrawTarget& target) = 0;
 };
 
 }  // namespace stavo

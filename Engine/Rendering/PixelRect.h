@@ -13,6 +13,7 @@ struct PixelRect {
   int y1 = 0;
 
   constexpr bool empty() const { return x1 <= x0 || y1 <= y0; }
+  constexpr bool operator==(const PixelRect&) const = default;
   constexpr PixelRect Intersect(const PixelRect& o) const {
     return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
   }

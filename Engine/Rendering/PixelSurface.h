@@ -1,10 +1,14 @@
 #pragma once
 // An owned picture of 8-bit RGBA pixels, rows from the top down: what the 2D renderer draws into, the
 // window presents, render textures hold and screenshots encode. A copy is a copy of the pixels (a
-// screenshot keeps the frame it was taken of); moving hands them over.
+// screenshot keeps the frame it was taken of); moving hands them over. Its content stamp tells whether
+// the pixels may have changed since it was read: every access that can write them (the non-const
+// accessors, Fill, assignment) makes the next stamp a new one, never used before in the process, so
+// the renderer and the window can skip what would draw or show the same pixels again.
 
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace stavo {
@@ -25,24 +29,61 @@ class PixelSurface {
     if (width < 0 || height < 0) throw std::invalid_argument("a pixel surface cannot have a negative size");
     pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
   }
+  PixelSurface(const PixelSurface& other) : width_(other.width_), height_(other.height_), pixels_(other.pixels_) {}
+  PixelSurface(PixelSurface&& other) noexcept
+      : width_(std::exchange(other.width_, 0)), height_(std::exchange(other.height_, 0)), pixels_(std::move(other.pixels_)) {
+    other.pixels_.clear();
+    other.stamp_ = 0;
+  }
+  PixelSurface& operator=(const PixelSurface& other) {
+    if (this != &other) *this = PixelSurface(other);
+    return *this;
+  }
+  PixelSurface& operator=(PixelSurface&& other) noexcept {
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+    pixels_ = std::move(other.pixels_);
+    other.pixels_.clear();
+    other.stamp_ = 0;
+    stamp_ = 0;
+    return *this;
+  }
+  ~PixelSurface() = default;
 
   int width() const { return width_; }
   int height() const { return height_; }
   bool empty() const { return pixels_.empty(); }
 
   // x from the left, y from the top; unchecked, as the drawing loops call it per pixel.
-  Rgba8& at(int x, int y) { return pixels_[Index(x, y)]; }
+  Rgba8& at(int x, int y) {
+    stamp_ = 0;
+    return pixels_[Index(x, y)];
+  }
   const Rgba8& at(int x, int y) const { return pixels_[Index(x, y)]; }
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
-  Rgba8* data() { return pixels_.data(); }
+  Rgba8* data() {
+    stamp_ = 0;
+    return pixels_.data();
+  }
   const Rgba8* data() const { return pixels_.data(); }
   // Bytes from one row's start to the next.
   int pitch() const { return width_ * 4; }
 
-  void Fill(Rgba8 colour) { pixels_.assign(pixels_.size(), colour); }
+  void Fill(Rgba8 colour) {
+    stamp_ = 0;
+    pixels_.assign(pixels_.size(), colour);
+  }
+
+  // The same stamp as last read while nothing could have written the pixels since; else a new one.
+  std::uint64_t ContentStamp() const {
+    if (stamp_ == 0) stamp_ = NewStamp();
+    return stamp_;
+  }
 
  private:
+  static std::uint64_t NewStamp();
+
   std::size_t Index(int x, int y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
   }
@@ -50,6 +91,8 @@ class PixelSurface {
   int width_ = 0;
   int height_ = 0;
   std::vector<Rgba8> pixels_;
+  // 0: not read since the last possible write.
+  mutable std::uint64_t stamp_ = 0;
 };
 
 }  // namespace stavo

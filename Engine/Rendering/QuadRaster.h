@@ -19,6 +19,7 @@ struct TargetQuad {
   Vector2 corner;
   Vector2 axisU;
   Vector2 axisV;
+  bool operator==(const TargetQuad&) const = default;
 };
 
 // Where u and v fall in the source, in its texels (x right, y down): u = 0 is x0, u = 1 is x1, v = 0 is
@@ -28,6 +29,7 @@ struct TexelWindow {
   float y0 = 0;
   float x1 = 0;
   float y1 = 0;
+  bool operator==(const TexelWindow&) const = default;
 };
 
 enum class QuadShading {
@@ -44,6 +46,7 @@ struct QuadSector {
   // 0 .. 360.
   float sweepDegrees = 360;
   bool clockwise = false;
+  bool operator==(const QuadSector&) const = default;
 };
 
 struct QuadPaint {

@@ -7,6 +7,7 @@
 #include "Engine/Host/Engine.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/ColorBytes.h"
+#include "Engine/Rendering/DrawList.h"
 #include "Engine/Rendering/SpriteDrawOrder.h"
 #include "Engine/Rendering/SpriteDrawing.h"
 #include "Engine/Rendering/SpriteRenderer.h"
@@ -26,7 +27,7 @@ struct ViewMapping {
   Vector2 Vector(Vector3 world) const { return {world.x * scaleX, -world.y * scaleY}; }
 };
 
-PixelRect ViewportPixels(const Camera& camera, const PixelSurface& target) {
+PixelRect ViewportPixels(const Camera& camera, const DrawTarget& target) {
   const Rect view = camera.rect();
   const auto width = static_cast<float>(target.width());
   const auto height = static_cast<float>(target.height());
@@ -36,7 +37,7 @@ PixelRect ViewportPixels(const Camera& camera, const PixelSurface& target) {
       .Intersect({0, 0, target.width(), target.height()});
 }
 
-ViewMapping MappingOf(const Camera& camera, const PixelSurface& target) {
+ViewMapping MappingOf(const Camera& camera, const DrawTarget& target) {
   const Rect view = camera.rect();
   const auto width = static_cast<float>(target.width());
   const auto height = static_cast<float>(target.height());
@@ -52,15 +53,7 @@ ViewMapping MappingOf(const Camera& camera, const PixelSurface& target) {
   return {scaleX, scaleY, left + (halfWidth - centre.x) * scaleX, bottom - (halfHeight - centre.y) * scaleY};
 }
 
-// One row filled, the others copied from it: copies run at memory speed.
-void FillRect(PixelSurface& target, const PixelRect& area, Rgba8 colour) {
-  const auto rowOf = [&](int y) { return target.data() + static_cast<std::ptrdiff_t>(y) * target.width() + area.x0; };
-  const Rgba8* first = rowOf(area.y0);
-  std::fill(rowOf(area.y0), rowOf(area.y0) + (area.x1 - area.x0), colour);
-  for (int y = area.y0 + 1; y < area.y1; ++y) std::copy(first, first + (area.x1 - area.x0), rowOf(y));
-}
-
-void DrawSpriteRenderer(const SpriteRenderer& renderer, const ViewMapping& mapping, PixelSurface& target,
+void DrawSpriteRenderer(const SpriteRenderer& renderer, const ViewMapping& mapping, DrawTarget& target,
                         const PixelRect& clip) {
   const Sprite& sprite = *renderer.sprite();
   const WorldQuad world = renderer.Quad();
@@ -74,12 +67,11 @@ void DrawSpriteRenderer(const SpriteRenderer& renderer, const ViewMapping& mappi
   DrawSprite(target, clip, quad, sprite, style);
 }
 
-}  // namespace
-
-void RenderCamera(const Camera& camera, PixelSurface& target) {
+// One camera's view, into whichever target the caller draws with.
+void DrawCamera(const Camera& camera, DrawTarget& target) {
   const PixelRect viewport = ViewportPixels(camera, target);
   if (viewport.empty()) return;
-  if (camera.clearFlags() == CameraClearFlags::SolidColor) FillRect(target, viewport, ToRgba8(camera.backgroundColor()));
+  if (camera.clearFlags() == CameraClearFlags::SolidColor) target.Fill(viewport, ToRgba8(camera.backgroundColor()));
   Engine& engine = Engine::Current();
   RenderingState& state = engine.Rendering();
   CollectSpriteDraws(engine.GetWorld(), state.spriteDraws);
@@ -88,15 +80,30 @@ void RenderCamera(const Camera& camera, PixelSurface& target) {
   if (state.canvasPass) state.canvasPass->DrawCameraCanvases(camera, target);
 }
 
+}  // namespace
+
+void RenderCamera(const Camera& camera, PixelSurface& target) {
+  SurfaceTarget surface(target);
+  DrawCamera(camera, surface);
+}
+
 void RenderScreen(PixelSurface& target) {
   Engine& engine = Engine::Current();
+  ScreenDrawings& drawings = engine.Rendering().screen;
+  DrawList& frame = drawings.recording;
+  frame.Reset(target.width(), target.height());
   std::vector<Ref<Camera>> cameras = engine.FindObjectsOfType<Camera>();
   std::erase_if(cameras, [](const Ref<Camera>& camera) { return !camera->IsActiveAndEnabled() || camera->targetTexture(); });
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth() < b->depth(); });
-  if (cameras.empty()) target.Fill({0, 0, 0, 255});
-  for (const Ref<Camera>& camera : cameras) RenderCamera(*camera, target);
-  if (const auto& pass = engine.Rendering().canvasPass) pass->DrawOverlayCanvases(target);
+  if (cameras.empty()) frame.Fill({0, 0, target.width(), target.height()}, {0, 0, 0, 255});
+  for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, frame);
+  if (const auto& pass = engine.Rendering().canvasPass) pass->DrawOverlayCanvases(frame);
+  // The target still holds the last frame drawn into it, and this one would draw the same.
+  if (target.ContentStamp() == drawings.shownStamp && frame.DrawsTheSameAs(drawings.shown)) return;
+  frame.DrawInto(target);
+  std::swap(drawings.shown, drawings.recording);
+  drawings.shownStamp = target.ContentStamp();
 }
 
 }  // namespace stavo

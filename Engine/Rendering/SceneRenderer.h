@@ -11,7 +11,9 @@ class Camera;
 
 // The screen as the player sees it: every enabled camera without target texture in depth order (lower
 // first), each with its sprites and its camera-space canvases, then the overlay canvases by sorting
-// order. With no camera the screen is black under the overlays.
+// order. With no camera the screen is black under the overlays. The frame is recorded first and drawn
+// only when it differs from the last one drawn into `target` or the target's pixels were written
+// since; otherwise the target is left untouched (its content stamp stays).
 void RenderScreen(PixelSurface& target);
 
 // One camera's view into `target`: its viewport cleared as its clear flags say, its sprites in drawing

@@ -41,7 +41,7 @@ TexelWindow TexelWindowOf(const Sprite& sprite, bool flipX, bool flipY) {
   return window;
 }
 
-void DrawSprite(PixelSurface& target, const PixelRect& clip, const TargetQuad& quad, const Sprite& sprite,
+void DrawSprite(DrawTarget& target, const PixelRect& clip, const TargetQuad& quad, const Sprite& sprite,
                 const SpriteStyle& style) {
   QuadPaint paint;
   paint.source = sprite.texture ? &sprite.texture->pixels() : nullptr;
@@ -51,7 +51,7 @@ void DrawSprite(PixelSurface& target, const PixelRect& clip, const TargetQuad& q
   paint.sector = style.sector;
   paint.window = TexelWindowOf(sprite, style.flipX, style.flipY);
   if (!style.sliced || sprite.border.IsZero() || paint.source == nullptr) {
-    DrawQuad(target, clip, quad, paint);
+    target.Quad(clip, quad, paint);
     return;
   }
   const TexelWindow whole = paint.window;
@@ -71,7 +71,7 @@ void DrawSprite(PixelSurface& target, const PixelRect& clip, const TargetQuad& q
       const TargetQuad piece{quad.corner + quad.axisU * u0 + quad.axisV * v0, quad.axisU * (u1 - u0),
                              quad.axisV * (v1 - v0)};
       paint.window = {across.texel[column], up.texel[row], across.texel[column + 1], up.texel[row + 1]};
-      DrawQuad(target, clip, piece, paint);
+      target.Quad(clip, piece, paint);
     }
   }
 }

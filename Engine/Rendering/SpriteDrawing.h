@@ -3,6 +3,7 @@
 // size while the middle stretches. Shared by world sprite renderers and UI images. A sprite without
 // texture fills the quad with the tint.
 
+#include "Engine/Rendering/DrawTarget.h"
 #include "Engine/Rendering/QuadRaster.h"
 #include "Engine/Rendering/Sprite.h"
 
@@ -22,7 +23,7 @@ struct SpriteStyle {
 // The sprite's rectangle as a window of its texture's pixels (rows top-down), mirrored as asked.
 TexelWindow TexelWindowOf(const Sprite& sprite, bool flipX = false, bool flipY = false);
 
-void DrawSprite(PixelSurface& target, const PixelRect& clip, const TargetQuad& quad, const Sprite& sprite,
+void DrawSprite(DrawTarget& target, const PixelRect& clip, const TargetQuad& quad, const Sprite& sprite,
                 const SpriteStyle& style);
 
 }  // namespace stavo

@@ -4,7 +4,7 @@
 // (never when headless); pointer input finds the top raycast target under a point.
 
 #include "Engine/Rendering/Color.h"
-#include "Engine/Rendering/PixelSurface.h"
+#include "Engine/Rendering/DrawTarget.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/UI/ScreenRect.h"
 
@@ -12,7 +12,7 @@ namespace stavo {
 
 // What a graphic draws into. Borrowed for one Draw call.
 struct UIDrawContext {
-  PixelSurface& target;
+  DrawTarget& target;
   // The element's rectangle in screen pixels, origin at the lower left (the target's last row).
   ScreenRect rect;
   // Nothing outside it is drawn (viewports, masks and the target's edges).

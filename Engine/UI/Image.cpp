@@ -41,7 +41,7 @@ void Image::SetNativeSize() {
 }
 
 void Image::Draw(UIDrawContext& context) const {
-  PixelSurface& target = context.target;
+  DrawTarget& target = context.target;
   const PixelRect clip = PixelsOf(context.clip, target.height());
   Color tint = color() * context.tint;
   tint.a *= context.alpha;
@@ -54,7 +54,7 @@ void Image::Draw(UIDrawContext& context) const {
     paint.filter = FilterMode::Point;
     paint.shading = QuadShading::MaskOut;
     paint.tint = ToRgba8(material_->GetColor("_Color").value_or(Color::White()) * tint);
-    DrawQuad(target, clip, QuadOnTarget(context.rect, target.height()), paint);
+    target.Quad(clip, QuadOnTarget(context.rect, target.height()), paint);
     return;
   }
   if (material_) tint = tint * material_->GetColor("_Color").value_or(Color::White());

@@ -18,8 +18,8 @@ void RawImage::Draw(UIDrawContext& context) const {
   Color tint = color() * context.tint;
   tint.a *= context.alpha;
   paint.tint = ToRgba8(tint);
-  DrawQuad(context.target, PixelsOf(context.clip, context.target.height()),
-           QuadOnTarget(context.rect, context.target.height()), paint);
+  context.target.Quad(PixelsOf(context.clip, context.target.height()), QuadOnTarget(context.rect, context.target.height()),
+                      paint);
 }
 
 }  // namespace stavo

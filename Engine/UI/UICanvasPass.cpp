@@ -4,17 +4,17 @@
 
 namespace stavo {
 
-void UICanvasPass::DrawCameraCanvases(const Camera& camera, PixelSurface& target) {
+void UICanvasPass::DrawCameraCanvases(const Camera& camera, DrawTarget& target) {
   CollectUIDraws(&camera, entries_);
   DrawEntries(target);
 }
 
-void UICanvasPass::DrawOverlayCanvases(PixelSurface& target) {
+void UICanvasPass::DrawOverlayCanvases(DrawTarget& target) {
   CollectUIDraws(nullptr, entries_);
   DrawEntries(target);
 }
 
-void UICanvasPass::DrawEntries(PixelSurface& target) {
+void UICanvasPass::DrawEntries(DrawTarget& target) {
   const ScreenRect bounds{{0, 0}, {static_cast<float>(target.width()), static_cast<float>(target.height())}};
   for (const UIDrawEntry& entry : entries_) {
     if (entry.graphic == nullptr || entry.alpha <= 0) continue;

@@ -12,11 +12,11 @@ namespace stavo {
 
 class UICanvasPass final : public CanvasPass {
  public:
-  void DrawCameraCanvases(const Camera& camera, PixelSurface& target) override;
-  void DrawOverlayCanvases(PixelSurface& target) override;
+  void DrawCameraCanvases(const Camera& camera, DrawTarget& target) override;
+  void DrawOverlayCanvases(DrawTarget& target) override;
 
  private:
-  void DrawEntries(PixelSurface& target);
+  void DrawEntries(DrawTarget& target);
 
   // Kept so that frames reuse its memory.
   std::vector<UIDrawEntry> entries_;

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "Engine/Core/Console.h"
 #include "Engine/Host/Engine.h"
@@ -158,6 +161,40 @@ TEST_F(RenderingSceneTest, ACameraDrawsIntoItsRenderTextureOnlyWhenAskedAndReads
   Texture2D untouched(4, 4, TextureFormat::RGB24);
   untouched.ReadPixels({0, 0, 4, 4}, 0, 0);
   EXPECT_EQ(ToRgba8(untouched.GetPixel(1, 1)), (Rgba8{0, 0, 0, 255})) << "no active texture: nothing read";
+}
+
+// The screen's frame is drawn only when it would change the surface: each case changes one thing
+// between two renderings into the same surface and says whether the second one draws.
+TEST_F(RenderingSceneTest, AFrameIsDrawnOnlyWhenSomethingOnTheScreenOrTheSurfaceChanged) {
+  auto texture = std::make_shared<Texture2D>(PixelSurface(10, 10, kRed));
+  SpriteRenderer& sprite = Place("Sprite", Sprite::Create(texture, {0, 0, 10, 10}, {0.5f, 0.5f}, 10), {0, 0, 0});
+  struct Case {
+    const char* change;
+    std::function<void(PixelSurface&)> make;
+    bool draws;
+  };
+  const Case cases[] = {
+      {"nothing", [](PixelSurface&) {}, false},
+      {"the sprite moved", [&](PixelSurface&) { sprite.GetTransform().SetLocalPosition({1, 0, 0}); }, true},
+      {"the sprite's colour", [&](PixelSurface&) { sprite.SetColor(Color::FromRgb8(0, 0, 255)); }, true},
+      {"the texture's pixels in place", [&](PixelSurface&) { texture->SetPixel(5, 5, Color::White()); }, true},
+      {"the camera's background", [&](PixelSurface&) { camera->SetBackgroundColor(Color::FromRgb8(9, 9, 9)); }, true},
+      {"the surface written to", [](PixelSurface& screen) { screen.at(0, 0) = kWhite; }, true},
+  };
+  for (const Case& test : cases) {
+    PixelSurface screen(100, 100);
+    RenderScreen(screen);
+    test.make(screen);
+    const std::uint64_t before = screen.ContentStamp();
+    RenderScreen(screen);
+    EXPECT_EQ(screen.ContentStamp() != before, test.draws) << test.change;
+    PixelSurface fresh(100, 100);
+    RenderScreen(fresh);
+    const PixelSurface& drawn = screen;
+    const PixelSurface& expected = fresh;
+    EXPECT_TRUE(std::equal(drawn.data(), drawn.data() + 100 * 100, expected.data()))
+        << test.change << ": the surface holds the frame";
+  }
 }
 
 TEST_F(RenderingSceneTest, AggregateBoundsCoverEveryRendererBelowInactiveOnesIncluded) {

@@ -171,7 +171,8 @@ TEST_F(InputFieldTest, TheCaretStandsAtItsCharacterAndBlinksOnUnscaledTime) {
   Host().Step(0.01);
   EXPECT_TRUE(field->caretVisible());
   PixelSurface surface(320, 60, {0, 0, 0, 255});
-  UIDrawContext context{surface, {{0, 0}, {300, 40}}, {{0, 0}, {320, 60}}};
+  SurfaceTarget target(surface);
+  UIDrawContext context{target, {{0, 0}, {300, 40}}, {{0, 0}, {320, 60}}};
   field->SetCaretColor({1, 0, 0, 1});
   const auto caret = field->GetSceneObject().GetComponentInChildren<InputCaret>();
   ASSERT_TRUE(caret);

@@ -70,7 +70,8 @@ class TextLabelTest : public testing::EngineTest {
   // The label drawn alone into a surface of the screen's lower-left 240 x 120 pixels.
   PixelSurface Drawn() const {
     PixelSurface surface(240, 120, kBackground);
-    UIDrawContext context{surface, ScreenRectOf(*rect), {{0, 0}, {240, 120}}};
+    SurfaceTarget target(surface);
+    UIDrawContext context{target, ScreenRectOf(*rect), {{0, 0}, {240, 120}}};
     label->Draw(context);
     return surface;
   }
@@ -264,7 +265,8 @@ TEST_F(TextLabelTest, TheTintAndTheClipApply) {
   label->SetText("Clipped");
   label->SetColor({1, 0, 0, 1});
   PixelSurface surface(240, 120, kBackground);
-  UIDrawContext context{surface, ScreenRectOf(*rect), {{0, 0}, {30, 120}}, 1, 0.5f};
+  SurfaceTarget target(surface);
+  UIDrawContext context{target, ScreenRectOf(*rect), {{0, 0}, {30, 120}}, 1, 0.5f};
   label->Draw(context);
   bool drawn = false;
   for (int y = 0; y < surface.height(); ++y) {

@@ -1,0 +1,67 @@
+#pragma once
+// A drawing kept as its commands, to be drawn later or compared with another: the screen's frame is
+// recorded into one, and drawn only when it differs from the frame the screen already shows. Sources
+// count by their content stamps, so a picture whose pixels changed makes its quads differ; the
+// commands keep the source pointers only to draw, which must happen before anything recorded may go
+// (in the same render phase). Coverage masks and sectors are copied. Main thread.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "Engine/Rendering/DrawTarget.h"
+
+namespace stavo {
+
+class DrawList final : public DrawTarget {
+ public:
+  // Empties the list for a drawing of the given size; its memory stays for the next.
+  void Reset(int width, int height);
+
+  int width() const override { return width_; }
+  int height() const override { return height_; }
+  void Fill(const PixelRect& area, Rgba8 colour) override;
+  void Quad(const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint) override;
+  void Coverage(const CoverageMask& mask, const PixelRect& area, Rgba8 ink) override;
+
+  // The same size and commands over the same source pixels: both draw the same.
+  bool DrawsTheSameAs(const DrawList& other) const;
+  // Draws the commands in order; the target has the list's size.
+  void DrawInto(PixelSurface& target) const;
+
+ private:
+  struct FillCommand {
+    PixelRect area;
+    Rgba8 colour;
+    bool operator==(const FillCommand&) const = default;
+  };
+  struct QuadCommand {
+    PixelRect clip;
+    TargetQuad quad;
+    QuadPaint paint;
+    std::uint64_t sourceStamp = 0;
+    std::optional<QuadSector> sector;
+    bool operator==(const QuadCommand& other) const;
+  };
+  struct CoverageCommand {
+    // Where its values start in coverage_.
+    std::size_t offset = 0;
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int top = 0;
+    PixelRect area;
+    Rgba8 ink;
+    bool operator==(const CoverageCommand&) const = default;
+  };
+  using Command = std::variant<FillCommand, QuadCommand, CoverageCommand>;
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Command> commands_;
+  std::vector<std::uint8_t> coverage_;
+};
+
+}  // namespace stavo

@@ -1,0 +1,49 @@
+#pragma once
+// Where the renderer's drawing goes: straight onto a surface (`SurfaceTarget`), or into a `DrawList`
+// that the screen's frame compares with the last one before it draws anything. Everything that puts
+// pixels on the screen or into a render texture goes through one of these three primitives: quads
+// (sprites, images), coverage in one colour (text, carets) and filled rectangles (camera clears).
+// Coordinates are the target's own, rows from the top. Borrowed for one drawing; main thread.
+
+#include "Engine/Rendering/CoverageRaster.h"
+#include "Engine/Rendering/PixelRect.h"
+#include "Engine/Rendering/PixelSurface.h"
+#include "Engine/Rendering/QuadRaster.h"
+
+namespace stavo {
+
+class DrawTarget {
+ public:
+  virtual ~DrawTarget() = default;
+
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+
+  // `area` lies inside the target.
+  virtual void Fill(const PixelRect& area, Rgba8 colour) = 0;
+  // As DrawQuad: the paint's source and sector need only live through the call.
+  virtual void Quad(const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint) = 0;
+  // As DrawCoverage: the mask's values need only live through the call.
+  virtual void Coverage(const CoverageMask& mask, const PixelRect& area, Rgba8 ink) = 0;
+};
+
+// Draws at once into a surface it borrows.
+class SurfaceTarget final : public DrawTarget {
+ public:
+  explicit SurfaceTarget(PixelSurface& surface) : surface_(surface) {}
+
+  int width() const override { return surface_.width(); }
+  int height() const override { return surface_.height(); }
+  void Fill(const PixelRect& area, Rgba8 colour) override;
+  void Quad(const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint) override {
+    DrawQuad(surface_, clip, quad, paint);
+  }
+  void Coverage(const CoverageMask& mask, const PixelRect& area, Rgba8 ink) override {
+    DrawCoverage(surface_, mask, area, ink);
+  }
+
+ private:
+  PixelSurface& surface_;
+};
+
+}  // namespace stavo
