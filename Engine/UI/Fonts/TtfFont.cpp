@@ -62,9 +62,10 @@ const GlyphBitmap& TtfFont::Bitmap(char32_t character) {
 // of any ink that reaches left of the pen; the blank margin is cropped so drawing touches only ink.
 GlyphBitmap TtfFont::Rasterise(char32_t character) const {
   GlyphBitmap bitmap;
-  Surface rendered(TTF_RenderGlyph32_Blended(font_, character, SDL_Color{255, 255, 255, 255}));
-  if (!rendered) return bitmap;
-  Surface surface(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  Surface surface(TTF_RenderGlyph32_Blended(font_, character, SDL_Color{255, 255, 255, 255}));
+  if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  }
   if (!surface || SDL_LockSurface(surface.get()) != 0) return bitmap;
   const auto alphaAt = [&](int x, int y) {
     const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
