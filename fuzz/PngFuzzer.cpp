@@ -1,6 +1,6 @@
 // The PNG decoder over fuzzed bytes: it answers a picture or none, never crashes; a decoded picture
 // encodes and decodes again to the same pixels, and a texture made from the bytes has the picture's
-// size or is the placeholder.
+// size and pixels or is the placeholder.
 
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(decoded->width() > 0 && decoded->height() > 0, "a decoded picture has pixels");
   Require(texture->width() == decoded->width() && texture->height() == decoded->height(),
           "a texture has the size of the picture it decodes");
+  Require(SamePixels(texture->pixels(), *decoded), "a texture's pixels are the picture it decodes");
   const auto again = stavo::DecodePng(stavo::EncodePng(*decoded));
   Require(again.has_value() && SamePixels(*again, *decoded), "what decodes encodes to the same pixels");
   return 0;

@@ -25,5 +25,6 @@ void Valstash::SetString(std::string_view key, std::optional<std::string> value)
 void Valstash::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void Valstash::DeleteAll() { Store().DeleteAll(); }
 void Valstash::Save() { Store().Save(); }
+bool Valstash::HasUnsavedChanges() { return Store().IsDirty(); }
 
 }  // namespace stavo

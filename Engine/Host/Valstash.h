@@ -23,6 +23,8 @@ class Valstash {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   static void Save();
+  // A change not saved yet exists.
+  static bool HasUnsavedChanges();
 };
 
 }  // namespace stavo

@@ -3,8 +3,10 @@
 // Texture2D (pictures from assets or code) and RenderTexture (what a camera draws into) both are one;
 // the renderer reads the pixels directly, so a change is visible in the next drawing. Main thread.
 
+#include <memory>
 #include <utility>
 
+#include "Engine/Rendering/DeferredPixels.h"
 #include "Engine/Rendering/PixelSurface.h"
 
 namespace stavo {
@@ -27,21 +29,32 @@ class Texture {
   void SetFilterMode(FilterMode mode) { filterMode_ = mode; }
 
   // Rows from the top down; empty while a render texture is released.
-  const PixelSurface& pixels() const { return pixels_; }
+  const PixelSurface& pixels() const { return deferred_ ? deferred_->Get() : pixels_; }
 
  protected:
   Texture(int width, int height) : width_(width), height_(height) {}
   explicit Texture(PixelSurface pixels) : width_(pixels.width()), height_(pixels.height()), pixels_(std::move(pixels)) {}
+  // Pixels of that size that are made on their first read.
+  Texture(int width, int height, std::function<PixelSurface()> makePixels)
+      : width_(width), height_(height), deferred_(std::make_shared<DeferredPixels>(std::move(makePixels))) {}
   Texture(const Texture&) = default;
   Texture& operator=(const Texture&) = default;
 
-  PixelSurface& mutablePixels() { return pixels_; }
+  // A change goes to this texture's own pixels, never to deferred ones a copy shares.
+  PixelSurface& mutablePixels() {
+    if (deferred_) {
+      pixels_ = deferred_->Get();
+      deferred_.reset();
+    }
+    return pixels_;
+  }
 
  private:
   int width_;
   int height_;
   FilterMode filterMode_ = FilterMode::Bilinear;
   PixelSurface pixels_;
+  std::shared_ptr<DeferredPixels> deferred_;
 };
 
 }  // namespace stavo

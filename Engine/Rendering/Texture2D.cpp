@@ -70,6 +70,15 @@ Rgba8 BlankFor(TextureFormat format) { return {0, 0, 0, format == TextureFormat:
 }  // namespace
 
 std::shared_ptr<const Texture2D> Texture2D::FromImageBytes(const std::vector<std::uint8_t>& bytes, std::string name) {
+  // A PNG whose header gives a size the engine decodes is decoded on the first read of its pixels; blank
+  // ones stand in where its data turns out broken, as they do for any header without a picture below.
+  if (const std::optional<Size> size = PngSize(bytes); size && WithinDecodeLimits(*size)) {
+    auto decode = [bytes, size = *size] {
+      std::optional<PixelSurface> decoded = DecodePng(bytes);
+      return decoded ? std::move(*decoded) : PixelSurface(size.width, size.height, BlankFor(TextureFormat::ARGB32));
+    };
+    return std::shared_ptr<const Texture2D>(new Texture2D(size->width, size->height, std::move(decode), std::move(name), bytes));
+  }
   if (std::optional<PixelSurface> decoded = DecodePng(bytes)) {
     return std::shared_ptr<const Texture2D>(new Texture2D(std::move(*decoded), std::move(name), bytes));
   }
@@ -89,6 +98,10 @@ Texture2D::Texture2D(PixelSurface pixels, std::string name) : Texture(std::move(
 
 Texture2D::Texture2D(PixelSurface pixels, std::string name, std::vector<std::uint8_t> encoded)
     : Texture(std::move(pixels)), name_(std::move(name)), encoded_(std::move(encoded)) {}
+
+Texture2D::Texture2D(int width, int height, std::function<PixelSurface()> decode, std::string name,
+                     std::vector<std::uint8_t> encoded)
+    : Texture(width, height, std::move(decode)), name_(std::move(name)), encoded_(std::move(encoded)) {}
 
 Color Texture2D::GetPixel(int x, int y) const {
   const PixelSurface& surface = pixels();

@@ -1,10 +1,12 @@
 #pragma once
-// A picture made from image bytes or by code. PNG bytes are decoded into the pixels; other bytes whose
-// header still gives a size (a JPEG, a PNG cut short) keep their name and size over blank pixels, as
-// the engine decodes no other format; anything else becomes the engine's 8 by 8 placeholder without a
-// name, as a failed image load does. Pixel coordinates count from the lower left. Main thread.
+// A picture made from image bytes or by code. PNG bytes are decoded into the pixels when they are first
+// read; other bytes whose header still gives a size (a JPEG, a PNG cut short) keep their name and size
+// over blank pixels, as the engine decodes no other format; anything else becomes the engine's 8 by 8
+// placeholder without a name, as a failed image load does. Pixel coordinates count from the lower left.
+// Main thread.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +58,7 @@ class Texture2D : public Texture {
 
  private:
   Texture2D(PixelSurface pixels, std::string name, std::vector<std::uint8_t> encoded);
+  Texture2D(int width, int height, std::function<PixelSurface()> decode, std::string name, std::vector<std::uint8_t> encoded);
 
   std::string name_;
   TextureFormat format_ = TextureFormat::ARGB32;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
+
+#include "Engine/Storage/DurableFile.h"
 
 namespace stavo {
 
@@ -25,13 +25,14 @@ bool IsInside(const std::filesystem::path& folder, const std::filesystem::path& 
   return folderEnd == folder.end();
 }
 
-template <class Container>
-std::optional<Container> ReadWhole(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return std::nullopt;
-  Container content((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-  if (stream.bad()) return std::nullopt;
-  return content;
+// A file found a moment ago may be gone or unreadable by now: that is no content either.
+template <class Read>
+auto ReadOrNone(Read read) -> decltype(read()) {
+  try {
+    return read();
+  } catch (const std::system_error&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -57,12 +58,12 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view name) cons
 
 std::optional<std::string> Resources::LoadText(std::string_view name) const {
   const auto file = Find(name);
-  return file ? ReadWhole<std::string>(*file) : std::nullopt;
+  return file ? ReadOrNone([&] { return ReadFileIfExists(*file); }) : std::nullopt;
 }
 
 std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view name) const {
   const auto file = Find(name);
-  return file ? ReadWhole<std::vector<std::uint8_t>>(*file) : std::nullopt;
+  return file ? ReadOrNone([&] { return ReadBytesIfExists(*file); }) : std::nullopt;
 }
 
 bool Resources::Exists(std::string_view name) const { return Find(name).has_value(); }

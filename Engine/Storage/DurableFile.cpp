@@ -89,12 +89,17 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 }
 
 // ".<name>." followed by the six characters mkostemp fills in.
-std::string TemporaryPrefix(const std::filesystem::path& file) { return "." + file.filename().string() + "."; }
+std::string TemporaryPrefix(const std::filesystem::path& file) {
+  // Appended piece by piece: g++ 12 warns falsely about "." + string at -O3.
+  std::string prefix(".");
+  prefix += file.filename().string();
+  prefix += '.';
+  return prefix;
+}
 constexpr std::size_t kTemporarySuffixLength = 6;
 
-}  // namespace
-
-std::optional<std::string> ReadFileIfExists(const std::filesystem::path& file) {
+template <class Container>
+std::optional<Container> ReadWholeIfExists(const std::filesystem::path& file) {
   const Descriptor descriptor(file, O_RDONLY);
   if (descriptor.Get() < 0) {
     if (errno == ENOENT) return std::nullopt;
@@ -103,7 +108,7 @@ std::optional<std::string> ReadFileIfExists(const std::filesystem::path& file) {
   struct stat facts {};
   if (::fstat(descriptor.Get(), &facts) != 0) ThrowErrno(errno, "cannot read '" + file.string() + "'");
   if (!S_ISREG(facts.st_mode)) ThrowErrno(EISDIR, "cannot read '" + file.string() + "'");
-  std::string content;
+  Container content;
   content.resize(static_cast<std::size_t>(facts.st_size));
   std::size_t filled = 0;
   while (true) {
@@ -118,6 +123,16 @@ std::optional<std::string> ReadFileIfExists(const std::filesystem::path& file) {
   }
   content.resize(filled);
   return content;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileIfExists(const std::filesystem::path& file) {
+  return ReadWholeIfExists<std::string>(file);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadBytesIfExists(const std::filesystem::path& file) {
+  return ReadWholeIfExists<std::vector<std::uint8_t>>(file);
 }
 
 void ReplaceFileAtomically(const std::filesystem::path& file, std::string_view content) {

@@ -1,6 +1,8 @@
 #include "Engine/Storage/PreferencesStore.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <system_error>
 #include <utility>
 
@@ -16,6 +18,16 @@ namespace {
 
 void RequireUtf8(std::string_view text, const char* what) {
   if (!sys::IsValidUtf8(text)) throw sys::ArgumentException(std::string("The preference ") + what + " is not valid UTF-8.");
+}
+
+// Bit for bit: 0 and -0 are two floats to keep.
+bool SameValue(const PreferenceValue& stored, const PreferenceValue& value) {
+  const float* storedFloat = std::get_if<float>(&stored);
+  const float* floatValue = std::get_if<float>(&value);
+  if (storedFloat != nullptr && floatValue != nullptr) {
+    return std::bit_cast<std::uint32_t>(*storedFloat) == std::bit_cast<std::uint32_t>(*floatValue);
+  }
+  return stored == value;
 }
 
 template <class T>
@@ -104,6 +116,7 @@ void PreferencesStore::Store(std::string_view key, PreferenceValue value) {
   std::lock_guard lock(mutex_);
   ThrowIfFaultInjected();
   if (const auto found = entries_.find(key); found != entries_.end()) {
+    if (SameValue(found->second, value)) return;
     found->second = std::move(value);
   } else {
     entries_.emplace(std::string(key), std::move(value));

@@ -42,8 +42,8 @@ class PreferencesStore {
   std::optional<std::string> GetString(std::string_view key,
                                        std::optional<std::string> defaultValue = std::string()) const;
 
-  // A set replaces the entry whatever its type. Keys and texts must be valid UTF-8
-  // (sys::ArgumentException otherwise).
+  // A set replaces the entry whatever its type; setting the value already stored changes nothing, so
+  // it leaves nothing unsaved. Keys and texts must be valid UTF-8 (sys::ArgumentException otherwise).
   void SetInt(std::string_view key, std::int32_t value);
   void SetFloat(std::string_view key, float value);
   // None deletes the key: no value is stored.

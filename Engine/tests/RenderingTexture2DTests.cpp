@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Rendering/PngCodec.h"
 #include "Engine/Rendering/Texture2D.h"
 
 namespace stavo {
@@ -26,6 +27,10 @@ TEST_P(Texture2DTest, TheHeaderGivesTheSizeAndAnythingElseIsThePlaceholder) {
   EXPECT_EQ(texture->name(), GetParam().name);
   EXPECT_EQ(texture->width(), GetParam().width);
   EXPECT_EQ(texture->height(), GetParam().height);
+  // None of them holds a picture: the pixels are blank, of the size given.
+  EXPECT_EQ(texture->pixels().width(), GetParam().width);
+  EXPECT_EQ(texture->pixels().height(), GetParam().height);
+  EXPECT_EQ(texture->GetPixel(0, 0), (Color{0, 0, 0, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -39,6 +44,31 @@ INSTANTIATE_TEST_SUITE_P(
         ImageCase{"Text", "<html>not found</html>", "", 8, 8}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// Three pixels in a row, top down as surfaces hold them: red, green, half-transparent blue.
+PixelSurface ThreeColours() {
+  PixelSurface pixels(3, 1);
+  pixels.at(0, 0) = {255, 0, 0, 255};
+  pixels.at(1, 0) = {0, 255, 0, 255};
+  pixels.at(2, 0) = {0, 0, 255, 128};
+  return pixels;
+}
+
+TEST(Texture2DDecodingTest, APngReadsBackAsThePixelsItWasMadeFrom) {
+  const auto texture = Texture2D::FromImageBytes(EncodePng(ThreeColours()), "colours");
+  EXPECT_EQ(texture->name(), "colours");
+  ASSERT_EQ(texture->width(), 3);
+  ASSERT_EQ(texture->pixels().width(), 3);
+  for (int x = 0; x < 3; ++x) EXPECT_EQ(texture->pixels().at(x, 0), ThreeColours().at(x, 0)) << x;
+}
+
+TEST(Texture2DDecodingTest, AChangeToACopyLeavesTheDecodedOriginal) {
+  const auto original = Texture2D::FromImageBytes(EncodePng(ThreeColours()), "colours");
+  Texture2D copy = *original;
+  copy.SetPixel(0, 0, {1, 1, 1, 1});
+  EXPECT_EQ(copy.GetPixel(0, 0), (Color{1, 1, 1, 1}));
+  EXPECT_EQ(copy.GetPixel(1, 0), (Color{0, 1, 0, 1}));
+  EXPECT_EQ(original->GetPixel(0, 0), (Color{1, 0, 0, 1}));
+}
 
 // A 2 x 2 picture with red rising to the right and green rising upwards.
 TEST(Texture2DBilinearTest, WeighsTheFourNearestPixelsAndRepeatsTheEdges) {

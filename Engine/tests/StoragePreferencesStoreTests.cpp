@@ -39,6 +39,14 @@ class PreferencesStoreTest : public ::testing::Test {
     return store;
   }
 
+  // "a" the int 1, "b" the float 2, "c" the text "3".
+  static void SaveOneOfEachKind(PreferencesStore& store) {
+    store.SetInt("a", 1);
+    store.SetFloat("b", 2);
+    store.SetString("c", "3");
+    store.Save();
+  }
+
   std::vector<std::string> FileNames() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
@@ -142,10 +150,7 @@ TEST_F(PreferencesStoreTest, SettingNoTextDeletesTheKey) {
 
 TEST_F(PreferencesStoreTest, DeleteKeyAndDeleteAllAreDurableAfterSave) {
   PreferencesStore store(File());
-  store.SetInt("a", 1);
-  store.SetFloat("b", 2);
-  store.SetString("c", "3");
-  store.Save();
+  SaveOneOfEachKind(store);
 
   store.DeleteKey("a");
   EXPECT_FALSE(store.HasKey("a"));
@@ -177,6 +182,32 @@ TEST_F(PreferencesStoreTest, ChangesAreDurableOnlyAfterSave) {
   EXPECT_TRUE(reopened->HasKey("saved"));
   EXPECT_FALSE(reopened->HasKey("unsaved"));
   EXPECT_TRUE(store.IsDirty());
+}
+
+TEST_F(PreferencesStoreTest, SettingTheStoredValueAgainLeavesNothingUnsaved) {
+  PreferencesStore store(File());
+  SaveOneOfEachKind(store);
+  struct Case {
+    const char* label;
+    std::function<void()> set;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"the same int", [&] { store.SetInt("a", 1); }, false},
+      {"the same float", [&] { store.SetFloat("b", 2); }, false},
+      {"the same text", [&] { store.SetString("c", "3"); }, false},
+      {"no text for an absent key", [&] { store.SetString("absent", std::nullopt); }, false},
+      {"the float's sign", [&] { store.SetFloat("b", -2); }, true},
+      {"-0 over 0", [&] { store.SetFloat("b", 0.0f); store.Save(); store.SetFloat("b", -0.0f); }, true},
+      {"the int as text", [&] { store.SetString("a", "1"); }, true},
+      {"another text", [&] { store.SetString("c", "4"); }, true},
+  };
+  for (const Case& c : cases) {
+    c.set();
+    EXPECT_EQ(store.IsDirty(), c.changes) << c.label;
+    store.Save();
+  }
+  EXPECT_EQ(Bits(Reopened()->GetFloat("b")), Bits(-0.0f));
 }
 
 TEST_F(PreferencesStoreTest, SaveReplacesTheFileWithAPrivateOneAndLeavesNoTemporaryFiles) {

@@ -1,25 +1,35 @@
 #include "Engine/UI/Fonts/FontCache.h"
 
+#include <system_error>
+#include <utility>
+
 #include "Engine/Core/Console.h"
+#include "Engine/Storage/DurableFile.h"
 #include "Engine/UI/Fonts/FontAliases.h"
 #include "Engine/UI/Fonts/FontFiles.h"
 
 namespace stavo {
 
-TtfFont* FontFaces::For(char32_t character) const {
-  if (chosen != nullptr && chosen->HasGlyph(character)) return chosen;
-  for (TtfFont* fallback : fallbacks) {
+TtfFont* FontFaces::For(char32_t character) {
+  if (chosen_ != nullptr && chosen_->HasGlyph(character)) return chosen_;
+  for (std::size_t index = 0; index < fallbacks_.size(); ++index) {
+    TtfFont* fallback = Fallback(index);
     if (fallback != nullptr && fallback->HasGlyph(character)) return fallback;
   }
-  if (chosen != nullptr) return chosen;
-  for (TtfFont* fallback : fallbacks) {
-    if (fallback != nullptr) return fallback;
+  if (chosen_ != nullptr) return chosen_;
+  for (std::size_t index = 0; index < fallbacks_.size(); ++index) {
+    if (TtfFont* fallback = Fallback(index)) return fallback;
   }
   return nullptr;
 }
 
-bool FontFaces::any() const {
-  return chosen != nullptr || fallbacks[0] != nullptr || fallbacks[1] != nullptr;
+TtfFont* FontFaces::Fallback(std::size_t index) {
+  std::optional<TtfFont*>& slot = fallbacks_[index];
+  if (!slot) {
+    TtfFont* fallback = cache_->Open(FallbackFontFamilies()[index].File(bold_), pixelSize_);
+    slot = fallback == chosen_ ? nullptr : fallback;
+  }
+  return *slot;
 }
 
 FontCache& FontCache::Instance() {
@@ -28,13 +38,7 @@ FontCache& FontCache::Instance() {
 }
 
 FontFaces FontCache::Faces(std::string_view assetName, bool bold, int pixelSize) {
-  FontFaces faces{Open(FontFamilyFor(assetName).File(bold), pixelSize), {}};
-  const auto& families = FallbackFontFamilies();
-  for (std::size_t i = 0; i < families.size(); ++i) {
-    TtfFont* fallback = Open(families[i].File(bold), pixelSize);
-    faces.fallbacks[i] = fallback == faces.chosen ? nullptr : fallback;
-  }
-  return faces;
+  return FontFaces(*this, Open(FontFamilyFor(assetName).File(bold), pixelSize), bold, pixelSize);
 }
 
 TtfFont* FontCache::Open(std::string_view fileName, int pixelSize) {
@@ -53,12 +57,24 @@ TtfFont* FontCache::Open(std::string_view fileName, int pixelSize) {
   // A file that failed to open keeps its empty slot, so it is not opened again on every layout.
   const auto [slot, opening] = fonts_.try_emplace({*file, pixelSize});
   if (opening) {
-    slot->second = TtfFont::Open(*file, pixelSize);
+    if (const auto bytes = Read(*file)) slot->second = TtfFont::Open(bytes, pixelSize);
     if (!slot->second && reported_.emplace(file->string()).second) {
       Console::LogError("Font file '" + file->string() + "' could not be opened as a font.");
     }
   }
   return slot->second.get();
+}
+
+std::shared_ptr<const FontFileBytes> FontCache::Read(const std::filesystem::path& file) {
+  const auto [slot, reading] = files_.try_emplace(file);
+  if (reading) {
+    try {
+      if (auto bytes = ReadBytesIfExists(file)) slot->second = std::make_shared<const FontFileBytes>(std::move(*bytes));
+    } catch (const std::system_error&) {
+      // Reported as a file that cannot be opened as a font.
+    }
+  }
+  return slot->second;
 }
 
 }  // namespace stavo

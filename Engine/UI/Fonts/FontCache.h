@@ -1,8 +1,8 @@
 #pragma once
 // The fonts opened so far, by file and pixel size, for the whole process. Every label of one font and
 // size shares one opened font and its rasterised characters: opening a face and rasterising glyphs cost
-// far more than drawing them, and a screen shows few fonts in few sizes. Fonts stay open until the
-// process ends. Main thread only.
+// far more than drawing them, and a screen shows few fonts in few sizes. Each font file is read once and
+// every size of it opened from those bytes. Fonts stay open until the process ends. Main thread only.
 //
 // A font file that is not found gives one console error line per file; its labels then fall back to
 // the fallback font, or, with none, are laid out in fixed cells and drawn as nothing.
@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,17 +22,30 @@
 
 namespace stavo {
 
-// The fonts that draw one label style: the chosen one and the one for characters it lacks. Either may
-// be missing.
-struct FontFaces {
-  TtfFont* chosen = nullptr;
-  // Null where a fallback font is missing or is the chosen one.
-  std::array<TtfFont*, 2> fallbacks{};
+class FontCache;
 
+// The fonts that draw one label style: the chosen one and the ones for characters it lacks. Any may be
+// missing. A fallback is opened the first time a character needs it: most texts never do, and the
+// fallback files are the largest. Points into the cache, which outlives it.
+class FontFaces {
+ public:
   // The font that draws the character: the chosen one when it has it, else the first fallback that has
   // it, else the chosen one (which draws its missing-character box). None without any font.
-  TtfFont* For(char32_t character) const;
-  bool any() const;
+  TtfFont* For(char32_t character);
+
+ private:
+  friend class FontCache;
+  FontFaces(FontCache& cache, TtfFont* chosen, bool bold, int pixelSize)
+      : cache_(&cache), chosen_(chosen), bold_(bold), pixelSize_(pixelSize) {}
+
+  // Null where the fallback font is missing or is the chosen one.
+  TtfFont* Fallback(std::size_t index);
+
+  FontCache* cache_;
+  TtfFont* chosen_;
+  bool bold_;
+  int pixelSize_;
+  std::array<std::optional<TtfFont*>, 2> fallbacks_{};
 };
 
 class FontCache {
@@ -42,10 +56,14 @@ class FontCache {
   FontFaces Faces(std::string_view assetName, bool bold, int pixelSize);
 
  private:
+  friend class FontFaces;
   FontCache() = default;
   TtfFont* Open(std::string_view fileName, int pixelSize);
+  // None when the file cannot be read.
+  std::shared_ptr<const FontFileBytes> Read(const std::filesystem::path& file);
 
   TtfLibrary library_;
+  std::map<std::filesystem::path, std::shared_ptr<const FontFileBytes>> files_;
   std::map<std::pair<std::filesystem::path, int>, std::unique_ptr<TtfFont>> fonts_;
   std::set<std::string, std::less<>> reported_;
 };

@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace stavo {
 namespace {
@@ -14,14 +16,19 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 }  // namespace
 
-std::unique_ptr<TtfFont> TtfFont::Open(const std::filesystem::path& file, int pixelSize) {
-  TTF_Font* font = TTF_OpenFont(file.c_str(), std::max(1, pixelSize));
+std::unique_ptr<TtfFont> TtfFont::Open(std::shared_ptr<const FontFileBytes> file, int pixelSize) {
+  if (!file || file->size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return nullptr;
+  SDL_RWops* stream = SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()));
+  if (stream == nullptr) return nullptr;
+  // TTF closes the stream with the font, and also when the bytes are no font.
+  TTF_Font* font = TTF_OpenFontRW(stream, 1, std::max(1, pixelSize));
   if (font == nullptr) return nullptr;
-  return std::unique_ptr<TtfFont>(new TtfFont(font, std::max(1, pixelSize)));
+  return std::unique_ptr<TtfFont>(new TtfFont(std::move(file), font, std::max(1, pixelSize)));
 }
 
-TtfFont::TtfFont(_TTF_Font* font, int pixelSize)
-    : font_(font),
+TtfFont::TtfFont(std::shared_ptr<const FontFileBytes> file, _TTF_Font* font, int pixelSize)
+    : file_(std::move(file)),
+      font_(font),
       pixelSize_(pixelSize),
       ascent_(TTF_FontAscent(font)),
       descent_(-TTF_FontDescent(font)),
@@ -55,9 +62,10 @@ const GlyphBitmap& TtfFont::Bitmap(char32_t character) {
 // of any ink that reaches left of the pen; the blank margin is cropped so drawing touches only ink.
 GlyphBitmap TtfFont::Rasterise(char32_t character) const {
   GlyphBitmap bitmap;
-  Surface rendered(TTF_RenderGlyph32_Blended(font_, character, SDL_Color{255, 255, 255, 255}));
-  if (!rendered) return bitmap;
-  Surface surface(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  Surface surface(TTF_RenderGlyph32_Blended(font_, character, SDL_Color{255, 255, 255, 255}));
+  if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  }
   if (!surface || SDL_LockSurface(surface.get()) != 0) return bitmap;
   const auto alphaAt = [&](int x, int y) {
     const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;

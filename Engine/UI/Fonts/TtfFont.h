@@ -1,10 +1,9 @@
 #pragma once
 // One font file opened at one pixel size: its line metrics, each character's metrics and kerning, and
-// each character rasterised once (anti-aliased coverage, kept while the font lives). Owns its TTF_Font.
-// Main thread only.
+// each character rasterised once (anti-aliased coverage, kept while the font lives). Owns its TTF_Font
+// and shares the file's bytes, which the font reads from for as long as it lives. Main thread only.
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +11,8 @@
 struct _TTF_Font;
 
 namespace stavo {
+
+using FontFileBytes = std::vector<std::uint8_t>;
 
 // In pixels; y grows upwards from the baseline.
 struct GlyphMetrics {
@@ -34,8 +35,8 @@ struct GlyphBitmap {
 
 class TtfFont {
  public:
-  // None when the file cannot be opened as a font; TTF must have been started.
-  static std::unique_ptr<TtfFont> Open(const std::filesystem::path& file, int pixelSize);
+  // None when the bytes are not a font; TTF must have been started.
+  static std::unique_ptr<TtfFont> Open(std::shared_ptr<const FontFileBytes> file, int pixelSize);
   ~TtfFont();
   TtfFont(const TtfFont&) = delete;
   TtfFont& operator=(const TtfFont&) = delete;
@@ -56,9 +57,10 @@ class TtfFont {
   const GlyphBitmap& Bitmap(char32_t character);
 
  private:
-  TtfFont(_TTF_Font* font, int pixelSize);
+  TtfFont(std::shared_ptr<const FontFileBytes> file, _TTF_Font* font, int pixelSize);
   GlyphBitmap Rasterise(char32_t character) const;
 
+  std::shared_ptr<const FontFileBytes> file_;
   _TTF_Font* font_;
   int pixelSize_;
   int ascent_;

@@ -87,7 +87,7 @@ void ValstashAdapter::DeleteAll() {
   Valstash::DeleteAll();
 }
 
-void ValstashAdapter::PersistData() { Valstash::Save(); }
+void ValstashAdapter::PersistData() { SaveIf(true); }
 
 bool ValstashAdapter::HasKey(std::string_view key) { return Valstash::HasKey(key); }
 
@@ -137,8 +137,10 @@ bool ValstashAdapter::EnsureKeyIs(std::string_view key, ValueKind kind) {
   return false;
 }
 
+// With nothing unsaved the file already holds every value: a start-up that writes back what it read
+// writes no file.
 void ValstashAdapter::SaveIf(bool flush) {
-  if (flush) Valstash::Save();
+  if (flush && Valstash::HasUnsavedChanges()) Valstash::Save();
 }
 
 }  // namespace TovelGames::Framework::Services::Persistence::Adapters

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "Engine/Core/Console.h"
+#include "Engine/Host/Engine.h"
 #include "Engine/Host/Valstash.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 #include "Source/Framework/Services/Persistence/Adapters/ValstashAdapter.h"
@@ -195,6 +197,20 @@ TEST_F(ValstashAdapterTest, FlushedAndPersistedWritesSurviveARestartOthersDoNot)
   EXPECT_EQ(Valstash::GetInt("flushed", 0), 1);
   EXPECT_EQ(Valstash::GetInt("persisted", 0), 2);
   EXPECT_FALSE(Valstash::HasKey("unsaved"));
+}
+
+// The file is removed behind the store's back, which shows whether a save wrote it again.
+TEST_F(ValstashAdapterTest, AFlushedWriteOfTheStoredValueWritesNoFile) {
+  const std::filesystem::path file = stavo::Engine::Current().Preferences().File();
+  adapter_.SetInt("k", 1, true);
+  ASSERT_TRUE(std::filesystem::remove(file));
+
+  adapter_.SetInt("k", 1, true);
+  adapter_.PersistData();
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  adapter_.SetInt("k", 2, true);
+  EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 TEST_F(ValstashAdapterTest, ALongTextThatCannotBeRebuiltAnswersTheDefault) {
