@@ -92,6 +92,15 @@ std::string CultureInfo::ToLower(std::string_view text) const {
 }
 
 std::string CultureInfo::ToUpper(std::string_view text) const {
+  // ASCII maps to upper case alike under every culture's rules, except the Turkic dotted i: such text
+  // needs no trip through ICU.
+  if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != 'i'; })) {
+    std::string upper(text);
+    for (char& c : upper) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return upper;
+  }
   auto unicode = icu::UnicodeString::fromUTF8(text);
   return Utf8(unicode.toUpper(CaseMappingLocale(icuLocale_)));
 }

@@ -27,56 +27,67 @@ SingleThreadDispatcher::SingleThreadDispatcher(std::shared_ptr<ITimerFactory> ti
     : SingleThreadDispatcher(DefaultMaxQueueSize, std::move(timerFactory), std::move(heartBeatFactory)) {}
 
 bool SingleThreadDispatcher::Chain::IsRunningOnThisThread() {
-  std::lock_guard lock(threadRunningLock);
+  std::lock_guard guard(lock);
   return threadRunning == std::this_thread::get_id();
 }
 
-void SingleThreadDispatcher::Chain::Run(const Action& action) {
-  {
-    std::lock_guard lock(threadRunningLock);
-    threadRunning = std::this_thread::get_id();
-  }
-  RunGuarded<SingleThreadDispatcher>(action);
-  {
-    std::lock_guard lock(threadRunningLock);
-    threadRunning = std::thread::id();
-  }
-  {
-    std::lock_guard lock(queueSizeLock);
+void SingleThreadDispatcher::Chain::RunQueued() {
+  std::unique_lock guard(lock);
+  std::deque<Action> taken;
+  taken.swap(queued);
+  lastTaskWaiting = false;
+  threadRunning = std::this_thread::get_id();
+  guard.unlock();
+  while (!taken.empty()) {
+    RunGuarded<SingleThreadDispatcher>(taken.front());
+    taken.pop_front();
     --queueSize;
+    if (waitingForRoom.load() > 0) {
+      // Taken and released so that a waiter is either before its check, which then sees the room, or
+      // asleep, and woken.
+      guard.lock();
+      guard.unlock();
+      roomFreed.notify_all();
+    }
   }
-  roomFreed.notify_all();
+  guard.lock();
+  threadRunning = std::thread::id();
 }
 
 void SingleThreadDispatcher::Invoke(Action action) { Invoke(std::move(action), WhenFull::Drop); }
 
 bool SingleThreadDispatcher::Invoke(Action action, WhenFull whenFull) {
   if (!CheckNotDisposed()) return false;
-  if (chain_->IsRunningOnThisThread()) {
+  std::unique_lock guard(chain_->lock);
+  if (chain_->threadRunning == std::this_thread::get_id()) {
+    guard.unlock();
     RunGuarded<SingleThreadDispatcher>(action);
     return true;
   }
-  {
-    std::unique_lock lock(chain_->queueSizeLock);
-    if (whenFull == WhenFull::WaitForRoom) {
-      // A cap below one would never make room: such a queue still takes one action at a time.
-      const std::int32_t cap = std::max(chain_->maxQueueSize, 1);
-      chain_->roomFreed.wait(lock, [&] { return chain_->queueSize < cap; });
-    } else if (whenFull == WhenFull::Drop && chain_->queueSize >= chain_->maxQueueSize) {
-      return false;
+  if (whenFull == WhenFull::WaitForRoom) {
+    // A cap below one would never make room: such a queue still takes one action at a time.
+    const std::int32_t cap = std::max(chain_->maxQueueSize, 1);
+    if (chain_->queueSize.load() >= cap) {
+      ++chain_->waitingForRoom;
+      chain_->roomFreed.wait(guard, [&] { return chain_->queueSize.load() < cap; });
+      --chain_->waitingForRoom;
     }
-    ++chain_->queueSize;
+  } else if (whenFull == WhenFull::Drop && chain_->queueSize.load() >= chain_->maxQueueSize) {
+    return false;
   }
-  std::lock_guard lock(chain_->lastTaskLock);
-  chain_->lastTask = chain_->lastTask.ContinueWith(
-      [chain = chain_, action = std::move(action)](const sys::Task<>&) { chain->Run(action); }, PoolContext());
+  ++chain_->queueSize;
+  chain_->queued.push_back(std::move(action));
+  if (chain_->lastTaskWaiting) return true;
+  chain_->lastTaskWaiting = true;
+  chain_->lastTask =
+      chain_->lastTask.ContinueWith([chain = chain_](const sys::Task<>&) { chain->RunQueued(); }, PoolContext());
   return true;
 }
 
 void SingleThreadDispatcher::WaitToFinish() {
   sys::Task<> last;
   {
-    std::lock_guard lock(chain_->lastTaskLock);
+    std::lock_guard guard(chain_->lock);
     last = chain_->lastTask;
   }
   if (last.IsCompleted() || chain_->IsRunningOnThisThread()) return;

@@ -4,9 +4,14 @@
 // Invoke drops more silently, while a caller that must not lose its action can wait for room or pass
 // the cap. An action invoked from an action of this dispatcher runs inline.
 // Accepted actions run even when the dispatcher object is released first.
+//
+// A pool work item takes every action queued when it starts and runs them in a row, so a burst of
+// actions costs a few hand-overs to the pool rather than one per action.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -50,21 +55,30 @@ class SingleThreadDispatcher : public FactoryDispatcher {
   void Dispose(bool disposing) override;
 
  private:
-  // Shared with the queued work items.
+  // Shared with the pool work item that runs the queue.
   struct Chain {
     explicit Chain(std::int32_t cap) : maxQueueSize(cap) {}
 
-    void Run(const Action& action);
+    // Takes the queued actions and runs them in order.
+    void RunQueued();
     bool IsRunningOnThisThread();
 
     const std::int32_t maxQueueSize;
-    std::mutex threadRunningLock;
-    std::thread::id threadRunning;  // none: the default id
-    std::mutex lastTaskLock;
-    sys::Task<> lastTask = sys::Task<>::CompletedTask();
-    std::mutex queueSizeLock;
+    // Guards everything below but the two counters, and the wait for room.
+    std::mutex lock;
     std::condition_variable roomFreed;
-    std::int32_t queueSize = 0;
+    std::deque<Action> queued;
+    // Accepted actions not yet finished: the queued ones and those running. Raised only under the lock;
+    // lowered without it as each action ends, so that the work item takes the lock once per batch.
+    std::atomic<std::int32_t> queueSize = 0;
+    // Callers waiting for room: only then does an ending action take the lock to wake them.
+    std::atomic<std::int32_t> waitingForRoom = 0;
+    std::thread::id threadRunning;  // none: the default id
+    // The last work item: it takes whatever is queued when it starts, and starts when the one before
+    // it has ended.
+    sys::Task<> lastTask = sys::Task<>::CompletedTask();
+    // lastTask has not started taking the queue yet.
+    bool lastTaskWaiting = false;
   };
 
   const std::shared_ptr<Chain> chain_;

@@ -107,6 +107,7 @@ TEST(CultureUtil, CaseFollowsTheCulturesRules) {
   EXPECT_EQ(GetCultureInfo("de-DE").ToLower("ÄRGER Zu"), "ärger zu");
   EXPECT_EQ(GetCultureInfo("el-GR").ToLower("ΟΔΟΣ"), "οδος");
   EXPECT_EQ(GetCultureInfo("").ToUpper("straße"), "STRASSE");
+  EXPECT_EQ(GetCultureInfo("tr-TR").ToUpper("b2-zAx"), "B2-ZAX") << "ASCII without an i maps alike everywhere";
 }
 
 TEST(CultureUtil, SpecificCulturesPutEachLanguagesPrincipalRegionFirst) {

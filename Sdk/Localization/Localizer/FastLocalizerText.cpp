@@ -31,9 +31,14 @@ constexpr std::array<std::pair<std::string_view, std::u16string_view>, 5> _wordB
     {"zh_CN", kZeroWidthSpace},
 }};
 
-const stavo::Regex& Whitespace() {
+// The text between braces without the white space around it. A slot number, the usual content, has
+// none and is taken as it is.
+std::string Unpadded(std::string_view inner) {
+  if (!inner.empty() && std::ranges::all_of(inner, [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::string(inner);
+  }
   static const stavo::Regex whitespace("^\\s+|\\s+$");
-  return whitespace;
+  return whitespace.Replace(inner, "");
 }
 
 std::u16string_view WordBreakOf(std::string_view localeCode) {
@@ -97,7 +102,7 @@ std::string FastLocalizer::Substitute(const std::string& input, const Replacemen
     if (close == std::string::npos) {
       pos = open + 1;  // a lone "{" is dropped
     } else {
-      const std::string inner = Whitespace().Replace(std::string_view(input).substr(open + 1, close - open - 1), "");
+      const std::string inner = Unpadded(std::string_view(input).substr(open + 1, close - open - 1));
       const std::int32_t index = Core::Util::StringUtil::ParseInt(inner, -1);
       if (index >= 0 && static_cast<std::size_t>(index) < texts.size()) {
         std::optional<std::string> text = texts[static_cast<std::size_t>(index)];

@@ -148,8 +148,11 @@ class FileJobStorage : public IBatchedJobStorage<TJob> {
   // in BeginBatch would be cleared again by the previous batch's writes still queued.
   bool currentBatchEmpty_ = true;
 
-  std::atomic<std::int32_t> queued_{0};
-  std::atomic<bool> disposed_{false};
+  // Changed by the caller's thread at every Store: on a cache line of its own, so that the I/O thread's
+  // reads of the fields beside it do not miss each time.
+  static constexpr std::size_t kCacheLine = 64;
+  alignas(kCacheLine) std::atomic<std::int32_t> queued_{0};
+  alignas(kCacheLine) std::atomic<bool> disposed_{false};
   // Set once the I/O thread has run what was queued before disposal; queued work then does nothing.
   std::atomic<bool> ioStopped_{false};
   // The caller's: the batch new jobs belong to.

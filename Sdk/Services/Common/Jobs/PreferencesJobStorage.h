@@ -155,7 +155,7 @@ void PreferencesJobStorage<TJob>::LoadBatch(std::int32_t batchId) {
     if (piece.empty()) continue;
     try {
       const SerializedJobLine::Parts parts = SerializedJobLine::SplitAtLastComma(piece);
-      const JobEventArgs<TJob> loaded(serializer_->Deserialize(parts.data, parts.additional));
+      const JobEventArgs<TJob> loaded(serializer_->Deserialize(std::string(parts.data), std::string(parts.additional)));
       jobLoaded_.Raise(&Log::Instance(), this, loaded);
     } catch (...) {
       Log::Error(std::current_exception(), "Error deserializing job from preferences.  String: {0}", piece);

@@ -1,6 +1,5 @@
 #include "Sdk/Services/Common/Jobs/SerializedJobLine.h"
 
-#include <array>
 #include <cstddef>
 
 #include "Base/Exception.h"
@@ -25,7 +24,9 @@ template <class Visit>
 void ForLeadingCharacters(std::string_view text, std::size_t units, Visit visit) {
   std::size_t unitIndex = 0;
   for (std::size_t at = 0; at < text.size() && unitIndex < units;) {
-    const sys::Utf8CodePoint decoded = sys::DecodeUtf8At(text, at);
+    const auto byte = static_cast<unsigned char>(text[at]);
+    // Job lines are mostly ASCII, which needs no decoding.
+    const sys::Utf8CodePoint decoded = byte < 0x80 ? sys::Utf8CodePoint{byte, 1, true} : sys::DecodeUtf8At(text, at);
     const std::size_t byteCount = decoded.byteCount == 0 ? 1 : decoded.byteCount;
     const char32_t codePoint = decoded.valid ? decoded.value : U'\uFFFD';
     if (!visit(Character{codePoint, unitIndex, byteCount})) return;
@@ -35,30 +36,32 @@ void ForLeadingCharacters(std::string_view text, std::size_t units, Visit visit)
 }
 
 bool IsControl(char32_t c) { return c <= 0x1F || (c >= 0x7F && c <= 0x9F); }
+
+// A UTF-16 unit stands for at most three bytes (a character of three, or an ill-formed part of up to
+// three), so a longer line is long enough without being measured.
+constexpr std::size_t kMinUnits = 3;
+bool IsTooShort(std::string_view line) { return line.size() < 3 * kMinUnits && sys::Utf16Length(line) < kMinUnits; }
 bool IsWhiteSpace(char32_t c) { return (c >= 0x09 && c <= 0x0D) || c == 0x85; }
 
 }  // namespace
 
 std::optional<std::string> Invalidity(std::string_view line) {
   if (line.empty()) return "Serialized string is null or empty";
-  if (sys::Utf16Length(line) < 3) return "Serialized string is too short";
+  if (IsTooShort(line)) return "Serialized string is too short";
   if (line.size() > MaxLineBytes) {
     return "Serialized string is longer than " + sys::ToInvariantString(static_cast<std::int64_t>(MaxLineBytes)) +
            " bytes";
   }
-  // Reported from the last of them back, as the format's readers always did.
-  std::array<Character, kScannedUnits> leading{};
-  std::size_t count = 0;
+  // The last of them is reported, as the format's readers, scanning back from it, always did.
+  std::optional<Character> wrong;
   ForLeadingCharacters(line, kScannedUnits, [&](const Character& character) {
-    leading[count++] = character;
+    if (IsControl(character.codePoint) && !IsWhiteSpace(character.codePoint)) wrong = character;
     return true;
   });
-  for (std::size_t i = count; i-- > 0;) {
-    if (IsControl(leading[i].codePoint) && !IsWhiteSpace(leading[i].codePoint)) {
-      return "Serialized string contains wrong char with code " +
-             sys::ToInvariantString(static_cast<std::int64_t>(leading[i].codePoint)) + " at position " +
-             sys::ToInvariantString(static_cast<std::int64_t>(leading[i].unitIndex));
-    }
+  if (wrong) {
+    return "Serialized string contains wrong char with code " +
+           sys::ToInvariantString(static_cast<std::int64_t>(wrong->codePoint)) + " at position " +
+           sys::ToInvariantString(static_cast<std::int64_t>(wrong->unitIndex));
   }
   const std::size_t comma = line.rfind(',');
   if (comma == std::string_view::npos) return "Serialized string does not contain 'comma' as separator";
@@ -69,7 +72,7 @@ std::optional<std::string> Invalidity(std::string_view line) {
 Parts SplitAtLastComma(std::string_view line) {
   const std::size_t comma = line.rfind(',');
   if (comma == std::string_view::npos) throw sys::FormatException("The job line has no comma: " + std::string(line));
-  return {std::string(line.substr(0, comma)), std::string(line.substr(comma + 1))};
+  return {line.substr(0, comma), line.substr(comma + 1)};
 }
 
 std::string_view Prefix(std::string_view text, std::size_t units) {

@@ -17,9 +17,10 @@ inline constexpr std::size_t MaxLineBytes = std::size_t{1} << 20;
 // Why `line` may not be stored, or none when it may.
 std::optional<std::string> Invalidity(std::string_view line);
 
+// Views into the line split.
 struct Parts {
-  std::string data;
-  std::string additional;
+  std::string_view data;
+  std::string_view additional;
 };
 // The text before and after the last comma; sys::FormatException when there is no comma.
 Parts SplitAtLastComma(std::string_view line);

@@ -167,9 +167,10 @@ TEST_F(FileJobStorageTest, LoadsTheLastMaxQueuedJobsLinesOfAFile) {
   auto storage = Make(BatcherSettings(64000));
   storage->Init();
   Settle();
-  ASSERT_EQ(loaded_.size(), 64000u);
-  EXPECT_EQ(loaded_.front(), "job6000,x");
-  EXPECT_EQ(loaded_.back(), "job69999,x");
+  // The file is read a block at a time: lines that straddle two blocks come back whole as well.
+  std::vector<std::string> expected;
+  for (int i = 6000; i < 70000; ++i) expected.push_back("job" + std::to_string(i) + ",x");
+  EXPECT_EQ(loaded_, expected);
   EXPECT_TRUE(Logged("Dropped 6000 calls from " + Batch(3).string() + " due to queue size limits."));
   EXPECT_FALSE(fs::exists(Batch(3)));
 }

@@ -1,5 +1,7 @@
 #include "Source/Framework/Services/Analytics/SDK/Sqlite/SqlValueReading.h"
 
+#include <utility>
+
 #include "Source/Framework/Services/Analytics/SDK/Sqlite/Data/SqliteError.h"
 
 namespace TovelGames::Framework::Services::Analytics::SDK::SqlValueReading {
@@ -10,8 +12,8 @@ std::int64_t IntegerOf(const Data::SqlValue& value) {
   throw Data::SqliteError::Mismatch("The column holds no integer: " + Data::ToText(value));
 }
 
-std::string TextOf(const Data::SqlValue& value) {
-  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+std::string TextOf(Data::SqlValue value) {
+  if (auto* text = std::get_if<std::string>(&value)) return std::move(*text);
   if (const auto* blob = std::get_if<Data::SqlBlob>(&value)) return std::string(blob->begin(), blob->end());
   if (std::holds_alternative<std::monostate>(value)) return {};
   throw Data::SqliteError::Mismatch("The column holds no text: " + Data::ToText(value));

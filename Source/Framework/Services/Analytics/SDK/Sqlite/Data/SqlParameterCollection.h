@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Base/OrderedMap.h"
 #include "Source/Framework/Services/Analytics/SDK/Sqlite/Data/SqlValue.h"
 
 namespace TovelGames::Framework::Services::Analytics::SDK::Data {
@@ -15,28 +16,17 @@ class SqlParameterCollection {
   using Entry = std::pair<std::string, SqlValue>;
 
   bool Contains(std::string_view name) const { return Find(name) != nullptr; }
+  // The value of the parameter of that name, or none.
+  const SqlValue* Find(std::string_view name) const { return entries_.Find(std::string(name)); }
   // Replaces the value of a parameter of that name, else adds one.
-  void Set(std::string_view name, SqlValue value) {
-    if (Entry* entry = Find(name)) {
-      entry->second = std::move(value);
-    } else {
-      entries_.emplace_back(std::string(name), std::move(value));
-    }
-  }
-  void Clear() { entries_.clear(); }
-  std::size_t Count() const { return entries_.size(); }
-  const std::vector<Entry>& Entries() const { return entries_; }
+  void Set(std::string_view name, SqlValue value) { entries_.Set(std::string(name), std::move(value)); }
+  void Clear() { entries_.Clear(); }
+  std::size_t Count() const { return entries_.Size(); }
+  const std::vector<Entry>& Entries() const { return entries_.Entries(); }
 
  private:
-  const Entry* Find(std::string_view name) const {
-    for (const auto& entry : entries_) {
-      if (entry.first == name) return &entry;
-    }
-    return nullptr;
-  }
-  Entry* Find(std::string_view name) { return const_cast<Entry*>(std::as_const(*this).Find(name)); }
-
-  std::vector<Entry> entries_;
+  // By name: a batch statement holds hundreds of them.
+  sys::OrderedMap<std::string, SqlValue> entries_;
 };
 
 }  // namespace TovelGames::Framework::Services::Analytics::SDK::Data

@@ -30,9 +30,15 @@ void SqliteCommand::BindParameters() {
   connection_->Handle();  // refuses a closed connection, whose statements may only be finalised
   sqlite3_reset(statement_);
   sqlite3_clear_bindings(statement_);
-  for (const auto& [name, value] : parameters_.Entries()) {
-    const int index = sqlite3_bind_parameter_index(statement_, name.c_str());
-    if (index == 0) throw SqliteError(SQLITE_RANGE, "The statement has no parameter named " + name + ".");
+  // By the statement's own parameters: looking each name up in the statement would take time in the
+  // square of their count.
+  std::size_t bound = 0;
+  const int count = sqlite3_bind_parameter_count(statement_);
+  for (int index = 1; index <= count; ++index) {
+    const char* name = sqlite3_bind_parameter_name(statement_, index);
+    const SqlValue* value = name ? parameters_.Find(name) : nullptr;
+    if (!value) continue;
+    ++bound;
     const int result = std::visit(
         [&](const auto& v) {
           using V = std::decay_t<decltype(v)>;
@@ -50,8 +56,14 @@ void SqliteCommand::BindParameters() {
                              : sqlite3_bind_blob64(statement_, index, v.data(), v.size(), SQLITE_TRANSIENT);
           }
         },
-        value);
+        *value);
     if (result != SQLITE_OK) ThrowLastError(result);
+  }
+  if (bound == parameters_.Count()) return;
+  for (const auto& [name, value] : parameters_.Entries()) {
+    if (sqlite3_bind_parameter_index(statement_, name.c_str()) == 0) {
+      throw SqliteError(SQLITE_RANGE, "The statement has no parameter named " + name + ".");
+    }
   }
 }
 

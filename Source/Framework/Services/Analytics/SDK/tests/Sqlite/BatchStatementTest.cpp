@@ -3,6 +3,7 @@
 
 #include "Source/Framework/Services/Analytics/SDK/Sqlite/Batch/BatchEventFactory.h"
 #include "Source/Framework/Services/Analytics/SDK/Sqlite/Batch/BatchQueryEvent.h"
+#include "Source/Framework/Services/Analytics/SDK/Sqlite/Data/SqliteError.h"
 #include "Source/Framework/Services/Analytics/SDK/tests/Sqlite/SqliteBufferTestSupport.h"
 
 namespace TovelGames::Framework::Services::Analytics::SDK::Batch {
@@ -21,6 +22,26 @@ class BatchStatementTest : public ::testing::Test {
   std::filesystem::path path_ = folder_ / "buffer.db";
   std::unique_ptr<TBufferStorageSqlite> storage_ = Testing::OpenStorage(path_);
 };
+
+TEST_F(BatchStatementTest, ACommandBindsParametersByNameAndRefusesOneItsStatementLacks) {
+  auto connection = std::make_shared<Data::SqliteConnection>("URI=file:" + path_.string());
+  connection->Open();
+  const auto select = Data::SqliteCommand::Create(connection, "SELECT @b - @a AS difference, @b AS b");
+  select->Parameters().Set("@a", std::int64_t{2});
+  select->Parameters().Set("@b", std::int64_t{7});
+  auto reader = select->ExecuteReader();
+  ASSERT_TRUE(reader->Read());
+  EXPECT_EQ(SqlValueReading::IntegerOf(reader->GetValue("difference")), 5);
+  reader->Close();
+
+  select->Parameters().Set("@c", std::int64_t{1});
+  try {
+    select->ExecuteReader();
+    FAIL() << "no error";
+  } catch (const Data::SqliteError& error) {
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("The statement has no parameter named @c."));
+  }
+}
 
 TEST_F(BatchStatementTest, AnInsertBatchRunsEachArmedRowOnce) {
   auto batch = BatchEventFactory::CreateBatchInsertEvent(*storage_);
