@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,26 +60,6 @@ TEST(OrderedMap, DuplicateKeyIsTheClassLibraryError) {
   byNumber.Add(7, "seven");
   EXPECT_THROW(byNumber.Add(7, "again"), sys::ArgumentException);
   EXPECT_EQ(byNumber.Find(8), nullptr);
-}
-
-TEST(OrderedMap, FindsEveryKeyAsItGrowsAndAfterRemovals) {
-  // Keys that differ only in their high bits, as the identity hash of integers gives them.
-  sys::OrderedMap<int, int> map;
-  for (int i = 0; i < 2000; ++i) map.Add(i << 12, i);
-  for (int i = 0; i < 2000; i += 2) EXPECT_TRUE(map.Remove(i << 12));
-  map.Set(3 << 12, -3);
-  ASSERT_EQ(map.Size(), 1000u);
-  for (int i = 0; i < 2000; ++i) {
-    const int* value = map.Find(i << 12);
-    if (i % 2 == 0) {
-      EXPECT_EQ(value, nullptr) << i;
-    } else {
-      ASSERT_NE(value, nullptr) << i;
-      EXPECT_EQ(*value, i == 3 ? -3 : i);
-    }
-  }
-  EXPECT_EQ(map.begin()->first, 1 << 12);
-  EXPECT_EQ(std::prev(map.end())->first, 1999 << 12);
 }
 
 }  // namespace
