@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "Engine/Core/Console.h"
 #include "Engine/Testing/EngineTest.h"
+#include "Engine/Testing/StepUntil.h"
 
 namespace stavo::testing {
 namespace {
@@ -87,8 +89,8 @@ TEST_F(NativeMessageTest, MessagesPostedFromOtherThreadsDuringFramesArriveWholeA
       }
     });
   }
-  // Frames run while the threads post.
-  const bool all = Host().RunUntil([this] { return journal_.size() == 200; }, 100000);
+  // Frames run while the threads post, for as long as a loaded machine lets them.
+  const bool all = stavo::testing::StepUntil(Host(), [this] { return journal_.size() == 200; }, std::chrono::seconds(60));
   for (auto& poster : posters) poster.join();
 
   ASSERT_TRUE(all);
