@@ -166,7 +166,10 @@ class Window:
 
     def matching(self, looks_right):
         frame = self.screen.read()
-        return frame if looks_right(lambda place: self.colour(frame, place)) else None
+        return frame if looks_right(self.view(frame)) else None
+
+    def view(self, frame):
+        return View(self, frame)
 
     def save(self, frame, path):
         frame.write_png(path, self.left, self.top, self.width, self.height)
@@ -199,6 +202,19 @@ class Window:
         xdotool("mousedown", "1")
         time.sleep(0.15)
         xdotool("mouseup", "1")
+
+
+class View:
+    """One frame read through the window: called with a place, the colour there; `region` the pixels of a box."""
+
+    def __init__(self, window, frame):
+        self.window, self.frame = window, frame
+
+    def __call__(self, place):
+        return self.window.colour(self.frame, place)
+
+    def region(self, box):
+        return self.window.region(self.frame, box)
 
 
 # --- What each screen shows -------------------------------------------------------------------------------
@@ -350,7 +366,7 @@ class Player:
         xdotool("mousedown", "1")
         self.window.slide(start, out_of_the_tray, steps=5)
         self.window.slide(out_of_the_tray, end)
-        taken = self.hold_until_over(centres, kinds, in_the_tray)
+        taken = self.hold_until_over(end, centres, kinds, in_the_tray)
         xdotool("mouseup", "1")
         if not taken:
             raise Failure("the press on the tray did not take the piece %s" % (in_the_tray,))
@@ -358,8 +374,7 @@ class Player:
     # The piece rises to its height over a moment, and only while the finger moves: the mouse trembles by a
     # pixel, as a held finger does, until the piece shows over its cells. False when the piece is seen
     # resting in the tray all the while, as over a few polls it would not be while dragged.
-    def hold_until_over(self, centres, kinds, in_the_tray):
-        end = self.window.world(*finger_over(centres))
+    def hold_until_over(self, end, centres, kinds, in_the_tray):
         polls = [0]
 
         def state():
@@ -467,17 +482,17 @@ def languages_shown(at):
 # Sound off and on again, then the game in German and back in English, each seen on the screen: the
 # sound's icon changes and comes back, the Play button's caption is worded apart and then as before.
 def change_the_settings(window, output):
-    english_caption = window.region(window.wait_until("main menu", menu_shown), PLAY_CAPTION)
+    english_caption = window.view(window.wait_until("main menu", menu_shown)).region(PLAY_CAPTION)
     window.click(SETTINGS_BUTTON)
     frame = window.wait_until("the settings", settings_shown)
     window.save(frame, os.path.join(output, "8-settings.png"))
     sound_on = window.region(frame, SOUND_ICON)
     window.click(SOUND_BUTTON)
-    window.save(window.wait_until("the sound switched off", lambda at: window.region(
-        window.screen.read(), SOUND_ICON) != sound_on), os.path.join(output, "9-sound-off.png"))
+    window.save(window.wait_until("the sound switched off", lambda at: at.region(SOUND_ICON) != sound_on),
+                os.path.join(output, "9-sound-off.png"))
     window.click(SOUND_BUTTON)
-    window.save(window.wait_until("the sound switched on again", lambda at: window.region(
-        window.screen.read(), SOUND_ICON) == sound_on), os.path.join(output, "10-sound-on.png"))
+    window.save(window.wait_until("the sound switched on again", lambda at: at.region(SOUND_ICON) == sound_on),
+                os.path.join(output, "10-sound-on.png"))
     for language, button, shown, name in (
             ("German", DEUTSCH_BUTTON, lambda caption: caption != english_caption, "11-in-german.png"),
             ("English", ENGLISH_BUTTON, lambda caption: caption == english_caption, "12-in-english.png")):
@@ -487,8 +502,9 @@ def change_the_settings(window, output):
         window.click(LANGUAGE_BUTTON)
         window.wait_until("the list of languages", languages_shown)
         window.click(button)
-        window.save(window.wait_until("the main menu in " + language, lambda at: menu_shown(at) and shown(
-            window.region(window.screen.read(), PLAY_CAPTION))), os.path.join(output, name))
+        window.save(window.wait_until("the main menu in " + language,
+                                      lambda at: menu_shown(at) and shown(at.region(PLAY_CAPTION))),
+                    os.path.join(output, name))
 
 
 def first_share_page(at):
@@ -498,8 +514,9 @@ def first_share_page(at):
 def turn_to_the_second_share_page(player):
     window = player.window
     # A game that reached a new level shows its reward first.
-    if not first_share_page(lambda place: window.colour(window.wait_until(
-            "the first share page or a reward", lambda at: first_share_page(at) or white(at(REWARD_PANEL))), place)):
+    shown = window.wait_until("the first share page or a reward",
+                              lambda at: first_share_page(at) or white(at(REWARD_PANEL)))
+    if not first_share_page(window.view(shown)):
         window.click(REWARD_CLOSE)
         player.save(player.look(), "5-reward-closed.png")
     window.wait_until("the first share page", first_share_page)
