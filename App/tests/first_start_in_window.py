@@ -168,6 +168,19 @@ class Window:
         frame = self.screen.read()
         return frame if looks_right(self.view(frame)) else None
 
+    # As wait_until, and the box has come to rest: it shows the same pixels as at the poll before, so a
+    # panel still sliding in or a button still changing is not taken for what it ends as.
+    def wait_until_still(self, what, looks_right, box):
+        before = []
+
+        def at_rest():
+            frame = self.matching(looks_right)
+            pixels = None if frame is None else self.region(frame, box)
+            still = pixels is not None and before == [pixels]
+            before[:] = [pixels]
+            return frame if still else None
+        return wait_for(what, at_rest, self.game)
+
     def view(self, frame):
         return View(self, frame)
 
@@ -482,14 +495,15 @@ def languages_shown(at):
 # Sound off and on again, then the game in German and back in English, each seen on the screen: the
 # sound's icon changes and comes back, the Play button's caption is worded apart and then as before.
 def change_the_settings(window, output):
-    english_caption = window.view(window.wait_until("main menu", menu_shown)).region(PLAY_CAPTION)
+    english_caption = window.view(window.wait_until_still("main menu", menu_shown, PLAY_CAPTION)).region(PLAY_CAPTION)
     window.click(SETTINGS_BUTTON)
-    frame = window.wait_until("the settings", settings_shown)
+    frame = window.wait_until_still("the settings", settings_shown, SOUND_ICON)
     window.save(frame, os.path.join(output, "8-settings.png"))
     sound_on = window.region(frame, SOUND_ICON)
     window.click(SOUND_BUTTON)
-    window.save(window.wait_until("the sound switched off", lambda at: at.region(SOUND_ICON) != sound_on),
-                os.path.join(output, "9-sound-off.png"))
+    sound_off = window.wait_until_still("the sound switched off",
+                                        lambda at: at.region(SOUND_ICON) != sound_on, SOUND_ICON)
+    window.save(sound_off, os.path.join(output, "9-sound-off.png"))
     window.click(SOUND_BUTTON)
     window.save(window.wait_until("the sound switched on again", lambda at: at.region(SOUND_ICON) == sound_on),
                 os.path.join(output, "10-sound-on.png"))
