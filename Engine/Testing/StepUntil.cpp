@@ -15,9 +15,10 @@ bool StepUntil(HeadlessHost& host, const std::function<bool()>& done, std::chron
 }
 
 bool StepInRealTime(HeadlessHost& host, const std::function<bool()>& done, RealTimeSteps steps) {
-  for (int frame = 0; frame < steps.frames && !done(); ++frame) {
+  const auto deadline = std::chrono::steady_clock::now() + steps.guard;
+  while (!done() && std::chrono::steady_clock::now() < deadline) {
     host.AdvanceRealTime(steps.frameSeconds);
-    host.Step();
+    if (!host.Step()) break;
     std::this_thread::sleep_for(steps.pause);
   }
   return done();

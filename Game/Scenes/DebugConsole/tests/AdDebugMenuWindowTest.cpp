@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -51,16 +50,12 @@ class AdDebugMenuWindowTest : public ::testing::Test, public testing::MenuWindow
         3, "app-1",
         std::make_shared<Qalvi::QADE::QadeContext>(std::make_shared<Qalvi::QADE::UserContext>(), "2.15.4", true),
         "1.0");
-    RunUntil([this] { return facade_->IsInitialized(); });
+    EXPECT_TRUE(RunUntil([this] { return facade_->IsInitialized(); }));
   }
   ~AdDebugMenuWindowTest() override { Qalvi::QADE::testing::ForgetAdEngineRun(); }
 
   stavo::Engine& GetEngine() { return host_.GetEngine(); }
   stavo::DesktopHost& WindowHost() override { return host_; }
-  void RunUntil(const std::function<bool()>& done) {
-    for (int frame = 0; frame < 2000 && !done(); ++frame) RunFrames(1);
-    ASSERT_TRUE(done());
-  }
 
   void Screenshot(const std::string& name) {
     RunFrames(1);
@@ -98,7 +93,7 @@ TEST_F(AdDebugMenuWindowTest, TheConsoleLineOpensTheMenuWhoseRewardedPanelShowsT
   ClickCell("Banner");
   ClickCell("Bottom banner");
   ClickOn(ChildOf(ChildOf(Named("BannerAd"), "CreateRow"), "Show"));
-  RunUntil([this] { return static_cast<bool>(GetEngine().Find("Ok")); });
+  ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(GetEngine().Find("Ok")); }));
   DismissDialogs();
   Screenshot("banner-shown");
   ClickOn(ChildOf(Named("Toolbar"), "Back"));
@@ -124,7 +119,7 @@ TEST_F(AdDebugMenuWindowTest, TheConsoleLineOpensTheMenuWhoseRewardedPanelShowsT
   ASSERT_TRUE(GetEngine().Find("RewardedAd"));
   EXPECT_TRUE(facade_->IsRewardedAdExists("plovix_rewarded_coins"));
   ClickOn(ChildOf(ChildOf(Named("RewardedAd"), "Buttons0"), "Precache"));
-  RunUntil([this] { return static_cast<bool>(GetEngine().Find("Ok")); });
+  ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(GetEngine().Find("Ok")); }));
   Screenshot("rewarded-loaded");
   DismissDialogs();
   Screenshot("rewarded-page");

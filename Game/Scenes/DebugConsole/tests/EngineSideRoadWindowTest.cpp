@@ -8,14 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Engine/Desktop/DesktopHost.h"
@@ -86,14 +84,6 @@ class EngineSideRoadWindowTest : public ::testing::Test, public testing::MenuWin
 
   stavo::Engine& GetEngine() { return host_.GetEngine(); }
   stavo::DesktopHost& WindowHost() override { return host_; }
-  // Frames in real time, which the local server's answers need.
-  bool RunUntil(const std::function<bool()>& done) {
-    for (int frame = 0; frame < 2000 && !done(); ++frame) {
-      host_.Run(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return done();
-  }
 
   void Screenshot(const std::string& name) {
     RunFrames(1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <thread>
 
 #include "Engine/Desktop/Testing/MouseEvents.h"
 #include "Engine/UI/RectTransform.h"
@@ -12,6 +13,15 @@
 namespace Plovix::Scenes::testing {
 
 void MenuWindowMouse::RunFrames(int frames) { ASSERT_EQ(WindowHost().Run(frames), frames); }
+
+bool MenuWindowMouse::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds guard) {
+  const auto deadline = std::chrono::steady_clock::now() + guard;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline || WindowHost().Run(1) != 1) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
 
 stavo::SceneObject& MenuWindowMouse::Named(const std::string& name) {
   const auto found = WindowHost().GetEngine().Find(name);

@@ -3,6 +3,8 @@
 // name and clicked at their centre, the menu's cells by id, its dialogs answered with OK. Each click
 // runs the frames the press and the release need on the test's host. Main thread.
 
+#include <chrono>
+#include <functional>
 #include <string>
 
 #include "Engine/Desktop/DesktopHost.h"
@@ -15,6 +17,9 @@ class MenuWindowMouse {
   virtual ~MenuWindowMouse() = default;
 
   void RunFrames(int frames);
+  // Frames until `done` holds, against a wall-clock guard: the local server's answers and the engine's
+  // delayed runs come in real time, however many frames a machine runs meanwhile.
+  bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds guard = std::chrono::seconds(30));
   stavo::SceneObject& Named(const std::string& name);
   static stavo::SceneObject& ChildOf(stavo::SceneObject& parent, const std::string& name);
   // The mouse pressed and released on the element's centre, in window pixels from the top left.

@@ -1,9 +1,8 @@
 #include "Sdk/Ads/DebugMenu/tests/AdPanelTestSupport.h"
 
-#include <chrono>
-#include <thread>
 #include <utility>
 
+#include "Engine/Testing/StepUntil.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Image.h"
@@ -36,6 +35,7 @@ bool Logged(const stavo::ConsoleCapture& console, std::string_view part) {
 }
 
 AdPanelTest::AdPanelTest() {
+  Host().SetFrameDelta(kFrameSeconds);
   SceneObject& events = NewObject("EventSystem");
   events.AddComponent<stavo::EventSystem>();
   events.AddComponent<stavo::PointerClicks>();
@@ -87,18 +87,13 @@ AdPanelTest::~AdPanelTest() {
 }
 
 bool AdPanelTest::StepUntil(const std::function<bool()>& done) {
-  for (int frame = 0; frame < 400 && !done(); ++frame) {
-    Host().AdvanceRealTime(kFrameSeconds);
-    Host().Step(kFrameSeconds);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return done();
+  return stavo::testing::StepInRealTime(Host(), done, {.frameSeconds = kFrameSeconds});
 }
 
 void AdPanelTest::StepSeconds(double seconds) {
   for (double stepped = 0; stepped < seconds - 1e-9; stepped += kFrameSeconds) {
     Host().AdvanceRealTime(kFrameSeconds);
-    Host().Step(kFrameSeconds);
+    Host().Step();
   }
 }
 

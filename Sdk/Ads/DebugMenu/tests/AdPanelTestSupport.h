@@ -34,7 +34,7 @@ class AdPanelTest : public StartedFacadeTest {
   AdPanelTest();
   ~AdPanelTest() override;
 
-  // Frames of 0.05 s of game and real time until `done`, at most 20 s.
+  // Frames of 0.05 s of game and real time until `done`.
   bool StepUntil(const std::function<bool()>& done);
   void StepSeconds(double seconds);
 

@@ -76,9 +76,9 @@ class QADEManagerEngineSideTests : public stavo::testing::EngineTest {
   }
 
   // Steps frames a twentieth of a second of engine time apart, each after 10 ms of wall time, until
-  // `done` holds; false after `seconds` of engine time.
-  bool StepFor(const std::function<bool()>& done, int seconds = 5) {
-    return stavo::testing::StepInRealTime(Host(), done, {.frames = seconds * 20, .pause = std::chrono::milliseconds(10)});
+  // `done` holds.
+  bool StepFor(const std::function<bool()>& done) {
+    return stavo::testing::StepInRealTime(Host(), done, {.pause = std::chrono::milliseconds(10)});
   }
 
   // The first uploaded report event of that type; none before one was uploaded.
@@ -190,7 +190,7 @@ TEST_F(QADEManagerEngineSideTests, TheGamesRewardedSlotIsShownOnThePlatformHelpe
   EXPECT_EQ(sdk_.Helper().CallTextsOf("createInterstitialAdContainer").size(), 1U);
   EXPECT_EQ(sdk_.Helper().CallTextsOf("showAdCreativeAdapter").size(), 1U);
   // Held for its close delay, then closed with its credit, which the engine server validates.
-  ASSERT_TRUE(StepFor([&] { return events.size() >= 3; }, 20)) << ::testing::PrintToString(events);
+  ASSERT_TRUE(StepFor([&] { return events.size() >= 3; })) << ::testing::PrintToString(events);
   EXPECT_EQ(events, (Texts{"displayed", "dismissed with credit", "credited COINS 5 on level_end"}));
   EXPECT_EQ(server_.Requests(FakeEngineServer::CompleteActivity).size(), 1U);
   EXPECT_EQ(sdk_.Helper().CallTextsOf("closeAdContainer").size(), 1U);

@@ -82,9 +82,9 @@ class QADEManagerStartTests : public stavo::testing::EngineTest {
                        [&](const std::string& line) { return line.find(text) != std::string::npos; });
   }
 
-  // Steps frames with `seconds` of real time between them until `done` holds; false after `frames`.
-  bool StepInRealTime(const std::function<bool()>& done, double seconds, int frames = 400) {
-    return stavo::testing::StepInRealTime(Host(), done, {.frameSeconds = seconds, .frames = frames});
+  // Steps frames with `seconds` of real time between them until `done` holds.
+  bool StepInRealTime(const std::function<bool()>& done, double seconds) {
+    return stavo::testing::StepInRealTime(Host(), done, {.frameSeconds = seconds});
   }
 
   // A user context with the social network's authorisation, which the experiment needs.

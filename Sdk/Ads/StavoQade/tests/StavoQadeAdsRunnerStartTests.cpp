@@ -5,14 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "Base/DateTime.h"
 #include "Base/TypeRegistry.h"
+#include "Engine/Testing/StepUntil.h"
 #include "Sdk/Ads/Engine/AdJson.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
 #include "Sdk/Ads/Engine/CollectionUtil.h"
@@ -104,24 +106,28 @@ class StavoQadeAdsRunnerStartTest : public EngineRequestTest {
     return *runner_;
   }
 
-  // The uploaded event of that type, once one was uploaded within `seconds` of engine time.
-  LooseMapPtr Uploaded(const std::string& type, int seconds = 5) {
+  // The first uploaded event of that type, once one was uploaded (frames a twentieth of a second of
+  // engine time apart, so the reports flush as the engine's clock moves on).
+  LooseMapPtr Uploaded(const std::string& type) {
     LooseMapPtr found;
-    for (int step = 0; step < seconds * 20 && !found; ++step) {
-      Host().AdvanceRealTime(0.05);
-      Host().Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      const auto requests = server_.Requests(FakeEngineServer::Report);
-      for (std::size_t index = firstUpload_; index < requests.size(); ++index) {
-        const auto body = requests[index].Json();
-        const auto events = body ? Util::CollectionUtil::GetList(*body, "events", nullptr) : nullptr;
-        for (const auto& entry : events ? *events : Core::Util::LooseList{}) {
-          const auto* fields = entry.As<LooseMapPtr>();
-          if (fields && Util::CollectionUtil::GetString(**fields, "type", "") == type) found = *fields;
+    stavo::testing::StepInRealTime(Host(), [&] { return (found = FirstUploaded(type)) != nullptr; },
+                                   {.pause = std::chrono::milliseconds(5)});
+    return found;
+  }
+
+  LooseMapPtr FirstUploaded(const std::string& type) const {
+    for (const auto& request : server_.Requests(FakeEngineServer::Report)) {
+      const auto body = request.Json();
+      const auto events = body ? Util::CollectionUtil::GetList(*body, "events", nullptr) : nullptr;
+      for (const auto& entry : events ? *events : Core::Util::LooseList{}) {
+        const auto* fields = entry.As<LooseMapPtr>();
+        if (fields && Util::CollectionUtil::GetString(**fields, "type", "") == type &&
+            Util::CollectionUtil::GetLong(**fields, "timestamp", 0) >= caseStart_) {
+          return *fields;
         }
       }
     }
-    return found;
+    return nullptr;
   }
 
   static std::string Text(const LooseMapPtr& fields, const std::string& key) {
@@ -134,8 +140,9 @@ class StavoQadeAdsRunnerStartTest : public EngineRequestTest {
   }
 
   std::shared_ptr<StavoQadeAdsRunner> runner_;
-  // Uploads before this one belong to an earlier case.
-  std::size_t firstUpload_ = 0;
+  // Events made before this time (UTC milliseconds) belong to an earlier case: a disposed runner's
+  // batch whose answer it did not live to read stays stored, and the next runner sends it again.
+  std::int64_t caseStart_ = 0;
 };
 
 TEST_F(StavoQadeAdsRunnerStartTest, TheMediatorExperimentChoosesTheTypeAndTheReportedName) {
@@ -154,7 +161,7 @@ TEST_F(StavoQadeAdsRunnerStartTest, TheMediatorExperimentChoosesTheTypeAndTheRep
        }) {
     SCOPED_TRACE(members);
     console_.Clear();
-    firstUpload_ = server_.Requests(FakeEngineServer::Report).size();
+    caseStart_ = sys::DateTime::UtcNow().ToUnixMilliseconds();
     Journal() = {};
     auto& runner = StartWith(members);
     EXPECT_TRUE(Logged(std::string("StavoQadeAdsRunner: mediator type is ") + type));

@@ -102,10 +102,9 @@ class QADEInternalEngineSideTest : public QADEInternalTest {
         [this](AdEventArgs::AdEventSender, const AdEventArgs::SdkInitializedEventArgs& args) { ends_.push_back(args.Success); });
   }
 
-  // Frames a twentieth of a second of engine time apart, each after 10 ms of wall time, for at most
-  // `seconds` of engine time.
-  bool StepInRealTime(const std::function<bool()>& done, int seconds = 20) {
-    return stavo::testing::StepInRealTime(Host(), done, {.frames = seconds * 20, .pause = std::chrono::milliseconds(10)});
+  // Frames a twentieth of a second of engine time apart, each after 10 ms of wall time, until `done` holds.
+  bool StepInRealTime(const std::function<bool()>& done) {
+    return stavo::testing::StepInRealTime(Host(), done, {.pause = std::chrono::milliseconds(10)});
   }
 
   Engine::testing::FakeEngineServer server_;
@@ -151,13 +150,13 @@ TEST_F(QADEInternalEngineSideTest, WithAMediatorPlugInTheGamesSlotsAreShownOnThe
 
   // Shown at once, the banner appears when its first answer has loaded.
   adapter->ShowBannerAd("ban");
-  ASSERT_TRUE(StepInRealTime([&events] { return !events.empty(); }, 5));
+  ASSERT_TRUE(StepInRealTime([&events] { return !events.empty(); }));
   EXPECT_EQ(sdk_.Helper().CallTextsOf("onAdVisibleCreativeAdapter").size(), 1U) << "drawn by the helper";
 
   adapter->PrecacheInterstitialAd("i12");
   adapter->PrecacheRewardedAd("rv");
   ASSERT_TRUE(StepInRealTime(
-      [this] { return adapter->IsInterstitialAdAvailable("i12") && adapter->IsRewardedAdAvailable("rv"); }, 5));
+      [this] { return adapter->IsInterstitialAdAvailable("i12") && adapter->IsRewardedAdAvailable("rv"); }));
   adapter->ShowInterstitialAd("i12", "between-games");
   ASSERT_TRUE(StepInRealTime([&events] { return events.size() >= 2; }));
   adapter->ShowRewardedAd("rv", "shop");
