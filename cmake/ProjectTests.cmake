@@ -9,7 +9,13 @@ function(plovix_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE project_warnings ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   # The test files, heavy with the test frameworks' templates, compile in about half the time at -O1, and
-  # no test depends on the speed of its own code; a Debug build keeps -O0.
-  target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+  # no test depends on the speed of its own code; a Debug build keeps -O0. Under AddressSanitizer they
+  # take -O0 as well: its instrumentation, optimised, doubled their compile time, and the product's code
+  # they test stays at the tree's -O1.
+  if(PLOVIX_SANITIZER STREQUAL "address")
+    target_compile_options(${name} PRIVATE -O0)
+  else()
+    target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "PLOVIX_TEST=1")
 endfunction()
