@@ -29,6 +29,8 @@ class ShellStart {
     host_.reset();
   }
 
+  stavo::HeadlessHost& Host() const { return *host_; }
+
  private:
   std::unique_ptr<stavo::HeadlessHost> host_;
 };

@@ -218,7 +218,12 @@ void PavixProxyServiceInternal::DiscardQJwtToken(const Targets& targets) {
   const std::string target = CreateProxyTarget(targets);
   const std::string key = _qJwt->Key(target);
   _qJwt->tokens.erase(target);
-  if (_persistencyService) _persistencyService->Remove(key);
+  if (_persistencyService) {
+    // Flushed at once, as a fetched token is stored: a kill before the next flush would bring the
+    // refused token back at the next start.
+    _persistencyService->Remove(key);
+    _persistencyService->PersistData();
+  }
   logger().Debug("The refused token is discarded; the next request fetches a new one: " + key);
 }
 

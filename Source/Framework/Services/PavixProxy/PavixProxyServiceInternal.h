@@ -50,7 +50,8 @@ class PavixProxyServiceInternal : public Core::Network::URApiInternalAbstract,
   void GetQJwtToken(const Targets& targets, OnToken<Common::QJwtToken> onSuccess, OnError onFail);
   IPavixProxyService::TokenTask<Common::TJwtToken> GetTJwtTokenAsync(const Targets& targets);
   IPavixProxyService::TokenTask<Common::QJwtToken> GetQJwtTokenAsync(const Targets& targets);
-  // Drops the target's QJWT from memory and store; a fetch in flight still completes and is kept.
+  // Drops the target's QJWT from memory and from the store, durably at once; a fetch in flight still
+  // completes and is kept.
   void DiscardQJwtToken(const Targets& targets);
 
   void PostIAPScreen(const std::string& qid, std::function<void(std::shared_ptr<TPostIAPScreenResponse>)> onSuccess,

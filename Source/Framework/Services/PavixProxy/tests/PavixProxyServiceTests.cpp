@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -136,6 +137,33 @@ TEST_F(PavixProxyServiceTest, FirstRunFetchesBothTokensStoresThemProtectedAndARe
   ASSERT_EQ(outcomes.tokens.size(), 3U);
   EXPECT_EQ(outcomes.tokens[2]->TokenString, "q1");
   EXPECT_EQ(server.Requests().size(), 2U);
+}
+
+// The app may be killed at any moment after the back-end refused the QJWT, without the quit that
+// flushes the store.
+TEST_F(PavixProxyServiceTest, ADiscardedQJwtStaysDiscardedAcrossAKillAndTheNextStartFetchesANewOne) {
+  server.Answer("/get-auth-token", HttpAnswer{200, {}, R"({"status":"ok","authToken":"t1"})", {}});
+  const auto issued = std::make_shared<std::atomic<int>>(0);
+  server.Respond("/get-integration-auth-token", [issued](const stavo::testing::ReceivedRequest&) {
+    return HttpAnswer{200, {}, R"({"integrationAuthToken":"q)" + std::to_string(++*issued) + "\"}", {}};
+  });
+  auto service = Start();
+  Outcomes<QJwtToken> outcomes;
+  service->GetQJwtToken(outcomes.OnSuccess(), outcomes.OnError());
+  Await(outcomes, 1);
+  service->DiscardQJwtToken();
+
+  const std::string onDisk = Persistence::Testing::PreferencesOnDisk(folder_.Path());
+  EXPECT_EQ(onDisk.find("QJWT_TOKEN_KEY_generic"), std::string::npos);
+  EXPECT_NE(onDisk.find("TJWT_TOKEN_KEY_generic"), std::string::npos) << "the maker's JWT stays";
+  StartHost(Config());
+  persistence = Persistence::Testing::NewPreferencesPersistence();
+  auto restarted = Start();
+  restarted->GetQJwtToken(outcomes.OnSuccess(), outcomes.OnError());
+  Await(outcomes, 2);
+  ASSERT_EQ(outcomes.tokens.size(), 2U);
+  EXPECT_EQ(outcomes.tokens[1]->TokenString, "q2");
+  EXPECT_EQ(RequestsTo("/get-auth-token").size(), 1U);
 }
 
 TEST_F(PavixProxyServiceTest, CallersOfOneFrameShareOneFetchAndItsFailure) {
