@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-#include <thread>
 
 #include "Engine/Desktop/Testing/MouseEvents.h"
+#include "Engine/Desktop/Testing/WindowWaits.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScreenRect.h"
 #include "Sdk/Ads/DebugMenu/QADECell.h"
@@ -14,18 +14,13 @@ namespace Plovix::Scenes::testing {
 
 void MenuWindowMouse::RunFrames(int frames) { ASSERT_EQ(WindowHost().Run(frames), frames); }
 
-bool MenuWindowMouse::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds guard) {
-  const auto deadline = std::chrono::steady_clock::now() + guard;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline || WindowHost().Run(1) != 1) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
-}
+bool MenuWindowMouse::RunUntil(const std::function<bool()>& done) { return stavo::testing::RunUntil(WindowHost(), done); }
 
 stavo::SceneObject& MenuWindowMouse::Named(const std::string& name) {
-  const auto found = WindowHost().GetEngine().Find(name);
-  if (!found) throw std::runtime_error("no object " + name);
+  stavo::Ref<stavo::SceneObject> found;
+  if (!RunUntil([&] { return static_cast<bool>(found = WindowHost().GetEngine().Find(name)); })) {
+    throw std::runtime_error("no object " + name);
+  }
   return *found.Get();
 }
 
@@ -41,16 +36,21 @@ void MenuWindowMouse::ClickOn(stavo::SceneObject& element) {
   const int x = static_cast<int>((rect.min.x + rect.max.x) / 2);
   const int y = WindowHost().GetEngine().GetScreen().height - static_cast<int>((rect.min.y + rect.max.y) / 2);
   stavo::testing::PushMouseButton(true, x, y);
-  RunFrames(1);
+  ASSERT_TRUE(stavo::testing::RunUntilInputRead(WindowHost()));
   stavo::testing::PushMouseButton(false, x, y);
-  RunFrames(2);
+  ASSERT_TRUE(stavo::testing::RunUntilInputRead(WindowHost()));
 }
 
 void MenuWindowMouse::ClickCell(const std::string& id) {
-  for (const auto& cell : WindowHost().GetEngine().FindObjectsOfType<Qalvi::QADE::DebugMenu::QADECell>()) {
-    if (cell->Id() == id && !cell->IsPendingDestroy()) return ClickOn(cell->GetSceneObject());
-  }
-  FAIL() << "no cell " << id;
+  stavo::SceneObject* shown = nullptr;
+  const auto findCell = [&] {
+    for (const auto& cell : WindowHost().GetEngine().FindObjectsOfType<Qalvi::QADE::DebugMenu::QADECell>()) {
+      if (cell->Id() == id && !cell->IsPendingDestroy()) shown = &cell->GetSceneObject();
+    }
+    return shown != nullptr;
+  };
+  if (!RunUntil(findCell)) FAIL() << "no cell " << id;
+  ClickOn(*shown);
 }
 
 void MenuWindowMouse::DismissDialogs() {
