@@ -113,10 +113,14 @@ bool ServiceLocator::BootService(const ServiceKey& serviceKey, const std::shared
   if (serviceDict_.Contains(serviceKey)) return false;
   try {
     auto decorator = std::make_unique<ServiceDecorator>(service);
+    // The key's name is a demangled type name: made only for a line that is written.
+    const auto logInfo = [&serviceKey](const char* message) {
+      if (logger().IsLoggable(Logging::LogLevel::Info)) logger().Info(message, serviceKey.FullName());
+    };
     decorator->Awake();
-    logger().Info("Service '{0}' is awake!", serviceKey.FullName());
+    logInfo("Service '{0}' is awake!");
     decorator->Start();
-    logger().Info("Service '{0}' is started!", serviceKey.FullName());
+    logInfo("Service '{0}' is started!");
     serviceDict_.Add(serviceKey, std::move(decorator));
     return true;
   } catch (...) {
