@@ -93,6 +93,7 @@ void SelectAdsAnswerMapping(benchmark::State& state) {
   state.counters["nlohmann_us"] = benchmark::Counter(1e6 * bare / iterations);
   state.counters["mapping_us"] = benchmark::Counter(1e6 * ours / iterations);
   state.counters["ratio"] = benchmark::Counter(ours / bare);
+  state.counters["ratio_goal"] = benchmark::Counter(1.0);
 }
 BENCHMARK(SelectAdsAnswerMapping);
 

@@ -156,6 +156,7 @@ void AnalyticsBufferVersusBareLoops(benchmark::State& state) {
   state.counters["bare_read_ms"] = bareReadSeconds * 1000 / iterations;
   state.counters["insert_ratio"] = bareInsertSeconds > 0 ? insertSeconds / bareInsertSeconds : 0;
   state.counters["read_ratio"] = bareReadSeconds > 0 ? readSeconds / bareReadSeconds : 0;
+  state.counters["read_ratio_goal"] = 1.5;
 }
 BENCHMARK(AnalyticsBufferVersusBareLoops)->Unit(benchmark::kMillisecond)->Iterations(5);
 

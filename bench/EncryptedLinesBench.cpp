@@ -220,6 +220,7 @@ void Report(benchmark::State& state, const Totals& totals) {
   state.counters["bare_file_ms"] = perIteration(totals.bareFile);
   state.counters["bare_aes_ms"] = perIteration(totals.bareAes);
   state.counters["ratio"] = benchmark::Counter(totals.lines / totals.bareFile);
+  state.counters["ratio_goal"] = benchmark::Counter(1.3);
   state.counters["aes_ratio"] = benchmark::Counter(totals.lines / totals.bareAes);
 }
 

@@ -92,6 +92,7 @@ void FileJobStorageStoreVersusFwrite(benchmark::State& state) {
   state.counters["store_ms"] = storeSeconds * 1000 / iterations;
   state.counters["bare_fwrite_ms"] = bareSeconds * 1000 / iterations;
   state.counters["store_ratio"] = bareSeconds > 0 ? storeSeconds / bareSeconds : 0;
+  state.counters["store_ratio_goal"] = 2;
 }
 BENCHMARK(FileJobStorageStoreVersusFwrite)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -132,6 +133,7 @@ void FileJobStorageInitVersusGetline(benchmark::State& state) {
   state.counters["init_ms"] = initSeconds * 1000 / iterations;
   state.counters["bare_getline_ms"] = bareSeconds * 1000 / iterations;
   state.counters["init_ratio"] = bareSeconds > 0 ? initSeconds / bareSeconds : 0;
+  state.counters["init_ratio_goal"] = 2;
 }
 BENCHMARK(FileJobStorageInitVersusGetline)->Unit(benchmark::kMillisecond)->Iterations(1);
 

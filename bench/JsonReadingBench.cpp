@@ -146,6 +146,7 @@ void JsonReading(benchmark::State& state, JsonDocument document) {
   state.counters["sax_us"] = benchmark::Counter(1e6 * sax / iterations);
   state.counters["nlohmann_us"] = benchmark::Counter(1e6 * nlohmann / iterations);
   state.counters["ratio"] = benchmark::Counter(pull / sax);
+  state.counters["ratio_goal"] = benchmark::Counter(1.0);
   state.counters["nlohmann_ratio"] = benchmark::Counter(pull / nlohmann);
 }
 BENCHMARK_CAPTURE(JsonReading, device_information, JsonDocument::DeviceInformation)

@@ -133,6 +133,7 @@ void JsonWriting(benchmark::State& state, JsonDocument document) {
   state.SetBytesProcessed(static_cast<std::int64_t>(iterations * static_cast<double>(text.size())));
   state.counters["rapidjson_us"] = benchmark::Counter(1e6 * rapid / iterations);
   state.counters["ratio"] = benchmark::Counter(ours / rapid);
+  state.counters["ratio_goal"] = benchmark::Counter(1.0);
 }
 BENCHMARK_CAPTURE(JsonWriting, device_information, JsonDocument::DeviceInformation)
     ->UseManualTime()

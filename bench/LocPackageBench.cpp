@@ -141,6 +141,7 @@ void LocPackageDeserialize(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
   state.counters["bare_ms"] = benchmark::Counter(1000 * bare / static_cast<double>(state.iterations()));
   state.counters["ratio"] = benchmark::Counter(reader / bare);
+  state.counters["ratio_goal"] = benchmark::Counter(3);
 }
 BENCHMARK(LocPackageDeserialize)->UseManualTime()->Unit(benchmark::kMillisecond);
 

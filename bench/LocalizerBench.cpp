@@ -80,6 +80,7 @@ void TranslateTwoTokens(benchmark::State& state) {
   }
   state.counters["bare_ns"] = benchmark::Counter(1e9 * bare / static_cast<double>(state.iterations()));
   state.counters["ratio"] = benchmark::Counter(translated / bare);
+  state.counters["ratio_goal"] = benchmark::Counter(3);
 }
 BENCHMARK(TranslateTwoTokens)->UseManualTime()->Unit(benchmark::kNanosecond);
 

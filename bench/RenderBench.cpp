@@ -163,6 +163,7 @@ void RenderGameFrame(benchmark::State& state) {
   }
   state.counters["pixman_ms"] = benchmark::Counter(1000 * pixman / static_cast<double>(state.iterations()));
   state.counters["ratio"] = benchmark::Counter(rendered / pixman);
+  state.counters["ratio_goal"] = benchmark::Counter(1.5);
 }
 BENCHMARK(RenderGameFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,11 +1,13 @@
 // One share image as the game-over screen makes it: a 5 × 5 board of cells with a block on each and a
 // UI overlay of a banner and a panel, drawn off screen at 865 × 445, read back into a texture and
-// PNG-encoded. BarePngEncode hands the same pixels straight to libpng: the floor the pipeline is
-// measured against.
+// PNG-encoded. Beside it, the same pixels handed straight to libpng: the floor the pipeline is measured
+// against (`ratio`: the pipeline's time over the bare encode's).
 
 #include <benchmark/benchmark.h>
 #include <png.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -99,6 +101,26 @@ void QueueSharePage(SceneObjectRenderer& renderer, stavo::SceneObject& board, st
   renderer.AddRenderToQueue(std::move(request));
 }
 
+// libpng alone, over the same pixels.
+std::size_t BarePngEncode(const stavo::PixelSurface& pixels, std::vector<std::uint8_t>& encoded) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(pixels.width());
+  image.height = static_cast<png_uint_32>(pixels.height());
+  image.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+  encoded.resize(size);
+  png_image_write_to_memory(&image, encoded.data(), &size, 0, pixels.data(), pixels.pitch(), nullptr);
+  png_image_free(&image);
+  return size;
+}
+
+double SecondsOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void RenderReadAndEncodeShareImage(benchmark::State& state) {
   const SilentConsole silent;
   const stavo::testing::TemporaryFolder folder;
@@ -110,39 +132,24 @@ void RenderReadAndEncodeShareImage(benchmark::State& state) {
   host.Step();
 
   std::shared_ptr<stavo::Texture2D> rendered;
-  for (auto _ : state) {
-    QueueSharePage(renderer, board, overlay, rendered);
-    host.Step();  // drawn and read back at the end of this frame
-    host.Step();  // put away at the end of this one
-    benchmark::DoNotOptimize(rendered->EncodeToPNG());
-  }
-}
-BENCHMARK(RenderReadAndEncodeShareImage)->Unit(benchmark::kMillisecond);
-
-void BarePngEncode(benchmark::State& state) {
-  const SilentConsole silent;
-  const stavo::testing::TemporaryFolder folder;
-  stavo::HeadlessHost host(stavo::testing::TestConfig(folder.Path()));
-  SceneObjectRenderer renderer;
-  std::shared_ptr<stavo::Texture2D> rendered;
-  QueueSharePage(renderer, ShareBoard(host.GetEngine()), ShareOverlay(host.GetEngine()), rendered);
-  host.RunFrames(3);
-  const stavo::PixelSurface& pixels = rendered->pixels();
-
   std::vector<std::uint8_t> encoded;
+  double pipeline = 0;
+  double bare = 0;
   for (auto _ : state) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(pixels.width());
-    image.height = static_cast<png_uint_32>(pixels.height());
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    encoded.resize(size);
-    png_image_write_to_memory(&image, encoded.data(), &size, 0, pixels.data(), pixels.pitch(), nullptr);
-    png_image_free(&image);
-    benchmark::DoNotOptimize(encoded.data());
+    const double time = SecondsOf([&] {
+      QueueSharePage(renderer, board, overlay, rendered);
+      host.Step();  // drawn and read back at the end of this frame
+      host.Step();  // put away at the end of this one
+      benchmark::DoNotOptimize(rendered->EncodeToPNG());
+    });
+    bare += SecondsOf([&] { benchmark::DoNotOptimize(BarePngEncode(rendered->pixels(), encoded)); });
+    pipeline += time;
+    state.SetIterationTime(time);
   }
+  state.counters["bare_png_ms"] = benchmark::Counter(1000 * bare / static_cast<double>(state.iterations()));
+  state.counters["ratio"] = benchmark::Counter(pipeline / bare);
+  state.counters["ratio_goal"] = benchmark::Counter(1.05);
 }
-BENCHMARK(BarePngEncode)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderReadAndEncodeShareImage)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,10 +1,11 @@
 // From the start of a process to the first drawn frame of the main menu, on a start that shows no dialog:
 // the second start of an install whose terms are accepted, without a sunset (its compliance settings hold
 // no phase-2 date). Beside it, the floor: a bare process that only reads the same asset files and the
-// install's saved files. Each start is a child forked from the untouched benchmark process (the framework
-// starts once per process); the time runs from the fork to the moment the child has drawn the frame or
-// read the files, which it hands back through a pipe. Every request the start-up would send goes to a
-// local proxy on 127.0.0.1 that refuses it.
+// install's saved files, run after each start so that both see the same load of the machine; "ratio" is
+// the start's time over the floor's (goal <= 3). Each start is a child forked from the untouched benchmark
+// process (the framework starts once per process); the time runs from the fork to the moment the child
+// has drawn the frame or read the files, which it hands back through a pipe. Every request the start-up
+// would send goes to a local proxy on 127.0.0.1 that refuses it.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -177,55 +178,54 @@ class StartedInstall {
   bool started_ = false;
 };
 
-// The time to the answer is the iteration's; the children's processor time is reported beside it, in
-// milliseconds per start, to tell work from waiting.
-void Report(benchmark::State& state, const ChildRun& run, double& processorSeconds) {
-  if (run.seconds < 0) {
-    state.SkipWithError("the child process did not get there");
-    return;
+constexpr double kRatioGoal = 3;
+
+struct Totals {
+  double seconds = 0;
+  double processorSeconds = 0;
+  // Adds the run; false when the child did not get there.
+  bool Add(const ChildRun& run) {
+    if (run.seconds < 0) return false;
+    seconds += run.seconds;
+    processorSeconds += run.processorSeconds;
+    return true;
   }
-  state.SetIterationTime(run.seconds);
-  processorSeconds += run.processorSeconds;
-}
+};
 
-void ReportProcessorTime(benchmark::State& state, double processorSeconds) {
-  state.counters["child_cpu_ms"] = benchmark::Counter(processorSeconds * 1e3 / static_cast<double>(state.iterations()));
-}
-
+// The children's processor time is reported beside the wall-clock times, in milliseconds per start, to
+// tell work from waiting.
 void SecondStartToTheFirstDrawnMainMenuFrame(benchmark::State& state) {
   const StartedInstall install;
   if (!install.Started()) {
     state.SkipWithError("the first start did not reach the main menu");
     return;
   }
-  double processorSeconds = 0;
+  const std::filesystem::path assets = stavo::DefaultAssetRoot();
+  Totals start;
+  Totals bare;
   for (auto _ : state) {
     // The time point is taken before the start is torn down.
-    Report(state,
-           RunInChild([&install] {
-             ApplicationStart start(install.Data(), install.ProxyPort());
-             return NowIf(start.DrawMainMenu());
-           }),
-           processorSeconds);
+    const ChildRun second = RunInChild([&install] {
+      ApplicationStart application(install.Data(), install.ProxyPort());
+      return NowIf(application.DrawMainMenu());
+    });
+    const ChildRun bareRun =
+        RunInChild([&] { return NowIf(ReadEveryFile(assets) + ReadEveryFile(install.Data()) > 0); });
+    if (!start.Add(second) || !bare.Add(bareRun)) {
+      state.SkipWithError("a child process did not get there");
+      return;
+    }
+    state.SetIterationTime(second.seconds);
   }
-  ReportProcessorTime(state, processorSeconds);
+  const auto perStart = [&](double seconds) {
+    return benchmark::Counter(seconds * 1e3 / static_cast<double>(state.iterations()));
+  };
+  state.counters["child_cpu_ms"] = perStart(start.processorSeconds);
+  state.counters["bare_ms"] = perStart(bare.seconds);
+  state.counters["bare_cpu_ms"] = perStart(bare.processorSeconds);
+  state.counters["ratio"] = benchmark::Counter(start.seconds / bare.seconds);
+  state.counters["ratio_goal"] = benchmark::Counter(kRatioGoal);
 }
 BENCHMARK(SecondStartToTheFirstDrawnMainMenuFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-
-void BareProcessReadingTheSameFiles(benchmark::State& state) {
-  const StartedInstall install;
-  if (!install.Started()) {
-    state.SkipWithError("the first start did not reach the main menu");
-    return;
-  }
-  const std::filesystem::path assets = stavo::DefaultAssetRoot();
-  double processorSeconds = 0;
-  for (auto _ : state) {
-    Report(state, RunInChild([&] { return NowIf(ReadEveryFile(assets) + ReadEveryFile(install.Data()) > 0); }),
-           processorSeconds);
-  }
-  ReportProcessorTime(state, processorSeconds);
-}
-BENCHMARK(BareProcessReadingTheSameFiles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

@@ -86,6 +86,8 @@ void WindowGameFrame(benchmark::State& state) {
   state.counters["renderer_ms"] = perFrame(renderer);
   state.counters["ratio"] = benchmark::Counter(changed / renderer);
   state.counters["unchanged_ratio"] = benchmark::Counter(unchanged / changed);
+  state.counters["ratio_goal"] = benchmark::Counter(1.5);
+  state.counters["unchanged_ratio_goal"] = benchmark::Counter(0.1);
   state.SetLabel(host.RendererName() + ", " + std::to_string(engine.GetScreen().width) + " x " +
                  std::to_string(engine.GetScreen().height));
 }

@@ -109,7 +109,9 @@ std::optional<Container> ReadWholeIfExists(const std::filesystem::path& file) {
   if (::fstat(descriptor.Get(), &facts) != 0) ThrowErrno(errno, "cannot read '" + file.string() + "'");
   if (!S_ISREG(facts.st_mode)) ThrowErrno(EISDIR, "cannot read '" + file.string() + "'");
   Container content;
-  content.resize(static_cast<std::size_t>(facts.st_size));
+  // A byte beyond the file's size, so that the read which finds its end needs no larger buffer (and no
+  // copy of a whole font file into it).
+  content.resize(static_cast<std::size_t>(facts.st_size) + 1);
   std::size_t filled = 0;
   while (true) {
     if (filled == content.size()) content.resize(content.size() + 4096);  // the file may have grown

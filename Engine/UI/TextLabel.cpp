@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Fonts/GlyphDrawing.h"
@@ -15,6 +16,18 @@ constexpr float kUnbounded = 1e7f;
 
 bool SameArea(const ScreenRect& a, const ScreenRect& b) {
   return a.min.x == b.min.x && a.min.y == b.min.y && a.max.x == b.max.x && a.max.y == b.max.y;
+}
+
+// The size at which a text laid out at `size` would about fill the area it overflows: its extents grow
+// roughly in proportion to its size. None when it overflows neither way (a line dropped, say).
+std::optional<int> ProportionalSize(const TextLayout& layout, float size, const ScreenRect& area) {
+  const float width = area.max.x - area.min.x;
+  const float height = area.max.y - area.min.y;
+  float factor = 1;
+  if (layout.width > width && layout.width > 0) factor = std::min(factor, width / layout.width);
+  if (layout.height > height && layout.height > 0) factor = std::min(factor, height / layout.height);
+  if (factor >= 1) return std::nullopt;
+  return static_cast<int>(std::floor(size * factor));
 }
 
 }  // namespace
@@ -55,19 +68,26 @@ TextLayout TextLabel::Fitted(ScreenRect area, float scale) const {
   };
   TextLayout largest = layOutAt(maxFontSize_);
   if (largest.fits) return largest;
-  // Fitting shrinks with the size, so the largest fitting whole size is found by halving.
+  // Fitting shrinks with the size, so the largest fitting whole size is found by halving. Each size laid
+  // out opens a font at that size and measures every character anew, so the search first tries the size
+  // the overflow suggests and then its neighbour, which is most often the answer.
   int low = static_cast<int>(std::ceil(minFontSize_));
   int high = static_cast<int>(std::floor(maxFontSize_)) - 1;
+  std::optional<int> guess = ProportionalSize(largest, maxFontSize_, area);
+  int guidedProbes = guess ? 2 : 0;
   std::optional<TextLayout> best;
   while (low <= high) {
-    const int middle = low + (high - low) / 2;
+    const int middle = guidedProbes > 0 ? std::clamp(*guess, low, high) : low + (high - low) / 2;
     TextLayout candidate = layOutAt(static_cast<float>(middle));
-    if (candidate.fits) {
+    const bool fits = candidate.fits;
+    if (fits) {
       best = std::move(candidate);
       low = middle + 1;
     } else {
       high = middle - 1;
     }
+    guess = fits ? middle + 1 : middle - 1;
+    --guidedProbes;
   }
   return best ? std::move(*best) : layOutAt(minFontSize_);
 }

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -67,19 +68,23 @@ GlyphBitmap TtfFont::Rasterise(char32_t character) const {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   }
   if (!surface || SDL_LockSurface(surface.get()) != 0) return bitmap;
-  const auto alphaAt = [&](int x, int y) {
-    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-    return static_cast<std::uint8_t>(reinterpret_cast<const std::uint32_t*>(row)[x] >> 24);
+  const auto rowAt = [&](int y) {
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
   };
+  const auto alpha = [](std::uint32_t pixel) { return static_cast<std::uint8_t>(pixel >> 24); };
+  const auto inked = [&](std::uint32_t pixel) { return alpha(pixel) != 0; };
+  // Each row is searched from either end for its first and last inked pixel only.
   int minX = surface->w, minY = surface->h, maxX = -1, maxY = -1;
   for (int y = 0; y < surface->h; ++y) {
-    for (int x = 0; x < surface->w; ++x) {
-      if (alphaAt(x, y) == 0) continue;
-      minX = std::min(minX, x);
-      maxX = std::max(maxX, x);
-      minY = std::min(minY, y);
-      maxY = std::max(maxY, y);
-    }
+    const std::uint32_t* row = rowAt(y);
+    const std::uint32_t* end = row + surface->w;
+    const std::uint32_t* first = std::find_if(row, end, inked);
+    if (first == end) continue;
+    const std::uint32_t* last = std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first), inked).base();
+    minX = std::min(minX, static_cast<int>(first - row));
+    maxX = std::max(maxX, static_cast<int>(last - row) - 1);
+    minY = std::min(minY, y);
+    maxY = y;
   }
   if (maxX >= 0) {
     const int penX = std::max(0, -Metrics(character).minX);
@@ -89,7 +94,8 @@ GlyphBitmap TtfFont::Rasterise(char32_t character) const {
     bitmap.top = ascent_ - minY;
     bitmap.coverage.reserve(static_cast<std::size_t>(bitmap.width * bitmap.height));
     for (int y = minY; y <= maxY; ++y) {
-      for (int x = minX; x <= maxX; ++x) bitmap.coverage.push_back(alphaAt(x, y));
+      const std::uint32_t* row = rowAt(y);
+      for (int x = minX; x <= maxX; ++x) bitmap.coverage.push_back(alpha(row[x]));
     }
   }
   SDL_UnlockSurface(surface.get());

@@ -215,16 +215,24 @@ TEST_F(TextLabelTest, TextThatDoesNotFitIsCutOrEllipsised) {
 }
 
 TEST_F(TextLabelTest, AutoSizeTakesTheLargestSizeThatFits) {
-  label->SetText("a text that needs several lines at its largest size");
-  label->SetAutoSize(true);
-  label->SetFontSizeRange(8, 60);
-  const float chosen = label->layout().fontSize;
-  EXPECT_TRUE(label->layout().fits);
-  EXPECT_GT(chosen, 8);
-  EXPECT_LT(chosen, 60);
-  label->SetAutoSize(false);
-  label->SetFontSize(chosen + 1);
-  EXPECT_FALSE(label->layout().fits);
+  struct Case {
+    const char* text;
+    bool wraps;
+  };
+  for (const Case test : {Case{"a text that needs several lines at its largest size", true},
+                          Case{"one line too wide at its largest size", false}}) {
+    label->SetText(test.text);
+    label->SetWrapping(test.wraps);
+    label->SetAutoSize(true);
+    label->SetFontSizeRange(8, 60);
+    const float chosen = label->layout().fontSize;
+    EXPECT_TRUE(label->layout().fits) << test.text;
+    EXPECT_GT(chosen, 8);
+    EXPECT_LT(chosen, 60);
+    label->SetAutoSize(false);
+    label->SetFontSize(chosen + 1);
+    EXPECT_FALSE(label->layout().fits) << test.text;
+  }
 }
 
 TEST_F(TextLabelTest, CyrillicAndCjkCharactersAreDrawn) {

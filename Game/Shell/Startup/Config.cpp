@@ -17,6 +17,7 @@
 #include "Game/Shell/Notifications/NotificationProvider.h"
 #include "Game/Shell/Settings/SettingsProvider.h"
 #include "Game/Shell/Startup/ContextInitializer.h"
+#include "Game/Shell/Startup/DeploymentSettings.h"
 #include "Game/Shell/Startup/TRVNAttributionContextInitializer.h"
 #include "Game/Shell/Store/IAPStoreServiceProvider.h"
 #include "Game/Shell/Store/StoreConfig.h"
@@ -60,6 +61,19 @@ std::function<void()>& PendingCallback() {
 }
 
 Core::ServiceLocator& Locator() { return Core::ServiceLocator::Instance(); }
+
+// The deployment settings of this start, read from their asset once: the context initialiser and the
+// game-level services take theirs from the one reading.
+std::optional<DeploymentSettings>& StartSettings() {
+  static std::optional<DeploymentSettings> settings;
+  return settings;
+}
+
+const DeploymentSettings& Deployment() {
+  std::optional<DeploymentSettings>& settings = StartSettings();
+  if (!settings) settings = DeploymentSettings::Load();
+  return *settings;
+}
 
 void LoadFacebook() {
   Locator().LoadServices(Core::ServiceBatch().Add<Svc::Social::Facebook::IFacebookService>(
@@ -116,10 +130,11 @@ void StartNotifications() {
 
 void Config::Initialize(std::function<void()> callback) {
   PendingCallback() = std::move(callback);
+  StartSettings() = DeploymentSettings::Load();
   Core::App::TVApp::OnInitCompleted().Subscribe(&Config::InitTVAppCallback);
   auto initializers = std::make_shared<Core::ContextInitializerArray>(std::vector<std::shared_ptr<Core::IContextInitializer>>{
       std::make_shared<TRVNAttributionContextInitializer>(),
-      std::make_shared<ContextInitializer>(DeploymentSettings::Load())});
+      std::make_shared<ContextInitializer>(Deployment())});
   Core::App::TVApp::Init(Core::App::TVAppConfig(
       APPLICATION_ID, [](auto&, const auto&) {}, [](auto&, const auto&) {}, [](auto&, const auto&) {}, [](auto&) {},
       &Config::DeleteDataFromDevice, std::nullopt, true, "invariant", nullptr, false, std::move(initializers)));
@@ -144,11 +159,11 @@ std::shared_ptr<Core::IService> Config::ConstructStore() {
 }
 
 std::shared_ptr<Core::IService> Config::ConstructGameService() {
-  return std::make_shared<GooglePlayServicesProvider>(DeploymentSettings::Load().leaderboardId);
+  return std::make_shared<GooglePlayServicesProvider>(Deployment().leaderboardId);
 }
 
 std::shared_ptr<Core::IService> Config::ConstructAchievement() {
-  return std::make_shared<AchievementProvider>(PlovixAchievements::All(DeploymentSettings::Load().gamesProjectPrefix));
+  return std::make_shared<AchievementProvider>(PlovixAchievements::All(Deployment().gamesProjectPrefix));
 }
 
 void Config::SetAdStatus() {

@@ -38,6 +38,13 @@ SignedLineFiles::SignedLineFiles(std::string dataPath, std::string signaturePath
 
 std::optional<SignedLineFiles::Lines> SignedLineFiles::ReadFinal() { return Read(dataPath_, signaturePath_); }
 
+bool SignedLineFiles::Settled() const {
+  std::error_code ignored;
+  return std::filesystem::exists(dataPath_, ignored) && std::filesystem::exists(signaturePath_, ignored) &&
+         !std::filesystem::exists(Temporary(dataPath_), ignored) &&
+         !std::filesystem::exists(Temporary(signaturePath_), ignored);
+}
+
 std::optional<SignedLineFiles::Lines> SignedLineFiles::RecoverInterruptedWrite(
     const std::function<bool(const Lines&)>& usable) {
   // Both renames pending: the ".tmp" pair holds the write.

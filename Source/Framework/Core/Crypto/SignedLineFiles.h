@@ -46,6 +46,8 @@ class SignedLineFiles {
   // Writes both ".tmp" files to the device, then renames each over its final file, data first. Throws
   // on failure, leaving the ".tmp" files for the next load.
   void Write(const Lines& lines);
+  // Both final files exist and neither ".tmp" twin does: no write is under way or was cut short.
+  bool Settled() const;
 
   // Keeps the final files that exist beside themselves under one free aside suffix (see
   // Engine/Storage/AsideCopies.h) and answers it; empty when neither file exists. Throws when a

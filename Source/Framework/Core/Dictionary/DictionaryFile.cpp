@@ -149,6 +149,7 @@ bool DictionaryFile::LoadFiles() {
   try {
     if (const auto lines = files_.ReadFinal()) {
       dataDict_ = MapOf(*lines);
+      if (lines->size() == 1) savedLine_ = lines->front();
       stavo::Console::Log(prefix + "Successfully restored.");
       return true;
     }
@@ -186,6 +187,7 @@ void DictionaryFile::RecoverBackup() {
 
 void DictionaryFile::Write() {
   std::lock_guard lock(mutex_);
+  if (!usingBackup_ && savedLine_ == MapLine() && files_.Settled()) return;
   const bool good = WriteFiles();
   if (!usingBackup_) return;
   try {
@@ -203,9 +205,14 @@ void DictionaryFile::Write() {
   }
 }
 
+std::string DictionaryFile::MapLine() const { return nlohmann::ordered_json(dataDict_).dump(); }
+
 bool DictionaryFile::WriteFiles() {
+  savedLine_.reset();
   try {
-    files_.Write({nlohmann::ordered_json(dataDict_).dump()});
+    std::string line = MapLine();
+    files_.Write({line});
+    savedLine_ = std::move(line);
     return true;
   } catch (...) {
     LogError("[Persistence: " + FilePath() + "] Error writing.", std::current_exception());

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,7 +45,8 @@ class DictionaryFile {
   // Removes the entry if present, then writes the file.
   void Remove(std::string_view key);
 
-  // Writes the map to the files; on failure keeps it in the preferences store instead.
+  // Writes the map to the files; on failure keeps it in the preferences store instead. Files that
+  // already hold the same map, settled, are left as they are.
   void Write();
 
   bool UsingBackup() const;
@@ -55,6 +57,8 @@ class DictionaryFile {
   bool LoadFiles();
   void RecoverBackup();
   bool WriteFiles();
+  // The map as the data file's one line.
+  std::string MapLine() const;
   std::optional<std::string> Find(std::string_view key) const;
 
   std::string fileName_;
@@ -63,6 +67,9 @@ class DictionaryFile {
   // Guards every load, recovery, write and change of the map, and (unlike the getters of old) reads.
   mutable std::mutex mutex_;
   TextMap dataDict_;
+  // The one data line the final pair was read with or last written: a write of that same text would
+  // change nothing but the random padding of its cipher, so it is left out.
+  std::optional<std::string> savedLine_;
   bool usingBackup_ = false;
 };
 

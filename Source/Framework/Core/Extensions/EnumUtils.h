@@ -30,7 +30,7 @@ struct EnumUtils {
   template <ListedEnum E>
   static E Parse(std::string_view name) {
     for (const auto& member : EnumMembers<E>::list) {
-      if (AsciiLower(member.name) == AsciiLower(name)) return member.value;
+      if (SameIgnoringAsciiCase(member.name, name)) return member.value;
     }
     throw sys::ArgumentException("Requested value '" + std::string(name) + "' was not found.");
   }
@@ -43,6 +43,7 @@ struct EnumUtils {
     else return sys::ToInvariantString(static_cast<std::uint64_t>(value));
   }
   static std::string AsciiLower(std::string_view text);
+  static bool SameIgnoringAsciiCase(std::string_view a, std::string_view b);
 };
 
 }  // namespace TovelGames::Framework::Core

@@ -102,8 +102,11 @@ void ServiceLocator::InitService(ServiceKey serviceKey, const std::shared_ptr<IS
       }
       const std::shared_ptr<IService> dependency = GetService(&dependencyKey.Type());
       slot->Inject(dependency);
-      logger().Info("Injecting service \"{0}\" as dependency to \"{1}\"", ServiceText(dependency),
-                    ServiceText(service));
+      // Services are named by demangled type names: made only for a line that is written.
+      if (logger().IsLoggable(Logging::LogLevel::Info)) {
+        logger().Info("Injecting service \"{0}\" as dependency to \"{1}\"", ServiceText(dependency),
+                      ServiceText(service));
+      }
     }
   }
   BootService(serviceKey, service);
@@ -113,10 +116,14 @@ bool ServiceLocator::BootService(const ServiceKey& serviceKey, const std::shared
   if (serviceDict_.Contains(serviceKey)) return false;
   try {
     auto decorator = std::make_unique<ServiceDecorator>(service);
+    // The key's name, a demangled type name, is made only for a line that is written.
+    const auto logInfo = [&serviceKey](const char* message) {
+      if (logger().IsLoggable(Logging::LogLevel::Info)) logger().Info(message, serviceKey.FullName());
+    };
     decorator->Awake();
-    logger().Info("Service '{0}' is awake!", serviceKey.FullName());
+    logInfo("Service '{0}' is awake!");
     decorator->Start();
-    logger().Info("Service '{0}' is started!", serviceKey.FullName());
+    logInfo("Service '{0}' is started!");
     serviceDict_.Add(serviceKey, std::move(decorator));
     return true;
   } catch (...) {

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "Base/Exception.h"
 #include "Engine/Core/Console.h"
@@ -68,6 +71,36 @@ TEST_F(DictionaryFileBasicsTest, RemoveWritesAtOnce) {
   Open()->SetString("a", "1", true);
   Open()->Remove("a");
   EXPECT_FALSE(Open()->HasKey("a"));
+}
+
+TEST_F(DictionaryFileBasicsTest, AWriteOfTheMapTheSettledFilesHoldLeavesThemAlone) {
+  Open()->SetString("a", "1", true);
+  std::vector<WriteStep> steps;
+  DictionaryFileSettings settings = DictionaryFileSettings::Default();
+  settings.beforeWriteStep = [&steps](WriteStep step) { steps.push_back(step); };
+  const auto file = Open(settings);
+  file->Write();
+  file->SetString("a", "1", true);
+  EXPECT_THAT(steps, IsEmpty()) << "the files were read with this map";
+  file->SetString("a", "2", true);
+  EXPECT_THAT(steps, Contains(WriteStep::ReplaceSignature));
+  steps.clear();
+  file->Write();
+  EXPECT_THAT(steps, IsEmpty()) << "the files were written with this map";
+
+  struct Case {
+    const char* what;
+    std::function<void()> disturb;
+  };
+  for (const Case& test : {Case{"a write cut short", [] { WriteFile(DataFile().string() + ".tmp", "cut short"); }},
+                           Case{"a file gone", [] { std::filesystem::remove(SignatureFile()); }}}) {
+    test.disturb();
+    steps.clear();
+    file->Write();
+    EXPECT_THAT(steps, Contains(WriteStep::ReplaceSignature)) << test.what;
+    EXPECT_THAT(FileNames(), ElementsAre("gameConfig", "gameConfig.signature")) << test.what;
+  }
+  EXPECT_EQ(Open()->GetString("a", ""), "2");
 }
 
 TEST_F(DictionaryFileBasicsTest, ATypedGetOfAnotherFormIsAFormatError) {
