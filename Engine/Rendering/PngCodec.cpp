@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <system_error>
 
@@ -56,14 +57,14 @@ std::vector<std::uint8_t> EncodePng(const PixelSurface& pixels) {
   image->width = static_cast<png_uint_32>(pixels.width());
   image->height = static_cast<png_uint_32>(pixels.height());
   image->format = PNG_FORMAT_RGBA;
-  // The worst case up front: asking libpng for the exact size would compress the picture twice.
+  // The worst case up front, left unfilled (asking libpng for the exact size would compress the picture
+  // twice), and only the encoded bytes kept.
   png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(*image.get());
-  std::vector<std::uint8_t> encoded(size);
-  if (!png_image_write_to_memory(image.get(), encoded.data(), &size, 0, pixels.data(), pixels.pitch(), nullptr)) {
+  const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+  if (!png_image_write_to_memory(image.get(), buffer.get(), &size, 0, pixels.data(), pixels.pitch(), nullptr)) {
     return {};
   }
-  encoded.resize(size);
-  return encoded;
+  return std::vector<std::uint8_t>(buffer.get(), buffer.get() + size);
 }
 
 bool WritePngFile(const PixelSurface& pixels, const std::filesystem::path& file) {

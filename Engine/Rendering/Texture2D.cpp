@@ -146,14 +146,18 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY) {
   const int sourceY = static_cast<int>(std::lround(source.y));
   const int width = static_cast<int>(std::lround(source.width));
   const int height = static_cast<int>(std::lround(source.height));
-  for (int dy = 0; dy < height; ++dy) {
-    const int fromRow = from.height() - 1 - (sourceY + dy);
-    const int toRow = to.height() - 1 - (destY + dy);
-    for (int dx = 0; dx < width; ++dx) {
-      if (!from.Contains(sourceX + dx, fromRow) || !to.Contains(destX + dx, toRow)) continue;
-      Rgba8 pixel = from.at(sourceX + dx, fromRow);
-      if (format_ == TextureFormat::RGB24) pixel.a = 255;
-      to.at(destX + dx, toRow) = pixel;
+  // The part of the rectangle inside both surfaces, copied a row at a time (rows count from the bottom).
+  const int firstColumn = std::max({0, -sourceX, -destX});
+  const int endColumn = std::min({width, from.width() - sourceX, to.width() - destX});
+  const int firstRow = std::max({0, -sourceY, -destY});
+  const int endRow = std::min({height, from.height() - sourceY, to.height() - destY});
+  if (firstColumn >= endColumn) return;
+  for (int dy = firstRow; dy < endRow; ++dy) {
+    const Rgba8* fromPixel = &from.at(sourceX + firstColumn, from.height() - 1 - (sourceY + dy));
+    Rgba8* toPixel = &to.at(destX + firstColumn, to.height() - 1 - (destY + dy));
+    std::copy_n(fromPixel, endColumn - firstColumn, toPixel);
+    if (format_ == TextureFormat::RGB24) {
+      for (int dx = 0; dx < endColumn - firstColumn; ++dx) toPixel[dx].a = 255;
     }
   }
 }

@@ -17,6 +17,7 @@
 #include "Engine/Rendering/RenderTexture.h"
 #include "Engine/Rendering/SceneRenderer.h"
 #include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Rendering/Texture2D.h"
 #include "Engine/Rendering/Sprites.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
@@ -161,6 +162,39 @@ TEST_F(RenderingSceneTest, ACameraDrawsIntoItsRenderTextureOnlyWhenAskedAndReads
   Texture2D untouched(4, 4, TextureFormat::RGB24);
   untouched.ReadPixels({0, 0, 4, 4}, 0, 0);
   EXPECT_EQ(ToRgba8(untouched.GetPixel(1, 1)), (Rgba8{0, 0, 0, 255})) << "no active texture: nothing read";
+}
+
+// A read of a rectangle that reaches past either picture copies the part inside both, rows counted from
+// the bottom, and leaves the rest of the texture as it was.
+TEST_F(RenderingSceneTest, AReadOfARectanglePastTheEdgesCopiesOnlyWhatLiesInBothPictures) {
+  auto source = std::make_shared<RenderTexture>(6, 5);
+  for (int y = 0; y < 5; ++y) {
+    for (int x = 0; x < 6; ++x) source->surface().at(x, y) = Rgba8{std::uint8_t(x), std::uint8_t(y), 9, 128};
+  }
+  RenderTexture::SetActive(source);
+  struct Case {
+    Rect rectangle;
+    int destX, destY;
+  };
+  for (const auto& [rectangle, destX, destY] : {Case{{0, 0, 6, 5}, 0, 0}, Case{{-2, -1, 6, 5}, 1, 0},
+                                                Case{{3, 2, 9, 9}, 0, 1}, Case{{1, 1, 3, 2}, -1, 3},
+                                                Case{{7, 0, 2, 2}, 0, 0}}) {
+    SCOPED_TRACE(::testing::Message() << rectangle.x << "," << rectangle.y << " at " << destX << "," << destY);
+    Texture2D copy(4, 4, TextureFormat::RGB24);
+    copy.ReadPixels(rectangle, destX, destY);
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 4; ++x) {
+        // Texture coordinates from the bottom left, as ReadPixels counts them.
+        const int fromX = static_cast<int>(rectangle.x) + x - destX;
+        const int fromY = static_cast<int>(rectangle.y) + y - destY;
+        const bool inside = x - destX >= 0 && x - destX < rectangle.width && y - destY >= 0 &&
+                            y - destY < rectangle.height && fromX >= 0 && fromX < 6 && fromY >= 0 && fromY < 5;
+        const Rgba8 expected = inside ? Rgba8{std::uint8_t(fromX), std::uint8_t(4 - fromY), 9, 255} : Rgba8{0, 0, 0, 255};
+        EXPECT_EQ(copy.pixels().at(x, 3 - y), expected) << x << "," << y;
+      }
+    }
+  }
+  RenderTexture::SetActive(nullptr);
 }
 
 // The screen's frame is drawn only when it would change the surface: each case changes one thing
