@@ -46,6 +46,10 @@ std::vector<std::uint8_t> BinaryReader::ReadBytes(std::size_t count) {
 template <class Bytes>
 void BinaryReader::Append(Bytes& bytes, std::size_t count) {
   const std::size_t end = bytes.size() + count;
+  // A stream that tells its size bounds the room at once by the bytes it still holds.
+  if (const auto remaining = RemainingBytes(); remaining && count > kReadChunk) {
+    bytes.reserve(bytes.size() + static_cast<std::size_t>(std::min<std::uint64_t>(count, *remaining)));
+  }
   while (bytes.size() < end) {
     const std::size_t piece = std::min(kReadChunk, end - bytes.size());
     const std::size_t before = bytes.size();

@@ -47,7 +47,8 @@ class BinaryReader {
  private:
   [[noreturn]] static void ThrowEndOfStream();
 
-  // Appends up to `count` bytes, in pieces, so memory grows only with bytes that arrived.
+  // Appends up to `count` bytes, in pieces, so memory grows only with bytes that arrived (or, from a
+  // stream that tells its size, with bytes it holds).
   template <class Bytes>
   void Append(Bytes& bytes, std::size_t count);
 
