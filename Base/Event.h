@@ -39,7 +39,7 @@ class Event {
       if (subscription.id != id) next->push_back(subscription);
     }
     if (next->size() == subscriptions_->size()) return false;
-    subscriptions_ = std::move(next);
+    Publish(std::move(next));
     return true;
   }
 
@@ -54,11 +54,12 @@ class Event {
     }
   }
 
-  std::size_t Count() const { return Snapshot()->size(); }
+  // Without the lock: a loop that asks before each raise whether anyone listens stays cheap.
+  std::size_t Count() const { return count_.load(std::memory_order_acquire); }
 
   void Clear() {
     std::lock_guard lock(mutex_);
-    subscriptions_ = std::make_shared<const List>();
+    Publish(std::make_shared<const List>());
   }
 
  private:
@@ -74,8 +75,14 @@ class Event {
     auto next = std::make_shared<List>(*subscriptions_);
     const SubscriptionId id = nextId_++;
     next->push_back({id, std::move(handler), once ? std::make_shared<std::atomic<bool>>(false) : nullptr});
-    subscriptions_ = std::move(next);
+    Publish(std::move(next));
     return id;
+  }
+
+  // The lock is held by the caller.
+  void Publish(std::shared_ptr<const List> next) {
+    count_.store(next->size(), std::memory_order_release);
+    subscriptions_ = std::move(next);
   }
 
   std::shared_ptr<const List> Snapshot() const {
@@ -86,6 +93,7 @@ class Event {
   mutable std::mutex mutex_;
   std::shared_ptr<const List> subscriptions_ = std::make_shared<const List>();
   SubscriptionId nextId_ = 1;
+  std::atomic<std::size_t> count_{0};  // the size of subscriptions_, kept beside it
 };
 
 }  // namespace sys

@@ -189,6 +189,10 @@ bool IsValidUtf8(std::string_view text) {
     if ((word & 0x8080808080808080ULL) != 0) break;
   }
   while (at < text.size()) {
+    if (static_cast<unsigned char>(text[at]) < 0x80) {  // the ASCII tail needs no decoding
+      ++at;
+      continue;
+    }
     const Utf8CodePoint decoded = DecodeUtf8At(text, at);
     if (!decoded.valid) return false;
     at += decoded.byteCount;

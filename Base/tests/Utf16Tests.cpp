@@ -87,6 +87,8 @@ TEST(IsValidUtf8, AcceptsWellFormedTextOnly) {
       {"\xED\xA0\x80", false},      // surrogate
       {"\xF4\x90\x80\x80", false},  // above U+10FFFF
       {"\xE2\x82", false},          // truncated
+      {"ascii \xC3\xA9 then ascii", true},
+      {"eight ch\xE2\x82 cut", false},  // truncated between ASCII runs
   };
   for (const auto& c : cases) EXPECT_EQ(sys::IsValidUtf8(c.text), c.valid) << testing::PrintToString(c.text);
 }

@@ -71,8 +71,11 @@ std::optional<std::string> FastLocalizer::GetString(LocalizerToken& token, std::
 
 std::optional<std::string> FastLocalizer::Translate(const std::string& bundleName, const std::string& key,
                                                     Replacements* replacements) {
-  std::optional<std::string> text = stringLookup_->GetString(bundleName, key);
-  if (replacements && !replacements->empty() && text) {
+  const bool substitutes = replacements && !replacements->empty();
+  // With replacements the base text only tells that the message exists: the variation replaces it.
+  std::optional<std::string> text;
+  if (!substitutes) text = stringLookup_->GetString(bundleName, key);
+  if (substitutes && stringLookup_->Exists(bundleName, key)) {
     Replacements& values = *replacements;
     std::vector<LocStringAttributes> request;
     request.reserve(values.size());

@@ -31,14 +31,25 @@ constexpr std::array<std::pair<std::string_view, std::u16string_view>, 5> _wordB
     {"zh_CN", kZeroWidthSpace},
 }};
 
-// The text between braces without the white space around it. A slot number, the usual content, has
-// none and is taken as it is.
+// The text between braces without the white space around it.
 std::string Unpadded(std::string_view inner) {
-  if (!inner.empty() && std::ranges::all_of(inner, [](char c) { return c >= '0' && c <= '9'; })) {
-    return std::string(inner);
-  }
   static const stavo::Regex whitespace("^\\s+|\\s+$");
   return whitespace.Replace(inner, "");
+}
+
+// The slot a placeholder names, -1 for none. A plain slot number, the usual content, is read as it
+// stands: digits alone, too few to overflow, parse to the same value in every culture.
+std::int32_t SlotOf(std::string_view inner, std::string& unpadded) {
+  constexpr std::size_t kSafeDigits = 9;
+  if (!inner.empty() && inner.size() <= kSafeDigits &&
+      std::ranges::all_of(inner, [](char c) { return c >= '0' && c <= '9'; })) {
+    unpadded.assign(inner);
+    std::int32_t slot = 0;
+    for (const char c : inner) slot = slot * 10 + (c - '0');
+    return slot;
+  }
+  unpadded = Unpadded(inner);
+  return Core::Util::StringUtil::ParseInt(unpadded, -1);
 }
 
 std::u16string_view WordBreakOf(std::string_view localeCode) {
@@ -95,6 +106,11 @@ std::string FastLocalizer::Substitute(const std::string& input, const Replacemen
   std::size_t open = input.find(kOpenBrace);
   if (open == std::string::npos) return input;
   std::string out;
+  std::size_t length = input.size();
+  for (const auto& text : texts) length += text ? text->size() : 0;
+  out.reserve(length);
+  // The placeholder's content, reused from placeholder to placeholder.
+  std::string inner;
   std::size_t pos = 0;
   while (open != std::string::npos) {
     out.append(input, pos, open - pos);
@@ -102,13 +118,19 @@ std::string FastLocalizer::Substitute(const std::string& input, const Replacemen
     if (close == std::string::npos) {
       pos = open + 1;  // a lone "{" is dropped
     } else {
-      const std::string inner = Unpadded(std::string_view(input).substr(open + 1, close - open - 1));
-      const std::int32_t index = Core::Util::StringUtil::ParseInt(inner, -1);
+      const std::int32_t index = SlotOf(std::string_view(input).substr(open + 1, close - open - 1), inner);
       if (index >= 0 && static_cast<std::size_t>(index) < texts.size()) {
-        std::optional<std::string> text = texts[static_cast<std::size_t>(index)];
-        if (locale_->Conjugator() && !out.empty()) text = Contract(out, std::move(text));
-        if (open == 0 && text && sys::Utf16Length(*text) >= 2) text = Capitalised(*text, locale_->Culture());
-        if (text) out += *text;
+        const std::optional<std::string>& slotText = texts[static_cast<std::size_t>(index)];
+        const bool contracts = locale_->Conjugator() && !out.empty();
+        const bool capitalises = open == 0 && slotText && sys::Utf16Length(*slotText) >= 2;
+        if (!contracts && !capitalises) {
+          if (slotText) out += *slotText;  // as it stands: no copy of the slot's text
+        } else {
+          std::optional<std::string> text = slotText;
+          if (contracts) text = Contract(out, std::move(text));
+          if (open == 0 && text && sys::Utf16Length(*text) >= 2) text = Capitalised(*text, locale_->Culture());
+          if (text) out += *text;
+        }
       } else {
         out.append(kOpenBrace).append(inner).append(kCloseBrace);
       }

@@ -21,8 +21,17 @@ InMemoryStringLookup::InMemoryStringLookup(std::shared_ptr<IStringPackageSeriali
 
 const LocString* InMemoryStringLookup::Find(const std::string& bundleName, const std::string& key) const {
   if (!locPackage_) return nullptr;
+  for (const Found& found : recent_) {
+    if (found.string && found.key == key && found.bundleName == bundleName) return found.string;
+  }
   const LocBundle* bundle = locPackage_->Bundles.Find(bundleName);
-  return bundle ? bundle->Strings.Find(key) : nullptr;
+  const LocString* string = bundle ? bundle->Strings.Find(key) : nullptr;
+  if (string) {
+    Found& slot = recent_[nextRecent_];
+    slot = {bundleName, key, string};
+    nextRecent_ = (nextRecent_ + 1) % recent_.size();
+  }
+  return string;
 }
 
 LocStringAttributes InMemoryStringLookup::GetStringAttributes(const std::string& bundleName,
@@ -97,6 +106,8 @@ std::optional<std::string> InMemoryStringLookup::GetBestVariation(const std::str
 
 Core::Util::Result<Core::Util::DeserializationError> InMemoryStringLookup::Merge(std::istream* stream) {
   using LoadResult = Core::Util::Result<Core::Util::DeserializationError>;
+  // The strings found lately may move as the package grows.
+  for (Found& found : recent_) found.string = nullptr;
   DeserializeResult read = serializer_->Deserialize(stream, std::nullopt, locPackage_, ExportVariant::Basic);
   if (!read.IsSuccessful()) return LoadResult::Error(read.ErrorInfo());
   locPackage_ = read.SuccessValue();

@@ -1,9 +1,12 @@
 #pragma once
 // The string lookup over one package held in memory, which grows with every successful load: a later
 // load's strings replace equal keys of the same bundle. There is no unload; the owner drops the lookup
-// instead. Not thread-safe: the owning localizer loads and reads on one thread.
+// instead. Not thread-safe: the owning localizer loads and reads on one thread (a lookup also
+// remembers the strings it found last).
 
+#include <array>
 #include <memory>
+#include <string>
 
 #include "Sdk/Localization/Lookup/IStringLookup.h"
 #include "Sdk/Localization/Package/LocPackage.h"
@@ -30,8 +33,18 @@ class InMemoryStringLookup final : public IStringLookup {
  private:
   const LocString* Find(const std::string& bundleName, const std::string& key) const;
 
+  // A string found lately, valid until the next load. A message is looked up several times in a row
+  // (its existence, each slot's demands, its variation), and so is a word (its attributes, its text).
+  struct Found {
+    std::string bundleName;
+    std::string key;
+    const LocString* string = nullptr;
+  };
+
   std::shared_ptr<IStringPackageSerializer> serializer_;
   std::shared_ptr<LocPackage> locPackage_;
+  mutable std::array<Found, 2> recent_;
+  mutable std::size_t nextRecent_ = 0;
 };
 
 }  // namespace Qalvi::Content::QLocalization

@@ -35,12 +35,7 @@ std::optional<std::uint64_t> MeasureRemaining(std::streambuf& buffer) {
 BinaryReader::BinaryReader(std::istream& stream)
     : buffer_(BufferOf(stream)), remainingAtStart_(MeasureRemaining(buffer_)) {}
 
-std::uint8_t BinaryReader::ReadByte() {
-  const auto value = buffer_.sbumpc();
-  if (value == std::streambuf::traits_type::eof()) throw Core::Util::EndOfStreamException();
-  ++consumed_;
-  return static_cast<std::uint8_t>(value);
-}
+void BinaryReader::ThrowEndOfStream() { throw Core::Util::EndOfStreamException(); }
 
 std::vector<std::uint8_t> BinaryReader::ReadBytes(std::size_t count) {
   std::vector<std::uint8_t> bytes;
@@ -51,6 +46,10 @@ std::vector<std::uint8_t> BinaryReader::ReadBytes(std::size_t count) {
 template <class Bytes>
 void BinaryReader::Append(Bytes& bytes, std::size_t count) {
   const std::size_t end = bytes.size() + count;
+  // A stream that tells its size bounds the room at once by the bytes it still holds.
+  if (const auto remaining = RemainingBytes(); remaining && count > kReadChunk) {
+    bytes.reserve(bytes.size() + static_cast<std::size_t>(std::min<std::uint64_t>(count, *remaining)));
+  }
   while (bytes.size() < end) {
     const std::size_t piece = std::min(kReadChunk, end - bytes.size());
     const std::size_t before = bytes.size();
@@ -79,11 +78,6 @@ std::string BinaryReader::ReadString() {
   if (text.size() < length) throw Core::Util::EndOfStreamException();
   if (!sys::IsValidUtf8(text)) text = sys::ToWellFormedUtf8(text);
   return text;
-}
-
-std::optional<std::uint64_t> BinaryReader::RemainingBytes() const {
-  if (!remainingAtStart_) return std::nullopt;
-  return consumed_ < *remainingAtStart_ ? *remainingAtStart_ - consumed_ : 0;
 }
 
 void BinaryWriter::Write(std::span<const std::uint8_t> bytes) {

@@ -24,8 +24,13 @@ class BinaryReader {
   BinaryReader(const BinaryReader&) = delete;
   BinaryReader& operator=(const BinaryReader&) = delete;
 
-  // EndOfStreamException when the stream has ended.
-  std::uint8_t ReadByte();
+  // EndOfStreamException when the stream has ended. Inline: packages are read a byte at a time.
+  std::uint8_t ReadByte() {
+    const auto value = buffer_.sbumpc();
+    if (value == std::streambuf::traits_type::eof()) [[unlikely]] ThrowEndOfStream();
+    ++consumed_;
+    return static_cast<std::uint8_t>(value);
+  }
   // Up to `count` bytes, fewer when the stream ends first.
   std::vector<std::uint8_t> ReadBytes(std::size_t count);
   // A text whose UTF-8 byte count precedes it in 7-bit groups, at most five of them: FormatException
@@ -34,10 +39,16 @@ class BinaryReader {
   std::string ReadString();
 
   // The bytes left, when the stream can tell (it can seek); none otherwise.
-  std::optional<std::uint64_t> RemainingBytes() const;
+  std::optional<std::uint64_t> RemainingBytes() const {
+    if (!remainingAtStart_) return std::nullopt;
+    return consumed_ < *remainingAtStart_ ? *remainingAtStart_ - consumed_ : 0;
+  }
 
  private:
-  // Appends up to `count` bytes, in pieces, so memory grows only with bytes that arrived.
+  [[noreturn]] static void ThrowEndOfStream();
+
+  // Appends up to `count` bytes, in pieces, so memory grows only with bytes that arrived (or, from a
+  // stream that tells its size, with bytes it holds).
   template <class Bytes>
   void Append(Bytes& bytes, std::size_t count);
 

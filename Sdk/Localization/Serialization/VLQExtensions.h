@@ -12,6 +12,7 @@
 // minimum keep its low bits, as packages from the original tools expect.
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -28,16 +29,54 @@ class VLQExtensions {
   static void WriteVLQ(BinaryWriter& writer, std::uint32_t value);
   static void WriteVLQ(BinaryWriter& writer, std::uint64_t value);
 
-  static std::int16_t ReadVLQInt16(BinaryReader& reader);
-  static std::int32_t ReadVLQInt32(BinaryReader& reader);
-  static std::int64_t ReadVLQInt64(BinaryReader& reader);
-  static std::uint16_t ReadVLQUInt16(BinaryReader& reader);
-  static std::uint32_t ReadVLQUInt32(BinaryReader& reader);
-  static std::uint64_t ReadVLQUInt64(BinaryReader& reader);
+  // Inline: a package is mostly these integers.
+  static std::int16_t ReadVLQInt16(BinaryReader& reader) { return Narrowed<std::int16_t>(ReadSigned(reader)); }
+  static std::int32_t ReadVLQInt32(BinaryReader& reader) { return Narrowed<std::int32_t>(ReadSigned(reader)); }
+  static std::int64_t ReadVLQInt64(BinaryReader& reader) { return ReadSigned(reader); }
+  static std::uint16_t ReadVLQUInt16(BinaryReader& reader) { return Narrowed<std::uint16_t>(ReadUnsigned(reader)); }
+  static std::uint32_t ReadVLQUInt32(BinaryReader& reader) { return Narrowed<std::uint32_t>(ReadUnsigned(reader)); }
+  static std::uint64_t ReadVLQUInt64(BinaryReader& reader) { return ReadUnsigned(reader); }
 
   // One byte 1 and the text, or one byte 0 for none; any non-zero first byte reads as a text.
   static void WriteNullableString(BinaryWriter& writer, const std::optional<std::string>& value);
   static std::optional<std::string> ReadNullableString(BinaryReader& reader);
+
+ private:
+  static constexpr std::uint8_t kContinuation = 0x80;
+  static constexpr std::uint8_t kSign = 0x40;
+  static constexpr int kValueBits = 64;
+
+  [[noreturn]] static void ThrowOverflow();
+
+  template <class Narrow, class Wide>
+  static Narrow Narrowed(Wide value) {
+    if (value > static_cast<Wide>(std::numeric_limits<Narrow>::max())) ThrowOverflow();
+    return static_cast<Narrow>(value);
+  }
+
+  // Adds the further 7-bit groups from bit `shift` until a byte without continuation; groups at bit 64
+  // or above are read and dropped.
+  static std::uint64_t ReadGroups(BinaryReader& reader, std::uint64_t value, int shift, std::uint8_t byte) {
+    while ((byte & kContinuation) != 0) {
+      byte = reader.ReadByte();
+      if (shift < kValueBits) {
+        value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+        shift += 7;
+      }
+    }
+    return value;
+  }
+
+  static std::int64_t ReadSigned(BinaryReader& reader) {
+    const std::uint8_t first = reader.ReadByte();
+    const std::uint64_t magnitude = ReadGroups(reader, first & 0x3F, 6, first);
+    return static_cast<std::int64_t>((first & kSign) != 0 ? ~magnitude : magnitude);
+  }
+
+  static std::uint64_t ReadUnsigned(BinaryReader& reader) {
+    const std::uint8_t first = reader.ReadByte();
+    return ReadGroups(reader, first & 0x7F, 7, first);
+  }
 };
 
 }  // namespace Qalvi::Content::QLocalization

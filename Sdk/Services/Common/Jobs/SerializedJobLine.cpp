@@ -1,6 +1,9 @@
 #include "Sdk/Services/Common/Jobs/SerializedJobLine.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "Base/Exception.h"
 #include "Base/Invariant.h"
@@ -37,11 +40,38 @@ void ForLeadingCharacters(std::string_view text, std::size_t units, Visit visit)
 
 bool IsControl(char32_t c) { return c <= 0x1F || (c >= 0x7F && c <= 0x9F); }
 
+// Whether the first `units` bytes (or the whole text, when shorter) are printable ASCII, each one unit
+// and no control character: tested a word at a time, as most job lines begin.
+bool StartsPrintableAscii(std::string_view text, std::size_t units) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+  const std::size_t end = std::min(text.size(), units);
+  std::size_t at = 0;
+  for (std::uint64_t word = 0; at + sizeof word <= end; at += sizeof word) {
+    std::memcpy(&word, text.data() + at, sizeof word);
+    // A high bit set in the byte, or in the byte less 0x20 (below the space), or in the byte plus one
+    // (0x7F, DEL).
+    if (((word | (word - 0x20 * kOnes) | (word + kOnes)) & kHighs) != 0) return false;
+  }
+  for (; at < end; ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x20 || byte >= 0x7F) return false;
+  }
+  return true;
+}
+
 // A UTF-16 unit stands for at most three bytes (a character of three, or an ill-formed part of up to
 // three), so a longer line is long enough without being measured.
 constexpr std::size_t kMinUnits = 3;
 bool IsTooShort(std::string_view line) { return line.size() < 3 * kMinUnits && sys::Utf16Length(line) < kMinUnits; }
 bool IsWhiteSpace(char32_t c) { return (c >= 0x09 && c <= 0x0D) || c == 0x85; }
+
+// The position of the line's last comma, or npos; searched by the C library, a word at a time, where
+// the string's own search goes back a byte at a time.
+std::size_t LastComma(std::string_view line) {
+  const void* comma = line.empty() ? nullptr : memrchr(line.data(), ',', line.size());
+  return comma ? static_cast<std::size_t>(static_cast<const char*>(comma) - line.data()) : std::string_view::npos;
+}
 
 }  // namespace
 
@@ -54,23 +84,25 @@ std::optional<std::string> Invalidity(std::string_view line) {
   }
   // The last of them is reported, as the format's readers, scanning back from it, always did.
   std::optional<Character> wrong;
-  ForLeadingCharacters(line, kScannedUnits, [&](const Character& character) {
-    if (IsControl(character.codePoint) && !IsWhiteSpace(character.codePoint)) wrong = character;
-    return true;
-  });
+  if (!StartsPrintableAscii(line, kScannedUnits)) {
+    ForLeadingCharacters(line, kScannedUnits, [&](const Character& character) {
+      if (IsControl(character.codePoint) && !IsWhiteSpace(character.codePoint)) wrong = character;
+      return true;
+    });
+  }
   if (wrong) {
     return "Serialized string contains wrong char with code " +
            sys::ToInvariantString(static_cast<std::int64_t>(wrong->codePoint)) + " at position " +
            sys::ToInvariantString(static_cast<std::int64_t>(wrong->unitIndex));
   }
-  const std::size_t comma = line.rfind(',');
+  const std::size_t comma = LastComma(line);
   if (comma == std::string_view::npos) return "Serialized string does not contain 'comma' as separator";
   if (comma == line.size() - 1) return "Serialized string ends with 'comma'";
   return std::nullopt;
 }
 
 Parts SplitAtLastComma(std::string_view line) {
-  const std::size_t comma = line.rfind(',');
+  const std::size_t comma = LastComma(line);
   if (comma == std::string_view::npos) throw sys::FormatException("The job line has no comma: " + std::string(line));
   return {line.substr(0, comma), line.substr(comma + 1)};
 }

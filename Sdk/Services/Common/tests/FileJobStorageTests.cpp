@@ -50,6 +50,12 @@ TEST(SerializedJobLine, RefusesLinesByTheFirstRuleTheyBreak) {
   std::string controlAt40(45, 'x');
   controlAt40[40] = '\x02';
   controlAt40 += ",y";
+  // The first 32 units are looked at a word of eight bytes at a time: a wrong byte in any lane.
+  std::string controlAt31(40, 'x');
+  controlAt31[31] = '\x1f';
+  controlAt31 += ",y";
+  std::string controlAt32 = controlAt31;
+  std::swap(controlAt32[31], controlAt32[32]);
   const std::vector<LineCase> cases = {
       {"", "Serialized string is null or empty"},
       {"a,", "Serialized string is too short"},
@@ -59,6 +65,11 @@ TEST(SerializedJobLine, RefusesLinesByTheFirstRuleTheyBreak) {
       {tabbed, std::nullopt},
       {codeOneAt5, "Serialized string contains wrong char with code 1 at position 5"},
       {controlAt40, std::nullopt},
+      {controlAt31, "Serialized string contains wrong char with code 31 at position 31"},
+      {controlAt32, std::nullopt},
+      {"abcdefg\x7f,ij", "Serialized string contains wrong char with code 127 at position 7"},
+      {"abcdefghijklmno\x7f,q", "Serialized string contains wrong char with code 127 at position 15"},
+      {"abcdefgh ~,q", std::nullopt},
       {"\xc3\xa9\x1f,z", "Serialized string contains wrong char with code 31 at position 1"},
       {std::string(SerializedJobLine::MaxLineBytes - 2, 'x') + ",y", std::nullopt},
       {std::string(SerializedJobLine::MaxLineBytes - 1, 'x') + ",y", "Serialized string is longer than 1048576 bytes"},

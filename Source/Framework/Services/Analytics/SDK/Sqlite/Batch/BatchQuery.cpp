@@ -64,7 +64,9 @@ std::shared_ptr<Data::SqliteCommand> BatchQuery::PrepareCommand(std::string& fin
   Data::SqlParameterCollection parameters;
   finalSql = PopulateParametersInSql(_sql, parameters);
   parameterCount = parameters.Count();
-  auto command = _bufferStorage.BuildQuery(finalSql);
+  // The same count of values gives the same text again (a pass marks a batch of the same size each
+  // time): kept prepared, the statement is compiled once, not once per pass.
+  auto command = _bufferStorage.BuildKeptQuery(finalSql);
   if (!command) return nullptr;
   command->Parameters() = std::move(parameters);
   return command;

@@ -1,7 +1,7 @@
 #pragma once
 // One statement over lists of values: a list parameter of several values becomes that many numbered
 // parameters ("@id" → "@id0, @id1, @id2"), so one DELETE or UPDATE covers a whole set of rows. The
-// command is made at each execution; executing keeps the values.
+// command comes from the storage's kept commands by its final text; executing keeps the values.
 
 #include <cstdint>
 #include <string>

@@ -22,6 +22,12 @@ SqliteCommand::SqliteCommand(std::shared_ptr<SqliteConnection> connection, std::
     statement_ = nullptr;
     ThrowLastError(result);
   }
+  const int count = sqlite3_bind_parameter_count(statement_);
+  parameterNames_.reserve(static_cast<std::size_t>(count));
+  for (int index = 1; index <= count; ++index) {
+    const char* name = sqlite3_bind_parameter_name(statement_, index);
+    parameterNames_.emplace_back(name ? name : "");
+  }
 }
 
 SqliteCommand::~SqliteCommand() { sqlite3_finalize(statement_); }
@@ -33,11 +39,11 @@ void SqliteCommand::BindParameters() {
   // By the statement's own parameters: looking each name up in the statement would take time in the
   // square of their count.
   std::size_t bound = 0;
-  const int count = sqlite3_bind_parameter_count(statement_);
-  for (int index = 1; index <= count; ++index) {
-    const char* name = sqlite3_bind_parameter_name(statement_, index);
-    const SqlValue* value = name ? parameters_.Find(name) : nullptr;
+  for (std::size_t position = 0; position < parameterNames_.size(); ++position) {
+    const std::string& name = parameterNames_[position];
+    const SqlValue* value = name.empty() ? nullptr : parameters_.Find(name);
     if (!value) continue;
+    const int index = static_cast<int>(position) + 1;
     ++bound;
     const int result = std::visit(
         [&](const auto& v) {

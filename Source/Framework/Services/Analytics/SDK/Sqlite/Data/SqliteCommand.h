@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Source/Framework/Services/Analytics/SDK/Sqlite/Data/SqlParameterCollection.h"
 
@@ -45,6 +46,9 @@ class SqliteCommand : public std::enable_shared_from_this<SqliteCommand> {
   std::shared_ptr<SqliteConnection> connection_;
   std::string sql_;
   sqlite3_stmt* statement_ = nullptr;
+  // The statement's parameter names by index less one (empty for a nameless one), read once: SQLite
+  // finds each name by a walk through all of them.
+  std::vector<std::string> parameterNames_;
   SqlParameterCollection parameters_;
 };
 

@@ -17,6 +17,17 @@ class BatchStatementTest : public ::testing::Test {
   BatchStatementTest() { EXPECT_TRUE(storage_->Initialize()); }
 
   std::size_t StoredCount() const { return Testing::StoredRows(path_).size(); }
+  std::vector<std::int64_t> StoredIds() const {
+    std::vector<std::int64_t> ids;
+    for (const auto& row : Testing::StoredRows(path_)) ids.push_back(row.id);
+    return ids;
+  }
+  // A reading batch over the rows of these ids.
+  std::unique_ptr<IBatchQueryEvent> SelectionOf(std::initializer_list<std::int64_t> ids) {
+    auto batch = BatchEventFactory::CreateBatchQueryEvent(*storage_, "SELECT tevent_id FROM tevent WHERE tevent_id IN (@id)");
+    for (const std::int64_t id : ids) batch->AddId(id);
+    return batch;
+  }
 
   stavo::testing::TemporaryFolder folder_;
   std::filesystem::path path_ = folder_ / "buffer.db";
@@ -117,9 +128,24 @@ TEST_F(BatchStatementTest, AQueryBatchDeletesAWholeSetOfRowsInOneStatement) {
   batch->AddId(99);
   EXPECT_EQ(batch->Execute(), 2);
   EXPECT_EQ(batch->TotalAffected(), 0);
-  std::vector<std::int64_t> left;
-  for (const auto& row : Testing::StoredRows(path_)) left.push_back(row.id);
-  EXPECT_THAT(left, ElementsAre(2, 4, 5));
+  EXPECT_THAT(StoredIds(), ElementsAre(2, 4, 5));
+}
+
+TEST_F(BatchStatementTest, BatchesOfAsManyIdsShareOneStatementEachWithItsOwnValues) {
+  for (int i = 0; i < 6; ++i) ASSERT_TRUE(storage_->InsertEvent(Testing::NamedEvent("e" + std::to_string(i))));
+  for (const auto& ids : {std::vector<std::int64_t>{1, 3}, std::vector<std::int64_t>{2, 6}}) {
+    auto batch = storage_->PrepareEventBatchDelete();
+    for (const std::int64_t id : ids) batch->AddId(id);
+    EXPECT_EQ(batch->Execute(), 2);
+  }
+  std::vector<std::int64_t> seen;
+  SelectionOf({4, 5})->Execute([&](Data::SqliteDataReader& reader) {
+    seen.push_back(SqlValueReading::IntegerOf(reader.GetValue("tevent_id")));
+    // The same text again while the first one's rows are read: a statement of its own.
+    EXPECT_GE(SelectionOf({4, 5})->Execute(), 0) << "it runs beside the one being read";
+  });
+  EXPECT_THAT(seen, ElementsAre(4, 5));
+  EXPECT_THAT(StoredIds(), ElementsAre(4, 5));
 }
 
 TEST_F(BatchStatementTest, AQueryBatchLeavesTheStoragesTransactionAlone) {
@@ -133,11 +159,8 @@ TEST_F(BatchStatementTest, AQueryBatchLeavesTheStoragesTransactionAlone) {
 
 TEST_F(BatchStatementTest, AQueryBatchReadsRowsAndSurvivesAFailingRowHandler) {
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(storage_->InsertEvent(Testing::NamedEvent("e")));
-  auto batch = BatchEventFactory::CreateBatchQueryEvent(*storage_, "SELECT tevent_id FROM tevent WHERE tevent_id IN (@id)");
-  batch->AddId(1);
-  batch->AddId(3);
   std::vector<std::int64_t> seen;
-  batch->Execute([&](Data::SqliteDataReader& reader) {
+  SelectionOf({1, 3})->Execute([&](Data::SqliteDataReader& reader) {
     seen.push_back(SqlValueReading::IntegerOf(reader.GetValue("tevent_id")));
     throw std::runtime_error("the caller's failure");
   });
