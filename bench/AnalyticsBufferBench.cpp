@@ -4,8 +4,7 @@
 // on a second file opened by the same connection class (so with the same journal settings) doing the
 // same work with statements of its own: the same serialising and encrypting before a prepared INSERT in
 // one transaction; a prepared SELECT whose rows are decoded the same way, then one prepared UPDATE per
-// row in one transaction. "insert_ratio" and "read_ratio" are buffer time over bare time; the reading's
-// goal, at most 1.5, is in the name.
+// row in one transaction. "insert_ratio" and "read_ratio" are buffer time over bare time.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -159,9 +158,6 @@ void AnalyticsBufferVersusBareLoops(benchmark::State& state) {
   state.counters["read_ratio"] = bareReadSeconds > 0 ? readSeconds / bareReadSeconds : 0;
   state.counters["read_ratio_goal"] = 1.5;
 }
-BENCHMARK(AnalyticsBufferVersusBareLoops)
-    ->Name("AnalyticsBufferVersusBareLoops/read_goal<=1.5x")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+BENCHMARK(AnalyticsBufferVersusBareLoops)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

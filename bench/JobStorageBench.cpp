@@ -1,7 +1,6 @@
 // The file job storage: 100,000 small jobs stored until none is left queued, beside a bare loop that
 // writes the same lines with fwrite and fflush each ("store_ratio"); and Init reading a batch file of
-// 64,000 lines back, beside a bare std::getline loop over the same file ("init_ratio"). The goal of each,
-// at most 2, is in its name.
+// 64,000 lines back, beside a bare std::getline loop over the same file ("init_ratio").
 
 #include <benchmark/benchmark.h>
 
@@ -95,10 +94,7 @@ void FileJobStorageStoreVersusFwrite(benchmark::State& state) {
   state.counters["store_ratio"] = bareSeconds > 0 ? storeSeconds / bareSeconds : 0;
   state.counters["store_ratio_goal"] = 2;
 }
-BENCHMARK(FileJobStorageStoreVersusFwrite)
-    ->Name("FileJobStorageStoreVersusFwrite/goal<=2x")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(FileJobStorageStoreVersusFwrite)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void FileJobStorageInitVersusGetline(benchmark::State& state) {
   const stavo::testing::TemporaryFolder folder;
@@ -139,9 +135,6 @@ void FileJobStorageInitVersusGetline(benchmark::State& state) {
   state.counters["init_ratio"] = bareSeconds > 0 ? initSeconds / bareSeconds : 0;
   state.counters["init_ratio_goal"] = 2;
 }
-BENCHMARK(FileJobStorageInitVersusGetline)
-    ->Name("FileJobStorageInitVersusGetline/goal<=2x")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(FileJobStorageInitVersusGetline)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -2,7 +2,7 @@
 // - LocPackageDeserialize: a package of 20,000 strings (two bundles, every fourth string with two
 //   variations and replacement attributes) read by StringBinarySerializer, beside a bare loop over the
 //   same bytes that decodes the same VLQ integers, skips the same texts and copies the block, building
-//   nothing (`ratio`: the reader's time over the bare loop's; the goal, at most 3, is in its name).
+//   nothing (`ratio`: the reader's time over the bare loop's).
 // - BestVariation: GetBestVariation per call on a string with eight variations of one attribute entry
 //   each, for a request that the last one answers best.
 
@@ -143,10 +143,7 @@ void LocPackageDeserialize(benchmark::State& state) {
   state.counters["ratio"] = benchmark::Counter(reader / bare);
   state.counters["ratio_goal"] = benchmark::Counter(3);
 }
-BENCHMARK(LocPackageDeserialize)
-    ->Name("LocPackageDeserialize/goal<=3x")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(LocPackageDeserialize)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BestVariation(benchmark::State& state) {
   const QL::Case cases[] = {QL::Case::Accusative, QL::Case::Nominative, QL::Case::Genitive, QL::Case::Dative};

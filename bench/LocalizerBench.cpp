@@ -2,7 +2,7 @@
 // - TranslateTwoTokens: Translator::T, loaded from the fixture assets through a headless engine, for
 //   the message "{1} gave {0} a gift" with a looked-up counted word and a name, both tokens made for
 //   each call, beside a bare loop that replaces the same two placeholders in the same text by the same
-//   words (`ratio`: T's time over the bare loop's; the goal, at most 3, is in its name).
+//   words (`ratio`: T's time over the bare loop's).
 
 #include <benchmark/benchmark.h>
 
@@ -82,9 +82,6 @@ void TranslateTwoTokens(benchmark::State& state) {
   state.counters["ratio"] = benchmark::Counter(translated / bare);
   state.counters["ratio_goal"] = benchmark::Counter(3);
 }
-BENCHMARK(TranslateTwoTokens)
-    ->Name("TranslateTwoTokens/goal<=3x")
-    ->UseManualTime()
-    ->Unit(benchmark::kNanosecond);
+BENCHMARK(TranslateTwoTokens)->UseManualTime()->Unit(benchmark::kNanosecond);
 
 }  // namespace
