@@ -1,7 +1,10 @@
 // The reader's numbers: integers with range checks in their own width, doubles with a 32-bit integer
 // path for integral values before any floating-point work.
 
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -45,18 +48,72 @@ float NarrowToSingle(double value) {
   return value < 0 ? -magnitude : magnitude;
 }
 
+// GCC returns a std::optional of a number by storing the engaged flag as a byte and loading it back
+// with the bytes around it, which the processor cannot forward from the store: a stall of a dozen
+// cycles on every number read. Copied from a value of full-width fields instead, the optional goes back
+// in registers. For the standard libraries whose layout is known (the value, then the flag).
+template <class T>
+std::optional<T> Engaged(T value) {
+#if defined(__GLIBCXX__) || defined(_LIBCPP_VERSION)
+  if constexpr (std::endian::native == std::endian::little && sizeof(std::optional<T>) == 2 * sizeof(T) &&
+                std::is_trivially_copyable_v<std::optional<T>>) {
+    using Flag = std::conditional_t<sizeof(T) == 8, std::uint64_t, std::uint32_t>;
+    const struct {
+      T value;
+      Flag engaged;
+    } bytes{value, 1};
+    static_assert(sizeof bytes == sizeof(std::optional<T>));
+    std::optional<T> result;
+    std::memcpy(static_cast<void*>(&result), &bytes, sizeof result);
+    return result;
+  }
+#endif
+  return value;
+}
+
+// The common number first: a sign, a first digit other than 0 and fewer digits than can overflow, then
+// the end of the text (the padding's double quote) or an ASCII character that may follow a number; or
+// a lone 0, which gives 0 whatever its sign, then the end of the text or an ASCII number break. Its
+// magnitude and sign and the position after it; not `read` for any other number, which the full parse
+// reads. Inline into each typed read: most numbers take no more than this.
+[[gnu::always_inline]] inline bool ReadShortWhole(const char* bytes, std::int32_t size, std::int32_t start, int maxDigits,
+                                                  std::uint64_t& magnitude, std::int32_t& end, bool& negative) {
+  const auto* text = reinterpret_cast<const unsigned char*>(bytes);
+  negative = text[start] == '-';
+  std::int32_t at = start + (negative ? 1 : 0);
+  auto digit = static_cast<unsigned>(text[at] - '0');
+  if (digit == 0) {
+    const unsigned char next = text[++at];
+    negative = false;
+    magnitude = 0;
+    end = at;
+    return next == ',' || next == '}' || next == ']' || at >= size ||
+           (next < 0x80 && JsonLookupTables::Tables::kNumberBreaks[next]);
+  }
+  if (digit > 9) return false;
+  std::uint64_t whole = digit;
+  const std::int32_t last = at + maxDigits;
+  while (++at < last && (digit = static_cast<unsigned>(text[at] - '0')) <= 9) whole = whole * 10 + digit;
+  const unsigned char next = text[at];
+  magnitude = whole;
+  end = at;
+  return next == ',' || next == '}' || next == ']' || (next < 0x80 && JsonLookupTables::Tables::kWordBreaks[next]);
+}
+
 }  // namespace
 
+// Digits, signs and the letters of exponents are ASCII: byte positions step through them one by one;
+// what ends a number is read as its code unit.
 template <class Integer>
 Integer JsonReader::ParseInteger() {
+  using Unsigned = std::make_unsigned_t<Integer>;
   const IntegerTexts& texts = TextsOf<Integer>();
-  const char16_t* text = text_;
   mPosition = mTokenPosition;
-  char16_t character = text[static_cast<std::size_t>(mPosition)];
+  char16_t character = UnitAt(mPosition);
   const bool negative = character == u'-';
   if (negative) {
     if (++mPosition >= Size()) Fail("Unexpected end of json after the '-' sign");
-    character = text[static_cast<std::size_t>(mPosition)];
+    character = UnitAt(mPosition);
     if (!IsDigit(character)) {
       FailWithChar(texts.operation + " failed. Invalid char '{0}' immediately after a sign char", character);
     }
@@ -64,14 +121,13 @@ Integer JsonReader::ParseInteger() {
     FailWithChar(texts.operation + " failed. Invalid first char '{0}'", character);
   }
   if (character == u'0') {
-    if (++mPosition >= Size() || IsNumberBreak(text[static_cast<std::size_t>(mPosition)])) return 0;
+    if (++mPosition >= Size() || IsNumberBreak(UnitAt(mPosition))) return 0;
     Fail("Leading 0 is detected while parsing " + texts.article + " " + texts.typeName + " value");
   }
-  using Unsigned = std::make_unsigned_t<Integer>;
   constexpr auto kMax = static_cast<Unsigned>(std::numeric_limits<Integer>::max());
   const Unsigned limit = negative ? kMax + 1 : kMax;
   Unsigned value = 0;
-  while (mPosition < Size() && IsDigit(character = text[static_cast<std::size_t>(mPosition)])) {
+  while (mPosition < Size() && IsDigit(character = UnitAt(mPosition))) {
     const auto digit = static_cast<Unsigned>(character - u'0');
     if (value > (limit - digit) / 10) Fail("The number exceeds the range of " + texts.typeName + " type");
     value = static_cast<Unsigned>(value * 10 + digit);
@@ -84,13 +140,12 @@ Integer JsonReader::ParseInteger() {
 }
 
 double JsonReader::ParseNumber() {
-  const char16_t* text = text_;
   mPosition = mTokenPosition;
-  char16_t character = text[static_cast<std::size_t>(mPosition)];
+  char16_t character = UnitAt(mPosition);
   const bool negative = character == u'-';
   if (negative) {
     if (++mPosition >= Size()) Fail("Unexpected end of json after the '-' sign");
-    character = text[static_cast<std::size_t>(mPosition)];
+    character = UnitAt(mPosition);
     if (!IsDigit(character)) FailWithChar("Invalid char '{0}' immediately after a sign char", character);
   } else if (!IsDigit(character)) {
     FailWithChar("Invalid first char '{0}' in a number", character);
@@ -108,7 +163,7 @@ double JsonReader::ParseNumber() {
   // Moves to the next character; false at the end of the text, where the number is complete.
   const auto advance = [&] {
     if (++mPosition >= Size()) return false;
-    character = text[static_cast<std::size_t>(mPosition)];
+    character = UnitAt(mPosition);
     return true;
   };
 
@@ -164,19 +219,66 @@ double JsonReader::ParseNumber() {
   return value();
 }
 
-std::optional<std::int32_t> JsonReader::ReadInt() {
-  if (!ReadValueOrNull(JsonToken::Number)) return std::nullopt;
-  return ParseInteger<std::int32_t>();
+// A number right at the position, as the full reading reads it (JsonReader.cpp), else the full reading.
+template <class Integer>
+std::optional<Integer> JsonReader::ReadWhole() {
+  const std::int32_t at = mPosition;
+  std::uint64_t magnitude = 0;
+  std::int32_t end = 0;
+  bool negative = false;
+  if (!ReadShortWhole(text_, size_, at, std::numeric_limits<Integer>::digits10, magnitude, end, negative)) {
+    return ReadWholeFully<Integer>();
+  }
+  mTokenPosition = at;
+  mPosition = end;
+  const auto value = static_cast<Integer>(magnitude);
+  return Engaged(negative ? static_cast<Integer>(-value) : value);
 }
 
-std::optional<std::int64_t> JsonReader::ReadLong() {
+template <class Integer>
+std::optional<Integer> JsonReader::ReadWholeFully() {
   if (!ReadValueOrNull(JsonToken::Number)) return std::nullopt;
-  return ParseInteger<std::int64_t>();
+  std::uint64_t magnitude = 0;
+  std::int32_t end = 0;
+  bool negative = false;
+  if (!ReadShortWhole(text_, size_, mTokenPosition, std::numeric_limits<Integer>::digits10, magnitude, end, negative)) {
+    return ParseInteger<Integer>();
+  }
+  mPosition = end;
+  const auto value = static_cast<Integer>(magnitude);
+  return negative ? static_cast<Integer>(-value) : value;
 }
+
+std::optional<std::int32_t> JsonReader::ReadInt() { return ReadWhole<std::int32_t>(); }
+
+std::optional<std::int64_t> JsonReader::ReadLong() { return ReadWhole<std::int64_t>(); }
 
 std::optional<double> JsonReader::ReadDouble() {
+  const std::int32_t at = mPosition;
+  std::uint64_t magnitude = 0;
+  std::int32_t end = 0;
+  bool negative = false;
+  if (!ReadShortWhole(text_, size_, at, std::numeric_limits<std::int32_t>::digits10, magnitude, end, negative)) {
+    return ReadDoubleFully();
+  }
+  mTokenPosition = at;
+  mPosition = end;
+  const auto value = static_cast<double>(magnitude);
+  return Engaged(negative ? -value : value);
+}
+
+std::optional<double> JsonReader::ReadDoubleFully() {
   if (!ReadValueOrNull(JsonToken::Number)) return std::nullopt;
-  return ParseNumber();
+  std::uint64_t magnitude = 0;
+  std::int32_t end = 0;
+  bool negative = false;
+  if (!ReadShortWhole(text_, size_, mTokenPosition, std::numeric_limits<std::int32_t>::digits10, magnitude, end,
+                      negative)) {
+    return ParseNumber();
+  }
+  mPosition = end;
+  const auto value = static_cast<double>(magnitude);
+  return negative ? -value : value;
 }
 
 std::optional<float> JsonReader::ReadFloat() {
