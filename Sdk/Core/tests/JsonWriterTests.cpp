@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "Base/Exception.h"
+#include "Base/Invariant.h"
 #include "Sdk/Core/JsonUtil/JsonWriter.h"
 
 namespace {
@@ -166,6 +168,20 @@ TEST(JsonWriter, NestingMisuseIsRefused) {
        "no error"},
   };
   for (const auto& c : cases) EXPECT_EQ(MisuseOf(c.write), c.message);
+}
+
+TEST(JsonWriter, FloatingValuesAreTheirShortestInvariantText) {
+  const double doubles[] = {0.0,     -0.0,   1.0,    0.1,     1.0 / 3,  123456789012345.0, 1e15,  1e16,
+                            1e17,    1e-4,   1e-5,   2.5e-5,  -7.25e-3, 5e-324,            1e308, 1.7976931348623157e308,
+                            512.0,   3.5,    0.83,   1e21,    12345678901234567890.0};
+  for (const double value : doubles) {
+    EXPECT_EQ(Written(false, [&](JsonWriter& w) { w.Write(value); }), sys::ToInvariantString(value)) << value;
+    const auto single = static_cast<float>(value);
+    const std::string singleText = std::isfinite(single) ? sys::ToInvariantString(single) : "null";
+    EXPECT_EQ(Written(true, [&](JsonWriter& w) { w.Write(single); }), singleText) << value;
+  }
+  EXPECT_EQ(Written(false, [](JsonWriter& w) { w.Write(std::numeric_limits<double>::quiet_NaN()); }), "null");
+  EXPECT_EQ(Written(false, [](JsonWriter& w) { w.Write(-std::numeric_limits<float>::infinity()); }), "null");
 }
 
 }  // namespace
