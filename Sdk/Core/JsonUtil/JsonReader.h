@@ -24,6 +24,7 @@
 #include "Base/Object.h"
 #include "Sdk/Core/Collections/LooseData.h"
 #include "Sdk/Core/JsonUtil/JsonLookupTables.h"
+#include "Sdk/Core/JsonUtil/JsonShortNumber.h"
 #include "Sdk/Core/JsonUtil/JsonString.h"
 #include "Sdk/Core/JsonUtil/JsonToken.h"
 
@@ -58,10 +59,10 @@ class JsonReader {
 
   void ReadNull();
   // `null` gives none.
-  std::optional<std::int32_t> ReadInt();
-  std::optional<std::int64_t> ReadLong();
+  std::optional<std::int32_t> ReadInt() { return ReadNumber<std::int32_t>(); }
+  std::optional<std::int64_t> ReadLong() { return ReadNumber<std::int64_t>(); }
   std::optional<float> ReadFloat();
-  std::optional<double> ReadDouble();
+  std::optional<double> ReadDouble() { return ReadNumber<double>(); }
   std::optional<bool> ReadBool();
   std::optional<JsonString> ReadString();
 
@@ -172,9 +173,8 @@ class JsonReader {
   [[gnu::noinline]] bool ReadArrayNextFully();
   [[gnu::noinline]] std::optional<bool> ReadBoolFully();
   [[gnu::noinline]] std::optional<JsonString> ReadStringFully();
-  [[gnu::noinline]] std::optional<double> ReadDoubleFully();
-  template <class Integer>
-  [[gnu::noinline]] std::optional<Integer> ReadWholeFully();
+  template <class Number>
+  [[gnu::noinline]] std::optional<Number> ReadNumberFully();
   void ParseNull();
   bool ParseBool();
   // The raw string after an opening quote, its closing quote consumed; byte offsets.
@@ -188,8 +188,17 @@ class JsonReader {
     return std::optional<JsonString>(std::in_place, JsonString::Lent{}, lend_, input_, asciiEnd_, scanned.start,
                                      scanned.size, scanned.hasEscape);
   }
-  template <class Integer>
-  std::optional<Integer> ReadWhole();
+  // A number in its short form right at the position (JsonShortNumber.h), else the full reading.
+  template <class Number>
+  std::optional<Number> ReadNumber() {
+    const std::int32_t at = mPosition;
+    Number value{};
+    std::int32_t end = 0;
+    if (!detail::ReadShortNumber(text_, size_, at, value, end)) return ReadNumberFully<Number>();
+    mTokenPosition = at;
+    mPosition = end;
+    return value;
+  }
   template <class Integer>
   Integer ParseInteger();
   double ParseNumber();

@@ -1,17 +1,16 @@
 // The reader's numbers: integers with range checks in their own width, doubles with a 32-bit integer
 // path for integral values before any floating-point work.
 
-#include <bit>
 #include <cmath>
-#include <cstring>
-#include <optional>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <type_traits>
 
 #include "Sdk/Core/JsonUtil/JsonLookupTables.h"
 #include "Sdk/Core/JsonUtil/JsonReader.h"
+#include "Sdk/Core/JsonUtil/JsonShortNumber.h"
 
 namespace Qalvi::Core::JsonUtil {
 
@@ -46,58 +45,6 @@ float NarrowToSingle(double value) {
   const float magnitude =
       std::fabs(value) < kRoundsToInfinity ? std::numeric_limits<float>::max() : std::numeric_limits<float>::infinity();
   return value < 0 ? -magnitude : magnitude;
-}
-
-// GCC returns a std::optional of a number by storing the engaged flag as a byte and loading it back
-// with the bytes around it, which the processor cannot forward from the store: a stall of a dozen
-// cycles on every number read. Copied from a value of full-width fields instead, the optional goes back
-// in registers. For the standard libraries whose layout is known (the value, then the flag).
-template <class T>
-std::optional<T> Engaged(T value) {
-#if defined(__GLIBCXX__) || defined(_LIBCPP_VERSION)
-  if constexpr (std::endian::native == std::endian::little && sizeof(std::optional<T>) == 2 * sizeof(T) &&
-                std::is_trivially_copyable_v<std::optional<T>>) {
-    using Flag = std::conditional_t<sizeof(T) == 8, std::uint64_t, std::uint32_t>;
-    const struct {
-      T value;
-      Flag engaged;
-    } bytes{value, 1};
-    static_assert(sizeof bytes == sizeof(std::optional<T>));
-    std::optional<T> result;
-    std::memcpy(static_cast<void*>(&result), &bytes, sizeof result);
-    return result;
-  }
-#endif
-  return value;
-}
-
-// The common number first: a sign, a first digit other than 0 and fewer digits than can overflow, then
-// the end of the text (the padding's double quote) or an ASCII character that may follow a number; or
-// a lone 0, which gives 0 whatever its sign, then the end of the text or an ASCII number break. Its
-// magnitude and sign and the position after it; not `read` for any other number, which the full parse
-// reads. Inline into each typed read: most numbers take no more than this.
-[[gnu::always_inline]] inline bool ReadShortWhole(const char* bytes, std::int32_t size, std::int32_t start, int maxDigits,
-                                                  std::uint64_t& magnitude, std::int32_t& end, bool& negative) {
-  const auto* text = reinterpret_cast<const unsigned char*>(bytes);
-  negative = text[start] == '-';
-  std::int32_t at = start + (negative ? 1 : 0);
-  auto digit = static_cast<unsigned>(text[at] - '0');
-  if (digit == 0) {
-    const unsigned char next = text[++at];
-    negative = false;
-    magnitude = 0;
-    end = at;
-    return next == ',' || next == '}' || next == ']' || at >= size ||
-           (next < 0x80 && JsonLookupTables::Tables::kNumberBreaks[next]);
-  }
-  if (digit > 9) return false;
-  std::uint64_t whole = digit;
-  const std::int32_t last = at + maxDigits;
-  while (++at < last && (digit = static_cast<unsigned>(text[at] - '0')) <= 9) whole = whole * 10 + digit;
-  const unsigned char next = text[at];
-  magnitude = whole;
-  end = at;
-  return next == ',' || next == '}' || next == ']' || (next < 0x80 && JsonLookupTables::Tables::kWordBreaks[next]);
 }
 
 }  // namespace
@@ -219,67 +166,26 @@ double JsonReader::ParseNumber() {
   return value();
 }
 
-// A number right at the position, as the full reading reads it (JsonReader.cpp), else the full reading.
-template <class Integer>
-std::optional<Integer> JsonReader::ReadWhole() {
-  const std::int32_t at = mPosition;
-  std::uint64_t magnitude = 0;
-  std::int32_t end = 0;
-  bool negative = false;
-  if (!ReadShortWhole(text_, size_, at, std::numeric_limits<Integer>::digits10, magnitude, end, negative)) {
-    return ReadWholeFully<Integer>();
-  }
-  mTokenPosition = at;
-  mPosition = end;
-  const auto value = static_cast<Integer>(magnitude);
-  return Engaged(negative ? static_cast<Integer>(-value) : value);
-}
-
-template <class Integer>
-std::optional<Integer> JsonReader::ReadWholeFully() {
+// The full reading behind the short form (JsonReader.h); the short form again for a number after white space.
+template <class Number>
+std::optional<Number> JsonReader::ReadNumberFully() {
   if (!ReadValueOrNull(JsonToken::Number)) return std::nullopt;
-  std::uint64_t magnitude = 0;
+  Number value{};
   std::int32_t end = 0;
-  bool negative = false;
-  if (!ReadShortWhole(text_, size_, mTokenPosition, std::numeric_limits<Integer>::digits10, magnitude, end, negative)) {
-    return ParseInteger<Integer>();
+  if (!detail::ReadShortNumber(text_, size_, mTokenPosition, value, end)) {
+    if constexpr (std::is_integral_v<Number>) {
+      return ParseInteger<Number>();
+    } else {
+      return ParseNumber();
+    }
   }
   mPosition = end;
-  const auto value = static_cast<Integer>(magnitude);
-  return negative ? static_cast<Integer>(-value) : value;
+  return value;
 }
 
-std::optional<std::int32_t> JsonReader::ReadInt() { return ReadWhole<std::int32_t>(); }
-
-std::optional<std::int64_t> JsonReader::ReadLong() { return ReadWhole<std::int64_t>(); }
-
-std::optional<double> JsonReader::ReadDouble() {
-  const std::int32_t at = mPosition;
-  std::uint64_t magnitude = 0;
-  std::int32_t end = 0;
-  bool negative = false;
-  if (!ReadShortWhole(text_, size_, at, std::numeric_limits<std::int32_t>::digits10, magnitude, end, negative)) {
-    return ReadDoubleFully();
-  }
-  mTokenPosition = at;
-  mPosition = end;
-  const auto value = static_cast<double>(magnitude);
-  return Engaged(negative ? -value : value);
-}
-
-std::optional<double> JsonReader::ReadDoubleFully() {
-  if (!ReadValueOrNull(JsonToken::Number)) return std::nullopt;
-  std::uint64_t magnitude = 0;
-  std::int32_t end = 0;
-  bool negative = false;
-  if (!ReadShortWhole(text_, size_, mTokenPosition, std::numeric_limits<std::int32_t>::digits10, magnitude, end,
-                      negative)) {
-    return ParseNumber();
-  }
-  mPosition = end;
-  const auto value = static_cast<double>(magnitude);
-  return negative ? -value : value;
-}
+template std::optional<std::int32_t> JsonReader::ReadNumberFully<std::int32_t>();
+template std::optional<std::int64_t> JsonReader::ReadNumberFully<std::int64_t>();
+template std::optional<double> JsonReader::ReadNumberFully<double>();
 
 std::optional<float> JsonReader::ReadFloat() {
   const std::optional<double> value = ReadDouble();
