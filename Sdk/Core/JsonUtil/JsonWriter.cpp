@@ -15,12 +15,6 @@ namespace Qalvi::Core::JsonUtil {
 
 namespace {
 
-void AppendUnicodeEscape(std::string& output, char32_t code) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  output += "\\u";
-  for (int shift = 12; shift >= 0; shift -= 4) output += kHex[(code >> shift) & 0xF];
-}
-
 char* PutUnicodeEscape(char* out, char32_t code) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   *out++ = '\\';
@@ -35,13 +29,6 @@ constexpr auto kStandsForItself = [] {
   for (std::size_t c = 0x20; c < 0x7F; ++c) table[c] = c != '"' && c != '\\';
   return table;
 }();
-
-template <class Integer>
-void WriteDigits(std::string& output, Integer value) {
-  std::array<char, 24> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-  output.append(digits.data(), end);
-}
 
 // Compact text is put together a value at a time in a buffer on the stack, which one append writes
 // out: a string up to this long, escaped, fits with its quotes, a comma before and a colon after.
@@ -100,6 +87,16 @@ constexpr std::size_t kPieceSize = kShortText * kMaxEscapedBytes + 8;
     ++at;
   }
   return out;
+}
+
+// Where a piece of at most `size` bytes of the text ends: before the byte at `size` when that starts a
+// character, else before the start of the character it belongs to, at most three bytes back. A
+// continuation byte with no first byte that close is a character of its own.
+std::size_t PieceEnd(std::string_view text, std::size_t size) {
+  for (std::size_t end = size; end + 3 >= size && end > 0; --end) {
+    if (end == text.size() || (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80) return end;
+  }
+  return size;
 }
 
 // Room for any floating-point text the general form writes: 17 digits, a sign, a point, up to 15
@@ -185,9 +182,7 @@ JsonWriter::JsonWriter(std::string& output, bool prettyPrint) : PrettyPrint(pret
 }
 
 void JsonWriter::BeforeValue() {
-  if (!groups.empty() && groups.back() == GroupType::Object && !objectKeyWritten) {
-    throw sys::InvalidOperationException("Attempted to write a value when an object key was expected.");
-  }
+  if (!groups.empty() && groups.back() == GroupType::Object && !objectKeyWritten) FailKeyExpected();
   if (comma) {
     mWriter += ',';
     EmitNewline(Depth());
@@ -252,14 +247,20 @@ void JsonWriter::Write(std::int64_t value) { WriteNumber(value); }
 void JsonWriter::Write(float value) { WriteNumber(value); }
 void JsonWriter::Write(double value) { WriteNumber(value); }
 
+template <bool Key>
+void JsonWriter::WriteCompactString(std::string_view text) {
+  char piece[kPieceSize];
+  char* end = CompactPrefix(piece);
+  *end++ = '"';
+  end = PutEscaped(end, text);
+  *end++ = '"';
+  if constexpr (Key) *end++ = ':';
+  AppendPiece(mWriter, piece, end);
+}
+
 void JsonWriter::Write(std::string_view text) {
   if (!PrettyPrint && text.size() <= kShortText) {
-    char piece[kPieceSize];
-    char* end = CompactPrefix(piece);
-    *end++ = '"';
-    end = PutEscaped(end, text);
-    *end++ = '"';
-    AppendPiece(mWriter, piece, end);
+    WriteCompactString<false>(text);
     AfterValue();
     return;
   }
@@ -268,62 +269,22 @@ void JsonWriter::Write(std::string_view text) {
   AfterValue();
 }
 
+// Escaped a piece at a time, each piece ending before a character's first byte, so that no UTF-8
+// sequence is cut and each piece escapes as the whole text would.
 void JsonWriter::WriteStringEscaped(std::string_view text) {
   mWriter += '"';
-  // Characters that stand for themselves are copied a run at a time.
-  std::size_t runStart = 0;
-  const auto flushRun = [&](std::size_t end) { mWriter.append(text.data() + runStart, end - runStart); };
-  for (std::size_t at = 0; at < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    if (kStandsForItself[byte]) {
-      ++at;
-      continue;
-    }
-    if (byte >= 0x80) {
-      const sys::Utf8CodePoint decoded = sys::DecodeUtf8At(text, at);
-      if (decoded.valid && decoded.value > 0x9F) {
-        at += decoded.byteCount;
-        continue;
-      }
-      flushRun(at);
-      if (decoded.value <= 0x9F) {
-        AppendUnicodeEscape(mWriter, decoded.value);  // the C1 controls
-      } else {
-        sys::AppendUtf8(mWriter, decoded.value);  // U+FFFD for an ill-formed sequence
-      }
-      at += decoded.byteCount;
-      runStart = at;
-      continue;
-    }
-    flushRun(at);
-    switch (byte) {
-      case '\b': mWriter += "\\b"; break;
-      case '\t': mWriter += "\\t"; break;
-      case '\n': mWriter += "\\n"; break;
-      case '\f': mWriter += "\\f"; break;
-      case '\r': mWriter += "\\r"; break;
-      case '"': mWriter += "\\\""; break;
-      case '\\': mWriter += "\\\\"; break;
-      default: AppendUnicodeEscape(mWriter, byte);  // the other C0 controls and DEL
-    }
-    runStart = ++at;
+  char piece[kPieceSize];
+  while (!text.empty()) {
+    const std::size_t size = PieceEnd(text, std::min(text.size(), kShortText));
+    AppendPiece(mWriter, piece, PutEscaped(piece, text.substr(0, size)));
+    text.remove_prefix(size);
   }
-  flushRun(text.size());
   mWriter += '"';
 }
 
 void JsonWriter::ObjectKey(std::string_view key) {
   objectKeyWritten = true;
-  if (!PrettyPrint && key.size() <= kShortText) {
-    char piece[kPieceSize];
-    char* end = CompactPrefix(piece);
-    *end++ = '"';
-    end = PutEscaped(end, key);
-    *end++ = '"';
-    *end++ = ':';
-    AppendPiece(mWriter, piece, end);
-    return;
-  }
+  if (!PrettyPrint && key.size() <= kShortText) return WriteCompactString<true>(key);
   BeforeValue();
   WriteStringEscaped(key);
   mWriter += ':';

@@ -70,6 +70,9 @@ class JsonWriter final : public IJsonWriter {
   [[noreturn]] static void FailKeyExpected();
   [[noreturn]] static void FailGroupEnd(const char* message);
   void WriteCompactValue(std::string_view text);
+  // A short text in quotes and escaped, with a key's colon after it, as one piece; inline into its callers.
+  template <bool Key>
+  [[gnu::always_inline]] inline void WriteCompactString(std::string_view text);
   template <class Number>
   void WriteNumber(Number value);
   void WriteStringEscaped(std::string_view text);

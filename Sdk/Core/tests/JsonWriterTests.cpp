@@ -125,6 +125,31 @@ TEST(JsonWriter, TextIsEscapedAsJsonNeeds) {
   EXPECT_EQ(Written(false, [](JsonWriter& w) { w.Write(std::string_view("\0", 1)); }), R"("\u0000")");
 }
 
+TEST(JsonWriter, LongTextIsEscapedAsAWholeWhereverItsCharactersFall) {
+  // Each tail lands across the 48th byte after its run of letters, and beyond it the text is long.
+  const struct {
+    std::size_t letters;
+    std::string tail;
+    std::string escaped;
+  } cases[] = {
+      {47, "\xC3\xA9", "\xC3\xA9"},
+      {46, "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+      {47, "\xE2\x82" "b", "\xEF\xBF\xBD" "b"},  // one cut-off sequence, one replacement
+      {45, "\x80\x80\x80\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {47, "\n\x01", "\\n\\u0001"},
+  };
+  for (const auto& c : cases) {
+    const std::string letters(c.letters, 'a');
+    const std::string text = letters + c.tail + letters;
+    const std::string expected = '"' + letters + c.escaped + letters + '"';
+    EXPECT_EQ(Written(false, [&](JsonWriter& w) { w.Write(text); }), expected) << c.letters;
+    EXPECT_EQ(Written(true, [&](JsonWriter& w) { w.Write(text); }), expected) << c.letters;
+    EXPECT_EQ(Written(false, [&](JsonWriter& w) { w.ObjectBegin(), w.Put(text, 1), w.ObjectEnd(); }),
+              '{' + expected + ":1}")
+        << c.letters;
+  }
+}
+
 TEST(JsonWriter, NestingMisuseIsRefused) {
   const struct {
     std::function<void(JsonWriter&)> write;
