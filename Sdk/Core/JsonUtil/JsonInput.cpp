@@ -49,9 +49,12 @@ char32_t DecodeFour(const unsigned char* bytes) {
 }
 
 // The memory of the last text a thread let go, kept for the next text it reads, so that reading one
-// answer after another allocates nothing: large allocations are slow where many small blocks have just
-// been freed. At most one block of up to 64 KiB a thread; none in the sanitized builds, which are to see
-// every allocation.
+// answer after another allocates nothing. Where the caller has just freed many small blocks (the values
+// made from the last answer), the allocator merges them all before it hands out a block of a few
+// kilobytes, which costs more than reading a small document; a text above 64 KiB takes long enough to
+// read that its allocation does not count. So at most one block of up to 64 KiB a thread, freed when the
+// thread ends (a text let go after that is freed at once); none in the sanitized builds, which are to
+// see every allocation.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool kKeepMemory = false;
 #elif defined(__has_feature)
@@ -120,7 +123,8 @@ void JsonLend::Finish() {
 JsonInput* JsonInput::Allocate(std::int32_t size, std::int32_t firstNonAscii, std::int32_t unitCount, bool utf8) {
   std::size_t capacity = 0;
   void* memory = TakeMemory(sizeof(JsonInput) + static_cast<std::size_t>(size) + kPadding, capacity);
-  auto* input = new (memory) JsonInput(capacity, size, firstNonAscii, unitCount, utf8);
+  char* bytes = static_cast<char*>(memory) + sizeof(JsonInput);
+  auto* input = new (memory) JsonInput(bytes, capacity, size, firstNonAscii, unitCount, utf8);
   char* padding = input->MutableBytes() + size;
   std::memset(padding, 0, kPadding);
   padding[0] = '"';

@@ -74,7 +74,7 @@ class JsonInput {
     if (count_.fetch_sub(1, std::memory_order_acq_rel) == 1) Destroy(this);
   }
 
-  const char* Bytes() const { return reinterpret_cast<const char*>(this + 1); }
+  const char* Bytes() const { return bytes_; }
   std::int32_t Size() const { return size_; }
   // Where the first byte above 0x7F is, the size when there is none: before it, bytes are units.
   std::int32_t FirstNonAscii() const { return firstNonAscii_; }
@@ -101,8 +101,10 @@ class JsonInput {
   const std::shared_ptr<const std::u16string>& Utf16() const;
 
  private:
-  JsonInput(std::size_t capacity, std::int32_t size, std::int32_t firstNonAscii, std::int32_t unitCount, bool utf8)
-      : capacity_(capacity),
+  JsonInput(char* bytes, std::size_t capacity, std::int32_t size, std::int32_t firstNonAscii, std::int32_t unitCount,
+            bool utf8)
+      : bytes_(bytes),
+        capacity_(capacity),
         size_(size),
         firstNonAscii_(firstNonAscii),
         unitCount_(unitCount),
@@ -111,7 +113,7 @@ class JsonInput {
   ~JsonInput() = default;
   static JsonInput* Allocate(std::int32_t size, std::int32_t firstNonAscii, std::int32_t unitCount, bool utf8);
   static void Destroy(const JsonInput* input);
-  char* MutableBytes() { return reinterpret_cast<char*>(this + 1); }
+  char* MutableBytes() { return bytes_; }
 
   // A continuation byte: the position lies after the high surrogate of a four-byte sequence.
   bool IsInside(std::int32_t position) const {
@@ -121,6 +123,8 @@ class JsonInput {
   std::int32_t CountUnits(std::int32_t from, std::int32_t to) const;
 
   mutable std::atomic<std::int32_t> count_{1};
+  // The text and its padding, in the same allocation, after this object.
+  char* bytes_;
   // The bytes of memory this input and its text take.
   std::size_t capacity_;
   std::int32_t size_;
