@@ -227,11 +227,7 @@ class Reader {
       }
       run = at_;
     }
-    if (out.empty()) {
-      out.assign(text_.data() + run, at_ - run);
-    } else {
-      out.append(text_.data() + run, at_ - run);
-    }
+    out.append(text_.data() + run, at_ - run);
     ++at_;  // "
     return true;
   }
