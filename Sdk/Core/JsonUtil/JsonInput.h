@@ -3,7 +3,7 @@
 // the text as bytes, with a count that the readers and the slices that hold the text take. A slice
 // that a reader hands out is lent instead (JsonLend): it counts on its reader without atomics, and a
 // lent slice that outlives its reader keeps the text alive all the same. Lent slices are used on the
-// reader's thread; a copy of a slice holds the text itself and may go to any thread.
+// reader's thread; a copy or a move of a slice holds the text itself and may go to any thread.
 //
 // Positions are kept as byte offsets and counted in UTF-16 code units only when asked for (an error,
 // Position(), Offset()); the UTF-16 text itself is made only when asked for (an error, Text(),

@@ -4,9 +4,9 @@
 // with a member name without allocating. The slice shares the input, so it outlives the reader.
 //
 // Offsets and lengths count UTF-16 code units, as the reader's positions do. The input's one owner is
-// shared by every slice of a document (JsonInput.h): a slice the reader hands out is lent, counting on
-// the reader without atomics (a move lends again), and stays on the reader's thread; a copy holds the
-// input itself and may go to any thread.
+// shared by every slice of a document (JsonInput.h): the slice in the optional a read gives is lent,
+// counting on the reader without atomics, and is let go on the reader's thread; a copy or a move of it
+// holds the input itself and may go to any thread.
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +26,9 @@ class JsonString {
   explicit JsonString(std::shared_ptr<const std::u16string> baseString);
   JsonString(std::shared_ptr<const std::u16string> baseString, std::int32_t offset, std::int32_t escapedLength);
 
-  JsonString(const JsonString& other)
+  // A copy holds the text itself, and so does a move, which copies: a slice taken out of the reader's
+  // optional is a value like any other, free to go to another thread.
+  JsonString(const JsonString& other) noexcept
       : length_(other.length_),
         hash_(other.hash_),
         input_(other.input_),
@@ -36,28 +38,9 @@ class JsonString {
         hasEscape_(other.hasEscape_) {
     input_->Retain();
   }
-  JsonString(JsonString&& other) noexcept
-      : length_(other.length_),
-        hash_(other.hash_),
-        input_(other.input_),
-        lend_(other.lend_),
-        start_(other.start_),
-        size_(other.size_),
-        hasEscape_(other.hasEscape_) {
-    if (lend_ != nullptr) {
-      lend_->Lend();
-    } else {
-      input_->Retain();
-    }
-  }
   JsonString& operator=(const JsonString& other) {
     JsonString copy(other);
     Swap(copy);
-    return *this;
-  }
-  JsonString& operator=(JsonString&& other) noexcept {
-    JsonString moved(std::move(other));
-    Swap(moved);
     return *this;
   }
   ~JsonString() {

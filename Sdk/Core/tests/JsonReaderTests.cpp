@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Base/Exception.h"
@@ -279,7 +280,7 @@ TEST(JsonReader, LentSlicesOutliveTheirReaderAndCopiesGoOnTheirOwn) {
     ASSERT_TRUE(reader.ReadObjectStart());
     while (auto key = reader.ReadKey()) {
       kept.push_back(*key);  // a copy holds the text itself
-      moved.emplace(std::move(*reader.ReadString()));  // a move stays lent
+      moved.emplace(std::move(*reader.ReadString()));  // so does a move
     }
     JsonReader copy(reader);  // a copy of the reader lends on its own
   }
@@ -290,6 +291,34 @@ TEST(JsonReader, LentSlicesOutliveTheirReaderAndCopiesGoOnTheirOwn) {
   EXPECT_EQ(moved->ToString(), "two\n");
   EXPECT_EQ(moved->Offset(), 28);
   EXPECT_EQ(*moved->BaseString(), u"{\"first\": \"one\", \"second\": \"two\\n\"}");
+}
+
+TEST(JsonReader, CopiedSlicesGoToAnotherThreadWhileTheReaderLendsOn) {
+  std::string json = "[";
+  for (int i = 0; i < 200; ++i) json += (i == 0 ? "\"" : ",\"") + std::to_string(i) + "\"";
+  json += "]";
+  std::vector<JsonString> copies;
+  std::string seen;
+  std::thread worker;
+  {
+    JsonReader reader(json);
+    ASSERT_TRUE(reader.ReadArrayStart());
+    ASSERT_TRUE(reader.ReadArrayInitial());
+    for (int i = 0; i < 100; ++i, reader.ReadArrayNext()) copies.push_back(*reader.ReadString());
+    // The worker reads and lets go of its copies while this thread lends and returns slices of the same text.
+    worker = std::thread([&copies, &seen] {
+      for (const JsonString& copy : copies) seen += copy.ToString();
+      copies.clear();
+    });
+    std::int32_t lentLength = 0;
+    do lentLength += reader.ReadString()->Length();
+    while (reader.ReadArrayNext());
+    EXPECT_EQ(lentLength, 100 * 3);
+  }
+  worker.join();
+  std::string expected;
+  for (int i = 0; i < 100; ++i) expected += std::to_string(i);
+  EXPECT_EQ(seen, expected);
 }
 
 TEST(JsonReader, ReadsUtf16TextWithLoneSurrogatesAsItsUnits) {
