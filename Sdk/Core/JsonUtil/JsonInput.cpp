@@ -51,10 +51,11 @@ char32_t DecodeFour(const unsigned char* bytes) {
 // The memory of the last text a thread let go, kept for the next text it reads, so that reading one
 // answer after another allocates nothing. Where the caller has just freed many small blocks (the values
 // made from the last answer), the allocator merges them all before it hands out a block of a few
-// kilobytes, which costs more than reading a small document; a text above 64 KiB takes long enough to
-// read that its allocation does not count. So at most one block of up to 64 KiB a thread, freed when the
-// thread ends (a text let go after that is freed at once); none in the sanitized builds, which are to
-// see every allocation.
+// kilobytes, which costs more than reading a small document; and once large value trees have been freed,
+// a fresh block of a hundred kilobytes or more (an analytics batch of 500 events is 160 KB) costs as much
+// as reading it. So at most one block of up to 256 KiB a thread, taken again only by a text that fills
+// about half of it or more, and freed when the thread ends (a text let go after that is freed at once);
+// none in the sanitized builds, which are to see every allocation.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool kKeepMemory = false;
 #elif defined(__has_feature)
@@ -66,7 +67,7 @@ constexpr bool kKeepMemory = true;
 #else
 constexpr bool kKeepMemory = true;
 #endif
-constexpr std::size_t kMaxKept = 64 * 1024;
+constexpr std::size_t kMaxKept = 256 * 1024;
 
 struct KeptMemory {
   void* memory = nullptr;
