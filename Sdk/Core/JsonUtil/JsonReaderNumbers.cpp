@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <type_traits>
 
 #include "Sdk/Core/JsonUtil/JsonLookupTables.h"
 #include "Sdk/Core/JsonUtil/JsonReader.h"
+#include "Sdk/Core/JsonUtil/JsonShortNumber.h"
 
 namespace Qalvi::Core::JsonUtil {
 
@@ -47,16 +49,18 @@ float NarrowToSingle(double value) {
 
 }  // namespace
 
+// Digits, signs and the letters of exponents are ASCII: byte positions step through them one by one;
+// what ends a number is read as its code unit.
 template <class Integer>
 Integer JsonReader::ParseInteger() {
+  using Unsigned = std::make_unsigned_t<Integer>;
   const IntegerTexts& texts = TextsOf<Integer>();
-  const char16_t* text = text_;
   mPosition = mTokenPosition;
-  char16_t character = text[static_cast<std::size_t>(mPosition)];
+  char16_t character = UnitAt(mPosition);
   const bool negative = character == u'-';
   if (negative) {
     if (++mPosition >= Size()) Fail("Unexpected end of json after the '-' sign");
-    character = text[static_cast<std::size_t>(mPosition)];
+    character = UnitAt(mPosition);
     if (!IsDigit(character)) {
       FailWithChar(texts.operation + " failed. Invalid char '{0}' immediately after a sign char", character);
     }
@@ -64,14 +68,13 @@ Integer JsonReader::ParseInteger() {
     FailWithChar(texts.operation + " failed. Invalid first char '{0}'", character);
   }
   if (character == u'0') {
-    if (++mPosition >= Size() || IsNumberBreak(text[static_cast<std::size_t>(mPosition)])) return 0;
+    if (++mPosition >= Size() || IsNumberBreak(UnitAt(mPosition))) return 0;
     Fail("Leading 0 is detected while parsing " + texts.article + " " + texts.typeName + " value");
   }
-  using Unsigned = std::make_unsigned_t<Integer>;
   constexpr auto kMax = static_cast<Unsigned>(std::numeric_limits<Integer>::max());
   const Unsigned limit = negative ? kMax + 1 : kMax;
   Unsigned value = 0;
-  while (mPosition < Size() && IsDigit(character = text[static_cast<std::size_t>(mPosition)])) {
+  while (mPosition < Size() && IsDigit(character = UnitAt(mPosition))) {
     const auto digit = static_cast<Unsigned>(character - u'0');
     if (value > (limit - digit) / 10) Fail("The number exceeds the range of " + texts.typeName + " type");
     value = static_cast<Unsigned>(value * 10 + digit);
@@ -84,13 +87,12 @@ Integer JsonReader::ParseInteger() {
 }
 
 double JsonReader::ParseNumber() {
-  const char16_t* text = text_;
   mPosition = mTokenPosition;
-  char16_t character = text[static_cast<std::size_t>(mPosition)];
+  char16_t character = UnitAt(mPosition);
   const bool negative = character == u'-';
   if (negative) {
     if (++mPosition >= Size()) Fail("Unexpected end of json after the '-' sign");
-    character = text[static_cast<std::size_t>(mPosition)];
+    character = UnitAt(mPosition);
     if (!IsDigit(character)) FailWithChar("Invalid char '{0}' immediately after a sign char", character);
   } else if (!IsDigit(character)) {
     FailWithChar("Invalid first char '{0}' in a number", character);
@@ -108,7 +110,7 @@ double JsonReader::ParseNumber() {
   // Moves to the next character; false at the end of the text, where the number is complete.
   const auto advance = [&] {
     if (++mPosition >= Size()) return false;
-    character = text[static_cast<std::size_t>(mPosition)];
+    character = UnitAt(mPosition);
     return true;
   };
 
@@ -164,20 +166,26 @@ double JsonReader::ParseNumber() {
   return value();
 }
 
-std::optional<std::int32_t> JsonReader::ReadInt() {
+// The full reading behind the short form (JsonReader.h); the short form again for a number after white space.
+template <class Number>
+std::optional<Number> JsonReader::ReadNumberFully() {
   if (!ReadValueOrNull(JsonToken::Number)) return std::nullopt;
-  return ParseInteger<std::int32_t>();
+  Number value{};
+  std::int32_t end = 0;
+  if (!detail::ReadShortNumber(text_, size_, mTokenPosition, value, end)) {
+    if constexpr (std::is_integral_v<Number>) {
+      return ParseInteger<Number>();
+    } else {
+      return ParseNumber();
+    }
+  }
+  mPosition = end;
+  return value;
 }
 
-std::optional<std::int64_t> JsonReader::ReadLong() {
-  if (!ReadValueOrNull(JsonToken::Number)) return std::nullopt;
-  return ParseInteger<std::int64_t>();
-}
-
-std::optional<double> JsonReader::ReadDouble() {
-  if (!ReadValueOrNull(JsonToken::Number)) return std::nullopt;
-  return ParseNumber();
-}
+template std::optional<std::int32_t> JsonReader::ReadNumberFully<std::int32_t>();
+template std::optional<std::int64_t> JsonReader::ReadNumberFully<std::int64_t>();
+template std::optional<double> JsonReader::ReadNumberFully<double>();
 
 std::optional<float> JsonReader::ReadFloat() {
   const std::optional<double> value = ReadDouble();

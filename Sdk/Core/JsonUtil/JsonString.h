@@ -2,6 +2,11 @@
 // One JSON string as it stands in the reader's input, between its quotes with its escapes in place.
 // Nothing is unescaped until the text, the length or the hash is asked for, so a key can be compared
 // with a member name without allocating. The slice shares the input, so it outlives the reader.
+//
+// Offsets and lengths count UTF-16 code units, as the reader's positions do. The input's one owner is
+// shared by every slice of a document (JsonInput.h): the slice in the optional a read gives is lent,
+// counting on the reader without atomics, and is let go on the reader's thread; a copy or a move of it
+// holds the input itself and may go to any thread.
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +15,7 @@
 #include <utility>
 
 #include "Base/Object.h"
+#include "Sdk/Core/JsonUtil/JsonInput.h"
 
 namespace Qalvi::Core::JsonUtil {
 
@@ -20,13 +26,39 @@ class JsonString {
   explicit JsonString(std::shared_ptr<const std::u16string> baseString);
   JsonString(std::shared_ptr<const std::u16string> baseString, std::int32_t offset, std::int32_t escapedLength);
 
-  const std::shared_ptr<const std::u16string>& BaseString() const { return baseString_; }
-  std::int32_t Offset() const { return offset_; }
-  std::int32_t EscapedLength() const { return escapedLength_; }
-  bool IsEmpty() const { return escapedLength_ == 0; }
+  // A copy holds the text itself, and so does a move, which copies: a slice taken out of the reader's
+  // optional is a value like any other, free to go to another thread.
+  JsonString(const JsonString& other) noexcept
+      : length_(other.length_),
+        hash_(other.hash_),
+        input_(other.input_),
+        lend_(nullptr),
+        start_(other.start_),
+        size_(other.size_),
+        hasEscape_(other.hasEscape_) {
+    input_->Retain();
+  }
+  JsonString& operator=(const JsonString& other) {
+    JsonString copy(other);
+    Swap(copy);
+    return *this;
+  }
+  ~JsonString() {
+    if (lend_ != nullptr) {
+      lend_->Return();
+    } else {
+      input_->Release();
+    }
+  }
+
+  // The whole text, made in UTF-16 when first asked for.
+  const std::shared_ptr<const std::u16string>& BaseString() const { return input_->Utf16(); }
+  std::int32_t Offset() const { return input_->UnitsBefore(start_); }
+  std::int32_t EscapedLength() const { return input_->UnitsBetween(start_, start_ + size_); }
+  bool IsEmpty() const { return size_ == 0; }
 
   // The number of unescaped UTF-16 code units, computed once per copy.
-  std::int32_t Length() const;
+  std::int32_t Length() const { return length_ >= 0 ? length_ : ComputeLength(); }
 
   // The unescaped text as UTF-8.
   std::string ToString() const;
@@ -47,28 +79,50 @@ class JsonString {
   friend bool operator==(const JsonString& a, const JsonString& b) { return a.Equals(b); }
   friend bool operator==(const JsonString& a, std::string_view b) { return a.Equals(b); }
 
- private:
-  friend class JsonReader;
-  // A slice the reader has just scanned, inside its text by construction; without an escape its length
-  // is known at once.
-  JsonString(std::shared_ptr<const std::u16string> baseString, std::int32_t offset, std::int32_t escapedLength,
-             bool hasEscape)
-      : length_(hasEscape ? -1 : escapedLength),
-        baseString_(std::move(baseString)),
-        offset_(offset),
-        escapedLength_(escapedLength) {}
+  // What only the reader has, to make the slices it lends.
+  class Lent {
+    friend class JsonReader;
+    Lent() = default;
+  };
+  // A slice the reader has just scanned and lends, inside its text by construction (byte offsets);
+  // without an escape inside the ASCII start of the text (`asciiEnd`) its length is known at once.
+  JsonString(Lent, detail::JsonLend* lend, const detail::JsonInput* input, std::int32_t asciiEnd, std::int32_t start,
+             std::int32_t size, bool hasEscape)
+      : length_(!hasEscape && start + size <= asciiEnd ? size : -1),
+        input_(input),
+        lend_(lend),
+        start_(start),
+        size_(size),
+        hasEscape_(hasEscape) {
+    lend->Lend();
+  }
 
-  // Bad escapes raise sys::ArgumentException.
-  char16_t ReadCharAt(std::int32_t& index) const;
+ private:
+  void Swap(JsonString& other) noexcept {
+    std::swap(length_, other.length_);
+    std::swap(hash_, other.hash_);
+    std::swap(input_, other.input_);
+    std::swap(lend_, other.lend_);
+    std::swap(start_, other.start_);
+    std::swap(size_, other.size_);
+    std::swap(hasEscape_, other.hasEscape_);
+  }
+  std::int32_t ComputeLength() const;
   std::int32_t ComputeHash() const;
-  bool HasEscape() const;
-  std::u16string_view Raw() const;
+  std::string_view RawBytes() const { return {input_->Bytes() + start_, static_cast<std::size_t>(size_)}; }
+  // Inside the ASCII start of the text: bytes are units.
+  bool IsAscii() const { return start_ + size_ <= input_->FirstNonAscii(); }
+  std::string UnescapedUtf8() const;
 
   mutable std::int32_t length_ = -1;
   mutable std::int32_t hash_ = 0;
-  std::shared_ptr<const std::u16string> baseString_;
-  std::int32_t offset_;
-  std::int32_t escapedLength_;
+  const detail::JsonInput* input_ = nullptr;
+  // The reader's lend when lent; null when the slice holds a count on the input.
+  detail::JsonLend* lend_ = nullptr;
+  // Byte offset and byte length of the raw text.
+  std::int32_t start_ = 0;
+  std::int32_t size_ = 0;
+  bool hasEscape_ = false;
 };
 
 }  // namespace Qalvi::Core::JsonUtil

@@ -59,6 +59,22 @@ class JsonWriter final : public IJsonWriter {
   void AfterValue();
   void EmitNewline(std::size_t indent);
   void WriteRawValue(std::string_view text);
+  // Compact text: BeforeValue's check, and the comma a value needs put into the piece of text that is
+  // then appended at once; the position after it.
+  char* CompactPrefix(char* piece) {
+    if (!groups.empty() && groups.back() == GroupType::Object && !objectKeyWritten) FailKeyExpected();
+    if (comma) *piece++ = ',';
+    comma = false;
+    return piece;
+  }
+  [[noreturn]] static void FailKeyExpected();
+  [[noreturn]] static void FailGroupEnd(const char* message);
+  void WriteCompactValue(std::string_view text);
+  // A short text in quotes and escaped, with a key's colon after it, as one piece; inline into its callers.
+  template <bool Key>
+  [[gnu::always_inline]] inline void WriteCompactString(std::string_view text);
+  template <class Number>
+  void WriteNumber(Number value);
   void WriteStringEscaped(std::string_view text);
   void GroupBegin(GroupType type, char opening);
   template <class Value>

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Base/Exception.h"
@@ -237,6 +238,105 @@ TEST(JsonReader, PositionsCountUtf16CodeUnits) {
   EXPECT_EQ(text->EscapedLength(), 3);
   EXPECT_EQ(text->ToString(), "\xF0\x9F\x98\x80\xC3\xA9");
   EXPECT_EQ(reader.Position(), 6);
+}
+
+TEST(JsonReader, ErrorPositionsCountUtf16CodeUnitsOfTheWholeText) {
+  // "é" is one unit in two bytes, U+1F600 two units in four: the x stands 7 units in.
+  JsonReader reader("[\"\xC3\xA9\xF0\x9F\x98\x80\" x]");
+  try {
+    reader.ReadList();
+    FAIL() << "no error";
+  } catch (const ParseException& error) {
+    EXPECT_EQ(error.Message(), "Unexpected token 'Undefined' expected 'Comma'");
+    EXPECT_EQ(error.Location().Position(), 8);
+    EXPECT_EQ(error.Location().Column(), 8);
+    EXPECT_EQ(error.LastToken(), "x");
+    EXPECT_EQ(error.Location().Text()->size(), 9u);
+  }
+  EXPECT_EQ(reader.Position(), 8);
+  EXPECT_EQ(reader.TokenPosition(), 7);
+  EXPECT_EQ(*reader.Text(), u"[\"\u00E9\U0001F600\" x]");
+}
+
+TEST(JsonReader, IllFormedUtf8ReadsAsReplacementCharacters) {
+  JsonReader reader("[\"a\xFF\", 7]");
+  ASSERT_TRUE(reader.ReadArrayStart());
+  ASSERT_TRUE(reader.ReadArrayInitial());
+  const std::optional<JsonString> text = reader.ReadString();
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->ToString(), "a\xEF\xBF\xBD");
+  EXPECT_EQ(text->Length(), 2);
+  EXPECT_TRUE(*text == "a\xEF\xBF\xBD");
+  EXPECT_EQ(*reader.Text(), u"[\"a\uFFFD\", 7]");
+  ASSERT_TRUE(reader.ReadArrayNext());
+  EXPECT_EQ(reader.ReadInt(), 7);
+}
+
+TEST(JsonReader, LentSlicesOutliveTheirReaderAndCopiesGoOnTheirOwn) {
+  std::vector<JsonString> kept;
+  std::optional<JsonString> moved;
+  {
+    JsonReader reader(R"({"first": "one", "second": "two\n"})");
+    ASSERT_TRUE(reader.ReadObjectStart());
+    while (auto key = reader.ReadKey()) {
+      kept.push_back(*key);  // a copy holds the text itself
+      moved.emplace(std::move(*reader.ReadString()));  // so does a move
+    }
+    JsonReader copy(reader);  // a copy of the reader lends on its own
+  }
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0].ToString(), "first");
+  EXPECT_EQ(kept[1].ToString(), "second");
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved->ToString(), "two\n");
+  EXPECT_EQ(moved->Offset(), 28);
+  EXPECT_EQ(*moved->BaseString(), u"{\"first\": \"one\", \"second\": \"two\\n\"}");
+}
+
+TEST(JsonReader, CopiedSlicesGoToAnotherThreadWhileTheReaderLendsOn) {
+  std::string json = "[";
+  for (int i = 0; i < 200; ++i) json += (i == 0 ? "\"" : ",\"") + std::to_string(i) + "\"";
+  json += "]";
+  std::vector<JsonString> copies;
+  std::string seen;
+  std::thread worker;
+  {
+    JsonReader reader(json);
+    ASSERT_TRUE(reader.ReadArrayStart());
+    ASSERT_TRUE(reader.ReadArrayInitial());
+    for (int i = 0; i < 100; ++i, reader.ReadArrayNext()) copies.push_back(*reader.ReadString());
+    // The worker reads and lets go of its copies while this thread lends and returns slices of the same text.
+    worker = std::thread([&copies, &seen] {
+      for (const JsonString& copy : copies) seen += copy.ToString();
+      copies.clear();
+    });
+    std::int32_t lentLength = 0;
+    do lentLength += reader.ReadString()->Length();
+    while (reader.ReadArrayNext());
+    EXPECT_EQ(lentLength, 100 * 3);
+  }
+  worker.join();
+  std::string expected;
+  for (int i = 0; i < 100; ++i) expected += std::to_string(i);
+  EXPECT_EQ(seen, expected);
+}
+
+TEST(JsonReader, ReadsUtf16TextWithLoneSurrogatesAsItsUnits) {
+  const auto text = std::make_shared<const std::u16string>(u"[\"a\xD83D\", \"\xD83D\xDE00\"]");
+  JsonReader reader(text);
+  EXPECT_EQ(reader.Text(), text);
+  ASSERT_TRUE(reader.ReadArrayStart());
+  ASSERT_TRUE(reader.ReadArrayInitial());
+  const JsonString lone = *reader.ReadString();
+  EXPECT_EQ(lone.ToUtf16String(), u"a\xD83D");
+  EXPECT_EQ(lone.ToString(), "a\xEF\xBF\xBD");
+  EXPECT_EQ(lone.GetHashCode(), (33 + 'a') * 33 + 0xD83D);
+  ASSERT_TRUE(reader.ReadArrayNext());
+  const JsonString pair = *reader.ReadString();
+  EXPECT_EQ(pair.ToString(), "\xF0\x9F\x98\x80");
+  EXPECT_EQ(pair.EscapedLength(), 2);
+  EXPECT_TRUE(pair == JsonReader("\"\xF0\x9F\x98\x80\"").ReadString().value());
+  EXPECT_EQ(reader.Position(), 11);
 }
 
 TEST(JsonReader, UnclassifiableInputIsAnIndexErrorNotAParseError) {

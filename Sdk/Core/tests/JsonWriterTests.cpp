@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "Base/Exception.h"
+#include "Base/Invariant.h"
 #include "Sdk/Core/JsonUtil/JsonWriter.h"
 
 namespace {
@@ -123,6 +125,31 @@ TEST(JsonWriter, TextIsEscapedAsJsonNeeds) {
   EXPECT_EQ(Written(false, [](JsonWriter& w) { w.Write(std::string_view("\0", 1)); }), R"("\u0000")");
 }
 
+TEST(JsonWriter, LongTextIsEscapedAsAWholeWhereverItsCharactersFall) {
+  // Each tail lands across the 48th byte after its run of letters, and beyond it the text is long.
+  const struct {
+    std::size_t letters;
+    std::string tail;
+    std::string escaped;
+  } cases[] = {
+      {47, "\xC3\xA9", "\xC3\xA9"},
+      {46, "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+      {47, "\xE2\x82" "b", "\xEF\xBF\xBD" "b"},  // one cut-off sequence, one replacement
+      {45, "\x80\x80\x80\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {47, "\n\x01", "\\n\\u0001"},
+  };
+  for (const auto& c : cases) {
+    const std::string letters(c.letters, 'a');
+    const std::string text = letters + c.tail + letters;
+    const std::string expected = '"' + letters + c.escaped + letters + '"';
+    EXPECT_EQ(Written(false, [&](JsonWriter& w) { w.Write(text); }), expected) << c.letters;
+    EXPECT_EQ(Written(true, [&](JsonWriter& w) { w.Write(text); }), expected) << c.letters;
+    EXPECT_EQ(Written(false, [&](JsonWriter& w) { w.ObjectBegin(), w.Put(text, 1), w.ObjectEnd(); }),
+              '{' + expected + ":1}")
+        << c.letters;
+  }
+}
+
 TEST(JsonWriter, NestingMisuseIsRefused) {
   const struct {
     std::function<void(JsonWriter&)> write;
@@ -166,6 +193,20 @@ TEST(JsonWriter, NestingMisuseIsRefused) {
        "no error"},
   };
   for (const auto& c : cases) EXPECT_EQ(MisuseOf(c.write), c.message);
+}
+
+TEST(JsonWriter, FloatingValuesAreTheirShortestInvariantText) {
+  const double doubles[] = {0.0,     -0.0,   1.0,    0.1,     1.0 / 3,  123456789012345.0, 1e15,  1e16,
+                            1e17,    1e-4,   1e-5,   2.5e-5,  -7.25e-3, 5e-324,            1e308, 1.7976931348623157e308,
+                            512.0,   3.5,    0.83,   1e21,    12345678901234567890.0};
+  for (const double value : doubles) {
+    EXPECT_EQ(Written(false, [&](JsonWriter& w) { w.Write(value); }), sys::ToInvariantString(value)) << value;
+    const auto single = static_cast<float>(value);
+    const std::string singleText = std::isfinite(single) ? sys::ToInvariantString(single) : "null";
+    EXPECT_EQ(Written(true, [&](JsonWriter& w) { w.Write(single); }), singleText) << value;
+  }
+  EXPECT_EQ(Written(false, [](JsonWriter& w) { w.Write(std::numeric_limits<double>::quiet_NaN()); }), "null");
+  EXPECT_EQ(Written(false, [](JsonWriter& w) { w.Write(-std::numeric_limits<float>::infinity()); }), "null");
 }
 
 }  // namespace
