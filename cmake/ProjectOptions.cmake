@@ -21,6 +21,11 @@ set(PLOVIX_SANITIZER "" CACHE STRING "Sanitizers to build with: empty, 'address'
 
 add_library(project_warnings INTERFACE)
 target_compile_options(project_warnings INTERFACE -Wall -Wextra -Wpedantic -Werror=return-type)
+# GCC 12 at -O3 takes std::string's own operator+ for an overlapping memcpy (a false -Wrestrict that
+# GCC 13 no longer gives), in every file that adds a literal to a temporary string.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(project_warnings INTERFACE $<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 
 # Debug information is most of what a build writes to disk: compressed, every build of a CI run fits.
 add_compile_options(-gz)
