@@ -27,6 +27,7 @@ import zlib
 SKIPPED = 77
 WAIT_SECONDS = 120
 POLL_SECONDS = 0.25
+SWIPE_ATTEMPTS = 4
 
 # Where the window's controls are, as fractions of its width and height from the top left: the compliance
 # dialogs lay themselves out at the portrait reference resolution of 1080 x 1920.
@@ -134,8 +135,8 @@ def xdotool(*arguments):
 
 
 # Polls until probe answers something; fails when the game (if given) ends first or the deadline passes.
-def wait_for(what, probe, game=None):
-    deadline = time.monotonic() + WAIT_SECONDS
+def wait_for(what, probe, game=None, seconds=WAIT_SECONDS):
+    deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         if game is not None and game.poll() is not None:
             raise Failure("the game ended (status %d) while waiting for %s" % (game.returncode, what))
@@ -143,7 +144,7 @@ def wait_for(what, probe, game=None):
         if found:
             return found
         time.sleep(POLL_SECONDS)
-    raise Failure("no %s within %d seconds" % (what, WAIT_SECONDS))
+    raise Failure("no %s within %d seconds" % (what, seconds))
 
 
 class Window:
@@ -347,11 +348,11 @@ class Player:
     def look(self):
         return Look(self.window, self.window.screen.read())
 
-    def wait_for(self, what, looks_right):
+    def wait_for(self, what, looks_right, seconds=WAIT_SECONDS):
         def probe():
             look = self.look()
             return look if looks_right(look) else None
-        return wait_for(what, probe, self.window.game)
+        return wait_for(what, probe, self.window.game, seconds)
 
     # Waits until what `read` answers stays the same over a few polls: the board's animations have ended.
     def wait_settled(self, what, read):
@@ -525,6 +526,11 @@ def first_share_page(at):
     return white(at(PAGE_DOTS[0])) and not white(at(PAGE_DOTS[1]))
 
 
+def second_share_page(look):
+    at = look.window.view(look.frame)
+    return white(at(PAGE_DOTS[1])) and not white(at(PAGE_DOTS[0]))
+
+
 def turn_to_the_second_share_page(player):
     window = player.window
     # A game that reached a new level shows its reward first.
@@ -533,16 +539,25 @@ def turn_to_the_second_share_page(player):
     if not first_share_page(window.view(shown)):
         window.click(REWARD_CLOSE)
         player.save(player.look(), "5-reward-closed.png")
-    window.wait_until("the first share page", first_share_page)
     start = (SHARE_PAGES[0] + SHARE_PAGE_WIDTH / 3, SHARE_PAGES[1])
     end = (SHARE_PAGES[0] - SHARE_PAGE_WIDTH / 3, SHARE_PAGES[1])
-    window.move_to(start)
-    xdotool("mousedown", "1")
-    window.slide(start, end)
-    xdotool("mouseup", "1")
-    look = player.wait_for("the second share page", lambda look: white(look.window.colour(look.frame, PAGE_DOTS[1])) and
-                           not white(look.window.colour(look.frame, PAGE_DOTS[0])))
-    player.save(look, "6-second-share-page.png")
+    # A swipe the game missed (its frames come slowly on a busy machine, or the screen was still coming in)
+    # is swiped again, as a player would, but only while the first page still shows.
+    for attempt in range(SWIPE_ATTEMPTS):
+        window.wait_until("the first share page", first_share_page)
+        window.move_to(start)
+        xdotool("mousedown", "1")
+        time.sleep(0.15)
+        window.slide(start, end)
+        time.sleep(0.15)
+        xdotool("mouseup", "1")
+        try:
+            look = player.wait_for("the second share page", second_share_page, WAIT_SECONDS // SWIPE_ATTEMPTS)
+            player.save(look, "6-second-share-page.png")
+            return
+        except Failure:
+            if attempt == SWIPE_ATTEMPTS - 1 or not first_share_page(window.view(window.screen.read())):
+                raise
 
 
 # A new game paused and played on: the popup over the game, then the game as it was.
