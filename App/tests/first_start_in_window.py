@@ -308,8 +308,12 @@ class Look:
         kind = self.block(tray_x, tray_y)
         return [(0, 0, kind)] if kind else None
 
+    # The game-over screen, or the reward popup a new level opens over it (its backdrop dims the Restart
+    # button): a long game reaches a level.
     def game_over(self):
-        return green(self.window.colour(self.frame, RESTART_BUTTON)) and self.piece() is None
+        at = self.window.view(self.frame)
+        reward = white(at(REWARD_PANEL)) and dimmed(at(BESIDE_THE_PANEL))
+        return (green(at(RESTART_BUTTON)) or reward) and self.piece() is None
 
 
 def merges(board, placed):
