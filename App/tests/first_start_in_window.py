@@ -147,6 +147,19 @@ def wait_for(what, probe, game=None, seconds=WAIT_SECONDS):
     raise Failure("no %s within %d seconds" % (what, seconds))
 
 
+# Polls until what `observe` answers beside its result (None while not ready) has stayed the same over
+# `polls` polls in a row, and answers the last result.
+def wait_steady(what, observe, polls, game):
+    seen = []
+
+    def probe():
+        result, value = observe()
+        seen.append(value)
+        steady = len(seen) >= polls and value is not None and all(earlier == value for earlier in seen[-polls:])
+        return result if steady else None
+    return wait_for(what, probe, game)
+
+
 class Window:
     def __init__(self, game, screen):
         self.game, self.screen = game, screen
@@ -172,15 +185,10 @@ class Window:
     # As wait_until, and the box has come to rest: it shows the same pixels as at the poll before, so a
     # panel still sliding in or a button still changing is not taken for what it ends as.
     def wait_until_still(self, what, looks_right, box):
-        before = []
-
-        def at_rest():
+        def observe():
             frame = self.matching(looks_right)
-            pixels = None if frame is None else self.region(frame, box)
-            still = pixels is not None and before == [pixels]
-            before[:] = [pixels]
-            return frame if still else None
-        return wait_for(what, at_rest, self.game)
+            return frame, None if frame is None else self.region(frame, box)
+        return wait_steady(what, observe, 2, self.game)
 
     def view(self, frame):
         return View(self, frame)
@@ -360,14 +368,10 @@ class Player:
 
     # Waits until what `read` answers stays the same over a few polls: the board's animations have ended.
     def wait_settled(self, what, read):
-        seen = []
-
-        def probe():
+        def observe():
             look = self.look()
-            seen.append(read(look))
-            steady = len(seen) >= 4 and seen[-1] is not None and all(value == seen[-1] for value in seen[-4:])
-            return look if steady else None
-        return wait_for(what, probe, self.window.game)
+            return look, read(look)
+        return wait_steady(what, observe, 4, self.window.game)
 
     def save(self, look, name):
         self.window.save(look.frame, os.path.join(self.output, name))
