@@ -6,7 +6,8 @@ include(GoogleTest)
 
 function(plovix_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  plovix_batched_sources(sources ${name} ${ARG_SOURCES})
+  add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE project_warnings ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   # The test files, heavy with the test frameworks' templates, compile in about half the time at -O1, and
   # no test depends on the speed of its own code; a Debug build keeps -O0. Under AddressSanitizer they

@@ -15,7 +15,7 @@ namespace {
 using ::testing::ElementsAre;
 using TovelGames::Framework::Core::File::FileSystem;
 
-constexpr std::size_t kStateSize = 150'000;
+constexpr std::size_t kAtomicStateSize = 150'000;
 
 TEST(AtomicFileKillTest, AKilledWriterLeavesTheOldOrTheNewContent) {
   stavo::testing::TemporaryFolder folder;
@@ -26,12 +26,12 @@ TEST(AtomicFileKillTest, AKilledWriterLeavesTheOldOrTheNewContent) {
       [&](const std::function<void()>& wrote) {
         FileSystem fileSystem;
         for (std::int64_t version = last + 1;; ++version) {
-          if (!fileSystem.WriteAllText(target, StateOf(version, kStateSize), true)) return;
+          if (!fileSystem.WriteAllText(target, StateOf(version, kAtomicStateSize), true)) return;
           wrote();
         }
       },
       [&]() -> ::testing::AssertionResult {
-        const std::optional<std::int64_t> version = VersionOf(stavo::ReadFileIfExists(target).value_or(""), kStateSize);
+        const std::optional<std::int64_t> version = VersionOf(stavo::ReadFileIfExists(target).value_or(""), kAtomicStateSize);
         if (!version) return ::testing::AssertionFailure() << "torn or missing content";
         if (*version <= last) return ::testing::AssertionFailure() << "version " << *version << " after " << last;
         last = *version;
@@ -39,7 +39,7 @@ TEST(AtomicFileKillTest, AKilledWriterLeavesTheOldOrTheNewContent) {
       });
   ASSERT_TRUE(result.outcome);
 
-  ASSERT_TRUE(FileSystem().WriteAllText(target, StateOf(last + 1, kStateSize), true));
+  ASSERT_TRUE(FileSystem().WriteAllText(target, StateOf(last + 1, kAtomicStateSize), true));
   EXPECT_THAT(FileNamesIn(folder.Path()), ElementsAre("save.dat")) << "the next write removes what killed writers left";
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 using TovelGames::Framework::Core::Dictionary::DictionaryFile;
 
-constexpr std::size_t kStateSize = 4'000;
+constexpr std::size_t kDictionaryStateSize = 4'000;
 
 class DictionaryFileKillTest : public stavo::testing::EngineTest {
  protected:
@@ -37,7 +37,7 @@ TEST_F(DictionaryFileKillTest, AKilledWriteLeavesTheOldOrTheNewMapAndTheNextLoad
         const auto file = Open();
         for (std::int64_t version = file->GetLong("version", 0) + 1;; ++version) {
           file->SetLong("version", version, false);
-          file->SetString("state", StateOf(version, kStateSize), true);
+          file->SetString("state", StateOf(version, kDictionaryStateSize), true);
           wrote();
         }
       },
@@ -50,7 +50,7 @@ TEST_F(DictionaryFileKillTest, AKilledWriteLeavesTheOldOrTheNewMapAndTheNextLoad
         if (file->UsingBackup()) return ::testing::AssertionFailure() << "the files alone must hold the map";
         const std::int64_t version = file->GetLong("version", 0);
         if (version <= last) return ::testing::AssertionFailure() << "version " << version << " after " << last;
-        if (VersionOf(file->GetString("state", ""), kStateSize) != version) {
+        if (VersionOf(file->GetString("state", ""), kDictionaryStateSize) != version) {
           return ::testing::AssertionFailure() << "version " << version << " without its state";
         }
         last = version;

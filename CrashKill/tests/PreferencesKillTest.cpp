@@ -15,7 +15,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr std::size_t kStateSize = 60'000;
+constexpr std::size_t kPreferencesStateSize = 60'000;
 
 TEST(PreferencesKillTest, AKilledSaveLeavesTheOldOrTheNewStoreAndTheNextLoadReadsIt) {
   stavo::testing::TemporaryFolder folder;
@@ -28,7 +28,7 @@ TEST(PreferencesKillTest, AKilledSaveLeavesTheOldOrTheNewStoreAndTheNextLoadRead
         store.Load();
         for (std::int32_t version = store.GetInt("version") + 1;; ++version) {
           store.SetInt("version", version);
-          store.SetString("state", StateOf(version, kStateSize));
+          store.SetString("state", StateOf(version, kPreferencesStateSize));
           store.Save();
           wrote();
         }
@@ -40,7 +40,7 @@ TEST(PreferencesKillTest, AKilledSaveLeavesTheOldOrTheNewStoreAndTheNextLoadRead
         if (!console.Texts().empty()) return ::testing::AssertionFailure() << console.Texts().front();
         const std::int32_t version = store.GetInt("version");
         if (version <= last) return ::testing::AssertionFailure() << "version " << version << " after " << last;
-        if (VersionOf(store.GetString("state").value_or(""), kStateSize) != version) {
+        if (VersionOf(store.GetString("state").value_or(""), kPreferencesStateSize) != version) {
           return ::testing::AssertionFailure() << "version " << version << " without its state";
         }
         last = version;

@@ -37,7 +37,7 @@ GameData GameOf(std::int32_t version) {
 }
 
 // The services a start registers for this store, as the application registers them.
-TovelGames::Framework::Core::ServiceBatch StoreServices() {
+TovelGames::Framework::Core::ServiceBatch SavedGameStoreServices() {
   return TovelGames::Framework::Core::ServiceBatch().Add<TovelGames::Framework::Services::Persistence::IPersistencyService>(
       TovelGames::Framework::Services::Persistence::Testing::NewPreferencesPersistence());
 }
@@ -49,7 +49,7 @@ TEST(SavedGameKillTest, AKilledSaveOnSpawnLeavesTheOldOrTheNewGameAndTheNextStar
   const auto result = stavo::testing::RunKillRounds(
       "saved game on spawn", stavo::testing::KillSchedule::FromEnvironment(30, std::chrono::microseconds(3000)),
       [&](const std::function<void()>& wrote) {
-        const ShellStart start(engineRoot, StoreServices);
+        const ShellStart start(engineRoot, SavedGameStoreServices);
         const std::optional<GameData> saved = SaveManager::GetSavedGameState();
         for (std::int32_t version = saved ? saved->score->rawScore + 1 : 1;; ++version) {
           SaveManager::SaveGame(GameOf(version));
@@ -58,7 +58,7 @@ TEST(SavedGameKillTest, AKilledSaveOnSpawnLeavesTheOldOrTheNewGameAndTheNextStar
       },
       [&]() -> ::testing::AssertionResult {
         stavo::ConsoleCapture console;
-        const ShellStart start(engineRoot, StoreServices);
+        const ShellStart start(engineRoot, SavedGameStoreServices);
         const std::optional<GameData> saved = SaveManager::GetSavedGameState();
         if (!console.Texts().empty()) return ::testing::AssertionFailure() << console.Texts().front();
         if (!saved) return ::testing::AssertionFailure() << "no saved game to resume";

@@ -32,7 +32,7 @@ bool SoundOf(std::int64_t toggle) { return toggle % 2 == 1; }
 Language LanguageOf(std::int64_t toggle) { return kLanguages[static_cast<std::size_t>(toggle) % kLanguages.size()]; }
 
 // The services a start registers for this store, as the application registers them.
-TovelGames::Framework::Core::ServiceBatch StoreServices() {
+TovelGames::Framework::Core::ServiceBatch SettingsStoreServices() {
   return TovelGames::Framework::Core::ServiceBatch()
       .Add<TovelGames::Framework::Services::Persistence::IPersistencyService>(
           TovelGames::Framework::Services::Persistence::Testing::NewPreferencesPersistence())
@@ -63,7 +63,7 @@ TEST(SettingsKillTest, ASettingToggledBeforeTheKillIsThereAtTheNextStart) {
   const auto result = stavo::testing::RunKillRounds(
       "settings toggle", stavo::testing::KillSchedule::FromEnvironment(30, std::chrono::microseconds(3000)),
       [&](const std::function<void()>& wrote) {
-        const ShellStart start(engineRoot, StoreServices);
+        const ShellStart start(engineRoot, SettingsStoreServices);
         const auto settings = Shell::ServiceProvider::GetSettings();
         std::ofstream log(logFile, std::ios::app);
         for (std::int64_t toggle = ToggleLog::Read(logFile).toggle + 1;; ++toggle) {
@@ -79,7 +79,7 @@ TEST(SettingsKillTest, ASettingToggledBeforeTheKillIsThereAtTheNextStart) {
       [&]() -> ::testing::AssertionResult {
         const ToggleLog last = ToggleLog::Read(logFile);
         stavo::ConsoleCapture console;
-        const ShellStart start(engineRoot, StoreServices);
+        const ShellStart start(engineRoot, SettingsStoreServices);
         const auto settings = Shell::ServiceProvider::GetSettings();
         if (!console.Texts().empty()) return ::testing::AssertionFailure() << console.Texts().front();
         const bool sound = settings->GetSettingBool(SettingsType::SFX);

@@ -11,7 +11,7 @@ namespace {
 
 using TovelGames::Framework::Services::Persistence::Adapters::SqlitePrefsAdapter;
 
-constexpr std::size_t kStateSize = 20'000;
+constexpr std::size_t kSqliteStateSize = 20'000;
 
 class SqlitePrefsAdapterKillTest : public stavo::testing::EngineTest {
  protected:
@@ -27,7 +27,7 @@ TEST_F(SqlitePrefsAdapterKillTest, AKilledWriterLeavesCompleteValuesAndTheNextSt
       [&](const std::function<void()>& wrote) {
         SqlitePrefsAdapter adapter("kill_");
         for (std::int64_t version = adapter.GetLong("version", 0) + 1;; ++version) {
-          adapter.SetString("state", StateOf(version, kStateSize), true);
+          adapter.SetString("state", StateOf(version, kSqliteStateSize), true);
           adapter.SetLong("version", version, true);
           wrote();
         }
@@ -35,7 +35,7 @@ TEST_F(SqlitePrefsAdapterKillTest, AKilledWriterLeavesCompleteValuesAndTheNextSt
       [&]() -> ::testing::AssertionResult {
         SqlitePrefsAdapter adapter("kill_");
         const std::int64_t version = adapter.GetLong("version", -1);
-        const std::optional<std::int64_t> state = VersionOf(adapter.GetString("state", "").value_or(""), kStateSize);
+        const std::optional<std::int64_t> state = VersionOf(adapter.GetString("state", "").value_or(""), kSqliteStateSize);
         if (!state) return ::testing::AssertionFailure() << "the state is torn or lost";
         if (version <= last) return ::testing::AssertionFailure() << "version " << version << " after " << last;
         if (*state != version && *state != version + 1) {

@@ -22,7 +22,7 @@ namespace {
 using TovelGames::Framework::Core::Crypto::TokenRecordProtection;
 
 // The size of a token record, about that of a signed token with its expiry.
-constexpr std::size_t kRecordSize = 600;
+constexpr std::size_t kTokenRecordSize = 600;
 // Where the token proxy keeps the token of its default target.
 constexpr const char* kRecordKey = "TJWT_TOKEN_KEY_generic";
 
@@ -54,10 +54,10 @@ TEST(TokenRecordKillTest, AStoredTokenIsReadableWithTheKeyTheNextStartFinds) {
   SteppedStore store{"token record and its key file"};
   store.open = [&] {
     auto start = std::make_shared<TokenStoreStart>(engineRoot);
-    return OpenedStore{start, [&start = *start](std::int64_t step) { start.Store(StateOf(step, kRecordSize)); }};
+    return OpenedStore{start, [&start = *start](std::int64_t step) { start.Store(StateOf(step, kTokenRecordSize)); }};
   };
   store.readAtStart = [&] { return TokenStoreStart(engineRoot).Read(); };
-  store.stateAfter = [](std::int64_t step) { return step == 0 ? std::string("no token") : StateOf(step, kRecordSize); };
+  store.stateAfter = [](std::int64_t step) { return step == 0 ? std::string("no token") : StateOf(step, kTokenRecordSize); };
   EXPECT_TRUE(RunStepRounds(store, folder.Path()));
 }
 
@@ -66,7 +66,7 @@ TEST(TokenRecordKillTest, AStoredTokenIsReadableWithTheKeyTheNextStartFinds) {
 // never a record its key cannot open.
 TEST(TokenRecordKillTest, TheFirstTokenAndTheKeyFileItCreatesAreKeptTogether) {
   stavo::testing::TemporaryFolder folder;
-  const std::string token = StateOf(1, kRecordSize);
+  const std::string token = StateOf(1, kTokenRecordSize);
   const std::filesystem::path stored = folder / "stored.log";
   // The child forked for a round sees the round's number.
   int round = 0;

@@ -20,7 +20,7 @@ namespace {
 using Texts = std::vector<std::string>;
 using Helper = NativePlatformHelperStandIn;
 
-const char* const kMessages[] = {
+const char* const kPeerMessages[] = {
     "OnCreativeAdapterAdLoaded",
     "OnCreativeAdapterAdFailedToLoad",
     "OnCreativeAdapterRequestClose",
@@ -39,7 +39,7 @@ const char* const kMessages[] = {
 class MessageLog final : public Component {
  public:
   explicit MessageLog(Texts& log) {
-    for (const char* name : kMessages) {
+    for (const char* name : kPeerMessages) {
       RegisterMessage(
           name, [&log, name](const sys::Object& text) { log.push_back(std::string(name) + " " + text.ToString()); });
     }

@@ -21,7 +21,7 @@
 namespace stavo::testing {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
 class NativePlatformHelperTest : public EngineTest {
  protected:
@@ -47,7 +47,7 @@ TEST_F(NativePlatformHelperTest, DeviceInfoAnswersTheFifteenNativeFactsOfThisMac
   const ScopedMachineFacts facts(FactsWithModel("Desk 3"));
   const InstalledNativeAdSdk sdk;
 
-  const Json info = Json::parse(Call("getDeviceInfo").value());
+  const OrderedJson info = OrderedJson::parse(Call("getDeviceInfo").value());
 
   std::vector<std::string> keys;
   for (const auto& [key, value] : info.items()) keys.push_back(key);
@@ -62,7 +62,7 @@ TEST_F(NativePlatformHelperTest, DeviceInfoAnswersTheFifteenNativeFactsOfThisMac
   EXPECT_EQ(info["device.model"], "Desk 3");
   EXPECT_EQ(info["device.locale"], "de_DE");
   EXPECT_EQ(info["geo.countryCode"], "DE");
-  EXPECT_EQ(info["user.gamelist"], Json::object());
+  EXPECT_EQ(info["user.gamelist"], OrderedJson::object());
   EXPECT_EQ(info["device.connection"], "wifi");
   EXPECT_EQ(info["device.os"], "Android");
   EXPECT_EQ(info["device.androidId"], MachineAndroidId());
@@ -74,21 +74,21 @@ TEST_F(NativePlatformHelperTest, TheIdsKeptInTheStateFileWinOverTheMachinesAndAB
     const InstalledNativeAdSdk sdk;
     Call("getDeviceInfo");
   }
-  const Json kept = Json::parse(ReadFileIfExists(StateFile()).value());
-  EXPECT_EQ(kept, (Json{{"advertisingId", std::string(kZeroedAdvertisingId)}, {"androidId", MachineAndroidId()}}));
+  const OrderedJson kept = OrderedJson::parse(ReadFileIfExists(StateFile()).value());
+  EXPECT_EQ(kept, (OrderedJson{{"advertisingId", std::string(kZeroedAdvertisingId)}, {"androidId", MachineAndroidId()}}));
 
   ReplaceFileAtomically(StateFile(), R"({"advertisingId":"ad-1","androidId":"0123456789abcdef"})");
   {
     const InstalledNativeAdSdk sdk;
-    const Json info = Json::parse(Call("getDeviceInfo").value());
+    const OrderedJson info = OrderedJson::parse(Call("getDeviceInfo").value());
     EXPECT_EQ(info["device.idfa"], "ad-1");
     EXPECT_EQ(info["device.androidId"], "0123456789abcdef");
   }
 
   ReplaceFileAtomically(StateFile(), "{not json");
   const InstalledNativeAdSdk sdk;
-  EXPECT_EQ(Json::parse(Call("getDeviceInfo").value())["device.androidId"], MachineAndroidId());
-  EXPECT_EQ(Json::parse(ReadFileIfExists(StateFile()).value()), kept);
+  EXPECT_EQ(OrderedJson::parse(Call("getDeviceInfo").value())["device.androidId"], MachineAndroidId());
+  EXPECT_EQ(OrderedJson::parse(ReadFileIfExists(StateFile()).value()), kept);
 }
 
 TEST_F(NativePlatformHelperTest, TestsScriptTheAnswersAndJavaExceptionsAndEveryCallIsRecorded) {

@@ -32,7 +32,7 @@ namespace CRM = Framework::Services::CRM;
 using CRM::CRMServiceConsts;
 using Framework::Core::Network::RestErrorResponse;
 
-constexpr const char* kSecret = "crmFaultsSecret0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJ";
+constexpr const char* kCrmSecret = "crmFaultsSecret0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJ";
 
 std::string Stamped(const std::string& parts, const std::string& secret) {
   return std::to_string(kSignedAnswerTimestamp) + "-" + parts + "-" + secret;
@@ -67,7 +67,7 @@ class CrmGiftsProbe final : public CallbackProbe {
     Framework::Core::ServiceLocator::Instance().Destroy();
     auto& context = Framework::Core::Context::GetInstance();
     context.CreateContext(Keys::Name);
-    context.PutData(Keys::Name, Keys::KeySharedSecret, sys::Object(std::string(kSecret)));
+    context.PutData(Keys::Name, Keys::KeySharedSecret, sys::Object(std::string(kCrmSecret)));
     context.PutData(Keys::Name, Keys::KeyProductionBaseUrl, sys::Object(origin));
     context.PutData(Keys::Name, Keys::KeySandboxBaseUrl, sys::Object(origin));
     context.PutData(Keys::Name, Keys::KeyRedeemCodeImplementations, sys::Object(CRM::RedeemCodeImplementations()));
@@ -84,7 +84,7 @@ class CrmGiftsProbe final : public CallbackProbe {
   std::string Path() const override {
     return std::string(CRMServiceConsts::Api::ProductionPathPrefix) + std::string(CRMServiceConsts::Api::EndpointRedeemGift);
   }
-  HttpAnswer Sound() const override { return Gifts(kSecret); }
+  HttpAnswer Sound() const override { return Gifts(kCrmSecret); }
   std::optional<HttpAnswer> BadlySigned() const override { return Gifts("another secret"); }
   int TimeOutSeconds() const override { return static_cast<int>(CRMServiceConsts::Api::HttpTimeout); }
 
@@ -119,10 +119,10 @@ class UserSegmentationProbe final : public SignedRestProbe {
   void Start(const std::string& origin) override {
     adapter_ = std::make_shared<CRM::UserSegmentation::Adapters::TovelCRMUserSegmentationServiceApiAdapter>(
         SignedRestAt(origin, std::string(CRMServiceConsts::ServiceModuleName),
-                     std::string(CRMServiceConsts::SdkVersion), kSecret));
+                     std::string(CRMServiceConsts::SdkVersion), kCrmSecret));
   }
   std::string Path() const override { return std::string(CRMServiceConsts::Api::EndpointFetchUserSegments); }
-  HttpAnswer Sound() const override { return Segments(kSecret); }
+  HttpAnswer Sound() const override { return Segments(kCrmSecret); }
   std::optional<HttpAnswer> BadlySigned() const override { return Segments("another secret"); }
   int TimeOutSeconds() const override { return static_cast<int>(CRMServiceConsts::Api::HttpTimeout); }
 

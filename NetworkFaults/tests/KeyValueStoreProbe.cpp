@@ -23,7 +23,7 @@ using Framework::Services::KVStore::KVStoreData;
 using Framework::Services::KVStore::KVStoreService;
 using Framework::Services::KVStore::KVStoreServiceSettings;
 
-constexpr const char* kSecret = "PRODUCTIONsecret0123456789abcdef";
+constexpr const char* kKeyValueSecret = "PRODUCTIONsecret0123456789abcdef";
 
 // The key-value store's signed API route, in production, over the real user-id service.
 class KeyValueStoreProbe final : public CallbackProbe {
@@ -34,7 +34,7 @@ class KeyValueStoreProbe final : public CallbackProbe {
     Framework::Core::Infra::ApplicationInfo::SetPlatformApplicationInfo(
         std::make_unique<Framework::Core::Infra::Testing::EnvironmentApplicationInfo>(Environment::Production));
     Framework::Core::ServiceLocator::Instance().Destroy();
-    KVStoreServiceSettings settings{kSecret, kSecret, {}, {}};
+    KVStoreServiceSettings settings{kKeyValueSecret, kKeyValueSecret, {}, {}};
     settings.UrlMappings[Environment::Production] = origin + "/kv";
     settings.CdnUrlMappings[Environment::Production] = origin + "/kv-cdn";
     service_ = std::make_shared<KVStoreService>(settings);
@@ -61,7 +61,7 @@ class KeyValueStoreProbe final : public CallbackProbe {
 
  private:
   static std::optional<std::string> Header() {
-    return Framework::Core::Network::RestUtils::CreateHeaderHash(kSecret, {std::int64_t{1700000001}});
+    return Framework::Core::Network::RestUtils::CreateHeaderHash(kKeyValueSecret, {std::int64_t{1700000001}});
   }
   static std::string Signed(const std::string& header) {
     return R"({"responseTimestamp":1700000001,"header":")" + header + R"(","status":"ok","value":{"level":3}})";

@@ -16,7 +16,7 @@ namespace {
 namespace AppleSignIn = TovelGames::Framework::Services::Social::AppleSignIn;
 using Consts = AppleSignIn::AppleSignInServiceConsts::PublisherMigration;
 
-constexpr const char* kSecret = "migrationFaultsSecret0123456789";
+constexpr const char* kMigrationSecret = "migrationFaultsSecret0123456789";
 
 // The publisher migration's transfers of the player's Sign in with Apple ids, asked with a bearer
 // token; the answer is signed over every transfer, so none can be slipped in.
@@ -24,10 +24,10 @@ class PublisherMigrationProbe final : public SignedRestProbe {
  public:
   void Start(const std::string& origin) override {
     adapter_ = std::make_unique<AppleSignIn::PublisherMigrationServiceAdapter>(
-        SignedRestAt(origin, std::string(Consts::ServiceModuleName), std::string(Consts::SdkVersion), kSecret));
+        SignedRestAt(origin, std::string(Consts::ServiceModuleName), std::string(Consts::SdkVersion), kMigrationSecret));
   }
   std::string Path() const override { return std::string(Consts::Api::EndPointGetSIWATransfers); }
-  HttpAnswer Sound() const override { return Transfers(kSecret); }
+  HttpAnswer Sound() const override { return Transfers(kMigrationSecret); }
   std::optional<HttpAnswer> BadlySigned() const override { return Transfers("another secret"); }
   int TimeOutSeconds() const override { return static_cast<int>(Consts::Api::HttpTimeout); }
 

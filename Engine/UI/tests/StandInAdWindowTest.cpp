@@ -33,7 +33,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-constexpr Rgba8 kBackground{0, 0, 64, 255};
+constexpr Rgba8 kWindowBackground{0, 0, 64, 255};
 constexpr Rgba8 kBannerGrey{128, 128, 128, 255};
 constexpr Rgba8 kPanel{28, 30, 38, 255};
 constexpr Rgba8 kCloseButton{236, 236, 240, 255};
@@ -96,7 +96,7 @@ TEST_F(StandInAdWindowTest, ARewardedPanelCoversTheBannerUntilTheMouseClosesItAf
   // The 540 × 960 window: a 320 × 50 banner at the bottom centre.
   banners_->Show(1, PixelRect{110, 910, 430, 960});
   ASSERT_TRUE(RunUntil([&] { return Shows(115, 915, kBannerGrey); }));
-  EXPECT_TRUE(Near(PixelAt(115, 900), kBackground));
+  EXPECT_TRUE(Near(PixelAt(115, 900), kWindowBackground));
 
   const auto ad = helper_.CallStatic<AndroidJavaObject>("createRewardedAd", Activity(), "rv");
   helper_.CallStatic("precacheRewardedAd", ad);
@@ -110,7 +110,7 @@ TEST_F(StandInAdWindowTest, ARewardedPanelCoversTheBannerUntilTheMouseClosesItAf
   ASSERT_TRUE(RunUntil([&] { return Shows(372, 25, kCloseButton); }));
   journal_.clear();
   Click(440, 48);
-  ASSERT_TRUE(RunUntil([&] { return journal_.size() >= 2 && Shows(270, 700, kBackground); }));
+  ASSERT_TRUE(RunUntil([&] { return journal_.size() >= 2 && Shows(270, 700, kWindowBackground); }));
   EXPECT_EQ(journal_, (Texts{"OnRewardedAdDismissed", "OnCreditAvailable"}));
   EXPECT_TRUE(Near(PixelAt(115, 915), kBannerGrey));
 }
@@ -140,7 +140,7 @@ TEST_F(StandInAdWindowTest, AShownCreativeCoversTheWindowAndTheMouseAsksToCloseI
   EXPECT_TRUE(Near(PixelAt(270, 700), kPanel)) << "the helper takes it away, not the click";
 
   helper.CallStatic("closeAdContainer", container);
-  ASSERT_TRUE(RunUntil([&] { return journal_.size() >= 2 && Shows(270, 700, kBackground); }));
+  ASSERT_TRUE(RunUntil([&] { return journal_.size() >= 2 && Shows(270, 700, kWindowBackground); }));
   EXPECT_EQ(journal_, (Texts{"OnUserRequestedClose", "OnAdContainerDestroyed"}));
 }
 

@@ -16,8 +16,8 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 namespace Ads = TovelGames::Framework::Services::Advertising;
 
-const sys::DateTime kNow(2026, 4, 2, 20, 15, 0, 0, sys::DateTimeKind::Utc);
-const sys::TimeSpan kLocalOffset = sys::TimeSpan::FromSeconds(2 * 3600);
+const sys::DateTime kManagerNow(2026, 4, 2, 20, 15, 0, 0, sys::DateTimeKind::Utc);
+const sys::TimeSpan kManagerLocalOffset = sys::TimeSpan::FromSeconds(2 * 3600);
 constexpr sys::TimeSpan Minutes(int minutes) { return sys::TimeSpan(minutes * sys::TimeSpan::TicksPerMinute); }
 
 class RecordingNotifications final : public TovelGames::Framework::Core::AbstractService, public INotificationProvider {
@@ -42,7 +42,7 @@ class RecordingNotifications final : public TovelGames::Framework::Core::Abstrac
 class RewardedVideoManagerTest : public Testing::AdvertisingTest {
  protected:
   RewardedVideoManagerTest() {
-    Host().SetWallClock(kNow, kLocalOffset);
+    Host().SetWallClock(kManagerNow, kManagerLocalOffset);
     Locator().LoadServices(TovelGames::Framework::Core::ServiceBatch().Add<INotificationProvider>(notifications_));
     engine().FinishStart(true);
     engine().ClearCalls();
@@ -90,7 +90,7 @@ TEST_F(RewardedVideoManagerTest, ACreditedVideoStartsTheTimedRewardBeforeTheShow
 
   EXPECT_THAT(journal_, ElementsAre("Active", "Received", "callback"));
   ASSERT_TRUE(manager.hasActiveRerward());
-  EXPECT_EQ(manager.activeReward->activationTime, kNow);
+  EXPECT_EQ(manager.activeReward->activationTime, kManagerNow);
   EXPECT_EQ(manager.activeReward->duration, sys::TimeSpan::FromSeconds(7200));
   EXPECT_EQ(Db().GetString(RewardedVideoManager::REWARD_KEY, std::nullopt),
             R"({"activationTime":"2026-04-02T20:15:00Z","duration":"02:00:00","multiplier":2,"isExpired":false})");
@@ -101,7 +101,7 @@ TEST_F(RewardedVideoManagerTest, ASecondCreditedVideoRestartsTheRewardInFull) {
   DismissRewarded(true, "CoinMultiplier");
   Host().AdvanceWallClock(Minutes(90));
   DismissRewarded(true, "LiteMenuCoinMultiplier");
-  EXPECT_EQ(manager.activeReward->activationTime, kNow + Minutes(90));
+  EXPECT_EQ(manager.activeReward->activationTime, kManagerNow + Minutes(90));
   EXPECT_EQ(manager.activeReward->remainingTime(), sys::TimeSpan::FromSeconds(7200));
 }
 
@@ -115,7 +115,7 @@ TEST_F(RewardedVideoManagerTest, AVideoWithoutCreditLeavesTheRunningRewardAndRun
   Host().AdvanceWallClock(Minutes(5));
   DismissRewarded(false, "CoinMultiplier");
   EXPECT_THAT(journal_, ElementsAre("Dismiss"));
-  EXPECT_EQ(manager.activeReward->activationTime, kNow);
+  EXPECT_EQ(manager.activeReward->activationTime, kManagerNow);
 }
 
 TEST_F(RewardedVideoManagerTest, NoVideoAvailableLoadsOneAndStartsNoReward) {
@@ -129,13 +129,13 @@ TEST_F(RewardedVideoManagerTest, NoVideoAvailableLoadsOneAndStartsNoReward) {
 }
 
 TEST_F(RewardedVideoManagerTest, AStoredRewardSurvivesARestartUntilItExpires) {
-  StoreReward(kNow + (sys::TimeSpan() - Minutes(60)));
+  StoreReward(kManagerNow + (sys::TimeSpan() - Minutes(60)));
   EXPECT_TRUE(Manager().hasActiveRerward());
   EXPECT_THAT(journal_, IsEmpty());
   manager_->Destroy();
   manager_.reset();
 
-  StoreReward(kNow + (sys::TimeSpan() - Minutes(121)));
+  StoreReward(kManagerNow + (sys::TimeSpan() - Minutes(121)));
   auto& manager = Manager();
   EXPECT_FALSE(manager.hasActiveRerward());
   EXPECT_FALSE(Db().HasKey(RewardedVideoManager::REWARD_KEY));
@@ -170,7 +170,7 @@ TEST_F(RewardedVideoManagerTest, PausingWithMoreThanHalfAnHourLeftSchedulesTheRe
   EXPECT_EQ(notifications_->sent[0].id, 100);
   EXPECT_EQ(notifications_->sent[0].title, "Plovix");
   EXPECT_EQ(notifications_->sent[0].message, "Only 30 minutes left on your video reward!");
-  EXPECT_EQ(notifications_->sent[0].fireTime.Ticks(), (kNow + Minutes(120 + 120 - 30)).Ticks());
+  EXPECT_EQ(notifications_->sent[0].fireTime.Ticks(), (kManagerNow + Minutes(120 + 120 - 30)).Ticks());
   Pause(false);
   Host().AdvanceWallClock(Minutes(2));
   Pause(true);

@@ -50,14 +50,14 @@ class MockFinance : public TovelGames::Framework::Core::AbstractService, public 
 
 using Testing::FillImage;
 
-const sys::DateTime kNow(2026, 4, 2, 20, 15, 0, 0, sys::DateTimeKind::Utc);
+const sys::DateTime kMenuNow(2026, 4, 2, 20, 15, 0, 0, sys::DateTimeKind::Utc);
 
 // The end-of-game popup and the main menu's rewarded screens over a screen stack, with the real
 // rewarded-video manager bound over the advertising service and its engine started with a video ready.
 class RewardedVideoMenuTest : public MenuSystem::Testing::ScreenStackScene {
  protected:
   RewardedVideoMenuTest() {
-    Host().SetWallClock(kNow);
+    Host().SetWallClock(kMenuNow);
     Host().SetFrameDelta(0.1);
     TovelGames::Framework::Core::ServiceLocator::Instance().LoadServices(
         TovelGames::Framework::Core::ServiceBatch().Add<Finance::IFinance>(finance_));

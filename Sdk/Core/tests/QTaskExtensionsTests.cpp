@@ -11,6 +11,7 @@
 #include "Sdk/Core/Results/Result.h"
 #include "Sdk/Core/Tasks/QTaskExtensions.h"
 #include "Sdk/Core/tests/RecordingLogger.h"
+#include "Sdk/Core/tests/TaskErrors.h"
 
 namespace Qalvi::Core::Tasks {
 namespace {
@@ -23,9 +24,7 @@ using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using Util::Result;
 
-std::exception_ptr Error(const std::string& message) {
-  return std::make_exception_ptr(sys::InvalidOperationException(message));
-}
+using Core::testing::Error;
 
 std::string FirstMessage(const Task<>& task) { return sys::ExceptionMessage(task.FirstException()); }
 

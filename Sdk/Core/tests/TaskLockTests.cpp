@@ -7,6 +7,7 @@
 #include "Base/Exception.h"
 #include "Base/Tasks/Task.h"
 #include "Sdk/Core/Tasks/TaskLock.h"
+#include "Sdk/Core/tests/TaskErrors.h"
 
 namespace Qalvi::Core::Tasks {
 namespace {
@@ -15,9 +16,7 @@ using sys::Task;
 using sys::TaskCompletionSource;
 using ::testing::ElementsAre;
 
-std::exception_ptr Error(const std::string& message) {
-  return std::make_exception_ptr(sys::InvalidOperationException(message));
-}
+using Core::testing::Error;
 
 class TaskLockTest : public ::testing::Test {
  protected:

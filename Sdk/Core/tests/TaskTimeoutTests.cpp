@@ -11,6 +11,7 @@
 #include "Base/Tasks/Task.h"
 #include "Sdk/Core/Tasks/QTaskExtensions.h"
 #include "Sdk/Core/Threading/ManualThreadDispatcher.h"
+#include "Sdk/Core/tests/TaskErrors.h"
 
 namespace Qalvi::Core::Tasks {
 namespace {
@@ -21,9 +22,7 @@ using sys::TaskCompletionSource;
 const sys::TimeSpan kLong = sys::TimeSpan::FromSeconds(3600);
 const sys::TimeSpan kShort = sys::TimeSpan::FromMilliseconds(1);
 
-std::exception_ptr Error(const std::string& message) {
-  return std::make_exception_ptr(sys::InvalidOperationException(message));
-}
+using Core::testing::Error;
 
 // The time is counted on a dispatcher that runs only when the test drains it.
 class TaskTimeoutTest : public ::testing::Test {

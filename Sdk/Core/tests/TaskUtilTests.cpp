@@ -16,6 +16,7 @@
 #include "Sdk/Core/Threading/ManualThreadDispatcher.h"
 #include "Sdk/Core/Threading/Stavo/StavoThreadDispatcher.h"
 #include "Sdk/Core/tests/PreconditionFailures.h"
+#include "Sdk/Core/tests/TaskErrors.h"
 
 namespace Qalvi::Core::Tasks {
 namespace {
@@ -25,9 +26,7 @@ using ::testing::HasSubstr;
 using sys::Task;
 using sys::TaskCompletionSource;
 
-std::exception_ptr Error(const std::string& message) {
-  return std::make_exception_ptr(sys::InvalidOperationException(message));
-}
+using Core::testing::Error;
 
 class TaskUtilTest : public ::testing::Test {
  protected:

@@ -47,7 +47,7 @@ using TovelGames::Framework::Core::ServiceBatch;
 using TovelGames::Framework::Core::ServiceLocator;
 
 constexpr const char* kBoardScene = "Board";
-constexpr const char* kOtherScene = "Other";
+constexpr const char* kConsoleOtherScene = "Other";
 
 class DebugConsoleTest : public stavo::testing::EngineTest {
  protected:
@@ -55,7 +55,7 @@ class DebugConsoleTest : public stavo::testing::EngineTest {
     stavo::AndroidNotificationCenter::Shared().Reset();
     stavo::EngineConfig config = Config();
     config.scenes.Register(kBoardScene, [this](stavo::Engine& engine) { BuildBoard(engine); });
-    config.scenes.Register(kOtherScene, [](stavo::Engine& engine) { engine.CreateObject("Other"); });
+    config.scenes.Register(kConsoleOtherScene, [](stavo::Engine& engine) { engine.CreateObject("Other"); });
     config.firstScene = kBoardScene;
     StartHost(std::move(config));
     // The test notifications keep the player's permission answer in the persistence service.
@@ -240,7 +240,7 @@ TEST_F(DebugConsoleTest, ALongListScrollsAndTheDragRunsNothing) {
 }
 
 TEST_F(DebugConsoleTest, ItStaysAcrossSceneLoadsAndOpensInTheNextScene) {
-  stavo::SceneManager::LoadScene(kOtherScene);
+  stavo::SceneManager::LoadScene(kConsoleOtherScene);
   Host().RunFrames(2);
   ASSERT_TRUE(GetEngine().Find("Other"));
   EXPECT_EQ(DebugConsole::Find(), console);

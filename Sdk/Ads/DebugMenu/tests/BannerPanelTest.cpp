@@ -23,7 +23,7 @@ namespace {
 using stavo::Ref;
 using stavo::SceneObject;
 
-constexpr const char* kSlot = "ban_home";
+constexpr const char* kBannerSlot = "ban_home";
 
 class BannerPanelTest : public AdPanelTest {
  protected:
@@ -67,7 +67,7 @@ class BannerPanelTest : public AdPanelTest {
   }
 
   // As the menu opens it: shown, then given the slot (which creates the banner).
-  void Open(const std::string& slot = kSlot) {
+  void Open(const std::string& slot = kBannerSlot) {
     probe.Get("Banner", true).SetActive(true);
     panel_->SetSlotName(slot);
   }
@@ -83,7 +83,7 @@ class BannerPanelTest : public AdPanelTest {
     return on;
   }
 
-  std::shared_ptr<NativeBannerAd> Banner(const std::string& slot = kSlot) const {
+  std::shared_ptr<NativeBannerAd> Banner(const std::string& slot = kBannerSlot) const {
     return std::dynamic_pointer_cast<NativeBannerAd>(facade_->GetBannerAd(slot));
   }
 
@@ -201,7 +201,7 @@ TEST_F(BannerPanelTest, EachActionLeavesItsButtonsOn) {
   MakePanel();
   panel_->SetAutoCreate(false);
   Open();
-  EXPECT_FALSE(facade_->IsBannerAdExists(kSlot));
+  EXPECT_FALSE(facade_->IsBannerAdExists(kBannerSlot));
   // Without a banner, Show and Hide do nothing, buttons included.
   panel_->Show();
   panel_->Hide();
@@ -214,7 +214,7 @@ TEST_F(BannerPanelTest, EachActionLeavesItsButtonsOn) {
     probe.Click(std::string("Banner/") + button);
     EXPECT_EQ(Buttons(), after) << "after " << button;
   }
-  EXPECT_FALSE(facade_->IsBannerAdExists(kSlot));
+  EXPECT_FALSE(facade_->IsBannerAdExists(kBannerSlot));
   EXPECT_EQ(sdk_->CallsOf("showBannerAd").size(), 2u);
   EXPECT_EQ(sdk_->CallsOf("hide").size(), 1u);
 }
@@ -224,9 +224,9 @@ TEST_F(BannerPanelTest, ClosingDestroysTheBannerOnlyWhileDestroyOnExitIsSet) {
   for (const bool destroyOnExit : {true, false}) {
     Commons::DestroyOnExitEnabled = destroyOnExit;
     Open();
-    ASSERT_TRUE(facade_->IsBannerAdExists(kSlot));
+    ASSERT_TRUE(facade_->IsBannerAdExists(kBannerSlot));
     probe.Get("Banner").SetActive(false);
-    EXPECT_EQ(facade_->IsBannerAdExists(kSlot), !destroyOnExit);
+    EXPECT_EQ(facade_->IsBannerAdExists(kBannerSlot), !destroyOnExit);
   }
   Commons::DestroyOnExitEnabled = true;
   // The banner kept from the last close is replaced by the next Create.
@@ -276,14 +276,14 @@ TEST_F(BannerPanelTest, EventsOfItsOwnSlotAreReportedAndOthersIgnored) {
   const auto dialogs = TakeDialogs();
   ASSERT_EQ(dialogs.size(), 2u);
   EXPECT_EQ(dialogs[0].rfind("Ad Loaded.  loadedAdDetails {", 0), 0u) << dialogs[0];
-  EXPECT_NE(dialogs[0].find(std::string("\"SlotName\":\"") + kSlot + "\""), std::string::npos) << dialogs[0];
+  EXPECT_NE(dialogs[0].find(std::string("\"SlotName\":\"") + kBannerSlot + "\""), std::string::npos) << dialogs[0];
   EXPECT_EQ(dialogs[1], "Ad displayed.");
   EXPECT_TRUE(Logged(console, "QADEUIBannerManager: HandleAdLoaded with loadedAdDetails {"));
   EXPECT_TRUE(Logged(console, "QADEUIBannerManager: HandleOnAdDisplayed Ad displayed."));
 
   // The toast kinds, and the automation choice switched to toasts.
   Commons::ShowAutomationDialog = false;
-  const BannerAd* banner = facade_->GetBannerAd(kSlot).get();
+  const BannerAd* banner = facade_->GetBannerAd(kBannerSlot).get();
   facade_->OnBannerAdClicked.Raise(banner, AdEventArgs());
   facade_->OnBannerAdFailedMemoryThreshold.Raise(banner, AdEventArgs(std::nullopt, std::string("load")));
   facade_->OnBannerAdFailedToDisplay.Raise(banner, AdEventArgs());

@@ -23,7 +23,7 @@ namespace {
 using stavo::Ref;
 using stavo::SceneObject;
 
-constexpr const char* kSlot = "cc_home";
+constexpr const char* kCustomContentSlot = "cc_home";
 
 // A row as the scene's template makes it: stretched across the top of its parent, a label and the
 // button that reports the selection.
@@ -57,7 +57,7 @@ class CustomContentPanelTest : public AdPanelTest {
         return stavo::JavaValue();
       }
       for (const auto& [lineItem, payload] : items_) {
-        message += "|" + lineItem + ":" + kSlot + ":" + sys::ToBase64(std::string_view(payload));
+        message += "|" + lineItem + ":" + kCustomContentSlot + ":" + sys::ToBase64(std::string_view(payload));
       }
       sdk.Post("OnCustomContentLoaded", message);
       return stavo::JavaValue();
@@ -107,7 +107,7 @@ class CustomContentPanelTest : public AdPanelTest {
 
   void Open() {
     probe.Get("CC", true).SetActive(true);
-    panel_->SetSlotName(kSlot);
+    panel_->SetSlotName(kCustomContentSlot);
   }
 
   void Load() {
@@ -141,7 +141,7 @@ TEST_F(CustomContentPanelTest, ALoadListsOneRowPerItemEachBelowTheLast) {
   EXPECT_FALSE(probe.Exists("CC/Json"));
   Load();
   ASSERT_TRUE(probe.Exists("CC/Items"));
-  EXPECT_EQ(probe.TextOf("CC/Items/Back"), std::string("< ") + kSlot);
+  EXPECT_EQ(probe.TextOf("CC/Items/Back"), std::string("< ") + kCustomContentSlot);
   using Rows_ = std::vector<std::pair<std::string, float>>;
   // Rows 64 high (their offsets' span), 4 apart.
   const Rows_ expected{{"Line item: 11", -4.0f}, {"Line item: 12", -72.0f}, {"Line item: 13", -140.0f}};
@@ -167,7 +167,7 @@ TEST_F(CustomContentPanelTest, APickedItemShowsItsJsonUntilItsBackButton) {
   Host().RunFrames(2);
   ASSERT_TRUE(probe.Exists("CC/Json"));
   EXPECT_EQ(probe.TextOf("CC/Json/Payload"), R"({"title":"b"})");
-  EXPECT_EQ(probe.TextOf("CC/Json/Back"), std::string("< ") + kSlot);
+  EXPECT_EQ(probe.TextOf("CC/Json/Back"), std::string("< ") + kCustomContentSlot);
   ASSERT_TRUE(panel_->ActiveItem());
   EXPECT_EQ(panel_->ActiveItem()->lineItemId, "12");
 
@@ -225,8 +225,8 @@ TEST_F(CustomContentPanelTest, ItsSlotsEventsAreToastedAndOthersIgnored) {
   Load();
   const CustomContentLoader::ContentLoadedEventArgs otherFailure{std::nullopt, "boom", "other"};
   facade_->OnCustomContentFailedToLoad.Raise(nullptr, otherFailure);
-  facade_->OnCustomContentHandledClick.Raise(nullptr, {std::string(kSlot), "11", "https://a.test", std::nullopt});
-  facade_->OnCustomContentFailedHandleClick.Raise(nullptr, {std::string(kSlot), "11", "https://b.test", "no"});
+  facade_->OnCustomContentHandledClick.Raise(nullptr, {std::string(kCustomContentSlot), "11", "https://a.test", std::nullopt});
+  facade_->OnCustomContentFailedHandleClick.Raise(nullptr, {std::string(kCustomContentSlot), "11", "https://b.test", "no"});
   facade_->OnCustomContentHandledClick.Raise(nullptr, {std::string("other"), "11", "https://c.test", std::nullopt});
   EXPECT_EQ(Toasts(), (std::vector<std::string>{"Error message: no fill", "Successfully handled click: https://a.test",
                                                 "Failed to handle click: https://b.test"}));
@@ -237,12 +237,12 @@ TEST_F(CustomContentPanelTest, EveryCloseDestroysTheLoader) {
   for (const bool destroyOnExit : {true, false}) {
     Commons::DestroyOnExitEnabled = destroyOnExit;
     Open();
-    ASSERT_TRUE(facade_->IsCustomContentExists(kSlot));
+    ASSERT_TRUE(facade_->IsCustomContentExists(kCustomContentSlot));
     EXPECT_TRUE(probe.Get("CC/Load").GetComponent<stavo::Button>()->interactable());
     EXPECT_TRUE(probe.Get("CC/Dispose").GetComponent<stavo::Button>()->interactable());
     EXPECT_FALSE(probe.Get("CC/Create").GetComponent<stavo::Button>()->interactable());
     probe.Get("CC").SetActive(false);
-    EXPECT_FALSE(facade_->IsCustomContentExists(kSlot));
+    EXPECT_FALSE(facade_->IsCustomContentExists(kCustomContentSlot));
   }
   Commons::DestroyOnExitEnabled = true;
   EXPECT_EQ(sdk_->CallsOf("destroyCustomContentLoader").size(), 2u);

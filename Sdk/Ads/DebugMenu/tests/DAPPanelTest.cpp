@@ -19,7 +19,7 @@ namespace {
 using stavo::Ref;
 using stavo::SceneObject;
 
-constexpr const char* kSlot = "dap_home";
+constexpr const char* kDapSlot = "dap_home";
 constexpr const char* kSurface = "dap_home_surfaceName";
 constexpr const char* kButtons[] = {"Create", "Precache", "Show", "Hide", "Dispose"};
 
@@ -65,7 +65,7 @@ class DAPPanelTest : public AdPanelTest {
     }
   }
 
-  void Open(const std::string& slot = kSlot) {
+  void Open(const std::string& slot = kDapSlot) {
     probe.Get("DAP", true).SetActive(true);
     panel_->SetSlotName(slot);
   }
@@ -94,7 +94,7 @@ TEST_F(DAPPanelTest, EachActionLeavesItsButtonsOnAndReportsWhatTheSdkAnswers) {
   panel_->SetAutoCreate(false);
   Open();
   EXPECT_EQ(Buttons(), "Create");
-  EXPECT_EQ(probe.TextOf("DAP/Slot"), kSlot);
+  EXPECT_EQ(probe.TextOf("DAP/Slot"), kDapSlot);
   EXPECT_EQ(probe.TextOf("DAP/Device"), "Device Name: <linux desktop>");
   EXPECT_EQ(panel_->SurfaceName(), kSurface);
 
@@ -154,9 +154,9 @@ TEST_F(DAPPanelTest, ASharedPanelKeepsItsButtonsAndMakesTheIconOnlyWhenThereIsNo
 TEST_F(DAPPanelTest, CreditsOfItsSurfaceSetTheRewardLabel) {
   MakePanel();
   Open();
-  const CreditSuccessEventArgs success(kSlot, kSurface, "coins", "5", "until-monday", "sig");
-  const CreditSuccessEventArgs otherSurface(kSlot, "other_surfaceName", "gems", "9", "v", "s");
-  const CreditFailureEventArgs failure(kSlot, kSurface, "E42", "not valid");
+  const CreditSuccessEventArgs success(kDapSlot, kSurface, "coins", "5", "until-monday", "sig");
+  const CreditSuccessEventArgs otherSurface(kDapSlot, "other_surfaceName", "gems", "9", "v", "s");
+  const CreditFailureEventArgs failure(kDapSlot, kSurface, "E42", "not valid");
 
   facade_->OnCreditValidationSuccess.Raise(otherSurface);
   EXPECT_EQ(probe.TextOf("DAP/Reward"), "");
@@ -166,16 +166,16 @@ TEST_F(DAPPanelTest, CreditsOfItsSurfaceSetTheRewardLabel) {
   facade_->OnCreditValidationSuccess.Raise(success);
   EXPECT_EQ(probe.TextOf("DAP/Reward"), "Reward: coins = 5");
   EXPECT_EQ(panel_->CurrentReward(), std::string("coins, 5; Validity: until-monday; ValiditySignature: sig at slotname: ") +
-                                         kSlot + " surface:" + kSurface);
+                                         kDapSlot + " surface:" + kSurface);
   EXPECT_TRUE(Logged(console, "QADEUIDAPManager HandleCreditValidationSuccess current reward: coins, 5;"));
 
   facade_->OnCreditValidationFailure.Raise(failure);
   EXPECT_EQ(probe.TextOf("DAP/Reward"), "E42 - not valid");
   EXPECT_TRUE(Logged(console, "QADEUIDAPManager QADEUIDAPManager failed with error[E42,not valid"));
   EXPECT_EQ(TakeDialogs(), (std::vector<std::string>{
-                               std::string("Credit Validation adSlot ") + kSlot + " for surface " + kSurface +
+                               std::string("Credit Validation adSlot ") + kDapSlot + " for surface " + kSurface +
                                    " Success: coins = 5",
-                               std::string("Credit Validation adSlot ") + kSlot + " for surface " + kSurface +
+                               std::string("Credit Validation adSlot ") + kDapSlot + " for surface " + kSurface +
                                    " Failed: E42 - not valid"}));
 
   // Dispose resets the label, whether or not there is an icon to destroy.
@@ -191,7 +191,7 @@ TEST_F(DAPPanelTest, OnlyItsSlotsEventsAreReportedButEveryFullScreenLoad) {
   Open();
   facade_->CreateDAPIcon("other", -1, -1);
   const DynamicAdPlacement* other = facade_->GetDAP("other").get();
-  const DynamicAdPlacement* own = facade_->GetDAP(kSlot).get();
+  const DynamicAdPlacement* own = facade_->GetDAP(kDapSlot).get();
   Commons::ShowAutomationDialog = false;
   facade_->OnDAPIconClicked.Raise(other, DAPEventArgs(std::string("s")));
   facade_->OnFullScreenAdClicked.Raise(nullptr, DAPEventArgs(std::string("s")));
@@ -212,7 +212,7 @@ TEST_F(DAPPanelTest, OnlyItsSlotsEventsAreReportedButEveryFullScreenLoad) {
   Commons::DestroyOnExitEnabled = true;
   EXPECT_TRUE(Toasts().empty());
   EXPECT_TRUE(TakeDialogs().empty());
-  EXPECT_TRUE(facade_->IsDAPExists(kSlot));
+  EXPECT_TRUE(facade_->IsDAPExists(kDapSlot));
 }
 
 TEST_F(DAPPanelTest, ARotationPlacesTheIconAgainAndShowsItAgainOnlyWhileItShows) {

@@ -12,6 +12,7 @@
 #include "Sdk/Ads/Native/NativeCustomContentLoader.h"
 #include "Sdk/Ads/Native/NativeDynamicAdPlacement.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
+#include "Sdk/Ads/Native/tests/ShownText.h"
 
 namespace Qalvi::QADE {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 using stavo::testing::EngineTest;
 using Texts = std::vector<std::string>;
 
-std::string Show(const std::optional<std::string>& text) { return text ? "\"" + *text + "\"" : "none"; }
+using Testing::Show;
 
 class NativePlacementTest : public EngineTest {
  protected:

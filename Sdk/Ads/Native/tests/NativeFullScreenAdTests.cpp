@@ -13,6 +13,7 @@
 #include "Sdk/Ads/Native/NativeInterstitialAd.h"
 #include "Sdk/Ads/Native/NativePrestitialAd.h"
 #include "Sdk/Ads/Native/NativeRewardedAd.h"
+#include "Sdk/Ads/Native/tests/ShownText.h"
 
 namespace Qalvi::QADE {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 using stavo::testing::EngineTest;
 using Texts = std::vector<std::string>;
 
-std::string Show(const AdText& text) { return text ? "\"" + *text + "\"" : "none"; }
+using Testing::Show;
 
 // The events of a wrapper as "Event(surface, stage|impression, credit)" lines.
 class EventLog {

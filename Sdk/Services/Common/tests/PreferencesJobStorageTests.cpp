@@ -20,15 +20,15 @@ using ::Qalvi::Core::QLogger::testing::LogCapture;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::LineSerializer;
-using Storage = PreferencesJobStorage<std::string>;
+using PreferencesStorage = PreferencesJobStorage<std::string>;
 using Core::Util::BatcherSettings;
 using stavo::Valstash;
 
 // The engine's own preferences store, in the host's fresh folder.
 class PreferencesJobStorageTest : public stavo::testing::EngineTest {
  protected:
-  std::unique_ptr<Storage> Make(BatcherSettings settings = BatcherSettings(), bool listen = true) {
-    auto storage = std::make_unique<Storage>(std::make_shared<Core::StavoUtil::StavoPreferences>(),
+  std::unique_ptr<PreferencesStorage> Make(BatcherSettings settings = BatcherSettings(), bool listen = true) {
+    auto storage = std::make_unique<PreferencesStorage>(std::make_shared<Core::StavoUtil::StavoPreferences>(),
                                              std::make_shared<const BatcherSettings>(settings), "job-",
                                              std::make_shared<LineSerializer>());
     if (listen) {

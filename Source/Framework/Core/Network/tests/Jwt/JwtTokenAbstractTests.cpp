@@ -9,7 +9,7 @@
 namespace TovelGames::Framework::Core::Network {
 namespace {
 
-using Testing::FixedClock;
+using Core::Testing::FixedClock;
 
 const sys::DateTime kReceived(2024, 5, 1, 12, 0, 0, 0, sys::DateTimeKind::Utc);
 

@@ -1,0 +1,42 @@
+# The sources of a test program compile in batches of a few files each, one translation unit per batch: a
+# file spends about half its time parsing the project's and the test frameworks' headers, which a batch
+# parses once (a batch of six test files compiles in about 40 % of their time apart). So the files of one
+# test program share one scope: their file-local names must differ.
+# A batch includes its files by their path from the project root, so that its text, and with it the
+# compiler cache's key, is the same in every clone.
+set(PLOVIX_BATCH_SIZE 6 CACHE STRING "Source files compiled as one translation unit (1: each alone)")
+
+function(plovix_batched_sources out_var name)
+  set(batched "")
+  set(batch_text "")
+  set(in_batch 0)
+  set(batch 0)
+  foreach(source ${ARGN})
+    get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    get_source_file_property(own_definitions "${path}" COMPILE_DEFINITIONS)
+    if(PLOVIX_BATCH_SIZE LESS_EQUAL 1 OR NOT path MATCHES "\\.cpp$" OR NOT EXISTS "${path}" OR own_definitions)
+      list(APPEND batched "${source}")
+      continue()
+    endif()
+    file(RELATIVE_PATH from_root "${PROJECT_SOURCE_DIR}" "${path}")
+    string(APPEND batch_text "#include \"${from_root}\"\n")
+    math(EXPR in_batch "${in_batch} + 1")
+    if(in_batch EQUAL PLOVIX_BATCH_SIZE)
+      plovix_write_batch(batched ${name} ${batch} "${batch_text}")
+      set(batch_text "")
+      set(in_batch 0)
+      math(EXPR batch "${batch} + 1")
+    endif()
+  endforeach()
+  if(in_batch GREATER 0)
+    plovix_write_batch(batched ${name} ${batch} "${batch_text}")
+  endif()
+  set(${out_var} ${batched} PARENT_SCOPE)
+endfunction()
+
+# Written only when its text changes, so a new configure recompiles nothing.
+macro(plovix_write_batch list_var name batch text)
+  set(batch_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_batch${batch}.cpp")
+  file(CONFIGURE OUTPUT "${batch_file}" CONTENT "${text}")
+  list(APPEND ${list_var} "${batch_file}")
+endmacro()
