@@ -1,7 +1,7 @@
-# The sources of a test program compile in batches of a few files each, one translation unit per batch: a
-# file spends about half its time parsing the project's and the test frameworks' headers, which a batch
-# parses once (a batch of six test files compiles in about 40 % of their time apart). So the files of one
-# test program share one scope: their file-local names must differ.
+# The sources of a library or a test program compile in batches of a few files each, one translation
+# unit per batch: a file spends about half its time parsing the project's and the test frameworks' headers,
+# which a batch parses once (a batch of six files compiles in 40-50 % of their time apart). So the files
+# of one target share one scope: their file-local names must differ.
 # A batch includes its files by their path from the project root, so that its text, and with it the
 # compiler cache's key, is the same in every clone.
 set(PLOVIX_BATCH_SIZE 6 CACHE STRING "Source files compiled as one translation unit (1: each alone)")
@@ -38,5 +38,8 @@ endfunction()
 macro(plovix_write_batch list_var name batch text)
   set(batch_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_batch${batch}.cpp")
   file(CONFIGURE OUTPUT "${batch_file}" CONTENT "${text}")
+  # GCC takes the files a batch includes for headers and warns of every coroutine frame and class there
+  # that holds a type of the file's unnamed namespace, which is sound in a file compiled once.
+  set_source_files_properties("${batch_file}" PROPERTIES COMPILE_OPTIONS $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   list(APPEND ${list_var} "${batch_file}")
 endmacro()

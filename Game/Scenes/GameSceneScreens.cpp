@@ -44,7 +44,7 @@ using Ui::Fill;
 using Ui::OnClick;
 using Key = Shell::LocalizationKeys;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kScreenCentre{0.5f, 0.5f};
 constexpr Vector2 kTop{0.5f, 1};
 constexpr Vector2 kBottom{0.5f, 0};
 // How far above the centre a popup's panel rests.
@@ -80,7 +80,7 @@ class ScreenBuilder {
   template <class Screen, class... Args>
   std::pair<stavo::Ref<Screen>, stavo::SceneObject*> NewPopup(const std::string& name, const Ui::Text& title,
                                                               Vector2 size, Args&&... args) const {
-    return NewPopupAt<Screen>(name, title, At(kCentre, {0, PanelRestingHeight}, size), std::forward<Args>(args)...);
+    return NewPopupAt<Screen>(name, title, At(kScreenCentre, {0, PanelRestingHeight}, size), std::forward<Args>(args)...);
   }
   // The same with its panel at `place`.
   template <class Screen, class... Args>
@@ -111,7 +111,7 @@ stavo::Ref<Shell::TextLabelAdapter> Counter(stavo::SceneObject& parent, const st
   stavo::SceneObject& row = Ui::Panel(parent, name + "Row", place);
   const auto image = Ui::Image(row, name + "Icon", At({0, 0.5f}, {40, 0}, {72, 72}), icon);
   if (iconImage != nullptr) *iconImage = image;
-  return Ui::Label(row, name, At(kCentre, {40, 0}, {place.size.x - 80, place.size.y}), "0", 56, Ui::Colors::OnColor);
+  return Ui::Label(row, name, At(kScreenCentre, {40, 0}, {place.size.x - 80, place.size.y}), "0", 56, Ui::Colors::OnColor);
 }
 
 // The starter pack's button shows while the main menu would offer the pack (its own count of games and
@@ -152,10 +152,10 @@ void AddHudParts(Shell::MenuSystem::InGameMenu& hud) {
   Ui::Skin(next, "level-badge", Color::White(), false);
   hud.NextLevelObject = next;
   hud.NextLevelText = Ui::Label(next, "Level", Fill(), "2", 52, Ui::Colors::OnColor);
-  stavo::SceneObject& marker = Ui::Panel(bar, "Marker", At(kCentre, {-InGameMenu::MarkerHalfTravel, 0}, {16, 64}));
+  stavo::SceneObject& marker = Ui::Panel(bar, "Marker", At(kScreenCentre, {-InGameMenu::MarkerHalfTravel, 0}, {16, 64}));
   Ui::Skin(marker, "panel", Color::White(), false);
   hud.ScoreObject = marker;
-  hud.ScoreProgress = Ui::Label(marker, "Progress", At(kCentre, {0, -70}, {180, 50}), "%0", 36, Ui::Colors::OnColor);
+  hud.ScoreProgress = Ui::Label(marker, "Progress", At(kScreenCentre, {0, -70}, {180, 50}), "%0", 36, Ui::Colors::OnColor);
 }
 
 // The booster beside the tray: the trash can the current piece is thrown into for coins, its price under
@@ -243,7 +243,7 @@ void AddGameOverParts(const ScreenBuilder& builder, GameSceneScreens& screens, c
   stavo::SceneObject& indicators = Ui::Panel(object, "Indicators", At(kTop, {0, -1510}, {300, 40}));
   for (std::int32_t i = 0; i < PagedScrollRect::PageCount; ++i) {
     const float x = (static_cast<float>(i) - 2) * 56;
-    dots.push_back(stavo::Ref<Shell::IColorable>(Ui::Image(indicators, "Dot", At(kCentre, {x, 0}, {30, 30}), "radial-circle")));
+    dots.push_back(stavo::Ref<Shell::IColorable>(Ui::Image(indicators, "Dot", At(kScreenCentre, {x, 0}, {30, 30}), "radial-circle")));
   }
   const auto indicatorPanel = indicators.AddComponent<IndicatorPanel>(std::move(dots));
   gameOver->sharePanel = panelObject.AddComponent<SharePanel>(scroll, indicatorPanel, SharePageTemplate());
@@ -262,27 +262,27 @@ void AddPopups(const ScreenBuilder& builder, GameSceneScreens& screens) {
   using namespace Shell::MenuSystem;
   stavo::SceneObject* panel = nullptr;
   std::tie(screens.coinInfo, panel) = builder.NewPopup<CoinInfoPopup>("CoinInformationPopup", Key::COINS, {860, 700});
-  Ui::Image(*panel, "Coin", At(kCentre, {-150, 40}, {150, 150}), "coin");
-  screens.coinInfo->coinText = Ui::Label(*panel, "Coins", At(kCentre, {100, 40}, {360, 150}), "", 110);
+  Ui::Image(*panel, "Coin", At(kScreenCentre, {-150, 40}, {150, 150}), "coin");
+  screens.coinInfo->coinText = Ui::Label(*panel, "Coins", At(kScreenCentre, {100, 40}, {360, 150}), "", 110);
   Ui::Label(*panel, "Info", At(kBottom, {0, 130}, {760, 120}), Key::TUTORIAL_UI_COINS_EARNED, 44);
   std::tie(screens.levelInfo, panel) =
       builder.NewPopup<Game::LevelInfoPopup>("LevelInformationPopup", Key::LEVEL, Ui::LevelInfoPanelSize);
   Ui::LevelInfoPanel(*panel, *screens.levelInfo);
   std::tie(screens.plovixInfo, panel) = builder.NewPopup<PlovixInfoPopup>("PlovixInformationPopup", Key::MERGES, {860, 700});
-  screens.plovixInfo->plovixText = Ui::Label(*panel, "Merges", At(kCentre, {0, 40}, {500, 150}), "", 110);
+  screens.plovixInfo->plovixText = Ui::Label(*panel, "Merges", At(kScreenCentre, {0, 40}, {500, 150}), "", 110);
   Ui::Label(*panel, "Info", At(kBottom, {0, 130}, {760, 120}), Key::MERGES_MADE, 44);
 
   std::tie(screens.coinsEarned, panel) =
       builder.NewPopup<Shell::RewardedVideoMenu>("RewardedVideo", Key::DOUBLE_COIN, {900, 1000}, MenuType::RewardedVideo);
   const auto& video = screens.coinsEarned;
-  stavo::SceneObject& ring = Ui::Panel(*panel, "Ring", At(kCentre, {0, 130}, {280, 280}));
+  stavo::SceneObject& ring = Ui::Panel(*panel, "Ring", At(kScreenCentre, {0, 130}, {280, 280}));
   Ui::Skin(ring, "radial-ring", kTrack, false);
   video->coinCircle = Ui::FillImage(ring, "Fill", Fill(), "radial-ring", stavo::FillMethod::Radial360, kGold);
   video->coinText = Ui::Label(ring, "Coins", Fill(30), "0", 80);
-  video->coinTitleText = Ui::Label(*panel, "CoinsTitle", At(kCentre, {0, -50}, {500, 60}), Key::COINS, 44);
+  video->coinTitleText = Ui::Label(*panel, "CoinsTitle", At(kScreenCentre, {0, -50}, {500, 60}), Key::COINS, 44);
   video->infoText = Ui::Label(*panel, "Info", At(kTop, {0, -200}, {760, 100}), "", 44);
   video->watchButton = Ui::Button(*panel, "Watch", At(kBottom, {0, 150}, {520, 170}), {}, 0, Ui::Primary);
-  Ui::Label(video->watchButton->GetSceneObject(), "Caption", At(kCentre, {40, 0}, {360, 120}), Key::WATCH_NOW, 64, Ui::Colors::OnColor);
+  Ui::Label(video->watchButton->GetSceneObject(), "Caption", At(kScreenCentre, {40, 0}, {360, 120}), Key::WATCH_NOW, 64, Ui::Colors::OnColor);
   Ui::Image(video->watchButton->GetSceneObject(), "Icon", At({0, 0.5f}, {90, 0}, {90, 90}), "video");
   OnClick(video->watchButton, video, &Shell::RewardedVideoMenu::OnWatch);
   // The popup's own steps wait for the accept button and make it close the popup only when they are
@@ -290,20 +290,20 @@ void AddPopups(const ScreenBuilder& builder, GameSceneScreens& screens) {
   video->acceptButton = Ui::Button(*panel, "Accept", At(kBottom, {0, 150}, {520, 170}), Key::COLLECT, 64, Ui::Primary);
 
   std::tie(screens.reward, panel) = builder.NewPopup<RewardMenu>("Reward", Key::REWARD, {860, 700}, MenuType::Reward, true);
-  screens.reward->infoText = Ui::Label(*panel, "Info", At(kCentre, {0, 80}, {760, 160}), "", 52);
-  Ui::Image(*panel, "Coin", At(kCentre, {-170, -120}, {130, 130}), "coin");
-  screens.reward->priceText = Ui::Label(*panel, "Coins", At(kCentre, {60, -120}, {360, 140}), "", 96);
+  screens.reward->infoText = Ui::Label(*panel, "Info", At(kScreenCentre, {0, 80}, {760, 160}), "", 52);
+  Ui::Image(*panel, "Coin", At(kScreenCentre, {-170, -120}, {130, 130}), "coin");
+  screens.reward->priceText = Ui::Label(*panel, "Coins", At(kScreenCentre, {60, -120}, {360, 140}), "", 96);
 
   std::tie(screens.boosterPopup, panel) = builder.NewPopup<Game::BoosterTutorialPopup>(
       "BoosterTutorialPopup", Key::TUTORIAL_TRASH_NAME, {860, 940}, MenuType::BoosterTutorialPopup, true);
-  Ui::Image(*panel, "Booster", At(kCentre, {0, 150}, {200, 200}), "booster");
+  Ui::Image(*panel, "Booster", At(kScreenCentre, {0, 150}, {200, 200}), "booster");
   Ui::Label(*panel, "Info", At(kBottom, {0, 350}, {760, 150}), Key::TUTORIAL_TRASH_SWAP_NEXT_PIECE, 46);
   Ui::Image(*panel, "Coin", At(kBottom, {-90, 200}, {90, 90}), "coin");
   screens.boosterPopup->boosterPriceText = Ui::Label(*panel, "Price", At(kBottom, {60, 200}, {220, 100}), "", 64);
   Ui::Label(*panel, "Doubles", At(kBottom, {0, 95}, {760, 70}), Key::TRASH_EACH_USE_DOUBLES_PRICE, 40, Ui::Colors::Muted);
   std::tie(screens.sevenPopup, panel) =
       builder.NewPopup<Game::MTutorialPopup>("MTutorialPopup", Key::MERGE_SEVENS, {860, 800}, MenuType::MTutorialPopup, true);
-  Ui::Label(*panel, "Info", At(kCentre, {0, 0}, {760, 300}), Key::TUTORIAL_M_INFORMATION, 48);
+  Ui::Label(*panel, "Info", At(kScreenCentre, {0, 0}, {760, 300}), Key::TUTORIAL_M_INFORMATION, 48);
   screens.sevenPopup->mAnimator = screens.sevenPopup->GetSceneObject().AddComponent<stavo::Animator>(
       stavo::AnimatorController::Load(stavo::Engine::Current().GetResources(), "Animations/MTutorialPopup"));
 
@@ -311,13 +311,13 @@ void AddPopups(const ScreenBuilder& builder, GameSceneScreens& screens) {
   Ui::StoreShelf(*panel, screens.store, -280);
 
   std::tie(screens.purchaseInformation, panel) = builder.NewPopup<PurchaseInformationPopup>("PurchaseInformation", "", {800, 600});
-  screens.purchaseInformation->_informationText = Ui::Label(*panel, "Message", At(kCentre, {0, 40}, {700, 300}), "", 48);
+  screens.purchaseInformation->_informationText = Ui::Label(*panel, "Message", At(kScreenCentre, {0, 40}, {700, 300}), "", 48);
   screens.purchaseInformation->_okButton = Ui::Button(*panel, "Ok", At(kBottom, {0, 110}, {320, 140}), {}, 0, Ui::Primary);
   screens.purchaseInformation->_okButtonText = Ui::Label(screens.purchaseInformation->_okButton->GetSceneObject(), "Label", Fill(), "", 52, Ui::Colors::OnColor);
 
   std::tie(screens.genericPopup, panel) = builder.NewPopup<GenericPopup>("GenericPopup", "", {860, 640}, MenuType::GenericPopup, true);
   const auto& message = screens.genericPopup;
-  message->infoText = Ui::Label(*panel, "Message", At(kCentre, {0, 60}, {760, 300}), "", 48);
+  message->infoText = Ui::Label(*panel, "Message", At(kScreenCentre, {0, 60}, {760, 300}), "", 48);
   message->okayButton = Ui::Button(*panel, "Okay", At(kBottom, {0, 110}, {300, 130}), Key::OKAY, 52, Ui::Primary);
   message->cancelButton = Ui::Button(*panel, "Cancel", At(kBottom, {-170, 110}, {300, 130}), Key::NO, 52);
   message->tickButton = Ui::Button(*panel, "Tick", At(kBottom, {170, 110}, {300, 130}), Key::YES, 52, Ui::Primary);
@@ -332,14 +332,14 @@ void AddStarterPack(stavo::Engine& engine, const ScreenBuilder& builder, GameSce
       "StarterPack", Key::STARTER_PACK, {900, 1100}, MenuType::StarterPack, true);
   const auto popupModel = panel->AddComponent<Shell::StarterPackPopUpModel>();
   Shell::StarterPackPopUpModel* const look = popupModel.Get();
-  look->UnDiscountedText = Ui::Label(*panel, "UnDiscounted", At(kCentre, {0, -150}, {600, 80}), "", 48);
-  look->DisountedText = Ui::Label(*panel, "Discounted", At(kCentre, {0, -250}, {600, 100}), "", 72);
-  stavo::SceneObject& coins = Ui::Panel(*panel, "Coins", At(kCentre, {-200, 150}, {300, 300}));
-  Ui::Image(coins, "Bag", At(kCentre, {0, 30}, {200, 200}), "coin-bag");
+  look->UnDiscountedText = Ui::Label(*panel, "UnDiscounted", At(kScreenCentre, {0, -150}, {600, 80}), "", 48);
+  look->DisountedText = Ui::Label(*panel, "Discounted", At(kScreenCentre, {0, -250}, {600, 100}), "", 72);
+  stavo::SceneObject& coins = Ui::Panel(*panel, "Coins", At(kScreenCentre, {-200, 150}, {300, 300}));
+  Ui::Image(coins, "Bag", At(kScreenCentre, {0, 30}, {200, 200}), "coin-bag");
   Ui::Label(coins, "Amount", At(kBottom, {0, 20}, {300, 80}), "3400", 64);
   look->BagRectCoins = coins;
-  stavo::SceneObject& doubler = Ui::Panel(*panel, "Doubler", At(kCentre, {200, 150}, {300, 300}));
-  Ui::Image(doubler, "Doubler", At(kCentre, {0, 30}, {200, 200}), "coin-doubler");
+  stavo::SceneObject& doubler = Ui::Panel(*panel, "Doubler", At(kScreenCentre, {200, 150}, {300, 300}));
+  Ui::Image(doubler, "Doubler", At(kScreenCentre, {0, 30}, {200, 200}), "coin-doubler");
   look->BagRectDouble = doubler;
   screens.starterPack->starterPackModel = popupModel;
   const auto buy = Ui::Button(*panel, "BuyNow", At(kBottom, {0, 130}, {600, 170}), Key::BUY_NOW, 64, Ui::Primary);
@@ -382,7 +382,7 @@ GameSceneScreens BuildGameSceneScreens(stavo::Engine& engine, const stavo::Ref<G
   // whatever colour the main menu's manager left in the shared defaults.
   engine.CreateObject("FloatingTexts")->AddComponent<Shell::FloatingTextManager>()->uiCanvas = stavo::Ref<stavo::SceneObject>(canvas);
   stavo::SceneObject& loading = Ui::Panel(Ui::Canvas(*engine.CreateObject("LoadingCanvas"), 10), "LoadingCircle", Fill());
-  Ui::Image(loading, "Spinner", At(kCentre, {}, {160, 160}), "loading-circle");
+  Ui::Image(loading, "Spinner", At(kScreenCentre, {}, {160, 160}), "loading-circle");
   loading.AddComponent<Shell::MenuSystem::LoadingCircle>();
 
   screens.manager = builder.root().AddComponent<Shell::MenuSystem::MenuManager>(

@@ -52,7 +52,7 @@ using TovelGames::Framework::Services::Finance::IFinance;
 using TovelGames::Framework::Services::Finance::Reason;
 using TovelGames::Framework::Core::Logging::Logger;
 
-constexpr Topic SubscribedTopics[] = {Topic::GAME_END,         Topic::GAME_PAUSE,   Topic::GAME_RESTART,
+constexpr Topic GameTopics[] = {Topic::GAME_END,         Topic::GAME_PAUSE,   Topic::GAME_RESTART,
                                       Topic::GAME_GO_HOME,     Topic::TUTORIAL_END, Topic::M_TUTORIAL_CLICK,
                                       Topic::BLOCKS_MERGE,     Topic::PIECE_ROTATE, Topic::PIECE_SPAWN,
                                       Topic::STORE_REMOVE_ADS};
@@ -257,13 +257,13 @@ void Game::OnDestroy() {
 }
 
 void Game::Subscribe() {
-  for (const Topic topic : SubscribedTopics) bus_->Subscribe(topic, *this);
+  for (const Topic topic : GameTopics) bus_->Subscribe(topic, *this);
   subscribed_ = true;
 }
 
 void Game::Unsubscribe() {
   if (!subscribed_) return;
-  for (const Topic topic : SubscribedTopics) bus_->Unsubscribe(topic, *this);
+  for (const Topic topic : GameTopics) bus_->Unsubscribe(topic, *this);
   subscribed_ = false;
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 using Topic = MessageBus::Topic;
 
-constexpr Topic SubscribedTopics[] = {Topic::GAME_END, Topic::BLOCK_PLACE, Topic::BLOCK_LEVELUP};
+constexpr Topic TutorialTopics[] = {Topic::GAME_END, Topic::BLOCK_PLACE, Topic::BLOCK_LEVELUP};
 constexpr const char* QuestionMarkName = "QuestionMark";
 constexpr const char* QuestionMarkSprite = "question-mark";
 // A badge on the block's upper right corner, above the block and its dots once it lies on the board.
@@ -74,12 +74,12 @@ void MTutorialBehaviour::Awake() {
 void MTutorialBehaviour::Start() {
   bus_ = Shell::PlovixServiceProvider::GetService<MessageBus>();
   if (!bus_) return;
-  for (const Topic topic : SubscribedTopics) bus_->Subscribe(topic, *this);
+  for (const Topic topic : TutorialTopics) bus_->Subscribe(topic, *this);
 }
 
 void MTutorialBehaviour::OnDestroy() {
   if (bus_) {
-    for (const Topic topic : SubscribedTopics) bus_->Unsubscribe(topic, *this);
+    for (const Topic topic : TutorialTopics) bus_->Unsubscribe(topic, *this);
     bus_.reset();
   }
   if (settings_.gridElement) settings_.gridElement->OnElementPlaced.Unsubscribe(placedSubscription_);

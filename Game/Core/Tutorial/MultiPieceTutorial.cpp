@@ -15,7 +15,7 @@ namespace {
 using Topic = MessageBus::Topic;
 
 constexpr float WaitingPieceAlpha = 0.5f;
-constexpr Topic SubscribedTopics[] = {Topic::PIECE_PLACE, Topic::PIECE_ROTATE, Topic::MERGE_CHAIN_END};
+constexpr Topic MultiPieceTutorialTopics[] = {Topic::PIECE_PLACE, Topic::PIECE_ROTATE, Topic::MERGE_CHAIN_END};
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void MultiPieceTutorial::Init(std::shared_ptr<MessageBus> bus, Board& board) {
   board_ = &board;
   TutorialHighlights::InitializeMask(settings_.maskComponent);
   finger_ = Finger::Create(settings_.gameMenu);
-  for (const Topic topic : SubscribedTopics) bus_->Subscribe(topic, *this);
+  for (const Topic topic : MultiPieceTutorialTopics) bus_->Subscribe(topic, *this);
   subscribed_ = true;
   CreateTutorialPieces();
 }
@@ -131,7 +131,7 @@ void MultiPieceTutorial::CompleteTutorial() {
 
 void MultiPieceTutorial::Unsubscribe() {
   if (!subscribed_) return;
-  for (const Topic topic : SubscribedTopics) bus_->Unsubscribe(topic, *this);
+  for (const Topic topic : MultiPieceTutorialTopics) bus_->Unsubscribe(topic, *this);
   subscribed_ = false;
 }
 

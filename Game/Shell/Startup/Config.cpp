@@ -52,7 +52,7 @@ using Svc::Settings::SettingsType;
 // shell, depend on it.
 using Settings = Svc::Settings::ISettings<SettingsType>;
 
-const Core::Logging::Logger& logger() { return Core::Logging::Logger::Factory::Create<Config>(); }
+const Core::Logging::Logger& configLogger() { return Core::Logging::Logger::Factory::Create<Config>(); }
 
 // The start-up callback of the first scene, run once the game-level services are loaded.
 std::function<void()>& PendingCallback() {
@@ -168,7 +168,7 @@ std::shared_ptr<Core::IService> Config::ConstructAchievement() {
 
 void Config::SetAdStatus() {
   const bool enabled = Locator().GetService<Settings>()->GetSettingBool(SettingsType::ADS_ENABLED);
-  logger().Info(std::string("[SettingChange] Ads enabled status: ") + (enabled ? "ACTIVE" : "PASSIVE"));
+  configLogger().Info(std::string("[SettingChange] Ads enabled status: ") + (enabled ? "ACTIVE" : "PASSIVE"));
   if (!Locator().HasService<Svc::Advertising::IAdvertisingService>()) return;
   const auto advertising = Locator().GetService<Svc::Advertising::IAdvertisingService>();
   if (enabled) {

@@ -40,7 +40,7 @@ constexpr std::string_view kFrameworkSecretNames[] = {
     Instruments::InstrumentsServiceConsts::LocationApi::SharedSecretName,
 };
 
-const TovelGames::Framework::Core::Logging::Logger& logger() {
+const TovelGames::Framework::Core::Logging::Logger& deploymentLogger() {
   return TovelGames::Framework::Core::Logging::Logger::Factory::Create<DeploymentSettings>();
 }
 
@@ -49,7 +49,7 @@ const TovelGames::Framework::Core::Logging::Logger& logger() {
 DeploymentSettings DeploymentSettings::Load() {
   const std::optional<std::string> text = stavo::Engine::Current().GetResources().LoadText(kAssetName);
   if (!text) {
-    logger().Error("The deployment settings asset '{0}' is missing.", kAssetName);
+    deploymentLogger().Error("The deployment settings asset '{0}' is missing.", kAssetName);
     return {};
   }
   return Parse(*text);
@@ -58,13 +58,13 @@ DeploymentSettings DeploymentSettings::Load() {
 DeploymentSettings DeploymentSettings::Parse(const std::string& json) {
   const nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
   if (!document.is_object()) {
-    logger().Error("The deployment settings are not a JSON object.");
+    deploymentLogger().Error("The deployment settings are not a JSON object.");
     return {};
   }
   const auto text = [&document](const char* key) {
     const auto found = document.find(key);
     if (found != document.end() && found->is_string()) return found->get<std::string>();
-    logger().Error("The deployment setting '{0}' is missing or not a text.", key);
+    deploymentLogger().Error("The deployment setting '{0}' is missing or not a text.", key);
     return std::string();
   };
   const auto texts = [&document](const char* key) {
@@ -77,7 +77,7 @@ DeploymentSettings DeploymentSettings::Parse(const std::string& json) {
       }
       if (values.size() == found->size()) return values;
     }
-    logger().Error("The deployment setting '{0}' is missing or not a list of texts.", key);
+    deploymentLogger().Error("The deployment setting '{0}' is missing or not a list of texts.", key);
     return std::vector<std::string>();
   };
   // A page opened in the player's browser, or a server the player's tokens go to: never over a plain
@@ -85,7 +85,7 @@ DeploymentSettings DeploymentSettings::Parse(const std::string& json) {
   const auto httpsLink = [&text](const char* key) {
     std::string link = text(key);
     if (link.empty() || link.starts_with("https://")) return link;
-    logger().Error("The deployment setting '{0}' is not an https link.", key);
+    deploymentLogger().Error("The deployment setting '{0}' is not an https link.", key);
     return std::string();
   };
   DeploymentSettings settings;
@@ -95,7 +95,7 @@ DeploymentSettings DeploymentSettings::Parse(const std::string& json) {
     if (found != document.end() && found->is_string()) {
       if (const auto parsed = TovelGames::Framework::Core::Time::ParseIsoUtc(found->get<std::string>())) return *parsed;
     }
-    logger().Error("The deployment setting '{0}' is missing or not a date; phase 2 counts as begun.", key);
+    deploymentLogger().Error("The deployment setting '{0}' is missing or not a date; phase 2 counts as begun.", key);
     return whenUnreadable;
   };
   settings.qalviAppId = text("qalviAppId");

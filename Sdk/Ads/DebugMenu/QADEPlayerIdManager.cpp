@@ -5,21 +5,15 @@
 #include "Sdk/Ads/Native/NativeInterface.h"
 
 namespace Qalvi::QADE::DebugMenu {
-namespace {
-
-bool IsBlank(const std::optional<std::string>& text) { return !text || sys::IsEmptyOrWhiteSpace(*text); }
-
-}  // namespace
-
 std::string QADEPlayerIdManager::PlayerIdSetByGame(const UserContext* userContext) {
   const auto playerId = userContext ? userContext->PlayerId() : std::nullopt;
-  if (IsBlank(playerId)) return std::string(NOT_APPLICABLE);
+  if (sys::IsNullOrWhiteSpace(playerId)) return std::string(NOT_APPLICABLE);
   return std::string(SNID_18) + ":" + *playerId;
 }
 
 void QADEPlayerIdManager::SetLabelText(const stavo::Ref<stavo::TextLabel>& label,
                                        const std::optional<std::string>& value) {
-  if (label) label->SetText(IsBlank(value) ? std::string(NOT_APPLICABLE) : *value);
+  if (label) label->SetText(sys::IsNullOrWhiteSpace(value) ? std::string(NOT_APPLICABLE) : *value);
 }
 
 void QADEPlayerIdManager::Awake() {

@@ -16,7 +16,7 @@
 namespace Qalvi::QADE::DebugMenu {
 namespace {
 
-constexpr std::string_view kPanelName = "QADEUIBannerManager";
+constexpr std::string_view kBannerPanelName = "QADEUIBannerManager";
 
 const AdSize& DefaultSizeForDevice() {
   if (!BannerUtils::IsTablet()) return AdSize::Standard();
@@ -35,7 +35,7 @@ std::optional<std::string> SlotOf(const BannerAd* banner) { return banner ? bann
 }  // namespace
 
 QADEUIBannerManager::QADEUIBannerManager(Controls controls)
-    : AdPanelBase(kPanelName, controls.slotNameLabel),
+    : AdPanelBase(kBannerPanelName, controls.slotNameLabel),
       controls_(std::move(controls)),
       orientationMonitor_(*this, [this] { OnOrientationChanged(); }) {}
 

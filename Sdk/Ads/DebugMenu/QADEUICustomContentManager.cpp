@@ -13,7 +13,7 @@
 namespace Qalvi::QADE::DebugMenu {
 namespace {
 
-constexpr std::string_view kPanelName = "QADEUICustomContentManager";
+constexpr std::string_view kCustomContentPanelName = "QADEUICustomContentManager";
 
 void ShowPanel(const stavo::Ref<stavo::SceneObject>& panel, bool shown) {
   if (panel) panel->SetActive(shown);
@@ -23,7 +23,7 @@ void ShowPanel(const stavo::Ref<stavo::SceneObject>& panel, bool shown) {
 
 QADEUICustomContentManager::QADEUICustomContentManager(Controls controls, SlotItemsPanel slotsItemPanel,
                                                        LineItemJSONPanel lineItemJSONPanel)
-    : AdPanelBase(kPanelName, controls.slotNameLabel),
+    : AdPanelBase(kCustomContentPanelName, controls.slotNameLabel),
       controls_(std::move(controls)),
       slotsItemPanel_(std::move(slotsItemPanel)),
       lineItemJSONPanel_(std::move(lineItemJSONPanel)) {}

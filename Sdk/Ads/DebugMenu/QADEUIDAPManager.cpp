@@ -11,7 +11,7 @@
 namespace Qalvi::QADE::DebugMenu {
 namespace {
 
-constexpr std::string_view kPanelName = "QADEUIDAPManager";
+constexpr std::string_view kDapPanelName = "QADEUIDAPManager";
 constexpr std::string_view kNoReward = "Reward: None";
 
 std::string Surface(const DAPEventArgs& args) { return args.SurfaceName.value_or(""); }
@@ -57,7 +57,7 @@ std::optional<std::string> SlotOf(const DynamicAdPlacement* placement) {
 }  // namespace
 
 QADEUIDAPManager::QADEUIDAPManager(Controls controls, bool isShared)
-    : AdPanelBase(kPanelName, controls.slotNameLabel),
+    : AdPanelBase(kDapPanelName, controls.slotNameLabel),
       controls_(std::move(controls)),
       isShared_(isShared),
       orientationMonitor_(*this, [this] { OnOrientationChanged(); }) {}

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kToastSeconds = 3.0f;
 
-void Toast(std::string message) {
+void ToastPrivacy(std::string message) {
   if (auto toasts = UIToastManager::Instance()) toasts->Toast(std::move(message), kToastSeconds);
 }
 
@@ -30,7 +30,7 @@ QADEUIPrivacyDataManager::QADEUIPrivacyDataManager(Fields fields, PrivacyDataPan
     : fields_(std::move(fields)),
       privacyDataPanel_(std::move(privacyDataPanel)),
       onConsentDialogDismissed_([](const std::optional<std::string>& reason) {
-        if (reason && !sys::IsEmptyOrWhiteSpace(*reason)) Toast("Failed to show consent dialog: " + *reason);
+        if (reason && !sys::IsEmptyOrWhiteSpace(*reason)) ToastPrivacy("Failed to show consent dialog: " + *reason);
       }) {}
 
 bool QADEUIPrivacyDataManager::IsCmpPassiveModeEnabled() {
@@ -60,7 +60,7 @@ void QADEUIPrivacyDataManager::OnShowConsentSettingsDialog() {
 
 void QADEUIPrivacyDataManager::OnSignalReadyToCollectConsent() {
   if (auto facade = QADEManager::Instance()) facade->ReadyToCollectConsent();
-  Toast("Signalled the CMP to collect consent");
+  ToastPrivacy("Signalled the CMP to collect consent");
 }
 
 void QADEUIPrivacyDataManager::OnConsentManagementPassiveModeToggled() {
@@ -73,9 +73,9 @@ void QADEUIPrivacyDataManager::OnSignalReadyToApplyConsent() {
   const auto facade = QADEManager::Instance();
   if (facade && ContextInPassiveMode(*facade)) {
     facade->ReadyToApplyConsent();
-    Toast("Signalled the CMP to apply consent");
+    ToastPrivacy("Signalled the CMP to apply consent");
   } else {
-    Toast("Consent can only be applied imperatively when CMP Passive Mode is enabled");
+    ToastPrivacy("Consent can only be applied imperatively when CMP Passive Mode is enabled");
   }
 }
 
@@ -83,9 +83,9 @@ void QADEUIPrivacyDataManager::OnSignalNotSubjectToGdpr() {
   const auto facade = QADEManager::Instance();
   if (facade && ContextInPassiveMode(*facade)) {
     facade->SignalNotSubjectToGdpr();
-    Toast("Signalled the CMP that the player is not subject to GDPR");
+    ToastPrivacy("Signalled the CMP that the player is not subject to GDPR");
   } else {
-    Toast("Signalling the CMP that the player is not subject to GDPR can only be done when CMP Passive Mode is enabled");
+    ToastPrivacy("Signalling the CMP that the player is not subject to GDPR can only be done when CMP Passive Mode is enabled");
   }
 }
 

@@ -48,7 +48,7 @@ void ShowHud(const AdSlotUI& row, bool shown) {
   SetInteractable(row.dismissHudButton, shown);
 }
 
-void Toast(const std::string& message) { Commons::ShowDebugUI(Commons::DebugUIType::Toast, message); }
+void ToastRewarded(const std::string& message) { Commons::ShowDebugUI(Commons::DebugUIType::Toast, message); }
 
 }  // namespace
 
@@ -85,7 +85,7 @@ void QADEUIRewardedMultipleAdSlotManager::OnEnable() {
   s.Add(owner, facade.OnRewardedAdDisplayed, [this](const RewardedAd* ad, const RewardedAdEventArgs& e) {
     if (!GetSceneObject().ActiveInHierarchy()) return;
     AdLogger::Info(sys::Format("QAPUIRewardedManager: OnAdDisplayed at surface: '{0}'", EventText(e.SurfaceName)));
-    Toast(sys::Format("Ad displayed. At surface: '{0}'", EventText(e.SurfaceName)));
+    ToastRewarded(sys::Format("Ad displayed. At surface: '{0}'", EventText(e.SurfaceName)));
     if (const AdSlotUI* row = RowOf(ad ? ad->SlotName() : std::nullopt)) {
       SetRow(*row, {false, false, "Precache", false, "Show", true});
     }
@@ -95,7 +95,7 @@ void QADEUIRewardedMultipleAdSlotManager::OnEnable() {
   s.Add(owner, facade.OnRewardedAdFailedToLoad, [this](const RewardedAd* ad) {
     if (!GetSceneObject().ActiveInHierarchy()) return;
     AdLogger::Info("QAPUIRewardedManager: HandleAdFailedToLoad");
-    Toast("Ad failed to load.");
+    ToastRewarded("Ad failed to load.");
     if (const AdSlotUI* row = RowOf(ad ? ad->SlotName() : std::nullopt)) {
       SetRow(*row, {false, true, "Precache (Failed)", false, "Show", true});
     }
@@ -167,13 +167,13 @@ std::string QADEUIRewardedMultipleAdSlotManager::SlotOf(const AdSlotUI& row) {
 void QADEUIRewardedMultipleAdSlotManager::HandleEvent(std::string_view eventName, const std::string& message) const {
   if (!GetSceneObject().ActiveInHierarchy()) return;
   AdLogger::Info("QADEUIRewardedMultipleAdSlotManager: " + std::string(eventName) + " " + message);
-  Toast(message);
+  ToastRewarded(message);
 }
 
 void QADEUIRewardedMultipleAdSlotManager::HandleAdLoaded(const RewardedAd* sender) {
   if (!GetSceneObject().ActiveInHierarchy()) return;
   AdLogger::Info("QAPUIRewardedManager: HandleAdLoaded");
-  Toast("Ad loaded.");
+  ToastRewarded("Ad loaded.");
   const AdSlotUI* row = RowOf(sender ? sender->SlotName() : std::nullopt);
   if (row == nullptr) return;
   SetRow(*row, {false, false, "Precache", true, "Show (Loaded)", true});

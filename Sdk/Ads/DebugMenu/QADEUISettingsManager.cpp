@@ -60,7 +60,7 @@ void StoreSwitch(std::string_view key, bool isOn) {
   stavo::Valstash::Save();
 }
 
-void Toast(std::string message) {
+void ToastSetting(std::string message) {
   if (auto toasts = UIToastManager::Instance()) toasts->Toast(std::move(message), kToastSeconds);
 }
 
@@ -187,7 +187,7 @@ void QADEUISettingsManager::OnSettingsEnvironmentSelected(const stavo::Dropdown&
   if (auto facade = QADEManager::Instance()) {
     if (const auto environment = EnvironmentFromString(text)) facade->SetEnvironment(*environment);
   }
-  Toast("Environment changed to " + text);
+  ToastSetting("Environment changed to " + text);
 }
 
 void QADEUISettingsManager::OnMediatorSelected(const stavo::Dropdown& list) {
@@ -200,7 +200,7 @@ void QADEUISettingsManager::OnMediatorSelected(const stavo::Dropdown& list) {
   if (auto facade = QADEManager::Instance()) {
     if (const auto mediator = MediatorFromString(name)) facade->SetDefaultMediator(AsFacadeMediator(*mediator));
   }
-  Toast("Mediator changed to " + name + ". Restart the app to use the new mediator.");
+  ToastSetting("Mediator changed to " + name + ". Restart the app to use the new mediator.");
 }
 
 void QADEUISettingsManager::OnSettingsBannerLocationSelected(const stavo::Dropdown& list) {

@@ -8,7 +8,7 @@
 namespace Qalvi::QADE::DebugMenu {
 namespace {
 
-stavo::Ref<UIDialogManager>& Remembered() {
+stavo::Ref<UIDialogManager>& RememberedDialogManager() {
   static stavo::Ref<UIDialogManager> remembered;
   return remembered;
 }
@@ -16,7 +16,7 @@ stavo::Ref<UIDialogManager>& Remembered() {
 }  // namespace
 
 stavo::Ref<UIDialogManager> UIDialogManager::Instance() {
-  auto& remembered = Remembered();
+  auto& remembered = RememberedDialogManager();
   if (!remembered && stavo::Engine::Exists()) remembered = stavo::Engine::Current().FindObjectOfType<UIDialogManager>();
   return remembered;
 }

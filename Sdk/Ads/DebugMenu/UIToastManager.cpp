@@ -8,7 +8,7 @@
 namespace Qalvi::QADE::DebugMenu {
 namespace {
 
-stavo::Ref<UIToastManager>& Remembered() {
+stavo::Ref<UIToastManager>& RememberedToastManager() {
   static stavo::Ref<UIToastManager> remembered;
   return remembered;
 }
@@ -16,7 +16,7 @@ stavo::Ref<UIToastManager>& Remembered() {
 }  // namespace
 
 stavo::Ref<UIToastManager> UIToastManager::Instance() {
-  auto& remembered = Remembered();
+  auto& remembered = RememberedToastManager();
   if (!remembered && stavo::Engine::Exists()) remembered = stavo::Engine::Current().FindObjectOfType<UIToastManager>();
   return remembered;
 }

@@ -10,10 +10,6 @@
 
 namespace Qalvi::QADE {
 
-namespace {
-bool IsBlank(const std::optional<std::string>& text) { return !text || sys::IsEmptyOrWhiteSpace(*text); }
-}  // namespace
-
 std::optional<std::string> ConsentManagementStorage::PlayerId() const {
   return stavo::Valstash::GetString(PlayerIdKey, std::nullopt);
 }
@@ -24,7 +20,7 @@ void ConsentManagementStorage::SetPlayerId(const std::optional<std::string>& pla
 
 std::optional<sys::DateTime> ConsentManagementStorage::LastUpdated() const {
   const auto stored = stavo::Valstash::GetString(LastUpdatedKey, std::nullopt);
-  if (IsBlank(stored)) {
+  if (sys::IsNullOrWhiteSpace(stored)) {
     AdLogger::Info("ConsentManagementStorage: There is no value available for LastUpdated");
     return std::nullopt;
   }
@@ -45,7 +41,7 @@ void ConsentManagementStorage::SetLastUpdated(const std::optional<sys::DateTime>
 
 void ConsentManagementStorage::Flush(const std::optional<std::string>& playerId,
                                      const std::optional<sys::DateTime>& lastUpdated) {
-  if (IsBlank(playerId) || !lastUpdated) {
+  if (sys::IsNullOrWhiteSpace(playerId) || !lastUpdated) {
     AdLogger::Info("ConsentManagementStorage: Not flushing PlayerId and LastUpdated as values are either null or whitespaces");
     return;
   }

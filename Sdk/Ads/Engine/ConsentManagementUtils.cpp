@@ -24,8 +24,6 @@ bool& Executing() {
   return executing;
 }
 
-bool IsBlank(const ConsentManagementUtils::Text& text) { return !text || sys::IsEmptyOrWhiteSpace(*text); }
-
 void Complete(const ConsentManagementUtils::OnComplete& onComplete) {
   if (onComplete) onComplete();
 }
@@ -35,7 +33,7 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 }  // namespace
 
 bool ConsentManagementUtils::ConsentManagementParameters::IsValid() const {
-  if (!IsBlank(AuthToken)) return true;
+  if (!sys::IsNullOrWhiteSpace(AuthToken)) return true;
   AdLogger::Warning("Required ConsentManagementParameters are either null or whitespaces");
   return false;
 }
@@ -146,7 +144,7 @@ void ConsentManagementUtils::Initialize(const ConsentManagementConfiguration& co
       config,
       [config, playerId, onComplete](bool /*shouldCollectConsent*/) {
         ClearUserSession(config, playerId, [config, playerId, onComplete](const Text& error) {
-          if (IsBlank(error)) {
+          if (sys::IsNullOrWhiteSpace(error)) {
             RestoreSession(playerId, config, onComplete);
             return;
           }
@@ -170,7 +168,7 @@ void ConsentManagementUtils::ClearUserSession(const ConsentManagementConfigurati
   }
   manager->ClearUserSession(
       [onComplete = std::move(onComplete)](const Text& error) {
-        if (onComplete) onComplete(IsBlank(error) ? std::nullopt : error);
+        if (onComplete) onComplete(sys::IsNullOrWhiteSpace(error) ? std::nullopt : error);
       },
       false);
 }

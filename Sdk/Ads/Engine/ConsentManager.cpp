@@ -42,8 +42,6 @@ bool& UsercentricsObjectChecked() {
   return checked;
 }
 
-bool IsBlank(const std::optional<std::string>& text) { return !text || sys::IsEmptyOrWhiteSpace(*text); }
-
 // The SDK's options that the manager owns, back to what it starts from.
 void ResetEditableOptions(stavo::Usercentrics& sdk) {
   sdk.RulesetID = std::string();
@@ -114,7 +112,7 @@ std::string ConsentManager::DefaultSettingsId() const {
 }
 
 void ConsentManager::SetDefaultSettingsId(const std::optional<std::string>& settingsId) {
-  if (IsBlank(settingsId)) {
+  if (sys::IsNullOrWhiteSpace(settingsId)) {
     AdLogger::Info("ConsentManager: The provided DefaultSettingsId is either null or whitespaces");
     return;
   }
@@ -183,7 +181,7 @@ void ConsentManager::RestoreUserSession(const std::optional<std::string>& contro
     }
     return;
   }
-  if (IsBlank(controllerId)) {
+  if (sys::IsNullOrWhiteSpace(controllerId)) {
     if (onError) {
       onError("The provided controllerId is invalid. It is either null, empty or only contains whitespace characters");
     }
@@ -328,15 +326,15 @@ void ConsentManager::ClearUserSession(CompletionCallback onComplete, bool should
 
 bool ConsentManager::ShouldClearUserSession(const std::optional<std::string>& playerId,
                                             const ConsentManagementConfiguration& config) {
-  if (!IsBlank(config.ControllerId)) return false;
+  if (!sys::IsNullOrWhiteSpace(config.ControllerId)) return false;
   const auto storedPlayerId = Storage().PlayerId();
   if (playerId != storedPlayerId) return true;
-  return !IsBlank(storedPlayerId) && Storage().LastUpdated().has_value();
+  return !sys::IsNullOrWhiteSpace(storedPlayerId) && Storage().LastUpdated().has_value();
 }
 
 bool ConsentManager::ShouldRestore(const std::optional<std::string>& playerId,
                                    const ConsentManagementConfiguration& config) {
-  if (IsBlank(config.ControllerId)) return false;
+  if (sys::IsNullOrWhiteSpace(config.ControllerId)) return false;
   if (playerId != Storage().PlayerId()) return true;
   const auto storedLastUpdated = Storage().LastUpdated();
   if (!config.LastUpdated || !storedLastUpdated) return true;

@@ -7,7 +7,7 @@ namespace Qalvi::QADE {
 
 namespace {
 
-const std::string& RequiredKey(const ULMContext::Text& key) {
+const std::string& RequiredAttributeKey(const ULMContext::Text& key) {
   if (!key) throw sys::ArgumentNullException("Value cannot be null. (Parameter 'key')");
   return *key;
 }
@@ -22,18 +22,18 @@ void ULMContext::SetImplementation(InitializationConfiguration::Implementation i
 }
 
 void ULMContext::AddAttribute(const Text& key, std::string value) {
-  attributes_.Add(RequiredKey(key), value);
+  attributes_.Add(RequiredAttributeKey(key), value);
   if (IsNative()) RawImplementation()->AddAttribute(key, std::move(value));
 }
 
 void ULMContext::RemoveAttribute(const Text& key) {
-  attributes_.Remove(RequiredKey(key));
+  attributes_.Remove(RequiredAttributeKey(key));
   if (IsNative()) RawImplementation()->RemoveAttribute(key);
 }
 
 bool ULMContext::KeyExists(const Text& key) const {
   if (IsNative()) return RawImplementation()->KeyExists(key);
-  return attributes_.Contains(RequiredKey(key));
+  return attributes_.Contains(RequiredAttributeKey(key));
 }
 
 }  // namespace Qalvi::QADE

@@ -13,15 +13,13 @@ namespace Qalvi::QADE {
 
 namespace {
 
-bool IsBlank(const UserContext::Text& text) { return !text || sys::IsEmptyOrWhiteSpace(*text); }
-
-const std::string& RequiredKey(const UserContext::Text& key) {
+const std::string& RequiredParameterKey(const UserContext::Text& key) {
   if (!key) throw sys::ArgumentNullException("Value cannot be null. (Parameter 'key')");
   return *key;
 }
 
 void SetUnlessBlank(Core::Util::LooseMap& dict, std::string_view key, const UserContext::Text& value) {
-  if (!IsBlank(value)) dict.Set(std::string(key), *value);
+  if (!sys::IsNullOrWhiteSpace(value)) dict.Set(std::string(key), *value);
 }
 
 }  // namespace
@@ -96,12 +94,12 @@ void UserContext::UserAuthInfo(Text snId, Text snQid, Text snAuthToken) {
 }
 
 void UserContext::AddCustomTargetingParameter(const TargetingParameter& parameter) {
-  targetingParameters_.Add(RequiredKey(parameter.key), parameter);
+  targetingParameters_.Add(RequiredParameterKey(parameter.key), parameter);
   if (IsNative()) RawImplementation()->AddCustomTargetingParameter(parameter);
 }
 
 void UserContext::RemoveCustomTargetingParameter(const Text& key) {
-  targetingParameters_.Remove(RequiredKey(key));
+  targetingParameters_.Remove(RequiredParameterKey(key));
   if (IsNative()) RawImplementation()->RemoveCustomTargetingParameter(key);
 }
 
@@ -128,7 +126,7 @@ void UserContext::AddToDictionary(Core::Util::LooseMap& dict) const {
     dict.Set(std::string(PropertyKeys::TARGETING_OPTIONAL_FEATURES), sys::Object(std::move(features)));
   }
   const auto& [snId, snQid, snAuthToken] = userAuthInfo_;
-  if (!IsBlank(snId) && !IsBlank(snQid) && !IsBlank(snAuthToken)) {
+  if (!sys::IsNullOrWhiteSpace(snId) && !sys::IsNullOrWhiteSpace(snQid) && !sys::IsNullOrWhiteSpace(snAuthToken)) {
     dict.Set(std::string(PropertyKeys::USER_AUTH_INFO), *snId + ":" + *snQid + ":" + *snAuthToken);
   }
   for (const auto& [key, parameter] : targetingParameters_) {

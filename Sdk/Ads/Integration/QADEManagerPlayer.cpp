@@ -11,8 +11,6 @@ namespace Qalvi::QADE {
 
 namespace {
 
-bool IsBlank(const std::optional<std::string>& text) { return !text || sys::IsEmptyOrWhiteSpace(*text); }
-
 bool ConfirmsGrant(const std::optional<std::string>& errorCode) {
   return errorCode == Credit::E_W2E_EXCEEDED_LIMIT_FOR_TIME_PERIOD || errorCode == Credit::E_W2E_INVALID_SIGNATURE ||
          errorCode == Credit::E_W2E_EXPIRED_CLAIM || errorCode == Credit::E_W2E_REWARD_CLAIMED;
@@ -144,7 +142,7 @@ void QADEManager::CascadeProperties(const std::shared_ptr<QadeContext>& source,
 
 void QADEManager::CascadeProperties(const UserContext& source, UserContext& destination) {
   const auto take = [&](const UserContext::Text& from, const UserContext::Text& to, auto setter) {
-    if (IsBlank(to) && !IsBlank(from)) (destination.*setter)(from);
+    if (sys::IsNullOrWhiteSpace(to) && !sys::IsNullOrWhiteSpace(from)) (destination.*setter)(from);
   };
   take(source.PlayerId(), destination.PlayerId(), &UserContext::SetPlayerId);
   take(source.FacebookId(), destination.FacebookId(), &UserContext::SetFacebookId);
@@ -160,8 +158,8 @@ void QADEManager::CascadeProperties(const UserContext& source, UserContext& dest
 void QADEManager::CascadeAuthInfo(const UserContext& source, UserContext& destination) {
   const auto to = destination.GetUserAuthInfo();
   const auto from = source.GetUserAuthInfo();
-  const bool destinationEmpty = IsBlank(to.snId) && IsBlank(to.snQid) && IsBlank(to.SnAuthToken);
-  const bool sourceHasAny = !IsBlank(from.snId) || !IsBlank(from.snQid) || !IsBlank(from.SnAuthToken);
+  const bool destinationEmpty = sys::IsNullOrWhiteSpace(to.snId) && sys::IsNullOrWhiteSpace(to.snQid) && sys::IsNullOrWhiteSpace(to.SnAuthToken);
+  const bool sourceHasAny = !sys::IsNullOrWhiteSpace(from.snId) || !sys::IsNullOrWhiteSpace(from.snQid) || !sys::IsNullOrWhiteSpace(from.SnAuthToken);
   if (destinationEmpty && sourceHasAny) destination.UserAuthInfo(from.snId, from.snQid, from.SnAuthToken);
 }
 

@@ -10,27 +10,21 @@
 
 namespace Qalvi::QADE {
 
-namespace {
-
-bool IsBlank(const UserContext::Text& text) { return !text || sys::IsEmptyOrWhiteSpace(*text); }
-
-}  // namespace
-
 NativeUserContext::NativeUserContext() : handle_(NativeInterface::CreateUserContext()) {}
 
 std::shared_ptr<NativeUserContext> NativeUserContext::Mirroring(UserContext& context) {
   auto mirror = std::make_shared<NativeUserContext>();
-  if (!IsBlank(context.AppNetworkUserId())) mirror->SetAppNetworkUserId(context.AppNetworkUserId());
-  if (const auto playerId = context.PlayerId(); !IsBlank(playerId)) mirror->SetPlayerId(playerId);
+  if (!sys::IsNullOrWhiteSpace(context.AppNetworkUserId())) mirror->SetAppNetworkUserId(context.AppNetworkUserId());
+  if (const auto playerId = context.PlayerId(); !sys::IsNullOrWhiteSpace(playerId)) mirror->SetPlayerId(playerId);
   // Subscribed after the player id: a copied id that completes at once does not reach the context.
   mirror->SetPlayerIdCompleted().Subscribe(
       [&context](UserContext&, bool cmpEnabled) { context.OnSetPlayerIdCompleted(cmpEnabled); });
-  if (!IsBlank(context.QLiveId())) mirror->SetQLiveId(context.QLiveId());
-  if (!IsBlank(context.QLiveToken())) mirror->SetQLiveToken(context.QLiveToken());
-  if (!IsBlank(context.FacebookId())) mirror->SetFacebookId(context.FacebookId());
-  if (!IsBlank(context.FacebookToken())) mirror->SetFacebookToken(context.FacebookToken());
-  if (!IsBlank(context.PobId())) mirror->SetPobId(context.PobId());
-  if (!IsBlank(context.PobToken())) mirror->SetPobToken(context.PobToken());
+  if (!sys::IsNullOrWhiteSpace(context.QLiveId())) mirror->SetQLiveId(context.QLiveId());
+  if (!sys::IsNullOrWhiteSpace(context.QLiveToken())) mirror->SetQLiveToken(context.QLiveToken());
+  if (!sys::IsNullOrWhiteSpace(context.FacebookId())) mirror->SetFacebookId(context.FacebookId());
+  if (!sys::IsNullOrWhiteSpace(context.FacebookToken())) mirror->SetFacebookToken(context.FacebookToken());
+  if (!sys::IsNullOrWhiteSpace(context.PobId())) mirror->SetPobId(context.PobId());
+  if (!sys::IsNullOrWhiteSpace(context.PobToken())) mirror->SetPobToken(context.PobToken());
   const auto authInfo = context.GetUserAuthInfo();
   mirror->UserAuthInfo(authInfo.snId, authInfo.snQid, authInfo.SnAuthToken);
   for (const auto& [key, parameter] : context.TargetingParameters()) mirror->AddCustomTargetingParameter(parameter);

@@ -36,7 +36,7 @@ bool IsSet(const sys::DateTime& time) { return time != sys::DateTime(); }
 std::string TextOrEmpty(const std::optional<std::string>& text) { return text.value_or(std::string()); }
 
 // "InterstitialControllerBase " followed by the text.
-std::string Line(std::string_view text) {
+std::string DisplayLine(std::string_view text) {
   return std::string(InterstitialControllerBase::LOG_TAG) + " " + std::string(text);
 }
 
@@ -47,11 +47,11 @@ std::string Line(std::string_view text) {
 void InterstitialControllerBase::Show(const Text& surfaceName, bool precachedOnly) {
   AdLogger::Trace(LOG_TAG, "Show", surfaceName, precachedOnly);
   if (!surfaceName || surfaceName->empty()) {
-    AdLogger::Warning(Line("show: Surface should not be null or empty"));
+    AdLogger::Warning(DisplayLine("show: Surface should not be null or empty"));
   }
   SurfaceName = surfaceName;
   if (DisplayState != DisplayStates::Idle) {
-    AdLogger::Warning(Line("show: display state is not idle"));
+    AdLogger::Warning(DisplayLine("show: display state is not idle"));
     return;
   }
   const Text slotName = Parameters() ? Parameters()->SlotName : Text();
@@ -71,7 +71,7 @@ void InterstitialControllerBase::Show(const Text& surfaceName, bool precachedOnl
     Reset(true);
   }
   if (LoadState == LoadStates::Failed && !precachedOnly) {
-    AdLogger::Warning(Line("show: LoadState == FAILED and not precachedOnly, calling Reset(true)"));
+    AdLogger::Warning(DisplayLine("show: LoadState == FAILED and not precachedOnly, calling Reset(true)"));
     Reset(true);
   }
   // A reset forgets the surface with the rest of the last ad; this show keeps its own.
@@ -132,7 +132,7 @@ void InterstitialControllerBase::StartDisplayTimeout() {
 }
 
 void InterstitialControllerBase::OnDisplayTimeout() {
-  AdLogger::Error(Line("OnDisplayTimeout: Failed to display ad on time"));
+  AdLogger::Error(DisplayLine("OnDisplayTimeout: Failed to display ad on time"));
   if (LoadState == LoadStates::Loading && CreativeAdapter && AdSlot) {
     ReportFailedLoadLineItem(CurrentLineItem(), FailedLoadLineItemCauses::Ad_Abandoned, std::string("displayTimeout"));
   }
@@ -278,7 +278,7 @@ void InterstitialControllerBase::AdCompleted(bool continueLoading) {
       StopPendingDialogsAndTimers();
       return;
     }
-    AdLogger::Error(Line("AdCompleted: Unexpected DisplayState ") +
+    AdLogger::Error(DisplayLine("AdCompleted: Unexpected DisplayState ") +
                     std::string(sys::EnumNames<DisplayStates>::Name(DisplayState)) + " while continuing loading.");
   }
   Reset(false);
@@ -336,7 +336,7 @@ void InterstitialControllerBase::SendIlrdToClient() {
 void InterstitialControllerBase::ReportImpressionIlrd() {
   const LineItem* lineItem = CurrentLineItem();
   if (lineItem == nullptr || !CreativeAdapter) {
-    AdLogger::Error(Line(
+    AdLogger::Error(DisplayLine(
         "ReportImpressionIlrd: Failed to call reportImpressionIlrd due to line item or creativeAdapter is not available"));
     return;
   }
@@ -515,7 +515,7 @@ void InterstitialControllerBase::OnIncentivizedAdCredit() {
   }
   if (ReportService* reports = Reports()) reports->ReportActivityClientComplete(lineItem);
   if (!incentivizedCreditQueue) {
-    AdLogger::Error(Line("OnIncentivizedAdCredit: incentivizedCreditQueue is null"));
+    AdLogger::Error(DisplayLine("OnIncentivizedAdCredit: incentivizedCreditQueue is null"));
     return;
   }
   if (const std::shared_ptr<StavoQadeCredit>& credit = lineItem->IncentivizedCredit) {

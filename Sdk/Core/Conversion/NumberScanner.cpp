@@ -14,8 +14,8 @@ __extension__ using Wide = unsigned __int128;
 constexpr std::string_view kCurrencySymbol = "\xC2\xA4";  // the invariant culture's "¤"
 constexpr int kExponentLimit = 1'000'000;                 // far beyond every type's range
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsNumberWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsNumberDigit(char c) { return c >= '0' && c <= '9'; }
 
 class Cursor {
  public:
@@ -35,7 +35,7 @@ class Cursor {
     return true;
   }
   void SkipWhite() {
-    while (!AtEnd() && IsWhite(Peek())) Skip();
+    while (!AtEnd() && IsNumberWhite(Peek())) Skip();
   }
   std::size_t Position() const { return at_; }
   void Rewind(std::size_t position) { at_ = position; }
@@ -54,10 +54,10 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
 
 std::string_view TrimAllowedWhite(std::string_view text, unsigned styles) {
   if (styles & AllowLeadingWhite) {
-    while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsNumberWhite(text.front())) text.remove_prefix(1);
   }
   if (styles & AllowTrailingWhite) {
-    while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsNumberWhite(text.back())) text.remove_suffix(1);
   }
   return text;
 }
@@ -83,14 +83,14 @@ std::optional<ScannedNumber> ScanNumber(std::string_view text, unsigned styles) 
   }
   for (; !cursor.AtEnd(); cursor.Skip()) {
     const char c = cursor.Peek();
-    if (IsDigit(c)) {
+    if (IsNumberDigit(c)) {
       number.digits += c;
     } else if (!(c == ',' && (styles & AllowThousands) && !number.digits.empty())) {
       break;
     }
   }
   if ((styles & AllowDecimalPoint) && cursor.Take(".")) {
-    for (; IsDigit(cursor.Peek()); cursor.Skip()) {
+    for (; IsNumberDigit(cursor.Peek()); cursor.Skip()) {
       number.digits += cursor.Peek();
       --number.exponent;
     }
@@ -101,9 +101,9 @@ std::optional<ScannedNumber> ScanNumber(std::string_view text, unsigned styles) 
     cursor.Skip();
     bool negativeExponent = false;
     cursor.TakeSign(negativeExponent);
-    if (IsDigit(cursor.Peek())) {
+    if (IsNumberDigit(cursor.Peek())) {
       int exponent = 0;
-      for (; IsDigit(cursor.Peek()); cursor.Skip())
+      for (; IsNumberDigit(cursor.Peek()); cursor.Skip())
         exponent = std::min(exponent * 10 + (cursor.Peek() - '0'), kExponentLimit);
       number.exponent += negativeExponent ? -exponent : exponent;
     } else {

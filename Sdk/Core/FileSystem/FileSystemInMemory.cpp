@@ -11,13 +11,13 @@ namespace Qalvi::Core::Util {
 namespace {
 
 using State = FileSystemInMemory::State;
-constexpr std::int32_t kDiskFullCode = 39;
+constexpr std::int32_t kInMemoryDiskFullCode = 39;
 constexpr std::string_view kPathNotFound =
     "The specified path is not found or is invalid (for example, it is on an unmapped drive).";
 constexpr std::string_view kSourceDirInvalid =
     "The path specified by sourceDirName is invalid (for example, it is on an unmapped drive)";
 
-[[noreturn]] void ThrowDiskFull() { throw ExternalException("Disk Full", kDiskFullCode); }
+[[noreturn]] void ThrowDiskFull() { throw ExternalException("Disk Full", kInMemoryDiskFullCode); }
 
 // The parent directory of a path and its last piece.
 struct Location {

@@ -39,7 +39,7 @@ bool HasLocaleData(const icu::Locale& locale) {
   return status == U_ZERO_ERROR;
 }
 
-std::string Utf8(const icu::UnicodeString& text) {
+std::string Utf8Text(const icu::UnicodeString& text) {
   std::string result;
   text.toUTF8String(result);
   return result;
@@ -76,8 +76,8 @@ CultureInfo::CultureInfo(std::string_view name) {
   name_ = CanonicalName(locale);
   icuLocale_ = locale.getName();
   icu::UnicodeString displayName;
-  englishName_ = Utf8(locale.getDisplayName(icu::Locale::getEnglish(), displayName));
-  nativeName_ = Utf8(locale.getDisplayName(locale, displayName));
+  englishName_ = Utf8Text(locale.getDisplayName(icu::Locale::getEnglish(), displayName));
+  nativeName_ = Utf8Text(locale.getDisplayName(locale, displayName));
   dateTimeFormat_ = DateTimeFormatInfo::FromIcu(icuLocale_.c_str());
 }
 
@@ -88,7 +88,7 @@ std::string CultureInfo::TwoLetterISOLanguageName() const {
 
 std::string CultureInfo::ToLower(std::string_view text) const {
   auto unicode = icu::UnicodeString::fromUTF8(text);
-  return Utf8(unicode.toLower(CaseMappingLocale(icuLocale_)));
+  return Utf8Text(unicode.toLower(CaseMappingLocale(icuLocale_)));
 }
 
 std::string CultureInfo::ToUpper(std::string_view text) const {
@@ -102,7 +102,7 @@ std::string CultureInfo::ToUpper(std::string_view text) const {
     return upper;
   }
   auto unicode = icu::UnicodeString::fromUTF8(text);
-  return Utf8(unicode.toUpper(CaseMappingLocale(icuLocale_)));
+  return Utf8Text(unicode.toUpper(CaseMappingLocale(icuLocale_)));
 }
 
 }  // namespace Qalvi::Core::Util

@@ -6,7 +6,7 @@
 namespace Qalvi::Core::Net {
 
 using ErrorHandling::Preconditions;
-using Log = QLogger::Log<NetStatus>;
+using NetStatusLog = QLogger::Log<NetStatus>;
 
 namespace {
 
@@ -64,9 +64,9 @@ sys::Task<> NetStatus::ActiveCheck() {
 }
 
 sys::Task<> NetStatus::Probe(std::shared_ptr<NetStatus> self) {
-  Log::Trace("Started active check");
+  NetStatusLog::Trace("Started active check");
   if (self->IsDisposed() || !self->webClient_) {
-    Log::Debug("NetStatus is disposed, IsOnline: {0}", self->IsOnline() ? "True" : "False");
+    NetStatusLog::Debug("NetStatus is disposed, IsOnline: {0}", self->IsOnline() ? "True" : "False");
     co_return;
   }
   bool reachable = false;
@@ -82,16 +82,16 @@ sys::Task<> NetStatus::Probe(std::shared_ptr<NetStatus> self) {
                   (response->HtmlStatus() == HtmlStatus::Ok || response->HtmlStatus() == HtmlStatus::Empty);
     }
   } catch (...) {
-    Log::Debug(std::current_exception(), "TestConnect thrown an exception: ");
+    NetStatusLog::Debug(std::current_exception(), "TestConnect thrown an exception: ");
     reachable = false;
   }
   if (self->IsDisposed()) {
-    Log::Debug("NetStatus is disposed, IsOnline: {0}", self->IsOnline() ? "True" : "False");
+    NetStatusLog::Debug("NetStatus is disposed, IsOnline: {0}", self->IsOnline() ? "True" : "False");
     co_return;
   }
   const bool online = reachable && !self->ForceFailPeriodicCheck;
   self->SetIsOnline(online);
-  Log::Debug("Active check finished, IsOnline: {0}", online ? "True" : "False");
+  NetStatusLog::Debug("Active check finished, IsOnline: {0}", online ? "True" : "False");
 }
 
 void NetStatus::Unsubscribe() {

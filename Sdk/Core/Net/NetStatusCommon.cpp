@@ -10,7 +10,7 @@
 namespace Qalvi::Core::Net {
 
 using ErrorHandling::Preconditions;
-using Log = QLogger::Log<NetStatusCommon>;
+using NetStatusCommonLog = QLogger::Log<NetStatusCommon>;
 using Util::TimeUtil;
 
 NetStatusCommon::NetStatusCommon(std::shared_ptr<const NetSettings> settings,
@@ -31,11 +31,11 @@ void NetStatusCommon::SetIsOnline(bool online) {
   ConnectionUpdated().Raise(*this);
   if (!wasChecked) FirstCheckPerformed().Raise(*this);
   if (!wasOnline && online) {
-    Log::Info("Went online.");
+    NetStatusCommonLog::Info("Went online.");
     WentOnline().Raise(*this);
     StatusChanged().Raise(*this);
   } else if (wasOnline && !online) {
-    Log::Info("Went offline.");
+    NetStatusCommonLog::Info("Went offline.");
     WentOffline().Raise(*this);
     StatusChanged().Raise(*this);
   }
@@ -71,7 +71,7 @@ sys::Task<> NetStatusCommon::RunWhenOnline(std::function<void(bool)> action, sys
 
 void NetStatusCommon::NotifyRequestStarted(sys::TimeSpan timeout) {
   if (!Live()) return;
-  Log::Trace("Network request started at {0}.", TimeUtil::CurrentDateTime());
+  NetStatusCommonLog::Trace("Network request started at {0}.", TimeUtil::CurrentDateTime());
   if (checkingRequest_) return;
   checkingRequest_ = true;
   lagTime_ = TimeUtil::CurrentTime() +
@@ -82,7 +82,7 @@ void NetStatusCommon::NotifyRequestSuccess() { NotifyRequestSuccess(WebRequestEv
 
 void NetStatusCommon::NotifyRequestSuccess(const WebRequestEventArgs& args) {
   if (!Live()) return;
-  Log::Trace("Network request successful.");
+  NetStatusCommonLog::Trace("Network request successful.");
   // Local files say nothing about the network.
   if (!args.Request() || !args.Request()->Url().starts_with("file://")) SetIsOnline(true);
   checkingRequest_ = false;
@@ -91,7 +91,7 @@ void NetStatusCommon::NotifyRequestSuccess(const WebRequestEventArgs& args) {
 
 void NetStatusCommon::NotifyRequestError() {
   if (!Live()) return;
-  Log::Trace("Network request unsuccessful, going offline.");
+  NetStatusCommonLog::Trace("Network request unsuccessful, going offline.");
   SetIsOnline(false);
   checkingRequest_ = false;
   lagging_ = false;
@@ -99,7 +99,7 @@ void NetStatusCommon::NotifyRequestError() {
 
 void NetStatusCommon::StartPeriodicCheck() {
   if (!Live() || periodicCheckRunning_) return;
-  Log::Trace("Starting periodic check.");
+  NetStatusCommonLog::Trace("Starting periodic check.");
   periodicCheckRunning_ = true;
   RunCycle();
 }
@@ -107,17 +107,17 @@ void NetStatusCommon::StartPeriodicCheck() {
 void NetStatusCommon::RunCycle() {
   if (disposed_) return;
   if (!periodicCheckRunning_) {
-    Log::Trace("Exiting periodic check.");
+    NetStatusCommonLog::Trace("Exiting periodic check.");
     return;
   }
-  Log::Trace("Running periodic net status check now.");
+  NetStatusCommonLog::Trace("Running periodic net status check now.");
   const std::weak_ptr<NetStatusCommon> weakSelf = weak_from_this();
   Tasks::QTaskExtensions::Callback(ActiveCheck(), [weakSelf](const sys::Task<>& probe) {
     const auto self = weakSelf.lock();
     if (!self) return;
-    if (probe.IsFaulted()) Log::Info(probe.FirstException(), "Error during active check, ignoring.");
+    if (probe.IsFaulted()) NetStatusCommonLog::Info(probe.FirstException(), "Error during active check, ignoring.");
     if (!self->periodicCheckRunning_) {
-      Log::Trace("Exiting periodic check.");
+      NetStatusCommonLog::Trace("Exiting periodic check.");
       return;
     }
     Tasks::QTaskExtensions::Callback(
@@ -132,7 +132,7 @@ void NetStatusCommon::Dispose(bool disposing) {
   if (disposed_) return;
   disposed_ = true;
   if (disposing) {
-    Log::Trace("Setting flag to STOP periodic check.");
+    NetStatusCommonLog::Trace("Setting flag to STOP periodic check.");
     StopPeriodicCheck();
   }
 }

@@ -10,7 +10,7 @@
 namespace Qalvi::Core::Net {
 
 using ErrorHandling::Preconditions;
-using Log = QLogger::Log<QueuedWebClient>;
+using QueuedWebClientLog = QLogger::Log<QueuedWebClient>;
 
 QueuedWebClient::QueuedWebClient(std::shared_ptr<WebClientBase> wrappedClient, std::shared_ptr<NetStatusBase> netStatus,
                                  std::shared_ptr<const NetSettings> settings,
@@ -28,7 +28,7 @@ QueuedWebClient::QueuedWebClient(std::shared_ptr<WebClientBase> wrappedClient, s
   threadDispatcher_ = std::move(threadDispatcher);
   const NetStatusBase& status = *netStatus_;
   if (typeid(status) == typeid(NetStatus)) {
-    Log::Info(
+    QueuedWebClientLog::Info(
         "QueuedWebClient configured with the default NetStatus.  Requests will only be sent if some other process sets "
         "NetStatus.IsOnline.");
   }
@@ -69,7 +69,7 @@ void QueuedWebClient::QueueDelayedRequest(DelayedWebRequest requestFunc) {
   if (!Preconditions::False(disposed_, "disposed") || !Preconditions::True(static_cast<bool>(requestFunc), "requestFunc")) {
     return;
   }
-  Log::Info("Scheduling delayed request: {0}.{1} with {2} in the queue", "QueuedWebClient", "DelayedWebRequest",
+  QueuedWebClientLog::Info("Scheduling delayed request: {0}.{1} with {2} in the queue", "QueuedWebClient", "DelayedWebRequest",
             static_cast<std::int32_t>(requestQueue_.size()));
   // A delayed item that finds the queue full is dropped without being called.
   ScheduleRequest({nullptr, std::move(requestFunc)});
@@ -84,7 +84,7 @@ bool QueuedWebClient::ScheduleRequest(RequestQueueItem item) {
 
 void QueuedWebClient::PumpQueue() {
   if (pumpingQueue_ || disposed_) return;
-  Log::Trace("Pumping queued web requests.");
+  QueuedWebClientLog::Trace("Pumping queued web requests.");
   if (netStatus_->IsOnline()) {
     pumpingQueue_ = true;
     while (activeRequests_ < settings_->MaxConcurrentRequests() && netStatus_->IsOnline() && !requestQueue_.empty()) {
@@ -106,7 +106,7 @@ void QueuedWebClient::PumpQueue() {
 void QueuedWebClient::WaitForInternet() {
   const sys::TimeSpan wait = settings_->WebQueueWaitForInternetTimeoutTimeSpan();
   if (wait == sys::TimeSpan()) {
-    Log::Warn("No Internet connection.  Purging all pending requests.");
+    QueuedWebClientLog::Warn("No Internet connection.  Purging all pending requests.");
     return PurgeRequests("No Internet connection, failing immediately.");
   }
   waitingForInternet_ = true;
@@ -119,7 +119,7 @@ void QueuedWebClient::WaitForInternet() {
         self->waitingForInternet_ = false;
         if (self->netStatus_->IsOnline()) return self->PumpQueue();
         const std::string waited = Tasks::TimeSpanText(wait);
-        Log::Warn("No Internet connection available after {0} seconds.  Purging all pending requests.", waited);
+        QueuedWebClientLog::Warn("No Internet connection available after {0} seconds.  Purging all pending requests.", waited);
         self->PurgeRequests("No Internet connection after " + waited);
       },
       wait, threadDispatcher_);
@@ -128,7 +128,7 @@ void QueuedWebClient::WaitForInternet() {
 void QueuedWebClient::DoActualSend(const std::shared_ptr<QueuedRequest>& request) {
   if (request->disposed_) return CompleteRequest(request);
   if (request->failed_) {
-    Log::Info("Attempting to actually send a queued request after it was already marked as failed.  Completing and "
+    QueuedWebClientLog::Info("Attempting to actually send a queued request after it was already marked as failed.  Completing and "
               "continuing.");
     return CompleteRequest(request);
   }
@@ -148,14 +148,14 @@ void QueuedWebClient::DoActualSend(const std::shared_ptr<QueuedRequest>& request
 }
 
 void QueuedWebClient::CompleteRequest(const std::shared_ptr<QueuedRequest>& request) {
-  Log::Trace("Request completed, {0} still queued.", static_cast<std::int32_t>(requestQueue_.size()));
+  QueuedWebClientLog::Trace("Request completed, {0} still queued.", static_cast<std::int32_t>(requestQueue_.size()));
   --activeRequests_;
   request->Dispose();
   PumpQueue();
 }
 
 void QueuedWebClient::PurgeRequests(const std::string& reason) {
-  Log::Info("Purging all request for reason: {0}", reason);
+  QueuedWebClientLog::Info("Purging all request for reason: {0}", reason);
   std::deque<RequestQueueItem> purged;
   purged.swap(requestQueue_);
   for (auto& item : purged) {
@@ -211,7 +211,7 @@ sys::Task<WebResult> QueuedWebClient::QueuedRequest::Send() {
   if (!client || client->disposed_) {
     return sys::Task<>::FromResult(WebResult::Failure(self, nullptr, true, WebError::UnknownError, "QueuedRequest is disposed"));
   }
-  Log::Info("Scheduling request to: {0} with {1} items in the queue.", Url(),
+  QueuedWebClientLog::Info("Scheduling request to: {0} with {1} items in the queue.", Url(),
             static_cast<std::int32_t>(client->requestQueue_.size()));
   if (!client->ScheduleRequest({std::static_pointer_cast<QueuedRequest>(self), nullptr})) {
     return sys::Task<>::FromResult(
@@ -222,7 +222,7 @@ sys::Task<WebResult> QueuedWebClient::QueuedRequest::Send() {
 
 void QueuedWebClient::QueuedRequest::Fail(const std::string& message) {
   if (disposed_) return;
-  Log::Info("Marking request to {0} with a failure for reason: {1}", Url(), message);
+  QueuedWebClientLog::Info("Marking request to {0} with a failure for reason: {1}", Url(), message);
   if (wrapped_->HasSent()) return;
   failed_ = true;
   sendTaskSrc_.TrySetResult(WebResult::Failure(shared_from_this(), nullptr, true, WebError::UnknownError, message));

@@ -5,7 +5,7 @@
 
 namespace Qalvi::Core::Net {
 
-using Log = QLogger::Log<ReachabilityNetStatus>;
+using ReachabilityNetStatusLog = QLogger::Log<ReachabilityNetStatus>;
 
 namespace {
 
@@ -30,7 +30,7 @@ ReachabilityNetStatus::ReachabilityNetStatus(ReachabilityFunc internetReachabili
 }
 
 void ReachabilityNetStatus::SetReachability(std::int32_t value) {
-  Log::Trace("Set reachability: {0}", ReachabilityName(value));
+  ReachabilityNetStatusLog::Trace("Set reachability: {0}", ReachabilityName(value));
   const std::int32_t previous = reachability_;
   reachability_ = value;
   SetIsOnline(value != 0);
@@ -39,13 +39,13 @@ void ReachabilityNetStatus::SetReachability(std::int32_t value) {
 
 void ReachabilityNetStatus::RaiseReachabilityEvent(std::int32_t previous, std::int32_t next) {
   if (previous != 0 && next == 0 && lostReachability_.Count() > 0) {
-    Log::Trace("Firing event=(Lost reachability)");
+    ReachabilityNetStatusLog::Trace("Firing event=(Lost reachability)");
     lostReachability_.Raise(*this);
   } else if ((previous == 0 || previous == 1) && next == 2 && gainedLocalAreaNet_.Count() > 0) {
-    Log::Trace("Firing event=(Gained local area net)");
+    ReachabilityNetStatusLog::Trace("Firing event=(Gained local area net)");
     gainedLocalAreaNet_.Raise(*this);
   } else if ((previous == 0 || previous == 2) && next == 1 && gainedCarrierDataNet_.Count() > 0) {
-    Log::Trace("Firing event=(Gained carrier data net)");
+    ReachabilityNetStatusLog::Trace("Firing event=(Gained carrier data net)");
     gainedCarrierDataNet_.Raise(*this);
   }
 }

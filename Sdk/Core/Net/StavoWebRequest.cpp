@@ -15,7 +15,7 @@
 namespace Qalvi::Core::Net {
 
 using namespace StavoWebRequestImplementation;
-using Log = QLogger::Log<StavoWebRequest>;
+using StavoWebRequestLog = QLogger::Log<StavoWebRequest>;
 
 namespace {
 
@@ -122,7 +122,7 @@ sys::Task<WebResult> StavoWebRequest::Send() {
   checks.False(sent_, "sent");
   checks.NotNullOrEmpty(url_, "No URL specified for web request.");
   if (!checks.IsSuccessful()) co_return Failed(WebError::UnknownError, checks.ErrorMessage());
-  Log::Trace("Sending HTTP request.");
+  StavoWebRequestLog::Trace("Sending HTTP request.");
   sent_ = true;
   if (rewriteHook_) rewriteHook_(*this);
   sentTime_ = Util::TimeUtil::CurrentTime();
@@ -142,7 +142,7 @@ sys::Task<WebResult> StavoWebRequest::SendAttempts(std::shared_ptr<StavoWebReque
     attempt_ = attempt;
     const Remaining remaining = CheckTaskTimedOut();
     if (remaining.usedUp) {
-      Log::Info("Request timed out before it could be sent: {0}", url_);
+      StavoWebRequestLog::Info("Request timed out before it could be sent: {0}", url_);
       // Whoever followed the start (the network status's lag watch) must see the end too.
       const WebResult timedOut = Failed(WebError::Timeout, TotalTimeoutMessage());
       RaiseCompletion(timedOut);
@@ -158,15 +158,15 @@ sys::Task<WebResult> StavoWebRequest::SendAttempts(std::shared_ptr<StavoWebReque
 
     std::optional<WebResult> result;
     if (attempt->IsWebRequestTimedOut()) {
-      Log::Info("Request timed out: {0}", url_);
+      StavoWebRequestLog::Info("Request timed out: {0}", url_);
       result = Failed(WebError::Timeout, TotalTimeoutMessage());
     } else if (run.IsCanceled() || disposed_) {
-      Log::Info("Request canceled for: {0}", url_);
+      StavoWebRequestLog::Info("Request canceled for: {0}", url_);
       result = Failed(WebError::Canceled, "Request canceled.");
     } else if (run.Result()) {
       if (IsRetryableLowLevelNetworkError(attempt->Error(), attempt->RequestError())) {
         const std::string errorText = attempt->Error().value_or("");
-        Log::Info("Detected low-level network error, retries left: {0}", retriesLeft);
+        StavoWebRequestLog::Info("Detected low-level network error, retries left: {0}", retriesLeft);
         if (onInternalWebError_.Count() > 0) {
           onInternalWebError_.Raise(*this, InternalWebErrorEventArgs(self, errorText, retriesLeft > 0));
         }
@@ -175,7 +175,7 @@ sys::Task<WebResult> StavoWebRequest::SendAttempts(std::shared_ptr<StavoWebReque
           continue;
         }
         const std::string message = "Gave up retrying after low-level network error: " + errorText;
-        Log::Warn("{0}", message);
+        StavoWebRequestLog::Warn("{0}", message);
         // The last attempt stays current until the request is disposed.
         const WebResult gaveUp = Failed(GetWebError(attempt->Error()), message);
         RaiseCompletion(gaveUp);
@@ -183,10 +183,10 @@ sys::Task<WebResult> StavoWebRequest::SendAttempts(std::shared_ptr<StavoWebReque
       }
       result = GetResult(*attempt);
       // Only the outcome: request and answer texts carry tokens and secrets.
-      Log::Trace("Request to {0} finished, result: {1}", url_, OutcomeText(*result));
+      StavoWebRequestLog::Trace("Request to {0} finished, result: {1}", url_, OutcomeText(*result));
     } else {
       const std::string seconds = Seconds(progressTimeout_);
-      Log::Info("Request made no progress for {0} seconds and timed out: {1}", seconds, url_);
+      StavoWebRequestLog::Info("Request made no progress for {0} seconds and timed out: {1}", seconds, url_);
       result = Failed(WebError::ProgressTimeout, "Request made no progress for " + seconds + " seconds and timed out.");
     }
     ReleaseAttempt();

@@ -18,7 +18,7 @@ namespace qcp = ::Qalvi::Core::Platform;
 namespace {
 
 using QLogger::LogLevel;
-using Log = QLogger::Log<DeviceInfoCacheDecorator>;
+using DeviceInfoCacheDecoratorLog = QLogger::Log<DeviceInfoCacheDecorator>;
 
 constexpr std::string_view kCached = " {1} cached.";
 constexpr std::string_view kReturned = " returned {1}.";
@@ -27,8 +27,6 @@ constexpr std::string_view kReturnedNullOrEmpty = " returned null or empty value
 constexpr std::string_view kReturnedNegative = " returned negative value.";
 constexpr std::string_view kReturnedNoValue = " returned no value.";
 constexpr std::string_view kFailed = " failed.";
-
-const std::string& Unknown() { return DeviceInfoConstants::UnknownValue(); }
 
 template <class T>
 sys::Object Shown(const T& value) {
@@ -56,7 +54,7 @@ class Fact {
     Write(level, ending, sys::Object());
   }
   void Failed(const std::exception_ptr& error) const {
-    auto& log = Log::Instance();
+    auto& log = DeviceInfoCacheDecoratorLog::Instance();
     if (!log.IsEnabled(LogLevel::Error)) return;
     sys::Object arguments[] = {sys::Object(wrappedTypeName_)};
     log.Log(LogLevel::Error, error, Message(kFailed), arguments);
@@ -76,7 +74,7 @@ class Fact {
  private:
   template <class V>
   void Write(LogLevel level, std::string_view ending, const V& value) const {
-    auto& log = Log::Instance();
+    auto& log = DeviceInfoCacheDecoratorLog::Instance();
     if (!log.IsEnabled(level)) return;
     sys::Object arguments[] = {sys::Object(wrappedTypeName_), Shown(value)};
     log.Log(level, Message(ending), arguments);
@@ -96,12 +94,12 @@ template <class F>
 std::string CachedText(const Fact& fact, DeviceText& cache, F read) {
   if (cache) return *cache;
   auto answer = fact.Read(read);
-  if (!answer) return Unknown();
+  if (!answer) return DeviceInfoConstants::UnknownValue();
   cache = *answer;
   fact.Cached(*answer);
   if (*answer) return **answer;
   fact.Rejected(kReturnedNull);
-  return Unknown();
+  return DeviceInfoConstants::UnknownValue();
 }
 
 // Kept, and an empty or missing text is replaced by "Unknown" for good.
@@ -110,15 +108,15 @@ std::string CachedTextOrUnknownForGood(const Fact& fact, DeviceText& cache, F re
   if (!cache) {
     auto answer = fact.Read(read);
     if (!answer) {
-      cache = Unknown();
-      return Unknown();
+      cache = DeviceInfoConstants::UnknownValue();
+      return DeviceInfoConstants::UnknownValue();
     }
     cache = *answer;
     fact.Cached(*answer);
   }
   if (!cache || cache->empty()) {
     fact.Rejected(kReturnedNullOrEmpty, level);
-    cache = Unknown();
+    cache = DeviceInfoConstants::UnknownValue();
   }
   return *cache;
 }
@@ -128,17 +126,17 @@ enum class TextRejection { None, NoneOrEmpty, Blank };
 template <class F>
 std::string UncachedText(const Fact& fact, F read, TextRejection rejection, bool logReturned = true) {
   auto answer = fact.Read(read);
-  if (!answer) return Unknown();
+  if (!answer) return DeviceInfoConstants::UnknownValue();
   const DeviceText& text = *answer;
   switch (rejection) {
     case TextRejection::None:
-      if (!text) return fact.Rejected(kReturnedNull), Unknown();
+      if (!text) return fact.Rejected(kReturnedNull), DeviceInfoConstants::UnknownValue();
       break;
     case TextRejection::NoneOrEmpty:
-      if (!text || text->empty()) return fact.Rejected(kReturnedNullOrEmpty), Unknown();
+      if (!text || text->empty()) return fact.Rejected(kReturnedNullOrEmpty), DeviceInfoConstants::UnknownValue();
       break;
     case TextRejection::Blank:
-      if (!text || IsBlank(*text)) return fact.Rejected(kReturnedNull, LogLevel::Info), Unknown();
+      if (!text || IsBlank(*text)) return fact.Rejected(kReturnedNull, LogLevel::Info), DeviceInfoConstants::UnknownValue();
       break;
   }
   if (logReturned) fact.Returned(text);

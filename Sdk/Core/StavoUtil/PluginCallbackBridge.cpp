@@ -15,7 +15,7 @@ namespace Qalvi::Core::StavoUtil {
 namespace {
 
 using ErrorHandling::Preconditions;
-using Log = QLogger::Log<PluginCallbackBridge>;
+using PluginCallbackBridgeLog = QLogger::Log<PluginCallbackBridge>;
 
 // The answer's members; none when the text is no JSON object.
 Util::LooseMapPtr ParseObject(std::string_view text) {
@@ -57,7 +57,7 @@ void PluginCallbackBridge::Awake() {
   if (instance.compare_exchange_strong(expected, this)) {
     GetSceneObject().SetName(std::string(ObjectName));
   } else if (expected != this) {
-    Log::Warn("There should only be one instance of PluginCallbackBridge. Removing this one.");
+    PluginCallbackBridgeLog::Warn("There should only be one instance of PluginCallbackBridge. Removing this one.");
     stavo::Engine::Current().DestroyImmediate(GetSceneObject());
   }
 }
@@ -76,9 +76,9 @@ std::optional<std::string> PluginCallbackBridge::RegisterPluginCallback(Callback
   const std::string id = std::to_string(++callbackIndex);
   if (callbacks.size() < static_cast<std::size_t>(maxCallbacks)) {
     callbacks.emplace(id, PluginCallback{keepRegisteredOnCallback, std::move(callback)});
-    Log::Trace("Plugin callback with id: {0} registered", id);
+    PluginCallbackBridgeLog::Trace("Plugin callback with id: {0} registered", id);
   } else {
-    Log::Error("Plugin callback with id: {0} was not registered because maximum number of registered callbacks "
+    PluginCallbackBridgeLog::Error("Plugin callback with id: {0} was not registered because maximum number of registered callbacks "
                "was reached.",
                id);
   }
@@ -89,23 +89,23 @@ bool PluginCallbackBridge::UnregisterCallback(const std::optional<std::string>& 
   if (!Preconditions::NotNull(callbackId)) return false;
   std::lock_guard lock(callbacksLockObject);
   if (callbacks.erase(*callbackId) > 0) {
-    Log::Trace("Plugin callback with id: {0} unregistered", *callbackId);
+    PluginCallbackBridgeLog::Trace("Plugin callback with id: {0} unregistered", *callbackId);
     return true;
   }
-  Log::Warn("The callback identified by {0} was not found. Did not remove anything.", *callbackId);
+  PluginCallbackBridgeLog::Warn("The callback identified by {0} was not found. Did not remove anything.", *callbackId);
   return false;
 }
 
 void PluginCallbackBridge::InvokeCallback(std::string_view rawResponse) {
   const Util::LooseMapPtr response = ParseObject(rawResponse);
   if (!response) {
-    Log::Error("Could not deserialize to JSON.");
+    PluginCallbackBridgeLog::Error("Could not deserialize to JSON.");
     return;
   }
   const sys::Object id = Util::CollectionsUtil::GetObject(*response, "callbackId", {});
   const auto* callbackId = id.As<std::string>();
   if (!callbackId) {
-    Log::Error("CallbackId was null.");
+    PluginCallbackBridgeLog::Error("CallbackId was null.");
     return;
   }
   const sys::Object data = Util::CollectionsUtil::GetObject(*response, "data", {});
@@ -114,7 +114,7 @@ void PluginCallbackBridge::InvokeCallback(std::string_view rawResponse) {
   std::lock_guard lock(callbacksLockObject);
   const auto found = callbacks.find(*callbackId);
   if (found == callbacks.end()) {
-    Log::Warn(
+    PluginCallbackBridgeLog::Warn(
         "Callback with ID {0} cannot be found. This may have been unregistered purposely, but notifying just in "
         "case not. Called with data: {1}, error: {2}",
         *callbackId, data, error);
@@ -124,7 +124,7 @@ void PluginCallbackBridge::InvokeCallback(std::string_view rawResponse) {
   const PluginCallback registered = found->second;
   if (!registered.KeepRegisteredOnCallback) callbacks.erase(found);
   registered.Callback(PluginCallbackResult(*callbackId, data, error));
-  Log::Trace("Plugin callback with id: {0} invoked", *callbackId);
+  PluginCallbackBridgeLog::Trace("Plugin callback with id: {0} invoked", *callbackId);
 }
 
 }  // namespace Qalvi::Core::StavoUtil

@@ -8,9 +8,9 @@
 namespace Qalvi::Content::QLocalization {
 namespace {
 
-using Log = Core::QLogger::Log<LocaleSelector>;
+using LocaleSelectorLog = Core::QLogger::Log<LocaleSelector>;
 
-std::string AsciiLower(std::string_view text) {
+std::string SelectorAsciiLower(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -20,7 +20,7 @@ std::string AsciiLower(std::string_view text) {
 
 // "zh_cn_#hans" → "zh_cn": a script or variant after the region plays no part in the override key.
 std::string OverrideKey(std::string_view localeCode) {
-  std::string key = AsciiLower(localeCode);
+  std::string key = SelectorAsciiLower(localeCode);
   if (key.size() > 5) {
     const auto first = key.find('_');
     if (first != std::string::npos) key = key.substr(0, key.find('_', first + 1));
@@ -45,7 +45,7 @@ bool LocaleSelector::UnsubscribeLocaleChanged(sys::SubscriptionId subscription) 
 }
 
 std::shared_ptr<const Locale> LocaleSelector::ChangeLocale(std::string_view localeCode) {
-  Log::Info("Changing locale from {0} to {1}.", currentLocale->Code(), std::string(localeCode));
+  LocaleSelectorLog::Info("Changing locale from {0} to {1}.", currentLocale->Code(), std::string(localeCode));
   auto locale = GetLocale(localeCode);
   if (!locale) return currentLocale;
   auto previous = std::exchange(currentLocale, std::move(locale));
@@ -55,7 +55,7 @@ std::shared_ptr<const Locale> LocaleSelector::ChangeLocale(std::string_view loca
 
 void LocaleSelector::RegisterLocale(std::shared_ptr<const Locale> locale) {
   if (!locale) throw sys::ArgumentNullException("Value cannot be null. (Parameter 'locale')");
-  Log::Trace("Registering locale {0}.", locale->Code());
+  LocaleSelectorLog::Trace("Registering locale {0}.", locale->Code());
   if (locale->Code() == currentLocale->Code()) currentLocale = locale;
   if (locale->Code() == defaultLocale->Code()) defaultLocale = locale;
   std::string code = locale->Code();
@@ -63,7 +63,7 @@ void LocaleSelector::RegisterLocale(std::shared_ptr<const Locale> locale) {
 }
 
 void LocaleSelector::RegisterLocaleOverride(std::string_view deviceLocaleCode, std::string_view overrideLocaleCode) {
-  Log::Trace("Registering locale override {0}->{1}.", std::string(deviceLocaleCode), std::string(overrideLocaleCode));
+  LocaleSelectorLog::Trace("Registering locale override {0}->{1}.", std::string(deviceLocaleCode), std::string(overrideLocaleCode));
   localeOverrideMap.insert_or_assign(std::string(deviceLocaleCode), std::string(overrideLocaleCode));
 }
 

@@ -12,7 +12,7 @@ namespace {
 using Core::Util::DeserializationError;
 using Core::Util::LoadError;
 using LoadResult = Core::Util::Result<LoadError>;
-using Log = Core::QLogger::Log<FastLocalizer>;
+using FastLocalizerLog = Core::QLogger::Log<FastLocalizer>;
 
 template <class... Numbers>
 bool HoldsOneOf(const sys::Object& value) {

@@ -14,7 +14,7 @@ namespace Qalvi::Content::QLocalization {
 
 namespace {
 
-using Log = Core::QLogger::Log<FastLocalizer>;
+using FastLocalizerLog = Core::QLogger::Log<FastLocalizer>;
 
 constexpr std::string_view kOpenBrace = "{";
 constexpr std::string_view kCloseBrace = "}";
@@ -97,7 +97,7 @@ std::string FastLocalizer::Substitute(const std::string& input, const Replacemen
     texts.push_back(GetString(**token, static_cast<std::int32_t>(i), messageKey, messageBundleName));
     if (!texts.back()) {
       std::array<sys::Object, 4> args = {static_cast<std::int32_t>(i), input, messageKey, messageBundleName};
-      Log::WarnParams("Replacement string is null for replacement i = {0}; input = '{1}'; messageKey = '{2}'; "
+      FastLocalizerLog::WarnParams("Replacement string is null for replacement i = {0}; input = '{1}'; messageKey = '{2}'; "
                       "messageBundleName = '{3}'.",
                       args);
     }

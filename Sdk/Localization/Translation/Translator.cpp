@@ -11,7 +11,7 @@ namespace {
 
 using Core::Util::LoadError;
 using LoadResult = Core::Util::Result<LoadError>;
-using Log = Core::QLogger::Log<Translator>;
+using TranslatorLog = Core::QLogger::Log<Translator>;
 
 constexpr std::string_view kTranslateError = "Error translating {0}/{1} for {2}.";
 constexpr std::string_view kTokenError = "Error creating token for {0}/{1}.";
@@ -85,9 +85,9 @@ std::string Translator::T(LocaleHandle locale, const std::string& bundleName, co
     if (const auto localizer = GetLocalizer(locale, bundle)) {
       return localizer->Translate(bundle, messageKey, replacements ? &*replacements : nullptr).value_or("");
     }
-    Log::Error(kTranslateError, bundle, messageKey, locale ? locale->Code() : std::string());
+    TranslatorLog::Error(kTranslateError, bundle, messageKey, locale ? locale->Code() : std::string());
   } catch (...) {
-    Log::Error(std::current_exception(), kTranslateError, bundle, messageKey, locale ? locale->Code() : std::string());
+    TranslatorLog::Error(std::current_exception(), kTranslateError, bundle, messageKey, locale ? locale->Code() : std::string());
   }
   return messageKey;
 }
@@ -101,7 +101,7 @@ std::string Translator::TNamed(LocaleHandle locale, const std::string& bundleNam
                                std::optional<NamedReplacements> namedReplacements) {
   const auto localizer = GetLocalizer(locale, bundleName);
   if (!localizer) {
-    Log::Error(kTranslateError, bundleName, key, locale ? locale->Code() : std::string());
+    TranslatorLog::Error(kTranslateError, bundleName, key, locale ? locale->Code() : std::string());
     return key;
   }
   std::optional<Replacements> replacements;
@@ -164,9 +164,9 @@ TokenHandle Translator::TK(LocaleHandle locale, const std::string& bundleName, c
     std::optional<Replacements> noReplacements;
     if (interceptor_) interceptor_(locale, bundle, tokenKey, noReplacements);
     if (const auto localizer = GetLocalizer(locale, bundle)) return localizer->CreateTokenDecimal(bundle, tokenKey, count);
-    Log::Error(kTokenError, bundle, tokenKey);
+    TranslatorLog::Error(kTokenError, bundle, tokenKey);
   } catch (...) {
-    Log::Error(std::current_exception(), kTokenError, bundle, tokenKey);
+    TranslatorLog::Error(std::current_exception(), kTokenError, bundle, tokenKey);
   }
   return std::make_shared<LocalizerToken>(std::move(locale), std::string());
 }
@@ -193,9 +193,9 @@ std::string Translator::GetOriginalString(const std::string& bundleName, const s
     if (const auto localizer = GetLocalizer(locale, bundleName)) {
       return localizer->GetOriginalString(bundleName, key).value_or("");
     }
-    Log::Error(kTranslateError, bundleName, key, locale->Code());
+    TranslatorLog::Error(kTranslateError, bundleName, key, locale->Code());
   } catch (...) {
-    Log::Error(std::current_exception(), kTranslateError, bundleName, key, locale->Code());
+    TranslatorLog::Error(std::current_exception(), kTranslateError, bundleName, key, locale->Code());
   }
   return key;
 }
@@ -209,9 +209,9 @@ bool Translator::Exists(const std::string& bundleName) { return GetLocalizer(Cur
 bool Translator::Exists(LocaleHandle locale, const std::string& bundleName, const std::string& key) {
   try {
     if (const auto localizer = GetLocalizer(locale, bundleName)) return localizer->Exists(bundleName, key);
-    Log::Error(kExistsError, bundleName, key);
+    TranslatorLog::Error(kExistsError, bundleName, key);
   } catch (...) {
-    Log::Error(std::current_exception(), kExistsError, bundleName, key);
+    TranslatorLog::Error(std::current_exception(), kExistsError, bundleName, key);
   }
   return false;
 }

@@ -12,7 +12,7 @@ namespace {
 
 using Core::Util::LoadError;
 using LoadResult = Core::Util::Result<LoadError>;
-using Log = Core::QLogger::Log<Translator>;
+using TranslatorLog = Core::QLogger::Log<Translator>;
 
 // The package's name: the path's last part.
 std::string NameOf(const std::string& path) {
@@ -24,7 +24,7 @@ std::string NameOf(const std::string& path) {
 
 LoadResult Translator::ReloadStrings(LocaleHandle locale, std::optional<std::string> bundleName) {
   if (!locale) locale = CurrentLocale();
-  Log::Trace("Reloading all strings for locale {0}.", locale->Code());
+  TranslatorLog::Trace("Reloading all strings for locale {0}.", locale->Code());
   if (bundleName) {
     EnsureMapOf(locale).Remove(*bundleName);
   } else {
@@ -59,7 +59,7 @@ LoadResult Translator::ReadManifest(std::vector<std::string>& paths) {
     }
   } catch (...) {
     const std::exception_ptr error = std::current_exception();
-    Log::Error(error, "Could not load data from manifest stream: {0}", manifestFile);
+    TranslatorLog::Error(error, "Could not load data from manifest stream: {0}", manifestFile);
     return LoadResult::Error(LoadError::Unknown, "Could not read from stream: " + manifestFile, nullptr, error);
   }
   return LoadResult::Success();
@@ -70,12 +70,12 @@ LoadResult Translator::LoadStringsFromPath(const std::string& path, const Locale
   const std::string name = NameOf(path);
   if (bundleName && *bundleName != name) return LoadResult::Success();
   const std::string resourcePath = preformatted ? path : path + "/" + locale->Code();
-  Log::Debug("Loading strings for locale {0}, bundle {1} from {2}.", locale->Code(), bundleName.value_or(""),
+  TranslatorLog::Debug("Loading strings for locale {0}, bundle {1} from {2}.", locale->Code(), bundleName.value_or(""),
              resourcePath);
 
   StreamResult found = translatorSettings_->FindResource()(resourcePath);
   if (!found.IsSuccessful()) {
-    Log::Warn("{0}", found.ErrorInfo()->Message());
+    TranslatorLog::Warn("{0}", found.ErrorInfo()->Message());
     return LoadResult::Error(found.ErrorInfo());
   }
   LocalizerMap& map = EnsureMapOf(locale);

@@ -8,7 +8,7 @@ namespace Plovix::Game {
 
 namespace {
 
-constexpr const char* MoveSuccessEffect = "MOVE_SUCCESS";
+constexpr const char* TrayBoardMoveSuccessEffect = "MOVE_SUCCESS";
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void MultiPieceTrayBoard::OnPieceDrop(const stavo::Ref<IPiece>& piece) {
       piece,
       [this, piece] {
         multiPieceTray_->RemovePiece(piece);
-        PlayEffect(MoveSuccessEffect);
+        PlayEffect(TrayBoardMoveSuccessEffect);
       },
       [this] { OnActionsComplete(); });
 }

@@ -33,7 +33,7 @@ namespace {
 using AndroidJavaCalls::GetJavaValue;
 using AndroidJavaCalls::GetJavaValueNoException;
 using AndroidJavaCalls::Truncate;
-using Log = QLogger::Log<DeviceInfoStavoAndroid>;
+using DeviceInfoStavoAndroidLog = QLogger::Log<DeviceInfoStavoAndroid>;
 using Text = std::optional<std::string>;
 
 const sys::TypeRegistrar kRegistration([](sys::TypeRegistry& registry) {
@@ -43,8 +43,6 @@ const sys::TypeRegistrar kRegistration([](sys::TypeRegistry& registry) {
 constexpr std::string_view kEngineFolderName = "Application.persistentDataPath";
 constexpr std::string_view kProbeFileName = "ec4b297d59178d25616a06de5d8aa5ed.txt";
 constexpr std::string_view kAndroidPrefix = "Android OS ";
-
-const std::string& Unknown() { return DeviceInfoConstants::UnknownValue(); }
 
 std::string Method(std::string_view fact) { return "Qalvi_Core_Platform_" + std::string(fact); }
 
@@ -95,7 +93,7 @@ bool IsWritable(const std::string& folder, const std::string& engineFolder) {
     std::filesystem::remove(probe);
     return true;
   } catch (...) {
-    Log::Warn(std::current_exception(),
+    DeviceInfoStavoAndroidLog::Warn(std::current_exception(),
               "Exception while attempting to write to internal files directory.  Defaulting to " +
                   std::string(kEngineFolderName) + ": {0}",
               engineFolder);
@@ -131,7 +129,7 @@ void DeviceInfoStavoAndroid::Initialize() {
   // The answer may outlive this instance; it keeps only the shared answer.
   AndroidGoogleDataFetcher::RequestAdvertisingId(
       [advertising = advertising_](const std::string& advertisingId, bool isLimitAdTrackingEnabled) {
-        Log::Info("DeviceInfoStavoAndroid AdvertisingID: {0}; LAT: {1}", advertisingId,
+        DeviceInfoStavoAndroidLog::Info("DeviceInfoStavoAndroid AdvertisingID: {0}; LAT: {1}", advertisingId,
                   isLimitAdTrackingEnabled ? "True" : "False");
         advertising->Store(advertisingId, !isLimitAdTrackingEnabled);
       });
@@ -143,16 +141,16 @@ DeviceText DeviceInfoStavoAndroid::PersistentDataPath() {
   const auto filesDir = CurrentActivity().Call<stavo::AndroidJavaObject>("getFilesDir");
   const auto internal = filesDir.Call<Text>("getAbsolutePath");
   if (!internal || internal->empty()) {
-    Log::Warn(
+    DeviceInfoStavoAndroidLog::Warn(
         "getFilesDir().getAbsolutePath() return null or empty.  Using " + std::string(kEngineFolderName) + ": {0}",
         engineFolder);
     return engineFolder;
   }
   if (IsWritable(*internal, engineFolder)) {
-    Log::Info("Using the internal file directory for DeviceInfo.PersistentDataPath: {0}", *internal);
+    DeviceInfoStavoAndroidLog::Info("Using the internal file directory for DeviceInfo.PersistentDataPath: {0}", *internal);
     return internal;
   }
-  Log::Warn("Error while attempting to write to internal files directory.  Defaulting to " +
+  DeviceInfoStavoAndroidLog::Warn("Error while attempting to write to internal files directory.  Defaulting to " +
                 std::string(kEngineFolderName) + ": {0}",
             engineFolder);
   return engineFolder;
@@ -182,7 +180,7 @@ DeviceText DeviceInfoStavoAndroid::PreferredLanguage() { return LocaleCode(); }
 
 DeviceText DeviceInfoStavoAndroid::TimeZone() {
   auto zone = GetJavaValueNoException(Method("TimeZone"));
-  if (!zone || zone->empty()) return Unknown();
+  if (!zone || zone->empty()) return DeviceInfoConstants::UnknownValue();
   return zone;
 }
 
@@ -223,7 +221,7 @@ std::optional<Version> DeviceInfoStavoAndroid::OperatingSystemVersion() {
     }
   }
   if (auto parsed = Version::TryParse(version)) return parsed;
-  Log::Error("Failed to parse Android version: {0}", system);
+  DeviceInfoStavoAndroidLog::Error("Failed to parse Android version: {0}", system);
   return std::nullopt;
 }
 
@@ -325,18 +323,18 @@ std::optional<std::vector<DeviceStorageInfo>> DeviceInfoStavoAndroid::DeviceStor
 DeviceText DeviceInfoStavoAndroid::AndroidId() { return GetJavaValue<Text>(Method("AndroidId")); }
 
 DeviceText DeviceInfoStavoAndroid::GoogleAdvertisingId() {
-  if (!HasGooglePlayClientId()) return Unknown();
+  if (!HasGooglePlayClientId()) return DeviceInfoConstants::UnknownValue();
   auto id = advertising_->GoogleAdvertisingId();
-  if (!id || id->empty()) return Unknown();
+  if (!id || id->empty()) return DeviceInfoConstants::UnknownValue();
   return id;
 }
 
 DeviceText DeviceInfoStavoAndroid::GoogleAppSetId() {
-  if (!HasGooglePlayClientId()) return Unknown();
+  if (!HasGooglePlayClientId()) return DeviceInfoConstants::UnknownValue();
   try {
     if (!IsGooglePlayServicesAvailable()) {
-      Log::Info("GoogleAppSetId called while Google Play Services are not available.");
-      return Unknown();
+      DeviceInfoStavoAndroidLog::Info("GoogleAppSetId called while Google Play Services are not available.");
+      return DeviceInfoConstants::UnknownValue();
     }
     const auto context = CurrentActivity().Call<stavo::AndroidJavaObject>("getApplicationContext");
     const auto client = stavo::AndroidJavaClass("com.google.android.gms.appset.AppSet")
@@ -346,8 +344,8 @@ DeviceText DeviceInfoStavoAndroid::GoogleAppSetId() {
                           .CallStatic<stavo::AndroidJavaObject>("await", task);
     return info.Call<Text>("getId");
   } catch (...) {
-    Log::Warn(std::current_exception(), "Exception while getting the App Set Id. Defaulting to UnknownValue");
-    return Unknown();
+    DeviceInfoStavoAndroidLog::Warn(std::current_exception(), "Exception while getting the App Set Id. Defaulting to UnknownValue");
+    return DeviceInfoConstants::UnknownValue();
   }
 }
 

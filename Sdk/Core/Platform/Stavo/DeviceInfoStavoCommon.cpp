@@ -23,8 +23,6 @@ namespace qcp = ::Qalvi::Core::Platform;
 
 namespace {
 
-const std::string& Unknown() { return DeviceInfoConstants::UnknownValue(); }
-
 std::shared_ptr<const stavo::MachineFacts> Facts() { return stavo::Machine::Facts(); }
 
 bool IsBlank(std::string_view text) {
@@ -86,8 +84,8 @@ GPUArchitecture DeviceInfoStavoCommon::GPUArchitecture() { return qcp::GPUArchit
 DeviceText DeviceInfoStavoCommon::GPUName() { return Facts()->graphics.deviceName; }
 std::int32_t DeviceInfoStavoCommon::GPUMemorySize() { return Facts()->graphics.memorySizeMB; }
 GPUMemoryType DeviceInfoStavoCommon::GPUMemoryType() { return qcp::GPUMemoryType::Unknown; }
-DeviceText DeviceInfoStavoCommon::GPUDriverVersion() { return Unknown(); }
-DeviceText DeviceInfoStavoCommon::GPUDriverList() { return Unknown(); }
+DeviceText DeviceInfoStavoCommon::GPUDriverVersion() { return DeviceInfoConstants::UnknownValue(); }
+DeviceText DeviceInfoStavoCommon::GPUDriverList() { return DeviceInfoConstants::UnknownValue(); }
 
 DeviceText DeviceInfoStavoCommon::GraphicsApiName() {
   using stavo::GraphicsDeviceType;
@@ -117,7 +115,7 @@ DeviceText DeviceInfoStavoCommon::GraphicsApiName() {
     case GraphicsDeviceType::WebGPU:
       break;
   }
-  return Unknown();
+  return DeviceInfoConstants::UnknownValue();
 }
 
 DeviceText DeviceInfoStavoCommon::GraphicsApiVersion() {
@@ -130,24 +128,24 @@ DeviceText DeviceInfoStavoCommon::GraphicsApiVersion() {
     if (Util::StringUtil::TryParseInvariant(word, number)) return std::string(word);
     start = blank + 1;
   }
-  return Unknown();
+  return DeviceInfoConstants::UnknownValue();
 }
 
 DeviceText DeviceInfoStavoCommon::GraphicsApiFeatureLevel() {
   const auto facts = Facts();
   const std::string_view version = facts->graphics.deviceVersion;
-  if (IsBlank(version)) return Unknown();
+  if (IsBlank(version)) return DeviceInfoConstants::UnknownValue();
   const std::size_t open = version.find('[');
-  if (open == std::string_view::npos) return Unknown();
+  if (open == std::string_view::npos) return DeviceInfoConstants::UnknownValue();
   const std::size_t close = version.find(']', open + 1);
-  if (close == std::string_view::npos) return Unknown();
+  if (close == std::string_view::npos) return DeviceInfoConstants::UnknownValue();
   return std::string(version.substr(open + 1, close - open - 1));
 }
 
 std::optional<std::vector<std::string>> DeviceInfoStavoCommon::AudioDevices() { return std::vector<std::string>(); }
-DeviceText DeviceInfoStavoCommon::AudioPrimaryInputDevice() { return Unknown(); }
-DeviceText DeviceInfoStavoCommon::AudioPrimaryOutputDevice() { return Unknown(); }
-DeviceText DeviceInfoStavoCommon::AudioPrimaryOutputChannels() { return Unknown(); }
+DeviceText DeviceInfoStavoCommon::AudioPrimaryInputDevice() { return DeviceInfoConstants::UnknownValue(); }
+DeviceText DeviceInfoStavoCommon::AudioPrimaryOutputDevice() { return DeviceInfoConstants::UnknownValue(); }
+DeviceText DeviceInfoStavoCommon::AudioPrimaryOutputChannels() { return DeviceInfoConstants::UnknownValue(); }
 
 std::optional<std::vector<PhysicalMemoryInfo>> DeviceInfoStavoCommon::PhysicalMemoryInfos() {
   return std::vector<PhysicalMemoryInfo>();
@@ -213,8 +211,8 @@ std::optional<std::vector<DeviceControllerInfo>> DeviceInfoStavoCommon::DeviceCo
   const auto& input = facts->input;
   const std::string legacy(DeviceInfoApiMethod::StavoLegacyInputManager);
   std::vector<DeviceControllerInfo> controllers;
-  if (input.mousePresent) controllers.emplace_back(DeviceControllerType::Mouse, Unknown(), legacy);
-  if (input.touchSupported) controllers.emplace_back(DeviceControllerType::Touch, Unknown(), legacy);
+  if (input.mousePresent) controllers.emplace_back(DeviceControllerType::Mouse, DeviceInfoConstants::UnknownValue(), legacy);
+  if (input.touchSupported) controllers.emplace_back(DeviceControllerType::Touch, DeviceInfoConstants::UnknownValue(), legacy);
   for (const auto& name : input.joystickNames)
     controllers.emplace_back(DeviceControllerType::GameController, name, legacy);
   return controllers;

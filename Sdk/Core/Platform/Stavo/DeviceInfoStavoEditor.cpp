@@ -9,16 +9,10 @@ namespace Qalvi::Core::Platform {
 
 namespace qcp = ::Qalvi::Core::Platform;
 
-namespace {
-
-const std::string& Unknown() { return DeviceInfoConstants::UnknownValue(); }
-
-}  // namespace
-
 TriState DeviceInfoStavoEditor::AreRemoteNotificationsEnabled() { return TriState::Unknown; }
 TriState DeviceInfoStavoEditor::AreNotificationsDisplayed() { return TriState::Unknown; }
-DeviceText DeviceInfoStavoEditor::CarrierName() { return Unknown(); }
-DeviceText DeviceInfoStavoEditor::ConnectionType() { return Unknown(); }
+DeviceText DeviceInfoStavoEditor::CarrierName() { return DeviceInfoConstants::UnknownValue(); }
+DeviceText DeviceInfoStavoEditor::ConnectionType() { return DeviceInfoConstants::UnknownValue(); }
 TriState DeviceInfoStavoEditor::IsAdTrackingEnabled() { return TriState::Unknown; }
 DeviceText DeviceInfoStavoEditor::LocaleCode() { return CurrentCultureLocaleCode(); }
 DeviceText DeviceInfoStavoEditor::PreferredLanguage() { return LocaleCode(); }
@@ -29,11 +23,11 @@ Util::ClientId DeviceInfoStavoEditor::ClientId() {
   return FormFactor() == qcp::FormFactor::Tablet ? Util::ClientId::AndroidTablet : Util::ClientId::AndroidPhone;
 }
 
-DeviceText DeviceInfoStavoEditor::OperatingSystem() { return Unknown(); }
+DeviceText DeviceInfoStavoEditor::OperatingSystem() { return DeviceInfoConstants::UnknownValue(); }
 Platform DeviceInfoStavoEditor::Platform() { return qcp::Platform::Android; }
-DeviceText DeviceInfoStavoEditor::Manufacturer() { return Unknown(); }
-DeviceText DeviceInfoStavoEditor::DeviceModel() { return Unknown(); }
-DeviceText DeviceInfoStavoEditor::DeviceName() { return Unknown(); }
+DeviceText DeviceInfoStavoEditor::Manufacturer() { return DeviceInfoConstants::UnknownValue(); }
+DeviceText DeviceInfoStavoEditor::DeviceModel() { return DeviceInfoConstants::UnknownValue(); }
+DeviceText DeviceInfoStavoEditor::DeviceName() { return DeviceInfoConstants::UnknownValue(); }
 double DeviceInfoStavoEditor::DeviceMemoryMB() { return stavo::Machine::Facts()->systemMemorySizeMB; }
 
 double DeviceInfoStavoEditor::CurrentMemoryMB() {
@@ -45,11 +39,11 @@ std::optional<Version> DeviceInfoStavoEditor::OperatingSystemVersion() { return 
 
 DeviceText DeviceInfoStavoEditor::CPUManufacturerName() {
   const auto processor = CPUProcessorName();
-  if (!processor || *processor == Unknown()) return Unknown();
+  if (!processor || *processor == DeviceInfoConstants::UnknownValue()) return DeviceInfoConstants::UnknownValue();
   return processor->substr(0, processor->find(' '));
 }
 
-DeviceText DeviceInfoStavoEditor::CPUArchitectureName() { return Unknown(); }
+DeviceText DeviceInfoStavoEditor::CPUArchitectureName() { return DeviceInfoConstants::UnknownValue(); }
 DeviceText DeviceInfoStavoEditor::CPUProcessorName() { return stavo::Machine::Facts()->processorType; }
 std::int32_t DeviceInfoStavoEditor::CPUMaxClockSpeedInMhz() { return stavo::Machine::Facts()->processorFrequencyMHz; }
 std::int32_t DeviceInfoStavoEditor::CPUNumberOfPhysicalCores() { return 0; }
@@ -61,8 +55,8 @@ double DeviceInfoStavoEditor::ScreenDpi() { return stavo::Screen::dpi(); }
 std::optional<std::vector<PhysicalMemoryInfo>> DeviceInfoStavoEditor::PhysicalMemoryInfos() {
   return std::vector<PhysicalMemoryInfo>();
 }
-DeviceText DeviceInfoStavoEditor::AndroidId() { return Unknown(); }
-DeviceText DeviceInfoStavoEditor::GoogleAdvertisingId() { return Unknown(); }
-DeviceText DeviceInfoStavoEditor::GoogleAppSetId() { return Unknown(); }
+DeviceText DeviceInfoStavoEditor::AndroidId() { return DeviceInfoConstants::UnknownValue(); }
+DeviceText DeviceInfoStavoEditor::GoogleAdvertisingId() { return DeviceInfoConstants::UnknownValue(); }
+DeviceText DeviceInfoStavoEditor::GoogleAppSetId() { return DeviceInfoConstants::UnknownValue(); }
 
 }  // namespace Qalvi::Core::Platform

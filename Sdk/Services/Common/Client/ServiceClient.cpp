@@ -19,7 +19,7 @@ using Core::Net::ByteArray;
 using Core::Net::WebResult;
 using Core::QLogger::LogLevel;
 using Core::Tasks::QTaskExtensions;
-using Log = Core::QLogger::Log<ServiceClient>;
+using ServiceClientLog = Core::QLogger::Log<ServiceClient>;
 
 constexpr std::string_view kAccountNotFound = "qis.account.accountnotfound";
 
@@ -52,7 +52,7 @@ PreparedBody PrepareBody(Core::Net::WebMethod method, const RequestText& jsonStr
       body.compressed = true;
     }
   } catch (...) {
-    Log::Warn(std::current_exception(), "Could not compress the request body; sending it as it is.");
+    ServiceClientLog::Warn(std::current_exception(), "Could not compress the request body; sending it as it is.");
   }
   return body;
 }
@@ -68,38 +68,38 @@ struct PendingCall {
 
 void Complete(PendingCall call, const sys::Task<WebResult>& send, bool timedOut) {
   if (send.IsFaulted()) {
-    Log::Info(send.FirstException(), "Response #{1} - Service Call to {0} resulted in an exception.", call.uri,
+    ServiceClientLog::Info(send.FirstException(), "Response #{1} - Service Call to {0} resulted in an exception.", call.uri,
               call.id);
     call.completion.TrySetException(send.FirstException());
     return;
   }
   if (timedOut) {
-    Log::Info("Response #{1} - Service Call to {0} timed out.", call.uri, call.id);
+    ServiceClientLog::Info("Response #{1} - Service Call to {0} timed out.", call.uri, call.id);
     call.completion.TrySetResult(
         ServiceClientTextResult(TransportError::Timeout, call.request, nullptr, std::nullopt, nullptr, true));
     return;
   }
   if (send.IsCanceled()) {
-    Log::Info("Response #{1} - Service Call to {0} was canceled.", call.uri, call.id);
+    ServiceClientLog::Info("Response #{1} - Service Call to {0} was canceled.", call.uri, call.id);
     call.completion.TrySetResult(ServiceClientTextResult(TransportError::Unknown, call.request, nullptr,
                                                          "Web request canceled.", nullptr, false));
     return;
   }
   const WebResult& webResult = send.Result();
   const auto& response = webResult.Response();
-  if (Log::Instance().IsEnabled(LogLevel::Info)) {
-    Log::Info("Response #{2} - Service Call to {0} completed: {1}", call.uri,
+  if (ServiceClientLog::Instance().IsEnabled(LogLevel::Info)) {
+    ServiceClientLog::Info("Response #{2} - Service Call to {0} completed: {1}", call.uri,
               LoggableJson(ServiceUtils::SanitizedLoggableData(response)), call.id);
   }
   const bool succeeded = webResult.IsSuccessful();
   const bool hasText = response && response->Text();
   if (succeeded && (hasText || call.allowNullResponses)) {
-    Log::Trace("Response succeeded!");
+    ServiceClientLog::Trace("Response succeeded!");
     call.completion.TrySetResult(
         ServiceClientTextResult(hasText ? response->Text() : std::optional<std::string>(), call.request, response));
     return;
   }
-  Log::Trace("Response failed!");
+  ServiceClientLog::Trace("Response failed!");
   const char* message =
       succeeded ? "Response text is null, which is not allowed by ServicesSettings." : "Web request error.";
   call.completion.TrySetResult(ServiceClientTextResult(TransportError::InternalError, call.request, response, message,
@@ -176,7 +176,7 @@ TextTask ServiceClient::DoSimpleRequest(const ServiceUri& uri, WebMethod method,
   }
   if (body.compressed) {
     if (requestHeaders.Contains("Content-Encoding"))
-      Log::Warn("Overwriting the provided Content-Encoding headers with gzip.");
+      ServiceClientLog::Warn("Overwriting the provided Content-Encoding headers with gzip.");
     requestHeaders.Set("Content-Encoding", "gzip");
   }
   if (!requestHeaders.Contains("app-id")) requestHeaders.Set("app-id", settings->QalviAppId().value_or(""));
@@ -185,8 +185,8 @@ TextTask ServiceClient::DoSimpleRequest(const ServiceUri& uri, WebMethod method,
   if (QtAppLoadId()) requestHeaders.Set("Qt-App-Load-Id", Invariant(*QtAppLoadId()));
 
   const std::int32_t id = currentRequestId_++;
-  if (Log::Instance().IsEnabled(LogLevel::Info)) {
-    Log::Info("Request #{2} - Service Call to {0}: {1}", path,
+  if (ServiceClientLog::Instance().IsEnabled(LogLevel::Info)) {
+    ServiceClientLog::Info("Request #{2} - Service Call to {0}: {1}", path,
               LoggableJson(ServiceUtils::SanitizedLoggableData(request)), id);
   }
   PendingCall call{{}, request, path, id, settings_ && settings_->AllowNullHttpResponses()};

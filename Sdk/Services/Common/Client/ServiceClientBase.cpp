@@ -4,7 +4,7 @@
 
 namespace Qalvi::Qdk::Services::Common {
 
-using Log = Core::QLogger::Log<ServiceClientBase>;
+using ServiceClientBaseLog = Core::QLogger::Log<ServiceClientBase>;
 
 JsonTask ServiceClientBase::RequestJson(const ServiceUri& uri, WebMethod method) {
   return RequestJson(uri, method, RequestParams(), Settings());
@@ -70,10 +70,10 @@ sys::Task<JwtLoginResult> ServiceClientBase::SetSessionFromJwt(const std::option
 }
 
 bool ServiceClientBase::HasInternalAuth() const {
-  Log::Error("Override HasInternalAuth in implementation");
+  ServiceClientBaseLog::Error("Override HasInternalAuth in implementation");
   return false;
 }
 
-void ServiceClientBase::RaiseSessionExpired() { sessionExpired_.Raise(&Log::Instance(), *this); }
+void ServiceClientBase::RaiseSessionExpired() { sessionExpired_.Raise(&ServiceClientBaseLog::Instance(), *this); }
 
 }  // namespace Qalvi::Qdk::Services::Common

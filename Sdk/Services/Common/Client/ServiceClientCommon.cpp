@@ -14,7 +14,7 @@ namespace {
 using Core::ErrorHandling::MultiPreconditions;
 using Core::ErrorHandling::Preconditions;
 using Core::Tasks::QTaskExtensions;
-using Log = Core::QLogger::Log<ServiceClientCommon>;
+using ServiceClientCommonLog = Core::QLogger::Log<ServiceClientCommon>;
 
 constexpr const char* kDisposedOrNoUri = "Service Client is disposed or uri is null";
 constexpr const char* kDisposed = "Service Client is disposed";
@@ -74,7 +74,7 @@ bool TrySerialize(const RequestParams& requestParams, RequestText& jsonStr) {
     jsonStr = ServiceUtils::ToJsonText(sys::Object(requestParams));
     return true;
   } catch (...) {
-    Log::Error(std::current_exception(), "Request param serialization error");
+    ServiceClientCommonLog::Error(std::current_exception(), "Request param serialization error");
     return false;
   }
 }
@@ -88,12 +88,12 @@ sys::Task<JwtLoginResult> FinishJwtLogin(std::shared_ptr<ServiceClientBase> clie
                                          sys::Task<SessionFromJwtResult> sessionTask) {
   const SessionFromJwtResult outcome = co_await sessionTask;
   const bool succeeded = outcome.IsSuccessful();
-  Log::Debug("SetSessionFromJwt Succeeded: {0}", succeeded);
+  ServiceClientCommonLog::Debug("SetSessionFromJwt Succeeded: {0}", succeeded);
   if (succeeded) {
     client->SetSession(outcome.SuccessValue());
     co_return JwtLoginResult::Success();
   }
-  Log::Error("SetSessionFromJwt Error: {0}", outcome.ErrorInfo()->ToString());
+  ServiceClientCommonLog::Error("SetSessionFromJwt Error: {0}", outcome.ErrorInfo()->ToString());
   co_return JwtLoginResult::Error(outcome.ErrorInfo());
 }
 
@@ -227,7 +227,7 @@ void ServiceClientCommon::SetSession(ServiceSessionPtr session) {
 }
 
 sys::Task<JwtLoginResult> ServiceClientCommon::SetSessionFromJwt(const std::optional<std::string>& jwt) {
-  Log::Debug("SetSessionFromJwt called");
+  ServiceClientCommonLog::Debug("SetSessionFromJwt called");
   if (!serviceClientJwt_) serviceClientJwt_ = std::make_unique<ServiceClientJwt>(weak_from_this());
   return FinishJwtLogin(shared_from_this(), serviceClientJwt_->SessionFromJwt(jwt, std::nullopt));
 }

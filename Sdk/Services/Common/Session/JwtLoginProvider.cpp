@@ -6,7 +6,7 @@ namespace Qalvi::Qdk::Services::Common {
 
 namespace {
 
-using Log = Core::QLogger::Log<JwtLoginProvider>;
+using JwtLoginProviderLog = Core::QLogger::Log<JwtLoginProvider>;
 
 // Subscribes the provider again once the log-in succeeded; the provider is reached weakly.
 sys::Task<JwtLoginResult> AwaitLogin(std::weak_ptr<JwtLoginProvider> provider, sys::Task<JwtLoginResult> login,
@@ -20,7 +20,7 @@ sys::Task<JwtLoginResult> AwaitLogin(std::weak_ptr<JwtLoginProvider> provider, s
 
 }  // namespace
 
-void JwtLoginProviderBase::RaiseSessionExpired() { sessionExpired_.Raise(&Log::Instance(), *this); }
+void JwtLoginProviderBase::RaiseSessionExpired() { sessionExpired_.Raise(&JwtLoginProviderLog::Instance(), *this); }
 
 JwtLoginProvider::JwtLoginProvider(std::shared_ptr<ServiceClientBase> serviceClient)
     : serviceClient_(std::move(serviceClient)) {
@@ -30,7 +30,7 @@ JwtLoginProvider::JwtLoginProvider(std::shared_ptr<ServiceClientBase> serviceCli
 JwtLoginProvider::~JwtLoginProvider() { Unsubscribe(); }
 
 sys::Task<JwtLoginResult> JwtLoginProvider::LoginWithJwt(const std::optional<std::string>& jwt) {
-  Log::Info("LoginWithJwt: starting a log-in.");
+  JwtLoginProviderLog::Info("LoginWithJwt: starting a log-in.");
   if (!serviceClient_ || disposed_) {
     return sys::Task<>::FromResult(JwtLoginResult::Error(ServiceClientJwtError::Internal, "Initialization Error"));
   }
@@ -41,7 +41,7 @@ sys::Task<JwtLoginResult> JwtLoginProvider::LoginWithJwt(const std::optional<std
 }
 
 void JwtLoginProvider::Logout() {
-  Log::Info("Logout:");
+  JwtLoginProviderLog::Info("Logout:");
   if (!serviceClient_ || disposed_) return;
   Unsubscribe();
   serviceClient_->SetSession(nullptr);

@@ -11,7 +11,7 @@ namespace Qalvi::Qdk::Services::Common {
 
 namespace {
 
-using Log = Core::QLogger::Log<ServiceClientJwt>;
+using ServiceClientJwtLog = Core::QLogger::Log<ServiceClientJwt>;
 
 // The span of DateTime, in seconds from the Unix epoch.
 constexpr std::int64_t kMinUnixSeconds = -62'135'596'800;
@@ -71,13 +71,13 @@ sys::Task<SessionFromJwtResult> ServiceClientJwt::SessionFromJwt(std::optional<s
   const std::shared_ptr<ServiceClientBase> client = serviceClient_.lock();
   try {
     if (!jwt || jwt->size() < 5 || !jwt->starts_with(JwtPrefix)) {
-      Log::Error("JWT is empty or invalid");
+      ServiceClientJwtLog::Error("JWT is empty or invalid");
       co_return Failure(ServiceClientJwtError::Invalid, "Invalid JWT");
     }
     std::optional<std::string> errorMessage = std::string();
     const std::optional<sys::DateTime> expiry = GetJwtExpiration(*jwt);
     if (!expiry) {
-      Log::Error("Could not parse JWT Expiration");
+      ServiceClientJwtLog::Error("Could not parse JWT Expiration");
       co_return Failure(ServiceClientJwtError::Invalid, "Invalid JWT");
     }
     if (!playerId) {
@@ -100,7 +100,7 @@ sys::Task<SessionFromJwtResult> ServiceClientJwt::SessionFromJwt(std::optional<s
   } catch (...) {
     const std::exception_ptr error = std::current_exception();
     const std::string text = sys::Object(error).ToString();
-    Log::Error(error, "{0}", text);
+    ServiceClientJwtLog::Error(error, "{0}", text);
     co_return Failure(ServiceClientJwtError::Internal, text, error);
   }
 }

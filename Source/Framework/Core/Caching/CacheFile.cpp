@@ -12,7 +12,7 @@ namespace TovelGames::Framework::Core::Caching {
 
 namespace {
 
-const Logging::Logger& Log() {
+const Logging::Logger& CacheFileLog() {
   static const Logging::Logger& logger = Logging::Logger::Factory::Create<CacheFile>();
   return logger;
 }
@@ -33,7 +33,7 @@ CacheFile::CacheFile(std::string name, CacheOptions cacheOptions, CacheState& ca
   }
   cachePath_ = (std::filesystem::path(cache.GetCacheDirectoryPath()) / FileNameFor(name_, cacheOptions_)).string();
   cache.Initialize();
-  Log().Debug("File Cache initialized with '{0}' in path: '{1}', Atomic={2}, Permanent={3}", name_, cachePath_,
+  CacheFileLog().Debug("File Cache initialized with '{0}' in path: '{1}', Atomic={2}, Permanent={3}", name_, cachePath_,
               HasFlag(cacheOptions_, CacheOptions::AtomicSave), HasFlag(cacheOptions_, CacheOptions::Permanent));
 }
 
@@ -101,7 +101,7 @@ sys::Task<bool> CacheFile::WriteAllBytesAsync(Core::File::Bytes content) {
 void CacheFile::Delete() { fileSystem_->DeleteFile(cachePath_); }
 
 void CacheFile::LogJsonFailure(std::string_view failureText, const std::string& name, const std::exception_ptr& error) {
-  Log().Error(std::string(failureText) + name + "', Message: " + sys::ExceptionMessage(Json::WithoutInputText(error)));
+  CacheFileLog().Error(std::string(failureText) + name + "', Message: " + sys::ExceptionMessage(Json::WithoutInputText(error)));
 }
 
 }  // namespace TovelGames::Framework::Core::Caching

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const Logging::Logger& Log() {
+const Logging::Logger& CacheStateLog() {
   static const Logging::Logger& logger = Logging::Logger::Factory::Create<CacheState>();
   return logger;
 }
@@ -41,7 +41,7 @@ void CacheState::Initialize() {
     throw sys::InvalidOperationException("Could not initialize the cache directory: " + path);
   }
   isInitialized_ = true;
-  Log().Debug("Cache initialization success.");
+  CacheStateLog().Debug("Cache initialization success.");
 }
 
 std::string CacheState::GetCacheDirectoryPath() const {
@@ -63,7 +63,7 @@ CacheFile CacheState::File(const std::string& name, CacheOptions cacheOptions) {
 
 void CacheState::DeleteAll() {
   const std::string path = GetCacheDirectoryPath();
-  Log().Debug("Deleting all cache files in: '{0}'", path);
+  CacheStateLog().Debug("Deleting all cache files in: '{0}'", path);
   fileSystem_->EmptyFolder(path);
 }
 
@@ -103,6 +103,6 @@ std::vector<std::string> CacheState::GetAllCacheFiles() const {
   return files;
 }
 
-void CacheState::LogDebugAdhocOnly(std::string_view message) const { Log().AdhocOnly().Debug(std::string(message)); }
+void CacheState::LogDebugAdhocOnly(std::string_view message) const { CacheStateLog().AdhocOnly().Debug(std::string(message)); }
 
 }  // namespace TovelGames::Framework::Core::Caching

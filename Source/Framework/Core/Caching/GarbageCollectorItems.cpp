@@ -7,7 +7,7 @@ namespace TovelGames::Framework::Core::Caching {
 
 namespace {
 
-const Logging::Logger& Log() {
+const Logging::Logger& CollectorLog() {
   static const Logging::Logger& logger = Logging::Logger::Factory::Create<CacheState>();
   return logger;
 }
@@ -16,11 +16,11 @@ const Logging::Logger& Log() {
 
 void GarbageCollectorItems::Start() {
   if (cache_->isGcInvoked_ && !force_) {
-    Log().Debug("Garbage collector cannot run at this time.");
+    CollectorLog().Debug("Garbage collector cannot run at this time.");
     phase_ = Phase::Ended;
     return;
   }
-  Log().Debug("Running garbage collector for this session. Force={0}", force_);
+  CollectorLog().Debug("Running garbage collector for this session. Force={0}", force_);
   utcNow_ = sys::DateTime::UtcNow();
   files_ = cache_->GetAllCacheFiles();
   phase_ = Phase::Running;

@@ -9,7 +9,7 @@ namespace TovelGames::Framework::Core::File {
 
 namespace {
 
-const Logging::Logger& Log() {
+const Logging::Logger& ReaderLog() {
   static const Logging::Logger& logger = Logging::Logger::Factory::Create<LocalFileReader>();
   return logger;
 }
@@ -19,13 +19,13 @@ const Logging::Logger& Log() {
 LocalFileReader::LocalFileReader(std::string fileName) : fileName_(std::move(fileName)) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(fileName_, error)) {
-    Log().Debug("File is not exists for reading: {0}", fileName_);
+    ReaderLog().Debug("File is not exists for reading: {0}", fileName_);
     return;
   }
   try {
     reader_ = std::make_unique<LineReader>(fileName_);
   } catch (...) {
-    Log().Error("An exception occured during stream opening: " + fileName_, std::current_exception());
+    ReaderLog().Error("An exception occured during stream opening: " + fileName_, std::current_exception());
   }
 }
 
@@ -53,7 +53,7 @@ void LocalFileReader::Close() {
   try {
     reader->Close();
   } catch (...) {
-    Log().Error("unable to close file: {0}", fileName_, std::current_exception());
+    ReaderLog().Error("unable to close file: {0}", fileName_, std::current_exception());
   }
 }
 

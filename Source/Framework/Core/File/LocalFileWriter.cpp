@@ -7,7 +7,7 @@ namespace TovelGames::Framework::Core::File {
 
 namespace {
 
-const Logging::Logger& Log() {
+const Logging::Logger& WriterLog() {
   static const Logging::Logger& logger = Logging::Logger::Factory::Create<LocalFileWriter>();
   return logger;
 }
@@ -34,7 +34,7 @@ void LocalFileWriter::Close() {
   try {
     writer->Close();
   } catch (...) {
-    Log().Error("unable to close file: {0}", fileName_, std::current_exception());
+    WriterLog().Error("unable to close file: {0}", fileName_, std::current_exception());
   }
 }
 

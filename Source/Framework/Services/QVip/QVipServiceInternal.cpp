@@ -17,7 +17,7 @@ void Call(const IQVipService::Callback& callback) {
   if (callback) callback();
 }
 
-bool HasText(const std::optional<std::string>& value) { return value && !value->empty(); }
+bool HasServiceText(const std::optional<std::string>& value) { return value && !value->empty(); }
 
 // The task of a callback form: true on its success, false on its failure, set once; faulted when
 // starting the call throws.
@@ -63,7 +63,7 @@ void QVipServiceInternal::SendData(const QVipProfile& profile, Callback onSucces
 }
 
 void QVipServiceInternal::AssociatePhoneNumber(const QVipProfile& profile, Callback onSuccess, Callback onFail) {
-  if (!HasText(profile.PhoneNumber)) {
+  if (!HasServiceText(profile.PhoneNumber)) {
     RegisterEmail(profile, std::move(onSuccess), std::move(onFail));
     return;
   }
@@ -78,7 +78,7 @@ void QVipServiceInternal::AssociatePhoneNumber(const QVipProfile& profile, Callb
 }
 
 void QVipServiceInternal::RegisterEmail(const QVipProfile& profile, Callback onSuccess, Callback onFail) {
-  if (!HasText(profile.Email)) {
+  if (!HasServiceText(profile.Email)) {
     Call(onSuccess);
     return;
   }

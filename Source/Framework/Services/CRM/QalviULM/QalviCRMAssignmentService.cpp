@@ -8,7 +8,7 @@ namespace TovelGames::Framework::Services::CRM::QalviULM {
 
 namespace {
 
-constexpr ULMRequestChain::Texts kTexts{
+constexpr ULMRequestChain::Texts kAssignmentTexts{
     "Server user attributes is disabled. Will try assignment without server attributes.",
     "Could not get server attributes response data from server. Will try assignment without server attributes."};
 
@@ -24,7 +24,7 @@ void QalviCRMAssignmentService::RequestAssignment(const std::string& reqId, nloh
   request.includeGamewideExperiments = false;
   const auto weak = weak_from_this();
   ULMRequestChain::Run(
-      kTexts, logger(), {_crmService.Get(), _qidService.Get(), _ulmAdapter}, reqId, std::move(request),
+      kAssignmentTexts, logger(), {_crmService.Get(), _qidService.Get(), _ulmAdapter}, reqId, std::move(request),
       [weak](const std::string& id, std::shared_ptr<Adapters::Response::ULMGetAssignmentsResponse> response,
              const std::optional<std::string>& rawText) {
         if (const auto self = weak.lock()) self->OnAssignments(id, *response, rawText);

@@ -10,7 +10,7 @@ namespace {
 
 using Adapters::Response::ULMGetAssignmentsResponse;
 
-constexpr ULMRequestChain::Texts kTexts{
+constexpr ULMRequestChain::Texts kOfferTexts{
     "Server user attributes is disabled. Will try to get offer without server attributes.",
     "Could not get server attributes response data from server. Will try to get offer without server attributes."};
 
@@ -45,7 +45,7 @@ void QalviCRMOfferService::Request(const std::string& reqId, nlohmann::ordered_j
   request.includeGamewideExperiments = includeGamewideExperiments;
   const auto weak = weak_from_this();
   ULMRequestChain::Run(
-      kTexts, logger(), {_crmService.Get(), _qidService.Get(), _ulmAdapter}, reqId, std::move(request),
+      kOfferTexts, logger(), {_crmService.Get(), _qidService.Get(), _ulmAdapter}, reqId, std::move(request),
       [weak, onAnswer = std::move(onAnswer)](const std::string& id, std::shared_ptr<ULMGetAssignmentsResponse> response,
                                              const std::optional<std::string>& rawText) {
         const auto self = weak.lock();

@@ -17,7 +17,7 @@ namespace {
 
 using Compliance::SunsetActivation;
 
-Core::Logging::Logger& logger() { return Core::Logging::Logger::Factory::Create<Http2ClientAdapter>(); }
+Core::Logging::Logger& http2Logger() { return Core::Logging::Logger::Factory::Create<Http2ClientAdapter>(); }
 
 bool Finished(stavo::WebRequestResult result) {
   return result == stavo::WebRequestResult::Success || result == stavo::WebRequestResult::ProtocolError;
@@ -40,14 +40,14 @@ void Complete(const stavo::WebRequest& request, const IHttpAdapter::Callback& on
       if (onSuccess) onSuccess(uid);
       return;
     }
-    logger().Warn(
+    http2Logger().Warn(
         "There was an error while sending event, event will be buffered in local storage. Code: {0}, Details: {1}",
         status, body.substr(0, Http2ClientAdapter::MaxLoggedBodyLength));
   } else if (request.error()) {
-    logger().Warn("There was an error while sending event. State: {0}, Message: {1}", StateName(request),
+    http2Logger().Warn("There was an error while sending event. State: {0}, Message: {1}", StateName(request),
                   *request.error());
   } else {
-    logger().Warn("There was an error while sending event. State: {0}, No additional information.", StateName(request));
+    http2Logger().Warn("There was an error while sending event. State: {0}, No additional information.", StateName(request));
   }
   if (onFailure) onFailure(uid);
 }
@@ -82,8 +82,8 @@ void Http2ClientAdapter::SetHttp2PingTimeout(int timeout) {
 }
 
 void Http2ClientAdapter::EnsureHttpClientInitialized() {
-  logger().Debug(stavo::HttpClientSettings::UserAgentText());
-  logger().Debug("HTTP client set up for all hosts: HTTP/2 on, HTTP/1 connections reused.");
+  http2Logger().Debug(stavo::HttpClientSettings::UserAgentText());
+  http2Logger().Debug("HTTP client set up for all hosts: HTTP/2 on, HTTP/1 connections reused.");
   stavo::HttpClientSettings& settings = stavo::HttpClientSettings::AllHosts();
   settings.Http2Enabled = true;
   settings.ReuseHttp1Connections = true;

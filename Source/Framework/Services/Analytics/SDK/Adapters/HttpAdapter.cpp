@@ -15,7 +15,7 @@ namespace {
 
 using Compliance::SunsetActivation;
 
-Core::Logging::Logger& logger() { return Core::Logging::Logger::Factory::Create<HttpAdapter>(); }
+Core::Logging::Logger& httpLogger() { return Core::Logging::Logger::Factory::Create<HttpAdapter>(); }
 
 stavo::Routine Upload(std::int64_t uid, std::string url, std::vector<std::uint8_t> postData, int timeoutSeconds,
                       IHttpAdapter::Callback onSuccess, IHttpAdapter::Callback onFailure) {
@@ -32,7 +32,7 @@ stavo::Routine Upload(std::int64_t uid, std::string url, std::vector<std::uint8_
     if (onSuccess) onSuccess(uid);
     co_return;
   }
-  logger().Warn("There was an error sending event, event will be buffered in local storage. Details: {0} Code: {1}",
+  httpLogger().Warn("There was an error sending event, event will be buffered in local storage. Details: {0} Code: {1}",
                 request->error().value_or(""), HttpAdapter::GetStatusCode(request->responseHeaders()));
   if (onFailure) onFailure(uid);
 }
@@ -68,7 +68,7 @@ void HttpAdapter::SendEvent(const TAConfig& config, const Event& anEvent, Callba
   ISceneAdapter* host = sceneAdapter_.Get();
   if (!host) {
     // Every upload ends in one answer, so that the buffer does not wait for one forever.
-    logger().Warn("There was an error sending event, event will be buffered in local storage. Details: {0} Code: {1}",
+    httpLogger().Warn("There was an error sending event, event will be buffered in local storage. Details: {0} Code: {1}",
                   std::string("the analytics scene adapter is gone"), 0);
     if (onFailure) onFailure(uid);
     return;

@@ -19,7 +19,7 @@
 namespace TovelGames::Framework::Services::Analytics {
 namespace {
 
-using Keys = AnalyticsServiceConsts::Context;
+using ContextKeys = AnalyticsServiceConsts::Context;
 using Core::Time::DateTimeExtensions;
 using Core::Time::DateTimeUtils;
 
@@ -31,7 +31,7 @@ std::string Universal(const sys::DateTime& dateTime) { return dateTime.ToString(
 // reported and the SDK default stays.
 template <class Value, class Setter>
 void ApplyIfTyped(const Core::Logging::Logger& logger, std::string_view key, std::string_view text, Setter setter) {
-  const sys::Object value = Core::Context::GetInstance().GetData(Keys::Name, key);
+  const sys::Object value = Core::Context::GetInstance().GetData(ContextKeys::Name, key);
   const Value* typed = value.As<Value>();
   if (!typed) return;
   try {
@@ -150,32 +150,32 @@ void TovelAnalyticsAdapter::SetupAttribution() {
 
 bool TovelAnalyticsAdapter::SetConfigFromContext() {
   const Core::Context& context = Core::Context::GetInstance();
-  if (!context.HasContext(Keys::Name)) {
+  if (!context.HasContext(ContextKeys::Name)) {
     logger().Fatal(AnalyticsServiceConsts::ContextNotDefined);
     return false;
   }
   std::optional<SDK::TAConfig::PayloadAdditionMap> payloadExtras;
-  if (!AbstractAnalyticsAdapter::SetConfigFromContext(_config->ApplicationId, Keys::KeyApplicationId,
+  if (!AbstractAnalyticsAdapter::SetConfigFromContext(_config->ApplicationId, ContextKeys::KeyApplicationId,
                                                       ConfigOptions::Required) ||
-      !AbstractAnalyticsAdapter::SetConfigFromContext(_config->ApplicationVersion, Keys::KeyApplicationVersion,
+      !AbstractAnalyticsAdapter::SetConfigFromContext(_config->ApplicationVersion, ContextKeys::KeyApplicationVersion,
                                                       ConfigOptions::None) ||
-      !AbstractAnalyticsAdapter::SetConfigFromContext(payloadExtras, Keys::KeyPayloadExtras, ConfigOptions::None)) {
+      !AbstractAnalyticsAdapter::SetConfigFromContext(payloadExtras, ContextKeys::KeyPayloadExtras, ConfigOptions::None)) {
     return false;
   }
   if (payloadExtras) _config->PayloadAdditions = std::move(*payloadExtras);
-  const auto read = [&context](std::string_view key) { return context.GetData(Keys::Name, key); };
+  const auto read = [&context](std::string_view key) { return context.GetData(ContextKeys::Name, key); };
 
-  const sys::Object productionUrl = read(Keys::KeyAnalyticsUrlProd);
+  const sys::Object productionUrl = read(ContextKeys::KeyAnalyticsUrlProd);
   if (const auto* url = productionUrl.As<std::string>()) _config->AnalyticsUrlProd = *url;
-  const sys::Object sandboxUrl = read(Keys::KeyAnalyticsUrlSandbox);
+  const sys::Object sandboxUrl = read(ContextKeys::KeyAnalyticsUrlSandbox);
   if (const auto* url = sandboxUrl.As<std::string>()) _config->AnalyticsUrlSandbox = *url;
-  const sys::Object bufferType = read(Keys::KeyBufferType);
+  const sys::Object bufferType = read(ContextKeys::KeyBufferType);
   const auto* type = bufferType.As<SDK::Enums::BufferType>();
   _config->BufferType = type ? *type : SDK::Enums::BufferType::Sync;
 
   _revokeEventPersistencyDict = {};
-  if (context.ContainsData(Keys::Name, Keys::KeyRevokeEventPersistency)) {
-    const sys::Object revoke = read(Keys::KeyRevokeEventPersistency);
+  if (context.ContainsData(ContextKeys::Name, ContextKeys::KeyRevokeEventPersistency)) {
+    const sys::Object revoke = read(ContextKeys::KeyRevokeEventPersistency);
     const auto* dates = revoke.As<RevokeEventPersistencyMap>();
     if (!dates) {
       throw sys::InvalidCastException("The context value 'RevokeEventPersistence' is not a map of event names to "
@@ -185,18 +185,18 @@ bool TovelAnalyticsAdapter::SetConfigFromContext() {
   }
 
   SDK::TAConfig& config = *_config;
-  ApplyIfTyped<std::int32_t>(logger(), Keys::KeyWorkerThreadFpsFrequency, "Overriding Worker Thread Fps Frequency to {0}",
+  ApplyIfTyped<std::int32_t>(logger(), ContextKeys::KeyWorkerThreadFpsFrequency, "Overriding Worker Thread Fps Frequency to {0}",
                              [&config](std::int32_t v) { config.SetWorkerThreadFpsFrequency(v); });
-  ApplyIfTyped<std::int32_t>(logger(), Keys::KeyMaxBatchEventCountToSent,
+  ApplyIfTyped<std::int32_t>(logger(), ContextKeys::KeyMaxBatchEventCountToSent,
                              "Overriding Max Batch Event Count to Sent to {0}",
                              [&config](std::int32_t v) { config.SetMaxBatchEventCountToSent(v); });
-  ApplyIfTyped<std::int32_t>(logger(), Keys::KeyMaxIterationForPendingEventsOnDestroy,
+  ApplyIfTyped<std::int32_t>(logger(), ContextKeys::KeyMaxIterationForPendingEventsOnDestroy,
                              "Overriding Max Batch Iteration for Pending Events OnDestroy to {0}",
                              [&config](std::int32_t v) { config.SetMaxIterationForPendingEventsOnDestroy(v); });
-  ApplyIfTyped<float>(logger(), Keys::KeyMaxBatchEventCooldownInSeconds,
+  ApplyIfTyped<float>(logger(), ContextKeys::KeyMaxBatchEventCooldownInSeconds,
                       "Overriding Max Batch Event Cooldown In Seconds to {0}",
                       [&config](float v) { config.SetMaxBatchEventCooldownInSeconds(v); });
-  ApplyIfTyped<std::int32_t>(logger(), Keys::KeyHttp2ConnectionTimeout,
+  ApplyIfTyped<std::int32_t>(logger(), ContextKeys::KeyHttp2ConnectionTimeout,
                              "Overriding Http2 Connection Timeout to {0} seconds",
                              [&config](std::int32_t v) { config.Http2PingTimeout = v; });
   return true;

@@ -9,7 +9,7 @@ namespace {
 
 using Keys = LocalizationKeys;
 
-constexpr BuiltInLocalizationTable::TextEntry kTexts[] = {
+constexpr BuiltInLocalizationTable::TextEntry kChTexts[] = {
     {Keys::Notice_Title, "通知"},
     {Keys::Notice_BodyForLegalUpdate, "<color=#91959D>我们已更新服务条款和隐私政策。</color>"},
     {Keys::Notice_BodyForNewPlayers, "<color=#91959D>点击“接受”即表示你同意我们的<color=#1078FC><b><link=\"tosLink\">服务条款</link></b></color>，并确认你已阅读我们的<color=#1078FC><b><link=\"privacyPolicyLink\">隐私政策</link></b></color>。</color>"},
@@ -110,6 +110,6 @@ constexpr BuiltInLocalizationTable::TextEntry kTexts[] = {
 }  // namespace
 
 CHLocalization::CHLocalization()
-    : BuiltInLocalizationTable(LocalizationNames::CH, true, kTexts) {}
+    : BuiltInLocalizationTable(LocalizationNames::CH, true, kChTexts) {}
 
 }  // namespace TovelGames::Framework::Services::Compliance

@@ -9,7 +9,7 @@ namespace {
 
 using Keys = LocalizationKeys;
 
-constexpr BuiltInLocalizationTable::TextEntry kTexts[] = {
+constexpr BuiltInLocalizationTable::TextEntry kChtwTexts[] = {
     {Keys::Notice_Title, "通知"},
     {Keys::Notice_BodyForLegalUpdate, "<color=#91959D>我們已更新服務條款與隱私權政策。</color>"},
     {Keys::Notice_BodyForNewPlayers, "<color=#91959D>點擊「接受」即表示你同意我們的<color=#1078FC><b><link=\"tosLink\">服務條款</link></b></color>，並確認你已閱讀我們的<color=#1078FC><b><link=\"privacyPolicyLink\">隱私權政策</link></b></color>。</color>"},
@@ -110,6 +110,6 @@ constexpr BuiltInLocalizationTable::TextEntry kTexts[] = {
 }  // namespace
 
 CHTWLocalization::CHTWLocalization()
-    : BuiltInLocalizationTable(LocalizationNames::CH_TW, true, kTexts) {}
+    : BuiltInLocalizationTable(LocalizationNames::CH_TW, true, kChtwTexts) {}
 
 }  // namespace TovelGames::Framework::Services::Compliance

@@ -9,7 +9,7 @@ namespace {
 
 using Keys = LocalizationKeys;
 
-constexpr BuiltInLocalizationTable::TextEntry kTexts[] = {
+constexpr BuiltInLocalizationTable::TextEntry kDeTexts[] = {
     {Keys::Notice_Title, "Hinweis"},
     {Keys::Notice_BodyForLegalUpdate, "<color=#91959D>Wir haben unsere Nutzungsbedingungen und unsere Datenschutzerklärung aktualisiert.</color>"},
     {Keys::Notice_BodyForNewPlayers, "<color=#91959D>Wenn du auf AKZEPTIEREN tippst, stimmst du unseren <color=#1078FC><b><link=\"tosLink\">Nutzungsbedingungen</link></b></color> zu und bestätigst, dass du unsere <color=#1078FC><b><link=\"privacyPolicyLink\">Datenschutzerklärung</link></b></color> gelesen hast.</color>"},
@@ -110,6 +110,6 @@ constexpr BuiltInLocalizationTable::TextEntry kTexts[] = {
 }  // namespace
 
 DELocalization::DELocalization()
-    : BuiltInLocalizationTable(LocalizationNames::DE, false, kTexts) {}
+    : BuiltInLocalizationTable(LocalizationNames::DE, false, kDeTexts) {}
 
 }  // namespace TovelGames::Framework::Services::Compliance

@@ -9,7 +9,7 @@ namespace {
 
 using Keys = LocalizationKeys;
 
-constexpr BuiltInLocalizationTable::TextEntry kTexts[] = {
+constexpr BuiltInLocalizationTable::TextEntry kEnTexts[] = {
     {Keys::Notice_Title, "Notice"},
     {Keys::Notice_BodyForLegalUpdate, "<color=#91959D>We have updated our Terms of Service and Privacy Policy.</color>"},
     {Keys::Notice_BodyForNewPlayers, "<color=#91959D>By tapping ACCEPT, you agree to our <color=#1078FC><b><link=\"tosLink\">Terms of Service</link></b></color> and acknowledge that you have read our <color=#1078FC><b><link=\"privacyPolicyLink\">Privacy Policy</link></b></color>.</color>"},
@@ -110,6 +110,6 @@ constexpr BuiltInLocalizationTable::TextEntry kTexts[] = {
 }  // namespace
 
 ENLocalization::ENLocalization()
-    : BuiltInLocalizationTable(LocalizationNames::EN, false, kTexts) {}
+    : BuiltInLocalizationTable(LocalizationNames::EN, false, kEnTexts) {}
 
 }  // namespace TovelGames::Framework::Services::Compliance

@@ -9,7 +9,7 @@ namespace {
 
 using Keys = LocalizationKeys;
 
-constexpr BuiltInLocalizationTable::TextEntry kTexts[] = {
+constexpr BuiltInLocalizationTable::TextEntry kEsTexts[] = {
     {Keys::Notice_Title, "Aviso"},
     {Keys::Notice_BodyForLegalUpdate, "<color=#91959D>Hemos actualizado nuestras Condiciones del servicio y nuestra Política de privacidad.</color>"},
     {Keys::Notice_BodyForNewPlayers, "<color=#91959D>Al tocar ACEPTAR, aceptas nuestras <color=#1078FC><b><link=\"tosLink\">Condiciones del servicio</link></b></color> y confirmas que has leído nuestra <color=#1078FC><b><link=\"privacyPolicyLink\">Política de privacidad</link></b></color>.</color>"},
@@ -110,6 +110,6 @@ constexpr BuiltInLocalizationTable::TextEntry kTexts[] = {
 }  // namespace
 
 ESLocalization::ESLocalization()
-    : BuiltInLocalizationTable(LocalizationNames::ES, false, kTexts) {}
+    : BuiltInLocalizationTable(LocalizationNames::ES, false, kEsTexts) {}
 
 }  // namespace TovelGames::Framework::Services::Compliance

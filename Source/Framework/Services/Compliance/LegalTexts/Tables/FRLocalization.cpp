@@ -9,7 +9,7 @@ namespace {
 
 using Keys = LocalizationKeys;
 
-constexpr BuiltInLocalizationTable::TextEntry kTexts[] = {
+constexpr BuiltInLocalizationTable::TextEntry kFrTexts[] = {
     {Keys::Notice_Title, "Avis"},
     {Keys::Notice_BodyForLegalUpdate, "<color=#91959D>Nous avons mis à jour nos Conditions d'utilisation et notre Politique de confidentialité.</color>"},
     {Keys::Notice_BodyForNewPlayers, "<color=#91959D>En touchant ACCEPTER, tu acceptes nos <color=#1078FC><b><link=\"tosLink\">Conditions d'utilisation</link></b></color> et tu reconnais avoir lu notre <color=#1078FC><b><link=\"privacyPolicyLink\">Politique de confidentialité</link></b></color>.</color>"},
@@ -110,6 +110,6 @@ constexpr BuiltInLocalizationTable::TextEntry kTexts[] = {
 }  // namespace
 
 FRLocalization::FRLocalization()
-    : BuiltInLocalizationTable(LocalizationNames::FR, false, kTexts) {}
+    : BuiltInLocalizationTable(LocalizationNames::FR, false, kFrTexts) {}
 
 }  // namespace TovelGames::Framework::Services::Compliance

@@ -9,7 +9,7 @@ namespace {
 
 using Keys = LocalizationKeys;
 
-constexpr BuiltInLocalizationTable::TextEntry kTexts[] = {
+constexpr BuiltInLocalizationTable::TextEntry kItTexts[] = {
     {Keys::Notice_Title, "Avviso"},
     {Keys::Notice_BodyForLegalUpdate, "<color=#91959D>Abbiamo aggiornato i nostri Termini di servizio e la nostra Informativa sulla privacy.</color>"},
     {Keys::Notice_BodyForNewPlayers, "<color=#91959D>Toccando ACCETTA, accetti i nostri <color=#1078FC><b><link=\"tosLink\">Termini di servizio</link></b></color> e confermi di aver letto la nostra <color=#1078FC><b><link=\"privacyPolicyLink\">Informativa sulla privacy</link></b></color>.</color>"},
@@ -110,6 +110,6 @@ constexpr BuiltInLocalizationTable::TextEntry kTexts[] = {
 }  // namespace
 
 ITLocalization::ITLocalization()
-    : BuiltInLocalizationTable(LocalizationNames::IT, false, kTexts) {}
+    : BuiltInLocalizationTable(LocalizationNames::IT, false, kItTexts) {}
 
 }  // namespace TovelGames::Framework::Services::Compliance

@@ -9,7 +9,7 @@ namespace {
 
 using Keys = LocalizationKeys;
 
-constexpr BuiltInLocalizationTable::TextEntry kTexts[] = {
+constexpr BuiltInLocalizationTable::TextEntry kJpTexts[] = {
     {Keys::Notice_Title, "お知らせ"},
     {Keys::Notice_BodyForLegalUpdate, "<color=#91959D>利用規約とプライバシーポリシーを更新しました。</color>"},
     {Keys::Notice_BodyForNewPlayers, "<color=#91959D>「同意する」をタップすると、<color=#1078FC><b><link=\"tosLink\">利用規約</link></b></color>に同意し、<color=#1078FC><b><link=\"privacyPolicyLink\">プライバシーポリシー</link></b></color>を読んだことを確認したものとみなされます。</color>"},
@@ -110,6 +110,6 @@ constexpr BuiltInLocalizationTable::TextEntry kTexts[] = {
 }  // namespace
 
 JPLocalization::JPLocalization()
-    : BuiltInLocalizationTable(LocalizationNames::JP, true, kTexts) {}
+    : BuiltInLocalizationTable(LocalizationNames::JP, true, kJpTexts) {}
 
 }  // namespace TovelGames::Framework::Services::Compliance

@@ -9,7 +9,7 @@ namespace {
 
 using Keys = LocalizationKeys;
 
-constexpr BuiltInLocalizationTable::TextEntry kTexts[] = {
+constexpr BuiltInLocalizationTable::TextEntry kKrTexts[] = {
     {Keys::Notice_Title, "알림"},
     {Keys::Notice_BodyForLegalUpdate, "<color=#91959D>서비스 약관과 개인정보 처리방침이 업데이트되었습니다.</color>"},
     {Keys::Notice_BodyForNewPlayers, "<color=#91959D>동의를 탭하면 <color=#1078FC><b><link=\"tosLink\">서비스 약관</link></b></color>에 동의하고 <color=#1078FC><b><link=\"privacyPolicyLink\">개인정보 처리방침</link></b></color>을 읽었음을 확인하는 것입니다.</color>"},
@@ -110,6 +110,6 @@ constexpr BuiltInLocalizationTable::TextEntry kTexts[] = {
 }  // namespace
 
 KRLocalization::KRLocalization()
-    : BuiltInLocalizationTable(LocalizationNames::KR, true, kTexts) {}
+    : BuiltInLocalizationTable(LocalizationNames::KR, true, kKrTexts) {}
 
 }  // namespace TovelGames::Framework::Services::Compliance

@@ -9,7 +9,7 @@ namespace {
 
 using Keys = LocalizationKeys;
 
-constexpr BuiltInLocalizationTable::TextEntry kTexts[] = {
+constexpr BuiltInLocalizationTable::TextEntry kRuTexts[] = {
     {Keys::Notice_Title, "Уведомление"},
     {Keys::Notice_BodyForLegalUpdate, "<color=#91959D>Мы обновили Условия обслуживания и Политику конфиденциальности.</color>"},
     {Keys::Notice_BodyForNewPlayers, "<color=#91959D>Нажимая ПРИНЯТЬ, вы соглашаетесь с нашими <color=#1078FC><b><link=\"tosLink\">Условиями обслуживания</link></b></color> и подтверждаете, что ознакомились с нашей <color=#1078FC><b><link=\"privacyPolicyLink\">Политикой конфиденциальности</link></b></color>.</color>"},
@@ -110,6 +110,6 @@ constexpr BuiltInLocalizationTable::TextEntry kTexts[] = {
 }  // namespace
 
 RULocalization::RULocalization()
-    : BuiltInLocalizationTable(LocalizationNames::RU, true, kTexts) {}
+    : BuiltInLocalizationTable(LocalizationNames::RU, true, kRuTexts) {}
 
 }  // namespace TovelGames::Framework::Services::Compliance

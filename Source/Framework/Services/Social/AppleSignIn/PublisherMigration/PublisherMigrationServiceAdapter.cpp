@@ -11,12 +11,12 @@
 namespace TovelGames::Framework::Services::Social::AppleSignIn {
 namespace {
 
-using Consts = AppleSignInServiceConsts::PublisherMigration;
+using MigrationConsts = AppleSignInServiceConsts::PublisherMigration;
 using Keys = AppleSignInServiceConsts::Context;
 
 std::shared_ptr<Core::Network::IHttpAdapter> NewTransport() {
   return std::make_shared<Core::Network::StavoWebRequestHttpAdapter>(std::make_shared<Core::CoroutineController>(),
-                                                                     Consts::Api::HttpTimeout);
+                                                                     MigrationConsts::Api::HttpTimeout);
 }
 
 std::string Setting(std::string_view key) {
@@ -39,7 +39,7 @@ PublisherMigrationServiceAdapter::PublisherMigrationServiceAdapter(Core::Network
 Core::Network::RestAdapterData PublisherMigrationServiceAdapter::SettingsFromContext() {
   using Core::Infra::Environment;
   const std::string sandbox = Setting(Keys::KeyPublisherMigrationSandboxUrl);
-  return Core::Network::RestAdapterData(std::string(Consts::ServiceModuleName), std::string(Consts::SdkVersion),
+  return Core::Network::RestAdapterData(std::string(MigrationConsts::ServiceModuleName), std::string(MigrationConsts::SdkVersion),
                                         Setting(Keys::KeyPublisherMigrationSharedSecret),
                                         {{Environment::Development, sandbox},
                                          {Environment::Test, sandbox},
@@ -51,7 +51,7 @@ Core::Network::RestAdapterData PublisherMigrationServiceAdapter::SettingsFromCon
 void PublisherMigrationServiceAdapter::Authenticate(const AuthenticateRequest& request,
                                                     RestConsts::InternalSuccessHandler<AuthenticateResponse> successHandler,
                                                     RestConsts::InternalErrorHandler errorHandler, bool skipValidation) {
-  Post<AuthenticateRequest, AuthenticateResponse>(request, Consts::Api::EndPointAuthenticate, std::move(successHandler),
+  Post<AuthenticateRequest, AuthenticateResponse>(request, MigrationConsts::Api::EndPointAuthenticate, std::move(successHandler),
                                                   std::move(errorHandler), skipValidation);
 }
 
@@ -59,7 +59,7 @@ void PublisherMigrationServiceAdapter::GetSIWATransfersForUser(
     const GetSIWATransfersRequest& request, RestConsts::InternalSuccessHandler<GetSIWATransfersResponse> successHandler,
     RestConsts::InternalErrorHandler errorHandler, bool skipValidation) {
   PostWithAuthentication<GetSIWATransfersRequest, GetSIWATransfersResponse>(
-      request.AuthToken, request, Consts::Api::EndPointGetSIWATransfers, std::move(successHandler),
+      request.AuthToken, request, MigrationConsts::Api::EndPointGetSIWATransfers, std::move(successHandler),
       std::move(errorHandler), skipValidation);
 }
 
@@ -68,7 +68,7 @@ void PublisherMigrationServiceAdapter::CompleteSIWATransfersForUser(
     RestConsts::InternalSuccessHandler<CompleteSIWATransfersResponse> successHandler,
     RestConsts::InternalErrorHandler errorHandler, bool skipValidation) {
   PostWithAuthentication<CompleteSIWATransfersRequest, CompleteSIWATransfersResponse>(
-      request.AuthToken, request, Consts::Api::EndPointCompleteSIWATransfers, std::move(successHandler),
+      request.AuthToken, request, MigrationConsts::Api::EndPointCompleteSIWATransfers, std::move(successHandler),
       std::move(errorHandler), skipValidation);
 }
 

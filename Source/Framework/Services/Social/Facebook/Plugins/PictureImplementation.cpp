@@ -9,13 +9,13 @@
 namespace TovelGames::Framework::Services::Social::Facebook {
 namespace {
 
-std::int64_t Now() { return Core::Time::DateTimeUtils::GetCurrentEpochSeconds(); }
+std::int64_t CurrentEpochSeconds() { return Core::Time::DateTimeUtils::GetCurrentEpochSeconds(); }
 
 }  // namespace
 
 void PictureImplementation::GetPicture(const std::string& userId, PictureSuccess success, std::function<void()> failure) {
   const auto cached = _pictureCache.find(userId);
-  if (cached != _pictureCache.end() && Now() - cached->second.Timestamp < PictureCacheExpirationDuration) {
+  if (cached != _pictureCache.end() && CurrentEpochSeconds() - cached->second.Timestamp < PictureCacheExpirationDuration) {
     if (success) success(cached->second.Texture);
     return;
   }
@@ -25,7 +25,7 @@ void PictureImplementation::GetPicture(const std::string& userId, PictureSuccess
       [weak, userId, success = std::move(success)](const std::shared_ptr<const stavo::Texture2D>& texture) {
         const auto self = weak.lock();
         if (!self) return;
-        self->_pictureCache[userId] = TextureCache{texture, Now()};
+        self->_pictureCache[userId] = TextureCache{texture, CurrentEpochSeconds()};
         if (success) success(texture);
       },
       [weak, failure = std::move(failure)] {

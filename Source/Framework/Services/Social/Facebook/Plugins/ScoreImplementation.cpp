@@ -10,13 +10,13 @@
 namespace TovelGames::Framework::Services::Social::Facebook {
 namespace {
 
-std::int64_t Now() { return Core::Time::DateTimeUtils::GetCurrentEpochSeconds(); }
+std::int64_t NowInEpochSeconds() { return Core::Time::DateTimeUtils::GetCurrentEpochSeconds(); }
 
 }  // namespace
 
 void ScoreImplementation::UpdateCache(const std::string& userId, std::int64_t score) {
   if (score < 1) return;
-  _scoreCache[userId] = ScoreCache{score, Now()};
+  _scoreCache[userId] = ScoreCache{score, NowInEpochSeconds()};
 }
 
 void ScoreImplementation::UpdateCache(const Requests::ScoreMap& scores) {
@@ -25,7 +25,7 @@ void ScoreImplementation::UpdateCache(const Requests::ScoreMap& scores) {
 
 std::optional<std::int64_t> ScoreImplementation::ValidCachedScore(const std::string& userId) const {
   const auto found = _scoreCache.find(userId);
-  if (found == _scoreCache.end() || Now() - found->second.Timestamp >= ScoreCacheExpirationDuration) return std::nullopt;
+  if (found == _scoreCache.end() || NowInEpochSeconds() - found->second.Timestamp >= ScoreCacheExpirationDuration) return std::nullopt;
   return found->second.Score;
 }
 

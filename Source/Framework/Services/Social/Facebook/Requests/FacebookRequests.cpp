@@ -11,7 +11,7 @@ namespace TovelGames::Framework::Services::Social::Facebook::Requests {
 
 namespace {
 
-namespace FB = stavo::Facebook;
+namespace FacebookSdk = stavo::Facebook;
 
 // A limited log-in's token must echo the nonce it was asked with; a new unguessable one per request
 // keeps an earlier or a forged token from passing.
@@ -25,7 +25,7 @@ const Core::Logging::Logger& LoginLogger(bool publish) {
 void StartLogin(const std::vector<std::string>& scope, bool limitedLogin, bool publish, std::function<void()> success,
                 LoginFailed failure) {
   const std::string nonce = limitedLogin ? NewLoginNonce() : std::string();
-  auto onResult = [limitedLogin, nonce, success = std::move(success), failure = std::move(failure)](const FB::LoginResult& result) {
+  auto onResult = [limitedLogin, nonce, success = std::move(success), failure = std::move(failure)](const FacebookSdk::LoginResult& result) {
     const LoginFailureReason reason = GetFailureReason(result, limitedLogin, nonce);
     if (reason == LoginFailureReason::None) {
       if (success) success();
@@ -36,14 +36,14 @@ void StartLogin(const std::vector<std::string>& scope, bool limitedLogin, bool p
   const Core::Logging::Logger& logger = LoginLogger(publish);
   if (limitedLogin) {
     logger.Debug("Login in progress with Limited Login.");
-    FB::FB::LoginWithTrackingPreference(FB::LoginTracking::LIMITED, scope, nonce, std::move(onResult));
+    FacebookSdk::FB::LoginWithTrackingPreference(FacebookSdk::LoginTracking::LIMITED, scope, nonce, std::move(onResult));
     return;
   }
   logger.Debug("Login in progress with Standard Login.");
   if (publish) {
-    FB::FB::LogInWithPublishPermissions(scope, std::move(onResult));
+    FacebookSdk::FB::LogInWithPublishPermissions(scope, std::move(onResult));
   } else {
-    FB::FB::LogInWithReadPermissions(scope, std::move(onResult));
+    FacebookSdk::FB::LogInWithReadPermissions(scope, std::move(onResult));
   }
 }
 
@@ -66,10 +66,10 @@ std::optional<nlohmann::json> DataList(const std::string& raw) {
 
 std::string NewLoginNonce() { return Core::Crypto::RandomHex(kNonceBytes); }
 
-LoginFailureReason GetFailureReason(const FB::LoginResult& result, bool limitedLogin, const std::string& sentNonce) {
+LoginFailureReason GetFailureReason(const FacebookSdk::LoginResult& result, bool limitedLogin, const std::string& sentNonce) {
   if (result.cancelled) return LoginFailureReason::UserCancelled;
   if (result.error) return LoginFailureReason::RequestError;
-  if (!FB::FB::IsLoggedIn()) return LoginFailureReason::ApiNotLoggedIn;
+  if (!FacebookSdk::FB::IsLoggedIn()) return LoginFailureReason::ApiNotLoggedIn;
   if (!limitedLogin || sentNonce.empty()) return LoginFailureReason::None;
   const std::optional<std::string> nonce =
       result.authenticationToken ? result.authenticationToken->nonce : std::optional<std::string>();
@@ -90,9 +90,9 @@ void GetMe(bool limitedLogin, std::function<void(const FBUser&)> success, TextFa
   const Core::Logging::Logger& logger = Core::Logging::Logger::Factory::Create("TovelGames.Framework.Services.Social.GetMe");
   if (limitedLogin) {
     logger.Debug("Getting user profile with limited login.");
-    const std::shared_ptr<const FB::Profile> profile = FB::FB::CurrentProfile();
+    const std::shared_ptr<const FacebookSdk::Profile> profile = FacebookSdk::FB::CurrentProfile();
     if (!profile) {
-      const std::string error = FB::FB::IsLoggedIn() ? "request error" : "user is not logged in";
+      const std::string error = FacebookSdk::FB::IsLoggedIn() ? "request error" : "user is not logged in";
       logger.Error("An error occurred while fetching user info in limited login: {0}", error);
       if (failure) failure(error);
       return;
@@ -108,7 +108,7 @@ void GetMe(bool limitedLogin, std::function<void(const FBUser&)> success, TextFa
       detailed ? "/me?fields=id,cover,name,first_name,middle_name,last_name,age_range,link,gender,locale,picture,"
                  "timezone,updated_time,verified,currency,installed,install_type,email"
                : "/me";
-  FB::FB::API(query, [&logger, success = std::move(success), failure = std::move(failure)](const FB::GraphResult& result) {
+  FacebookSdk::FB::API(query, [&logger, success = std::move(success), failure = std::move(failure)](const FacebookSdk::GraphResult& result) {
     if (result.error) {
       logger.Error("An error occurred while fetching user info: {0}", *result.error);
       if (failure) failure(*result.error);
@@ -131,7 +131,7 @@ void GetFriends(bool limitedLogin, std::function<void(const std::vector<FBUser>&
     if (failure) failure(error);
     return;
   }
-  FB::FB::API("me/friends", [success = std::move(success), failure = std::move(failure)](const FB::GraphResult& result) {
+  FacebookSdk::FB::API("me/friends", [success = std::move(success), failure = std::move(failure)](const FacebookSdk::GraphResult& result) {
     if (result.error) {
       if (failure) failure(*result.error);
       return;
@@ -150,7 +150,7 @@ void GetFriends(bool limitedLogin, std::function<void(const std::vector<FBUser>&
 }
 
 void Permissions(std::function<void(const std::vector<std::string>&)> success, std::function<void()> failure) {
-  FB::FB::API("/me/permissions", [success = std::move(success), failure = std::move(failure)](const FB::GraphResult& result) {
+  FacebookSdk::FB::API("/me/permissions", [success = std::move(success), failure = std::move(failure)](const FacebookSdk::GraphResult& result) {
     const std::optional<nlohmann::json> data = result.error ? std::nullopt : DataList(result.rawResult);
     if (!data) {
       if (failure) failure();
