@@ -33,8 +33,9 @@ add_link_options(-gz)
 
 # The normal build keeps line tables only as well: stack traces and profiles still name functions,
 # files and lines, and full debug information at -O2 took up to three times as long to compile (a
-# Debug build has all of it).
-set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
+# Debug build has all of it). It optimises at -O1, as the sanitizer builds do: -O2 took 15-25 % longer
+# to compile, and speed is measured in the Release build (scripts/bench).
+set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
 
 # The sanitizer builds keep line tables only, at -O1 (the sanitizers' own advice): their stack traces
 # name functions, files and lines, and they compile and link in much less time and disk than with full

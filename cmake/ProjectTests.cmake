@@ -9,14 +9,15 @@ function(plovix_test name)
   plovix_batched_sources(sources ${name} ${ARG_SOURCES})
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE project_warnings ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  # The test files, heavy with the test frameworks' templates, compile in about half the time at -O1, and
-  # no test depends on the speed of its own code; a Debug build keeps -O0. Under AddressSanitizer they
-  # take -O0 as well: its instrumentation, optimised, doubled their compile time, and the product's code
-  # they test stays at the tree's -O1.
+  # The test files, heavy with the test frameworks' templates, spend most of their compile time optimising,
+  # and no test depends on the speed of its own code: under GCC they compile at -Og (a fifth less time
+  # than -O1, objects as small), under clang at -O1; a Debug build keeps -O0. Under AddressSanitizer they
+  # take -O0: its instrumentation, optimised, doubled their compile time. The product's code they test
+  # stays at the tree's level.
   if(PLOVIX_SANITIZER STREQUAL "address")
     target_compile_options(${name} PRIVATE -O0)
   else()
-    target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+    target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:$<IF:$<CXX_COMPILER_ID:GNU>,-Og,-O1>>)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "PLOVIX_TEST=1")
 endfunction()
