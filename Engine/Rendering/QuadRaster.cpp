@@ -21,7 +21,11 @@ class EachSampleRows {
  public:
   EachSampleRows(const Sample& sample, std::span<const ColumnTap> columns) : sample_(sample), columns_(columns) {}
   bool SameSamples(const RowTap& a, const RowTap& b) const { return sample_.SameSamples(a, b); }
-  void SampleRow(const RowTap& row, Rgba8* out) { sample_.SampleRow(row, columns_, out); }
+  // True when every sample is the same.
+  bool SampleRow(const RowTap& row, Rgba8* out) {
+    sample_.SampleRow(row, columns_, out);
+    return Sample::kUniformRows;
+  }
 
  private:
   const Sample& sample_;
@@ -224,14 +228,20 @@ void RasterizeAligned(PixelSurface& target, const QuadMapping& mapping, const Sa
     }
     const RowTap tap = sample.Row(span.texelY);
     if (!haveSamples || !rows->SameSamples(tap, sampled)) {
-      rows->SampleRow(tap, samples.data());
-      if (!shade.Identity()) {
-        for (Rgba8& texel : samples) texel = shade(texel);
-      }
       const auto opaque = [](Rgba8 texel) { return texel.a == 255; };
-      const auto first = std::find_if(samples.begin(), samples.end(), opaque);
-      opaqueFirst = static_cast<std::size_t>(first - samples.begin());
-      opaqueEnd = static_cast<std::size_t>(std::find_if_not(first, samples.end(), opaque) - samples.begin());
+      if (rows->SampleRow(tap, samples.data())) {
+        const Rgba8 texel = shade(samples.front());
+        if (!shade.Identity()) std::fill(samples.begin(), samples.end(), texel);
+        opaqueFirst = opaque(texel) ? 0 : samples.size();
+        opaqueEnd = samples.size();
+      } else {
+        if (!shade.Identity()) {
+          for (Rgba8& texel : samples) texel = shade(texel);
+        }
+        const auto first = std::find_if(samples.begin(), samples.end(), opaque);
+        opaqueFirst = static_cast<std::size_t>(first - samples.begin());
+        opaqueEnd = static_cast<std::size_t>(std::find_if_not(first, samples.end(), opaque) - samples.begin());
+      }
       sampled = tap;
       haveSamples = true;
     }

@@ -67,6 +67,11 @@ TEST(QuadRasterTest, UnturnedQuadsDrawTheSamePixelsAsThePerPixelLoop) {
        QuadShading::Tinted, true},
       {"part of the picture", {{0, 0}, {40, 0}, {0, 30}}, {4.5f, 2, 18, 17.5f}, FilterMode::Bilinear, white,
        QuadShading::Tinted, true},
+      // Rows of one texel each across the window, opaque and then half-transparent at the bottom.
+      {"a gradient's flat rows", {{1, 2}, {58, 0}, {0, 41}}, {0, 6, 16, 20}, FilterMode::Bilinear, white,
+       QuadShading::Tinted, true},
+      {"a gradient's flat rows, tinted", {{1, 2}, {58, 0}, {0, 41}}, {0, 6, 16, 20}, FilterMode::Bilinear,
+       {90, 255, 160, 230}, QuadShading::Tinted, true},
       {"nearest, tinted", {{-6, -3}, {70, 0}, {0, 51}}, whole, FilterMode::Point, {200, 120, 255, 180},
        QuadShading::Tinted, true},
       {"bilinear, tinted", {{4, 6}, {37, 0}, {0, 29}}, whole, FilterMode::Bilinear, {90, 255, 160, 230},
