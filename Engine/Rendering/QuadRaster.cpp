@@ -149,9 +149,8 @@ struct QuadMapping {
   bool Aligned() const { return uPerY == 0 && vPerX == 0; }
 };
 
-// False for a quad with no area or none of it on the target.
-bool MappingOf(const PixelSurface& target, const PixelRect& clip, const TargetQuad& quad, const TexelWindow& window,
-               QuadMapping& mapping) {
+// False for a quad with no area or none of it inside `bounds`.
+bool MappingOf(const PixelRect& bounds, const TargetQuad& quad, const TexelWindow& window, QuadMapping& mapping) {
   const Vector2 u = quad.axisU;
   const Vector2 v = quad.axisV;
   const float determinant = u.x * v.y - u.y * v.x;
@@ -166,8 +165,7 @@ bool MappingOf(const PixelSurface& target, const PixelRect& clip, const TargetQu
   }
   mapping.box = PixelRect{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
                           static_cast<int>(std::ceil(maxX)), static_cast<int>(std::ceil(maxY))}
-                    .Intersect(clip)
-                    .Intersect({0, 0, target.width(), target.height()});
+                    .Intersect(bounds);
   mapping.corner = quad.corner;
   mapping.uPerX = v.y / determinant;
   mapping.uPerY = -v.x / determinant;
@@ -253,7 +251,7 @@ template <class Sample, class Shade, class Cover>
 void Rasterize(PixelSurface& target, const PixelRect& clip, const TargetQuad& quad, const TexelWindow& window,
                const Sample& sample, const Shade& shade, const Cover& cover) {
   QuadMapping mapping;
-  if (!MappingOf(target, clip, quad, window, mapping)) return;
+  if (!MappingOf(clip.Intersect({0, 0, target.width(), target.height()}), quad, window, mapping)) return;
   if constexpr (!Cover::kNeedsUv) {
     if (mapping.Aligned()) {
       RasterizeAligned(target, mapping, sample, shade);
@@ -291,7 +289,32 @@ void WithShade(PixelSurface& target, const PixelRect& clip, const TargetQuad& qu
   }
 }
 
+bool OpaqueTexels(const PixelSurface& source, const TexelLimits& limits) {
+  for (int y = limits.minY; y <= limits.maxY; ++y) {
+    const Rgba8* row = source.data() + static_cast<std::ptrdiff_t>(y) * source.width();
+    if (!std::all_of(row + limits.minX, row + limits.maxX + 1, [](Rgba8 texel) { return texel.a == 255; })) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool CoversOpaquely(const PixelRect& area, const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint) {
+  if (paint.sector != nullptr || paint.shading != QuadShading::Tinted || paint.tint.a != 255) return false;
+  QuadMapping mapping;
+  if (area.empty() || !MappingOf(clip.Intersect(area), quad, paint.window, mapping) || !mapping.Aligned() ||
+      mapping.box != area) {
+    return false;
+  }
+  // Unturned, every row inside the quad has the same span, and the rows inside are one run.
+  for (const int y : {area.y0, area.y1 - 1}) {
+    const RowSpan span = mapping.SpanOf(y);
+    if (span.first != 0 || span.end != area.x1 - area.x0) return false;
+  }
+  // Any sample of opaque texels is opaque, and a missing source is opaque white.
+  return paint.source == nullptr || paint.source->empty() ||
+         OpaqueTexels(*paint.source, LimitsOf(paint.window, *paint.source));
+}
 
 void DrawQuad(PixelSurface& target, const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint) {
   if (paint.tint.a == 0 && paint.shading == QuadShading::Tinted) return;
