@@ -56,9 +56,19 @@ BilinearRows::BilinearRows(const BilinearSample& sample, std::span<const ColumnT
   }
 }
 
-void BilinearRows::SampleRow(const RowTap& row, Rgba8* out) {
+bool BilinearRows::SampleRow(const RowTap& row, Rgba8* out) {
   const Half& top = HalfOf(row.top, nullptr);
   const Half& bottom = HalfOf(row.bottom, &top);
+  if (top.uniform && bottom.uniform && top.uniform->a == bottom.uniform->a) {
+    // Every half is 256 times the texel and no column mixes: the vertical half of one column.
+    const auto mix = [&](std::uint8_t upper, std::uint8_t lower) {
+      return static_cast<std::uint8_t>(((256 - row.fy) * upper + row.fy * lower) >> 8);
+    };
+    const Rgba8 upper = *top.uniform;
+    const Rgba8 lower = *bottom.uniform;
+    std::fill_n(out, columns_.size(), Rgba8{mix(upper.r, lower.r), mix(upper.g, lower.g), mix(upper.b, lower.b), upper.a});
+    return true;
+  }
   auto* bytes = reinterpret_cast<std::uint8_t*>(out);
   const std::size_t count = columns_.size() * 4;
   if (&top == &bottom || row.fy == 0) {
@@ -68,6 +78,7 @@ void BilinearRows::SampleRow(const RowTap& row, Rgba8* out) {
     VerticalHalf(top.high.data(), top.low.data(), bottom.high.data(), bottom.low.data(), row.fy, count, bytes);
   }
   MixWhereAlphasDiffer(row, top, bottom, out);
+  return false;
 }
 
 void BilinearRows::MixWhereAlphasDiffer(const RowTap& row, const Half& top, const Half& bottom, Rgba8* out) const {
@@ -107,6 +118,17 @@ const BilinearRows::Half& BilinearRows::HalfOf(const Rgba8* source, const Half* 
   next_ = &half == &halves_[0] ? 1 : 0;
   half.source = source;
   half.mixedColumns.clear();
+  const Rgba8* first = source + sample_.limits.minX;
+  const Rgba8* end = source + sample_.limits.maxX + 1;
+  half.uniform.reset();
+  if (std::all_of(first, end, [&](Rgba8 texel) { return Same(texel, *first); })) {
+    half.uniform = *first;
+    const auto word = std::bit_cast<std::uint32_t>(*first);
+    for (std::size_t k = 0; k < columns_.size(); ++k) std::memcpy(half.high.data() + 4 * k, &word, sizeof word);
+    std::fill(half.low.begin(), half.low.end(), std::uint8_t{0});
+    std::fill(half.pairAlpha.begin(), half.pairAlpha.end(), std::int16_t{first->a});
+    return half;
+  }
   const auto texel = [&](int x) { return std::uint64_t{std::bit_cast<std::uint32_t>(source[x])}; };
   const auto pairAlpha = [&](std::size_t column, std::uint64_t lefts, std::uint64_t rights, int shift) {
     const auto leftAlpha = static_cast<std::int16_t>((lefts >> shift) & 255);

@@ -6,11 +6,14 @@
 // four-weight one term by term. The horizontal halves of a source row are found once for all target
 // rows that read it (two kept, looked up by their texels, as gradients repeat rows), and the vertical
 // half runs over whole rows in 16-bit lanes. Samples whose texels' alphas differ (rims) take the
-// four-weight formula, so every sample is the one BilinearSample::At gives. One per quad, borrowing
-// the sampler and the taps for its life.
+// four-weight formula, so every sample is the one BilinearSample::At gives. A source row of one
+// texel across the window (a vertical gradient stretched over the screen) has the texel as every
+// half, so two such rows of one alpha give one sample for the whole row, found once. One per quad,
+// borrowing the sampler and the taps for its life.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -23,8 +26,8 @@ class BilinearRows {
   BilinearRows(const BilinearSample& sample, std::span<const ColumnTap> columns);
 
   bool SameSamples(const RowTap& a, const RowTap& b) const { return sample_.SameSamples(a, b); }
-  // Writes one sample per column tap.
-  void SampleRow(const RowTap& row, Rgba8* out);
+  // Writes one sample per column tap; true when they are all the same.
+  bool SampleRow(const RowTap& row, Rgba8* out);
 
  private:
   struct Half {
@@ -38,6 +41,8 @@ class BilinearRows {
     std::vector<std::int16_t> pairAlpha;
     // Where pairAlpha is -1.
     std::vector<std::size_t> mixedColumns;
+    // The one texel of a source row that has no other across the window.
+    std::optional<Rgba8> uniform;
   };
 
   // The halves of a source row, from the kept ones when one has the same texels; `keep` is not

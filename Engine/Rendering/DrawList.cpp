@@ -1,6 +1,7 @@
 #include "Engine/Rendering/DrawList.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace stavo {
 
@@ -37,16 +38,25 @@ bool DrawList::DrawsTheSameAs(const DrawList& other) const {
          coverage_ == other.coverage_;
 }
 
+QuadPaint DrawList::QuadCommand::Paint() const {
+  QuadPaint drawn = paint;
+  drawn.sector = sector ? &*sector : nullptr;
+  return drawn;
+}
+
 void DrawList::DrawInto(PixelSurface& target) const {
   SurfaceTarget surface(target);
-  for (const Command& command : commands_) {
-    if (const auto* fill = std::get_if<FillCommand>(&command)) {
-      surface.Fill(fill->area, fill->colour);
-    } else if (const auto* quad = std::get_if<QuadCommand>(&command)) {
-      QuadPaint paint = quad->paint;
-      paint.sector = quad->sector ? &*quad->sector : nullptr;
-      surface.Quad(quad->clip, quad->quad, paint);
-    } else if (const auto* coverage = std::get_if<CoverageCommand>(&command)) {
+  for (auto command = commands_.begin(); command != commands_.end(); ++command) {
+    if (const auto* fill = std::get_if<FillCommand>(&*command)) {
+      // A camera's clear under a picture that hides all of it (a full-screen background) would only
+      // cost a pass over the screen's memory.
+      const auto* next = std::next(command) != commands_.end() ? std::get_if<QuadCommand>(&*std::next(command)) : nullptr;
+      if (next == nullptr || !CoversOpaquely(fill->area, next->clip, next->quad, next->Paint())) {
+        surface.Fill(fill->area, fill->colour);
+      }
+    } else if (const auto* quad = std::get_if<QuadCommand>(&*command)) {
+      surface.Quad(quad->clip, quad->quad, quad->Paint());
+    } else if (const auto* coverage = std::get_if<CoverageCommand>(&*command)) {
       surface.Coverage({coverage_.data() + coverage->offset, coverage->width, coverage->height, coverage->left,
                         coverage->top},
                        coverage->area, coverage->ink);

@@ -44,6 +44,8 @@ class DrawList final : public DrawTarget {
     std::uint64_t sourceStamp = 0;
     std::optional<QuadSector> sector;
     bool operator==(const QuadCommand& other) const;
+    // The paint with its sector, as drawn.
+    QuadPaint Paint() const;
   };
   struct CoverageCommand {
     // Where its values start in coverage_.

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Rendering/PixelAllocator.h"
+
 namespace stavo {
 
 struct Rgba8 {
@@ -90,7 +92,7 @@ class PixelSurface {
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<Rgba8> pixels_;
+  std::vector<Rgba8, PixelAllocator<Rgba8>> pixels_;
   // 0: not read since the last possible write.
   mutable std::uint64_t stamp_ = 0;
 };

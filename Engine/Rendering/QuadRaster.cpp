@@ -21,7 +21,11 @@ class EachSampleRows {
  public:
   EachSampleRows(const Sample& sample, std::span<const ColumnTap> columns) : sample_(sample), columns_(columns) {}
   bool SameSamples(const RowTap& a, const RowTap& b) const { return sample_.SameSamples(a, b); }
-  void SampleRow(const RowTap& row, Rgba8* out) { sample_.SampleRow(row, columns_, out); }
+  // True when every sample is the same.
+  bool SampleRow(const RowTap& row, Rgba8* out) {
+    sample_.SampleRow(row, columns_, out);
+    return Sample::kUniformRows;
+  }
 
  private:
   const Sample& sample_;
@@ -145,9 +149,8 @@ struct QuadMapping {
   bool Aligned() const { return uPerY == 0 && vPerX == 0; }
 };
 
-// False for a quad with no area or none of it on the target.
-bool MappingOf(const PixelSurface& target, const PixelRect& clip, const TargetQuad& quad, const TexelWindow& window,
-               QuadMapping& mapping) {
+// False for a quad with no area or none of it inside `bounds`.
+bool MappingOf(const PixelRect& bounds, const TargetQuad& quad, const TexelWindow& window, QuadMapping& mapping) {
   const Vector2 u = quad.axisU;
   const Vector2 v = quad.axisV;
   const float determinant = u.x * v.y - u.y * v.x;
@@ -162,8 +165,7 @@ bool MappingOf(const PixelSurface& target, const PixelRect& clip, const TargetQu
   }
   mapping.box = PixelRect{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
                           static_cast<int>(std::ceil(maxX)), static_cast<int>(std::ceil(maxY))}
-                    .Intersect(clip)
-                    .Intersect({0, 0, target.width(), target.height()});
+                    .Intersect(bounds);
   mapping.corner = quad.corner;
   mapping.uPerX = v.y / determinant;
   mapping.uPerY = -v.x / determinant;
@@ -224,14 +226,20 @@ void RasterizeAligned(PixelSurface& target, const QuadMapping& mapping, const Sa
     }
     const RowTap tap = sample.Row(span.texelY);
     if (!haveSamples || !rows->SameSamples(tap, sampled)) {
-      rows->SampleRow(tap, samples.data());
-      if (!shade.Identity()) {
-        for (Rgba8& texel : samples) texel = shade(texel);
-      }
       const auto opaque = [](Rgba8 texel) { return texel.a == 255; };
-      const auto first = std::find_if(samples.begin(), samples.end(), opaque);
-      opaqueFirst = static_cast<std::size_t>(first - samples.begin());
-      opaqueEnd = static_cast<std::size_t>(std::find_if_not(first, samples.end(), opaque) - samples.begin());
+      if (rows->SampleRow(tap, samples.data())) {
+        const Rgba8 texel = shade(samples.front());
+        if (!shade.Identity()) std::fill(samples.begin(), samples.end(), texel);
+        opaqueFirst = opaque(texel) ? 0 : samples.size();
+        opaqueEnd = samples.size();
+      } else {
+        if (!shade.Identity()) {
+          for (Rgba8& texel : samples) texel = shade(texel);
+        }
+        const auto first = std::find_if(samples.begin(), samples.end(), opaque);
+        opaqueFirst = static_cast<std::size_t>(first - samples.begin());
+        opaqueEnd = static_cast<std::size_t>(std::find_if_not(first, samples.end(), opaque) - samples.begin());
+      }
       sampled = tap;
       haveSamples = true;
     }
@@ -243,7 +251,7 @@ template <class Sample, class Shade, class Cover>
 void Rasterize(PixelSurface& target, const PixelRect& clip, const TargetQuad& quad, const TexelWindow& window,
                const Sample& sample, const Shade& shade, const Cover& cover) {
   QuadMapping mapping;
-  if (!MappingOf(target, clip, quad, window, mapping)) return;
+  if (!MappingOf(clip.Intersect({0, 0, target.width(), target.height()}), quad, window, mapping)) return;
   if constexpr (!Cover::kNeedsUv) {
     if (mapping.Aligned()) {
       RasterizeAligned(target, mapping, sample, shade);
@@ -281,7 +289,32 @@ void WithShade(PixelSurface& target, const PixelRect& clip, const TargetQuad& qu
   }
 }
 
+bool OpaqueTexels(const PixelSurface& source, const TexelLimits& limits) {
+  for (int y = limits.minY; y <= limits.maxY; ++y) {
+    const Rgba8* row = source.data() + static_cast<std::ptrdiff_t>(y) * source.width();
+    if (!std::all_of(row + limits.minX, row + limits.maxX + 1, [](Rgba8 texel) { return texel.a == 255; })) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool CoversOpaquely(const PixelRect& area, const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint) {
+  if (paint.sector != nullptr || paint.shading != QuadShading::Tinted || paint.tint.a != 255) return false;
+  QuadMapping mapping;
+  if (area.empty() || !MappingOf(clip.Intersect(area), quad, paint.window, mapping) || !mapping.Aligned() ||
+      mapping.box != area) {
+    return false;
+  }
+  // Unturned, every row inside the quad has the same span, and the rows inside are one run.
+  for (const int y : {area.y0, area.y1 - 1}) {
+    const RowSpan span = mapping.SpanOf(y);
+    if (span.first != 0 || span.end != area.x1 - area.x0) return false;
+  }
+  // Any sample of opaque texels is opaque, and a missing source is opaque white.
+  return paint.source == nullptr || paint.source->empty() ||
+         OpaqueTexels(*paint.source, LimitsOf(paint.window, *paint.source));
+}
 
 void DrawQuad(PixelSurface& target, const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint) {
   if (paint.tint.a == 0 && paint.shading == QuadShading::Tinted) return;

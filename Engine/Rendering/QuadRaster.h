@@ -62,4 +62,9 @@ struct QuadPaint {
 
 void DrawQuad(PixelSurface& target, const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint);
 
+// Whether DrawQuad would put an opaque sample on every pixel of `area` (inside the target), so that
+// nothing drawn there before shows: an unturned quad over all of it, with no sector, tinted without
+// transparency, from a source window without it. False where that is not certain.
+bool CoversOpaquely(const PixelRect& area, const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint);
+
 }  // namespace stavo

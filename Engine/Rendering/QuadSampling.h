@@ -64,6 +64,8 @@ inline bool SameTexels(const Rgba8* a, const Rgba8* b, const TexelLimits& limits
 
 // Stands in for a missing source: opaque white under a tint, nothing to mask out.
 struct ConstantSample {
+  // Every row of samples is the texel throughout.
+  static constexpr bool kUniformRows = true;
   Rgba8 texel;
   ColumnTap Column(float) const { return {}; }
   RowTap Row(float) const { return {}; }
@@ -75,6 +77,7 @@ struct ConstantSample {
 };
 
 struct NearestSample {
+  static constexpr bool kUniformRows = false;
   const Rgba8* pixels;
   int width;
   TexelLimits limits;

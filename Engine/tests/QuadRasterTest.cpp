@@ -67,6 +67,11 @@ TEST(QuadRasterTest, UnturnedQuadsDrawTheSamePixelsAsThePerPixelLoop) {
        QuadShading::Tinted, true},
       {"part of the picture", {{0, 0}, {40, 0}, {0, 30}}, {4.5f, 2, 18, 17.5f}, FilterMode::Bilinear, white,
        QuadShading::Tinted, true},
+      // Rows of one texel each across the window, opaque and then half-transparent at the bottom.
+      {"a gradient's flat rows", {{1, 2}, {58, 0}, {0, 41}}, {0, 6, 16, 20}, FilterMode::Bilinear, white,
+       QuadShading::Tinted, true},
+      {"a gradient's flat rows, tinted", {{1, 2}, {58, 0}, {0, 41}}, {0, 6, 16, 20}, FilterMode::Bilinear,
+       {90, 255, 160, 230}, QuadShading::Tinted, true},
       {"nearest, tinted", {{-6, -3}, {70, 0}, {0, 51}}, whole, FilterMode::Point, {200, 120, 255, 180},
        QuadShading::Tinted, true},
       {"bilinear, tinted", {{4, 6}, {37, 0}, {0, 29}}, whole, FilterMode::Bilinear, {90, 255, 160, 230},
@@ -110,6 +115,68 @@ TEST(QuadRasterTest, AQuadTurnedByAHairDrawsAsTheUnturnedOne) {
   DrawQuad(unturned, clip, {{40.67f, 6.67f}, {-30.33f, 0}, {0, 26.67f}}, paint);
   EXPECT_EQ(DifferingPixels(hair, unturned), 0);
   EXPECT_GT(DifferingPixels(hair, Background()), 0);
+}
+
+// Whether anything under `area` shows through the quad: drawn over two unlike backgrounds, the area
+// comes out the same only where the quad hides all of it.
+bool HidesWhatWasThere(const PixelRect& area, const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint) {
+  PixelSurface over = Background();
+  PixelSurface overBlack(over.width(), over.height(), {0, 0, 0, 0});
+  DrawQuad(over, clip, quad, paint);
+  DrawQuad(overBlack, clip, quad, paint);
+  for (int y = area.y0; y < area.y1; ++y) {
+    for (int x = area.x0; x < area.x1; ++x) {
+      if (!(over.at(x, y) == overBlack.at(x, y))) return false;
+    }
+  }
+  return true;
+}
+
+TEST(QuadRasterTest, AQuadCoversAnAreaOpaquelyOnlyWhereNothingUnderItShows) {
+  const PixelSurface picture = Picture();
+  const TexelWindow opaquePart{8, 8, 24, 18};
+  const TargetQuad overTheArea{{3.6f, 2.2f}, {50, 0}, {0, 40}};
+  const PixelRect area{4, 3, 53, 42};
+  const PixelRect everywhere{0, 0, 64, 48};
+  const QuadSector halfCircle{0, 180, false};
+  struct CoverCase {
+    const char* name;
+    PixelRect area;
+    PixelRect clip;
+    TargetQuad quad;
+    TexelWindow window;
+    Rgba8 tint;
+    QuadShading shading;
+    const QuadSector* sector;
+    bool covers;
+  };
+  const Rgba8 white{255, 255, 255, 255};
+  const CoverCase cases[] = {
+      {"opaque texels over the area", area, everywhere, overTheArea, opaquePart, white, QuadShading::Tinted, nullptr, true},
+      {"tinted opaque", area, everywhere, overTheArea, opaquePart, {40, 200, 90, 255}, QuadShading::Tinted, nullptr, true},
+      {"a row short", {4, 3, 53, 43}, everywhere, overTheArea, opaquePart, white, QuadShading::Tinted, nullptr, false},
+      {"a column short", {3, 3, 53, 42}, everywhere, overTheArea, opaquePart, white, QuadShading::Tinted, nullptr, false},
+      {"clipped", area, {0, 0, 40, 48}, overTheArea, opaquePart, white, QuadShading::Tinted, nullptr, false},
+      {"translucent tint", area, everywhere, overTheArea, opaquePart, {255, 255, 255, 254}, QuadShading::Tinted, nullptr,
+       false},
+      {"transparent texels", area, everywhere, overTheArea, {0, 0, 24, 20}, white, QuadShading::Tinted, nullptr, false},
+      {"mask out", area, everywhere, overTheArea, opaquePart, white, QuadShading::MaskOut, nullptr, false},
+      {"a sector", area, everywhere, overTheArea, opaquePart, white, QuadShading::Tinted, &halfCircle, false},
+      {"turned", {20, 20, 30, 30}, everywhere, {{20, 0}, {30, 30}, {-30, 30}}, opaquePart, white, QuadShading::Tinted,
+       nullptr, false},
+  };
+  for (const CoverCase& test : cases) {
+    QuadPaint paint;
+    paint.source = &picture;
+    paint.window = test.window;
+    paint.tint = test.tint;
+    paint.shading = test.shading;
+    paint.sector = test.sector;
+    EXPECT_EQ(CoversOpaquely(test.area, test.clip, test.quad, paint), test.covers) << test.name;
+    if (test.covers) {
+      EXPECT_TRUE(HidesWhatWasThere(test.area, test.clip, test.quad, paint)) << test.name;
+    }
+  }
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include "Engine/UI/Fonts/FontCache.h"
 
-#include <system_error>
 #include <utility>
 
 #include "Engine/Core/Console.h"
-#include "Engine/Storage/DurableFile.h"
 #include "Engine/UI/Fonts/FontAliases.h"
 #include "Engine/UI/Fonts/FontFiles.h"
 
@@ -57,7 +55,7 @@ TtfFont* FontCache::Open(std::string_view fileName, int pixelSize) {
   // A file that failed to open keeps its empty slot, so it is not opened again on every layout.
   const auto [slot, opening] = fonts_.try_emplace({*file, pixelSize});
   if (opening) {
-    if (const auto bytes = Read(*file)) slot->second = TtfFont::Open(bytes, pixelSize);
+    if (const auto bytes = Map(*file)) slot->second = TtfFont::Open(bytes, pixelSize);
     if (!slot->second && reported_.emplace(file->string()).second) {
       Console::LogError("Font file '" + file->string() + "' could not be opened as a font.");
     }
@@ -65,14 +63,11 @@ TtfFont* FontCache::Open(std::string_view fileName, int pixelSize) {
   return slot->second.get();
 }
 
-std::shared_ptr<const FontFileBytes> FontCache::Read(const std::filesystem::path& file) {
-  const auto [slot, reading] = files_.try_emplace(file);
-  if (reading) {
-    try {
-      if (auto bytes = ReadBytesIfExists(file)) slot->second = std::make_shared<const FontFileBytes>(std::move(*bytes));
-    } catch (const std::system_error&) {
-      // Reported as a file that cannot be opened as a font.
-    }
+std::shared_ptr<const FontFileBytes> FontCache::Map(const std::filesystem::path& file) {
+  const auto [slot, mapping] = files_.try_emplace(file);
+  if (mapping) {
+    // None is reported as a file that cannot be opened as a font.
+    slot->second = FontFileBytes::Map(file);
   }
   return slot->second;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The fonts opened so far, by file and pixel size, for the whole process. Every label of one font and
 // size shares one opened font and its rasterised characters: opening a face and rasterising glyphs cost
-// far more than drawing them, and a screen shows few fonts in few sizes. Each font file is read once and
-// every size of it opened from those bytes. Fonts stay open until the process ends. Main thread only.
+// far more than drawing them, and a screen shows few fonts in few sizes. Each font file is mapped once
+// and every size of it opened from those bytes. Fonts stay open until the process ends. Main thread only.
 //
 // A font file that is not found gives one console error line per file; its labels then fall back to
 // the fallback font, or, with none, are laid out in fixed cells and drawn as nothing.
@@ -59,8 +59,8 @@ class FontCache {
   friend class FontFaces;
   FontCache() = default;
   TtfFont* Open(std::string_view fileName, int pixelSize);
-  // None when the file cannot be read.
-  std::shared_ptr<const FontFileBytes> Read(const std::filesystem::path& file);
+  // None when the file cannot be mapped.
+  std::shared_ptr<const FontFileBytes> Map(const std::filesystem::path& file);
 
   TtfLibrary library_;
   std::map<std::filesystem::path, std::shared_ptr<const FontFileBytes>> files_;

@@ -8,11 +8,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Engine/UI/Fonts/FontFileBytes.h"
+
 struct _TTF_Font;
 
 namespace stavo {
-
-using FontFileBytes = std::vector<std::uint8_t>;
 
 // In pixels; y grows upwards from the baseline.
 struct GlyphMetrics {
