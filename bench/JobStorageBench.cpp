@@ -35,8 +35,13 @@ constexpr int kLoadedLines = 64'000;
 class LineSerializer final : public Qalvi::Qdk::Services::Common::IJobSerializer<std::string> {
  public:
   std::string Serialize(const std::string& job) override { return job; }
+  // The job is its line again, allocated once at its full size as a careful caller builds it, rather
+  // than grown from a temporary: the ratio is to show the storage's own work.
   std::string Deserialize(const std::string& data, const std::string& additional) override {
-    return data + "," + additional;
+    std::string job;
+    job.reserve(data.size() + 1 + additional.size());
+    job.append(data).append(1, ',').append(additional);
+    return job;
   }
 };
 

@@ -41,18 +41,28 @@ void ForLeadingCharacters(std::string_view text, std::size_t units, Visit visit)
 bool IsControl(char32_t c) { return c <= 0x1F || (c >= 0x7F && c <= 0x9F); }
 
 // Whether the first `units` bytes (or the whole text, when shorter) are printable ASCII, each one unit
-// and no control character: tested a word at a time, as most job lines begin.
+// and no control character: tested a word at a time, as most job lines begin. The words overlap
+// rather than leave bytes to test one by one, and are tested together, with no branch between them.
 bool StartsPrintableAscii(std::string_view text, std::size_t units) {
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
   constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-  const std::size_t end = std::min(text.size(), units);
-  std::size_t at = 0;
-  for (std::uint64_t word = 0; at + sizeof word <= end; at += sizeof word) {
-    std::memcpy(&word, text.data() + at, sizeof word);
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  const auto outside = [&](std::size_t at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, kWord);
     // A high bit set in the byte, or in the byte less 0x20 (below the space), or in the byte plus one
     // (0x7F, DEL).
-    if (((word | (word - 0x20 * kOnes) | (word + kOnes)) & kHighs) != 0) return false;
+    return (word | (word - 0x20 * kOnes) | (word + kOnes)) & kHighs;
+  };
+  const std::size_t end = std::min(text.size(), units);
+  std::size_t at = 0;
+  std::uint64_t found = 0;
+  // Two words from each end cover up to four words.
+  for (; end >= 2 * kWord && at + 4 * kWord < end; at += 2 * kWord) found |= outside(at) | outside(at + kWord);
+  if (end >= 2 * kWord) {
+    return (found | outside(at) | outside(at + kWord) | outside(end - 2 * kWord) | outside(end - kWord)) == 0;
   }
+  if (end >= kWord) return (outside(0) | outside(end - kWord)) == 0;
   for (; at < end; ++at) {
     const auto byte = static_cast<unsigned char>(text[at]);
     if (byte < 0x20 || byte >= 0x7F) return false;
@@ -73,32 +83,69 @@ std::size_t LastComma(std::string_view line) {
   return comma ? static_cast<std::size_t>(static_cast<const char*>(comma) - line.data()) : std::string_view::npos;
 }
 
+// The last control character among the first units (the format's readers, scanning back from it,
+// always reported the last), or none.
+std::optional<Character> LastWrongCharacter(std::string_view line) {
+  std::optional<Character> wrong;
+  ForLeadingCharacters(line, kScannedUnits, [&](const Character& character) {
+    if (IsControl(character.codePoint) && !IsWhiteSpace(character.codePoint)) wrong = character;
+    return true;
+  });
+  return wrong;
+}
+
+// The rules in the order they are tested; the first one broken is the one reported.
+enum class Rule { Kept, NotEmpty, NotTooShort, NotTooLong, NoWrongCharacter, HasComma, NotEndingWithComma };
+
+struct Judgement {
+  Rule broken;
+  // The last comma, when no rule is broken.
+  std::size_t comma;
+};
+
+// Builds no text: a line read back or written is judged on every call, its reason rarely needed.
+Judgement Judge(std::string_view line) {
+  constexpr std::size_t npos = std::string_view::npos;
+  if (line.empty()) return {Rule::NotEmpty, npos};
+  if (IsTooShort(line)) return {Rule::NotTooShort, npos};
+  if (line.size() > MaxLineBytes) return {Rule::NotTooLong, npos};
+  if (!StartsPrintableAscii(line, kScannedUnits) && LastWrongCharacter(line)) return {Rule::NoWrongCharacter, npos};
+  const std::size_t comma = LastComma(line);
+  if (comma == npos) return {Rule::HasComma, npos};
+  if (comma == line.size() - 1) return {Rule::NotEndingWithComma, npos};
+  return {Rule::Kept, comma};
+}
+
 }  // namespace
 
 std::optional<std::string> Invalidity(std::string_view line) {
-  if (line.empty()) return "Serialized string is null or empty";
-  if (IsTooShort(line)) return "Serialized string is too short";
-  if (line.size() > MaxLineBytes) {
-    return "Serialized string is longer than " + sys::ToInvariantString(static_cast<std::int64_t>(MaxLineBytes)) +
-           " bytes";
+  switch (Judge(line).broken) {
+    case Rule::Kept:
+      return std::nullopt;
+    case Rule::NotEmpty:
+      return "Serialized string is null or empty";
+    case Rule::NotTooShort:
+      return "Serialized string is too short";
+    case Rule::NotTooLong:
+      return "Serialized string is longer than " + sys::ToInvariantString(static_cast<std::int64_t>(MaxLineBytes)) +
+             " bytes";
+    case Rule::NoWrongCharacter: {
+      const Character wrong = *LastWrongCharacter(line);
+      return "Serialized string contains wrong char with code " +
+             sys::ToInvariantString(static_cast<std::int64_t>(wrong.codePoint)) + " at position " +
+             sys::ToInvariantString(static_cast<std::int64_t>(wrong.unitIndex));
+    }
+    case Rule::HasComma:
+      return "Serialized string does not contain 'comma' as separator";
+    case Rule::NotEndingWithComma:
+      return "Serialized string ends with 'comma'";
   }
-  // The last of them is reported, as the format's readers, scanning back from it, always did.
-  std::optional<Character> wrong;
-  if (!StartsPrintableAscii(line, kScannedUnits)) {
-    ForLeadingCharacters(line, kScannedUnits, [&](const Character& character) {
-      if (IsControl(character.codePoint) && !IsWhiteSpace(character.codePoint)) wrong = character;
-      return true;
-    });
-  }
-  if (wrong) {
-    return "Serialized string contains wrong char with code " +
-           sys::ToInvariantString(static_cast<std::int64_t>(wrong->codePoint)) + " at position " +
-           sys::ToInvariantString(static_cast<std::int64_t>(wrong->unitIndex));
-  }
-  const std::size_t comma = LastComma(line);
-  if (comma == std::string_view::npos) return "Serialized string does not contain 'comma' as separator";
-  if (comma == line.size() - 1) return "Serialized string ends with 'comma'";
   return std::nullopt;
+}
+
+std::size_t ValidSeparator(std::string_view line) {
+  const Judgement judgement = Judge(line);
+  return judgement.broken == Rule::Kept ? judgement.comma : std::string_view::npos;
 }
 
 Parts SplitAtLastComma(std::string_view line) {

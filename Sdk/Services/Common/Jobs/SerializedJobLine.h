@@ -14,14 +14,19 @@ namespace Qalvi::Qdk::Services::Common::SerializedJobLine {
 // line breaks is corruption, never a line to hold in memory whole.
 inline constexpr std::size_t MaxLineBytes = std::size_t{1} << 20;
 
-// Why `line` may not be stored, or none when it may.
-std::optional<std::string> Invalidity(std::string_view line);
-
 // Views into the line split.
 struct Parts {
   std::string_view data;
   std::string_view additional;
 };
+
+// Why `line` may not be stored, or none when it may.
+std::optional<std::string> Invalidity(std::string_view line);
+
+// The position of the last comma of a line that may be stored, npos for one that may not (Invalidity
+// tells why): one search both checks a line read back and splits it.
+std::size_t ValidSeparator(std::string_view line);
+
 // The text before and after the last comma; sys::FormatException when there is no comma.
 Parts SplitAtLastComma(std::string_view line);
 
