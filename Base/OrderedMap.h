@@ -1,10 +1,17 @@
 #pragma once
 // A map that keeps its entries in insertion order, for the places where order is observable.
+//
+// The entries lie in one vector; the index beside it is an open-addressing table of their positions
+// and hashes, so that adding an entry allocates nothing of its own and a lookup compares a key only
+// where the hashes agree.
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,66 +30,69 @@ class OrderedMap {
 
   // Throws sys::ArgumentException when the key is already present, as the class library's dictionary does.
   void Add(K key, V value) {
-    if (Contains(key)) {
+    const Place place = PlaceOf(key);
+    if (place.found) {
       throw ArgumentException("An item with the same key has already been added. Key: " + TextForm<K>::Format(key, {}));
     }
-    Append(std::move(key), std::move(value));
+    Append(place, std::move(key), std::move(value));
   }
 
   // False, leaving the map unchanged, when the key is already present.
   bool TryAdd(K key, V value) {
-    if (Contains(key)) return false;
-    Append(std::move(key), std::move(value));
+    const Place place = PlaceOf(key);
+    if (place.found) return false;
+    Append(place, std::move(key), std::move(value));
     return true;
   }
 
   // Replaces the value of a present key in place; a new key goes to the end.
   void Set(K key, V value) {
-    const auto [found, inserted] = index_.try_emplace(key, entries_.size());  // one lookup either way
-    if (!inserted) {
-      entries_[found->second].second = std::move(value);
+    const Place place = PlaceOf(key);
+    if (place.found) {
+      entries_[place.position].second = std::move(value);
       return;
     }
-    try {
-      entries_.emplace_back(std::move(key), std::move(value));
-    } catch (...) {
-      index_.erase(found);
-      throw;
-    }
+    Append(place, std::move(key), std::move(value));
   }
 
   // The value of the key, appended as a default value when absent.
   V& operator[](const K& key) {
-    if (V* existing = Find(key)) return *existing;
-    Append(key, V{});
+    const Place place = PlaceOf(key);
+    if (place.found) return entries_[place.position].second;
+    Append(place, key, V{});
     return entries_.back().second;
   }
 
   V* Find(const K& key) {
-    const auto found = index_.find(key);
-    return found == index_.end() ? nullptr : &entries_[found->second].second;
+    const Place place = Probe(key, Tag(key));
+    return place.found ? &entries_[place.position].second : nullptr;
   }
   const V* Find(const K& key) const {
-    const auto found = index_.find(key);
-    return found == index_.end() ? nullptr : &entries_[found->second].second;
+    const Place place = Probe(key, Tag(key));
+    return place.found ? &entries_[place.position].second : nullptr;
   }
-  bool Contains(const K& key) const { return index_.contains(key); }
+  bool Contains(const K& key) const { return Probe(key, Tag(key)).found; }
 
   // Keeps the order of the remaining entries; false when the key is absent.
   bool Remove(const K& key) {
-    const auto found = index_.find(key);
-    if (found == index_.end()) return false;
-    const std::size_t position = found->second;
-    index_.erase(found);
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(position));
-    for (std::size_t i = position; i < entries_.size(); ++i) index_[entries_[i].first] = i;
+    const Place place = Probe(key, Tag(key));
+    if (!place.found) return false;
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(place.position));
+    // The entries after it moved up, and a free slot inside a probe run would cut the run: the index
+    // is made anew from the tags it holds.
+    const std::uint32_t removed = place.position + 1;
+    for (Slot& slot : slots_) {
+      if (slot.position == removed) slot = Slot{};
+      if (slot.position > removed) --slot.position;
+    }
+    Rehash(slots_.size());
     return true;
   }
 
   // Room for `count` entries without regrowing.
   void Reserve(std::size_t count) {
     entries_.reserve(count);
-    index_.reserve(count);
+    if (SlotsFor(count) > slots_.size()) Rehash(SlotsFor(count));
   }
 
   // Visits the entries in order with each value open to change; the keys stay as they are.
@@ -93,7 +103,7 @@ class OrderedMap {
 
   void Clear() {
     entries_.clear();
-    index_.clear();
+    slots_.clear();
   }
   std::size_t Size() const { return entries_.size(); }
   bool Empty() const { return entries_.empty(); }
@@ -103,13 +113,85 @@ class OrderedMap {
   const_iterator end() const { return entries_.end(); }
 
  private:
-  void Append(K key, V value) {
-    index_.emplace(key, entries_.size());
-    entries_.emplace_back(std::move(key), std::move(value));
+  static constexpr std::size_t kMinSlots = 8;
+  // Positions and slot numbers are kept in 32 bits.
+  static constexpr std::size_t kMaxEntries = std::size_t{1} << 31;
+
+  // An entry's place in the index: the top 32 bits of its spread hash and its position plus one (0 for
+  // a free slot). The top bits of the tag are the entry's home slot, so a rehash asks no key again.
+  struct Slot {
+    std::uint32_t tag = 0;
+    std::uint32_t position = 0;
+  };
+  // Where a key is, or the free slot where it goes; small enough to come back in registers.
+  struct Place {
+    std::uint32_t position = 0;  // of the entry, when found
+    std::uint32_t slot = 0;      // when not found and the index has room
+    std::uint32_t tag = 0;
+    bool found = false;
+  };
+
+  // At most three quarters of the slots are used, so that probes stay short and the index small.
+  static std::size_t SlotsFor(std::size_t count) {
+    return count == 0 ? 0 : std::bit_ceil(std::max(kMinSlots, count + count / 3 + 1));
+  }
+
+  // Fibonacci hashing: the top bits of the product spread hashes that differ only in their high bits,
+  // such as the identity hash of integers.
+  std::uint32_t Tag(const K& key) const {
+    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(hash_(key)) * 0x9E3779B97F4A7C15ull) >> 32);
+  }
+  std::size_t HomeOf(std::uint32_t tag) const {
+    return static_cast<std::size_t>(tag) >> (32 - std::countr_zero(slots_.size()));
+  }
+
+  // Reads the index only: Find and the writers that meet a present key leave it as it is.
+  Place Probe(const K& key, std::uint32_t tag) const {
+    if (slots_.empty()) return {};
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = HomeOf(tag);; at = (at + 1) & mask) {
+      const Slot& slot = slots_[at];
+      if (slot.position == 0) return {0, static_cast<std::uint32_t>(at), tag, false};
+      if (slot.tag == tag && entries_[slot.position - 1].first == key) {
+        return {slot.position - 1, static_cast<std::uint32_t>(at), tag, true};
+      }
+    }
+  }
+
+  // Grows the index first when a new key would overfill it.
+  Place PlaceOf(const K& key) {
+    const std::uint32_t tag = Tag(key);
+    const Place place = Probe(key, tag);
+    if (place.found || SlotsFor(entries_.size() + 1) <= slots_.size()) return place;
+    if (entries_.size() >= kMaxEntries) throw std::length_error("An ordered map holds at most 2^31 entries.");
+    Rehash(SlotsFor(entries_.size() + 1));
+    return Probe(key, tag);
+  }
+
+  template <class Key>
+  void Append(const Place& place, Key&& key, V value) {
+    entries_.emplace_back(std::forward<Key>(key), std::move(value));
+    slots_[place.slot] = {place.tag, static_cast<std::uint32_t>(entries_.size())};
+  }
+
+  void Rehash(std::size_t slotCount) {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(slotCount, Slot{});
+    if (slotCount == 0) return;
+    const std::size_t mask = slotCount - 1;
+    const auto place = [&](std::uint32_t tag, std::size_t position) {
+      std::size_t at = HomeOf(tag);
+      while (slots_[at].position != 0) at = (at + 1) & mask;
+      slots_[at] = {tag, static_cast<std::uint32_t>(position + 1)};
+    };
+    for (const Slot& slot : old) {
+      if (slot.position != 0) place(slot.tag, slot.position - 1);
+    }
   }
 
   std::vector<Entry> entries_;
-  std::unordered_map<K, std::size_t, Hash> index_;
+  std::vector<Slot> slots_;  // empty, or a power of two of them
+  [[no_unique_address]] Hash hash_;
 };
 
 }  // namespace sys

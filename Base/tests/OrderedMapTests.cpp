@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +61,44 @@ TEST(OrderedMap, DuplicateKeyIsTheClassLibraryError) {
   byNumber.Add(7, "seven");
   EXPECT_THROW(byNumber.Add(7, "again"), sys::ArgumentException);
   EXPECT_EQ(byNumber.Find(8), nullptr);
+}
+
+TEST(OrderedMap, FindsEveryKeyAsItGrowsAndAfterRemovals) {
+  // Keys that differ only in their high bits, as the identity hash of integers gives them.
+  sys::OrderedMap<int, int> map;
+  for (int i = 0; i < 2000; ++i) map.Add(i << 12, i);
+  for (int i = 0; i < 2000; i += 2) EXPECT_TRUE(map.Remove(i << 12));
+  map.Set(3 << 12, -3);
+  ASSERT_EQ(map.Size(), 1000u);
+  for (int i = 0; i < 2000; ++i) {
+    const int* value = map.Find(i << 12);
+    if (i % 2 == 0) {
+      EXPECT_EQ(value, nullptr) << i;
+    } else {
+      ASSERT_NE(value, nullptr) << i;
+      EXPECT_EQ(*value, i == 3 ? -3 : i);
+    }
+  }
+  EXPECT_EQ(map.begin()->first, 1 << 12);
+  EXPECT_EQ(std::prev(map.end())->first, 1999 << 12);
+}
+
+TEST(OrderedMap, ACopyAndAMovedFromMapKeepTheirOwnIndex) {
+  sys::OrderedMap<std::string, int> original;
+  for (int i = 0; i < 20; ++i) original.Add("key" + std::to_string(i), i);
+  sys::OrderedMap<std::string, int> copy = original;
+  copy.Set("key3", -3);
+  copy.Add("extra", 99);
+  EXPECT_EQ(*original.Find("key3"), 3);
+  EXPECT_FALSE(original.Contains("extra"));
+
+  sys::OrderedMap<std::string, int> moved = std::move(original);
+  EXPECT_EQ(*moved.Find("key19"), 19);
+  original.Clear();  // a moved-from map is cleared before reuse
+  original.Add("key19", 0);
+  EXPECT_EQ(*original.Find("key19"), 0);
+  EXPECT_EQ(copy.Size(), 21u);
+  EXPECT_EQ(*copy.Find("extra"), 99);
 }
 
 }  // namespace

@@ -85,8 +85,8 @@ std::optional<std::string> InMemoryStringLookup::GetBestVariation(const std::str
       }
     }
     for (const LocVariationEntry& variation : *string->Variations) {
-      static const std::vector<std::int32_t> kNoEntries;
-      const std::vector<std::int32_t>& offered = variation.Attributes ? *variation.Attributes : kNoEntries;
+      static const LocWords kNoEntries;
+      const LocWords& offered = variation.Attributes ? *variation.Attributes : kNoEntries;
       if (offered.size() != request.size()) continue;
       std::int32_t distance = 0;
       bool matches = true;

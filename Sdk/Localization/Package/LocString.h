@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "Base/OrderedMap.h"
+#include "Sdk/Localization/Package/LocWords.h"
 
 namespace Qalvi::Content::QLocalization {
 
 struct LocVariationEntry {
   // One word per entry of the request it answers; absent counts as no entries.
-  std::optional<std::vector<std::int32_t>> Attributes;
+  std::optional<LocWords> Attributes;
   std::int32_t StringValue = 0;
 
   friend bool operator==(const LocVariationEntry&, const LocVariationEntry&) = default;
@@ -25,7 +26,7 @@ struct LocString {
   std::int32_t Value = 0;
   std::int32_t Attributes = 0;
   // Entry i: what the text requires of replacement slot {i}.
-  std::optional<std::vector<std::int32_t>> ReplacementAttributes;
+  std::optional<LocWords> ReplacementAttributes;
   std::optional<std::vector<LocVariationEntry>> Variations;
   // Names of the numbered slots, for callers that pass replacements by name.
   std::optional<sys::OrderedMap<std::string, std::int32_t>> NamedParameters;

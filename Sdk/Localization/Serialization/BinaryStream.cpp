@@ -1,6 +1,7 @@
 #include "Sdk/Localization/Serialization/BinaryStream.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "Base/Exception.h"
@@ -35,7 +36,24 @@ std::optional<std::uint64_t> MeasureRemaining(std::streambuf& buffer) {
 BinaryReader::BinaryReader(std::istream& stream)
     : buffer_(BufferOf(stream)), remainingAtStart_(MeasureRemaining(buffer_)) {}
 
+BinaryReader::~BinaryReader() {
+  if (at_ != end_) buffer_.pubseekoff(-static_cast<std::streamoff>(end_ - at_), std::ios_base::cur, std::ios_base::in);
+}
+
 void BinaryReader::ThrowEndOfStream() { throw Core::Util::EndOfStreamException(); }
+
+void BinaryReader::Refill() {
+  consumedBeforeWindow_ += static_cast<std::uint64_t>(end_ - window_.data());
+  at_ = end_ = window_.data();
+  // A stream that grew since it was measured still gives its further bytes, one at a time.
+  std::size_t wanted = 1;
+  if (const auto remaining = RemainingBytes()) {
+    wanted = static_cast<std::size_t>(std::clamp<std::uint64_t>(*remaining, 1, kWindow));
+  }
+  const auto got = buffer_.sgetn(reinterpret_cast<char*>(window_.data()), static_cast<std::streamsize>(wanted));
+  if (got <= 0) ThrowEndOfStream();
+  end_ = window_.data() + got;
+}
 
 std::vector<std::uint8_t> BinaryReader::ReadBytes(std::size_t count) {
   std::vector<std::uint8_t> bytes;
@@ -45,6 +63,16 @@ std::vector<std::uint8_t> BinaryReader::ReadBytes(std::size_t count) {
 
 template <class Bytes>
 void BinaryReader::Append(Bytes& bytes, std::size_t count) {
+  // The bytes taken ahead come first.
+  const std::size_t ahead = std::min(count, static_cast<std::size_t>(end_ - at_));
+  if (ahead != 0) {
+    const std::size_t before = bytes.size();
+    bytes.resize(before + ahead);
+    std::memcpy(bytes.data() + before, at_, ahead);
+    at_ += ahead;
+    count -= ahead;
+    if (count == 0) return;
+  }
   const std::size_t end = bytes.size() + count;
   // A stream that tells its size bounds the room at once by the bytes it still holds.
   if (const auto remaining = RemainingBytes(); remaining && count > kReadChunk) {
@@ -57,7 +85,7 @@ void BinaryReader::Append(Bytes& bytes, std::size_t count) {
     const auto got = buffer_.sgetn(reinterpret_cast<char*>(bytes.data() + before), static_cast<std::streamsize>(piece));
     const auto taken = got > 0 ? static_cast<std::size_t>(got) : 0;
     bytes.resize(before + taken);
-    consumed_ += taken;
+    consumedBeforeWindow_ += taken;
     if (taken < piece) break;
   }
 }

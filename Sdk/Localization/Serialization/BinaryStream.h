@@ -4,8 +4,12 @@
 // must outlive them) and never close it.
 //
 // The reader trusts no count it reads: blocks are read as they arrive, so a count beyond the stream
-// costs no memory it does not hold, and running out of bytes raises EndOfStreamException.
+// costs no memory it does not hold, and running out of bytes raises EndOfStreamException. From a
+// stream that can seek, it takes small records a window at a time and, when it is destroyed, gives
+// back what it took ahead, so the stream stands just after the last byte read; from any other stream
+// it takes each byte as it is read.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <istream>
@@ -23,13 +27,12 @@ class BinaryReader {
   explicit BinaryReader(std::istream& stream);
   BinaryReader(const BinaryReader&) = delete;
   BinaryReader& operator=(const BinaryReader&) = delete;
+  ~BinaryReader();
 
   // EndOfStreamException when the stream has ended. Inline: packages are read a byte at a time.
   std::uint8_t ReadByte() {
-    const auto value = buffer_.sbumpc();
-    if (value == std::streambuf::traits_type::eof()) [[unlikely]] ThrowEndOfStream();
-    ++consumed_;
-    return static_cast<std::uint8_t>(value);
+    if (at_ == end_) [[unlikely]] Refill();
+    return *at_++;
   }
   // Up to `count` bytes, fewer when the stream ends first.
   std::vector<std::uint8_t> ReadBytes(std::size_t count);
@@ -41,11 +44,18 @@ class BinaryReader {
   // The bytes left, when the stream can tell (it can seek); none otherwise.
   std::optional<std::uint64_t> RemainingBytes() const {
     if (!remainingAtStart_) return std::nullopt;
-    return consumed_ < *remainingAtStart_ ? *remainingAtStart_ - consumed_ : 0;
+    const std::uint64_t consumed = Consumed();
+    return consumed < *remainingAtStart_ ? *remainingAtStart_ - consumed : 0;
   }
 
  private:
+  static constexpr std::size_t kWindow = 4096;
+
   [[noreturn]] static void ThrowEndOfStream();
+  // Takes the next window from the stream: as much as it holds up to kWindow when it can seek, else
+  // one byte. EndOfStreamException when nothing is left.
+  void Refill();
+  std::uint64_t Consumed() const { return consumedBeforeWindow_ + static_cast<std::uint64_t>(at_ - window_.data()); }
 
   // Appends up to `count` bytes, in pieces, so memory grows only with bytes that arrived (or, from a
   // stream that tells its size, with bytes it holds).
@@ -54,7 +64,11 @@ class BinaryReader {
 
   std::streambuf& buffer_;
   std::optional<std::uint64_t> remainingAtStart_;
-  std::uint64_t consumed_ = 0;
+  // Bytes taken from the stream before the window, the window's own included once it is left.
+  std::uint64_t consumedBeforeWindow_ = 0;
+  std::array<std::uint8_t, kWindow> window_;
+  const std::uint8_t* at_ = window_.data();
+  const std::uint8_t* end_ = window_.data();
 };
 
 class BinaryWriter {

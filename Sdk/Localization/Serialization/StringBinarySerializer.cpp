@@ -41,7 +41,7 @@ void WriteCount(BinaryWriter& writer, std::size_t count) {
   VLQExtensions::WriteVLQ(writer, static_cast<std::int32_t>(count));
 }
 
-void WriteWords(BinaryWriter& writer, const std::optional<std::vector<std::int32_t>>& words) {
+void WriteWords(BinaryWriter& writer, const std::optional<LocWords>& words) {
   WriteCount(writer, words ? words->size() : 0);
   if (words) {
     for (const std::int32_t word : *words) VLQExtensions::WriteVLQ(writer, word);
@@ -49,20 +49,23 @@ void WriteWords(BinaryWriter& writer, const std::optional<std::vector<std::int32
 }
 
 // A count of 0 or less leaves the array absent.
-std::optional<std::vector<std::int32_t>> ReadWords(BinaryReader& reader) {
+void ReadWords(BinaryReader& reader, std::optional<LocWords>& words) {
   const std::int32_t count = ReadCount(reader);
-  if (count <= 0) return std::nullopt;
-  std::vector<std::int32_t> words;
-  words.reserve(RoomFor(reader, count, kMinIntegerBytes));
-  for (std::int32_t i = 0; i < count; ++i) words.push_back(VLQExtensions::ReadVLQInt32(reader));
-  return words;
+  if (count <= 0) return;
+  words.emplace().reserve(RoomFor(reader, count, kMinIntegerBytes));
+  for (std::int32_t i = 0; i < count; ++i) words->push_back(VLQExtensions::ReadVLQInt32(reader));
+}
+
+// The length of the block's part that ends in a 0 byte: every text offset must lie inside it.
+std::int64_t ReadableBytes(const std::vector<std::uint8_t>& block) {
+  const auto lastZero = std::find(block.rbegin(), block.rend(), std::uint8_t{0});
+  return lastZero == block.rend() ? 0 : static_cast<std::int64_t>(block.rend() - lastZero);
 }
 
 // Whether every text offset of the package leads to a 0 byte inside its block.
 std::optional<std::string> FindBadOffset(const LocPackage& package) {
   const std::vector<std::uint8_t>& block = *package.StringData;
-  const auto lastZero = std::find(block.rbegin(), block.rend(), std::uint8_t{0});
-  const std::int64_t readable = lastZero == block.rend() ? 0 : static_cast<std::int64_t>(block.rend() - lastZero);
+  const std::int64_t readable = ReadableBytes(block);
   const auto bad = [readable](std::int32_t offset) { return offset < 0 || offset >= readable; };
   for (const auto& [bundleName, bundle] : package.Bundles) {
     for (const auto& [key, string] : bundle.Strings) {
@@ -113,6 +116,7 @@ DeserializeResult StringBinarySerializer::Deserialize(std::istream* inputStream,
   }
   BinaryReader reader(*inputStream);
   auto package = std::make_shared<LocPackage>();
+  OffsetRange offsets;
   try {
     const std::int32_t version = VLQExtensions::ReadVLQInt32(reader);
     StorageProfiler::RegisterStorageInputTransfer({}, reader.RemainingBytes().value_or(0));
@@ -126,12 +130,14 @@ DeserializeResult StringBinarySerializer::Deserialize(std::istream* inputStream,
     package->Bundles.Reserve(RoomFor(reader, bundleCount, kMinBundleBytes));
     for (std::int32_t i = 0; i < bundleCount; ++i) {
       std::string name = reader.ReadString();
-      package->Bundles.Set(std::move(name), ReadLocBundle(reader));
+      package->Bundles.Set(std::move(name), ReadLocBundle(reader, offsets));
     }
   } catch (const MalformedPackageException& malformed) {
     return DeserializeResult::Error(DeserializationError::InvalidFormat, malformed.Message());
   }
-  if (auto badOffset = FindBadOffset(*package)) {
+  // Only offsets outside the block ask which string holds the first of them; a string replaced by a
+  // later one of its key may have held them.
+  if (auto badOffset = offsets.Outside(ReadableBytes(*package->StringData)) ? FindBadOffset(*package) : std::nullopt) {
     return DeserializeResult::Error(DeserializationError::InvalidFormat, std::move(*badOffset));
   }
   if (!locPackage) return DeserializeResult::Success(std::move(package));
@@ -170,25 +176,41 @@ void StringBinarySerializer::WriteVariationEntry(BinaryWriter& writer, const Loc
 }
 
 LocBundle StringBinarySerializer::ReadLocBundle(BinaryReader& reader) {
+  OffsetRange offsets;
+  return ReadLocBundle(reader, offsets);
+}
+
+LocString StringBinarySerializer::ReadLocString(BinaryReader& reader) {
+  OffsetRange offsets;
+  return ReadLocString(reader, offsets);
+}
+
+LocVariationEntry StringBinarySerializer::ReadLocVariationEntry(BinaryReader& reader) {
+  OffsetRange offsets;
+  return ReadLocVariationEntry(reader, offsets);
+}
+
+LocBundle StringBinarySerializer::ReadLocBundle(BinaryReader& reader, OffsetRange& offsets) {
   LocBundle bundle;
   const std::int32_t count = ReadSize(reader, "string count");
   bundle.Strings.Reserve(RoomFor(reader, count, kMinStringBytes));
   for (std::int32_t i = 0; i < count; ++i) {
     std::string key = reader.ReadString();
-    bundle.Strings.Set(std::move(key), ReadLocString(reader));
+    bundle.Strings.Set(std::move(key), ReadLocString(reader, offsets));
   }
   return bundle;
 }
 
-LocString StringBinarySerializer::ReadLocString(BinaryReader& reader) {
+LocString StringBinarySerializer::ReadLocString(BinaryReader& reader, OffsetRange& offsets) {
   LocString string;
   string.Value = VLQExtensions::ReadVLQInt32(reader);
+  offsets.Add(string.Value);
   string.Attributes = VLQExtensions::ReadVLQInt32(reader);
-  string.ReplacementAttributes = ReadWords(reader);
+  ReadWords(reader, string.ReplacementAttributes);
   if (const std::int32_t count = ReadCount(reader); count > 0) {
     string.Variations.emplace();
     string.Variations->reserve(RoomFor(reader, count, kMinVariationBytes));
-    for (std::int32_t i = 0; i < count; ++i) string.Variations->push_back(ReadLocVariationEntry(reader));
+    for (std::int32_t i = 0; i < count; ++i) string.Variations->push_back(ReadLocVariationEntry(reader, offsets));
   }
   if (const std::int32_t count = ReadCount(reader); count > 0) {
     string.NamedParameters.emplace();
@@ -201,10 +223,11 @@ LocString StringBinarySerializer::ReadLocString(BinaryReader& reader) {
   return string;
 }
 
-LocVariationEntry StringBinarySerializer::ReadLocVariationEntry(BinaryReader& reader) {
+LocVariationEntry StringBinarySerializer::ReadLocVariationEntry(BinaryReader& reader, OffsetRange& offsets) {
   LocVariationEntry entry;
-  entry.Attributes = ReadWords(reader);
+  ReadWords(reader, entry.Attributes);
   entry.StringValue = VLQExtensions::ReadVLQInt32(reader);
+  offsets.Add(entry.StringValue);
   return entry;
 }
 

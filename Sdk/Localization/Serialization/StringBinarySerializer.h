@@ -14,7 +14,9 @@
 // raise EndOfStreamException, an integer beyond 32 bits OverflowException and a malformed text
 // length FormatException; in every failure a package given for merging is left as it was. Stateless.
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "Base/Exception.h"
 #include "Sdk/Localization/Serialization/BinaryStream.h"
@@ -46,6 +48,23 @@ class StringBinarySerializer final : public IStringPackageSerializer {
   static LocBundle ReadLocBundle(BinaryReader& reader);
   static LocString ReadLocString(BinaryReader& reader);
   static LocVariationEntry ReadLocVariationEntry(BinaryReader& reader);
+
+ private:
+  // The lowest and highest text offsets read, so that a package whose offsets all lie inside its block
+  // needs no second walk over its strings.
+  struct OffsetRange {
+    std::int32_t lowest = std::numeric_limits<std::int32_t>::max();
+    std::int32_t highest = std::numeric_limits<std::int32_t>::min();
+    void Add(std::int32_t offset) {
+      lowest = std::min(lowest, offset);
+      highest = std::max(highest, offset);
+    }
+    // Whether an offset read lies outside the first `readable` bytes; none read lies nowhere.
+    bool Outside(std::int64_t readable) const { return lowest < 0 || highest >= readable; }
+  };
+  static LocBundle ReadLocBundle(BinaryReader& reader, OffsetRange& offsets);
+  static LocString ReadLocString(BinaryReader& reader, OffsetRange& offsets);
+  static LocVariationEntry ReadLocVariationEntry(BinaryReader& reader, OffsetRange& offsets);
 };
 
 }  // namespace Qalvi::Content::QLocalization

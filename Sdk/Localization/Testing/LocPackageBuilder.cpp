@@ -8,9 +8,9 @@ namespace Qalvi::Content::QLocalization::Testing {
 
 namespace {
 
-std::optional<std::vector<std::int32_t>> WordsOf(const std::optional<std::vector<LocStringAttributes>>& attributes) {
+std::optional<LocWords> WordsOf(const std::optional<std::vector<LocStringAttributes>>& attributes) {
   if (!attributes) return std::nullopt;
-  std::vector<std::int32_t> words;
+  LocWords words;
   for (const LocStringAttributes& attribute : *attributes) words.push_back(attribute.Value());
   return words;
 }

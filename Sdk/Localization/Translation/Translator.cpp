@@ -53,8 +53,9 @@ Translator::Translator(std::shared_ptr<const TranslatorSettings> translatorSetti
 LocaleHandle Translator::CurrentLocale() const { return translatorSettings_->LocaleSelector()->CurrentLocale(); }
 
 Translator::LocalizerMap* Translator::MapOf(const QLocalization::Locale& locale) {
+  // The selector hands out the same locale objects: most lookups end at the first comparison of addresses.
   const auto found = std::find_if(localizers_.begin(), localizers_.end(),
-                                  [&](const auto& entry) { return *entry.first == locale; });
+                                  [&](const auto& entry) { return entry.first.get() == &locale || *entry.first == locale; });
   return found == localizers_.end() ? nullptr : &found->second;
 }
 

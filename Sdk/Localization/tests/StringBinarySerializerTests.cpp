@@ -173,6 +173,11 @@ TEST(StringBinarySerializer, MalformedRecordsFailAsInvalidFormatOrRaise) {
   const DeserializeResult absent = Read(header + mainBundle + Bytes("01") + keyA + Bytes("00 00 41 41 41"));
   ASSERT_TRUE(absent.IsSuccessful()) << absent.ToString();
   EXPECT_FALSE(absent.SuccessValue()->Bundles.Find("Main")->Strings.Find("a")->Variations.has_value());
+  // Only the strings the package keeps are judged: a bad offset replaced by a later string of its key is gone.
+  const DeserializeResult replaced =
+      Read(header + mainBundle + Bytes("02") + keyA + Bytes("03 00 00 00 00") + keyA + Bytes("02 00 00 00 00"));
+  ASSERT_TRUE(replaced.IsSuccessful()) << replaced.ToString();
+  EXPECT_EQ(replaced.SuccessValue()->Bundles.Find("Main")->Strings.Find("a")->Value, 2);
 
   EXPECT_THROW(Read(header + Bytes("80 80 80 80 10")), sys::OverflowException);
   EXPECT_THROW(Read(header + Bytes("01 80 80 80 80 80 01")), sys::FormatException);

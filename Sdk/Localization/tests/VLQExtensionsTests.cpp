@@ -4,7 +4,10 @@
 #include <limits>
 #include <random>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Base/Exception.h"
 #include "Sdk/Core/FileSystem/IOExceptions.h"
@@ -124,6 +127,47 @@ TEST(VLQExtensions, NullableAndLengthPrefixedTexts) {
   // A length far beyond the stream costs no memory the stream does not hold: the text is cut short.
   EXPECT_THROW(ReadFrom(Bytes("FF FF FF FF 07 41"), [](BinaryReader& r) { return r.ReadString(); }),
                Core::Util::EndOfStreamException);
+}
+
+// A stream that cannot seek: the reader may take no byte ahead of what it reads.
+class ForwardOnlyBuffer : public std::streambuf {
+ public:
+  explicit ForwardOnlyBuffer(std::string bytes) : bytes_(std::move(bytes)) {
+    setg(bytes_.data(), bytes_.data(), bytes_.data() + bytes_.size());
+  }
+
+ private:
+  std::string bytes_;
+};
+
+TEST(BinaryReader, LeavesTheStreamJustAfterTheLastByteItRead) {
+  const std::string bytes = Bytes("A4 01 03 61 62 63 7F 2A");
+  std::istringstream seekable(bytes);
+  ForwardOnlyBuffer forwardOnly(bytes);
+  std::istream forwardOnlyStream(&forwardOnly);
+  for (std::istream* stream : {static_cast<std::istream*>(&seekable), &forwardOnlyStream}) {
+    {
+      BinaryReader reader(*stream);
+      EXPECT_EQ(VLQExtensions::ReadVLQInt32(reader), 100);
+      EXPECT_EQ(reader.ReadString(), "abc");
+      EXPECT_EQ(reader.ReadByte(), 0x7F);
+    }
+    EXPECT_EQ(stream->get(), 0x2A);
+    EXPECT_EQ(stream->get(), std::char_traits<char>::eof());
+  }
+  // Texts and blocks longer than what the reader takes at a time arrive whole.
+  const std::string longText(10000, 'q');
+  std::ostringstream written;
+  BinaryWriter writer(written);
+  writer.WriteString(longText);
+  writer.Write(std::uint8_t{5});
+  std::istringstream input(written.str());
+  BinaryReader reader(input);
+  EXPECT_EQ(reader.ReadString(), longText);
+  EXPECT_EQ(reader.RemainingBytes(), 1u);
+  EXPECT_EQ(reader.ReadBytes(4), std::vector<std::uint8_t>{5});
+  EXPECT_EQ(reader.RemainingBytes(), 0u);
+  EXPECT_THROW(reader.ReadByte(), Core::Util::EndOfStreamException);
 }
 
 }  // namespace
