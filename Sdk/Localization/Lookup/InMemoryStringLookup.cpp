@@ -85,7 +85,7 @@ std::optional<std::string> InMemoryStringLookup::GetBestVariation(const std::str
       }
     }
     for (const LocVariationEntry& variation : *string->Variations) {
-      static const LocWords kNoEntries;
+      static const LocWords kNoEntries{};
       const LocWords& offered = variation.Attributes ? *variation.Attributes : kNoEntries;
       if (offered.size() != request.size()) continue;
       std::int32_t distance = 0;
