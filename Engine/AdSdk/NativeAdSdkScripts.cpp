@@ -15,7 +15,7 @@
 namespace stavo {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 using Call = NativeAdSdkCall;
 
 constexpr std::string_view kMediator = "helium";
@@ -58,7 +58,7 @@ std::string HashText(const JavaValue& ad) { return std::to_string(NativeAdSdkSta
 
 bool IsLoaded(const JavaValue& ad) { return NativeAdSdkStandIn::AdField(ad, kLoaded) == "1"; }
 
-Json LoadedAdDetails(const JavaValue& ad) {
+OrderedJson LoadedAdDetails(const JavaValue& ad) {
   return {{"SlotName", NativeAdSdkStandIn::AdField(ad, kSlot)},
           {"SlotType", NativeAdSdkStandIn::AdField(ad, kKind)},
           {"CreativeType", kCreativeType},
@@ -73,8 +73,8 @@ Json LoadedAdDetails(const JavaValue& ad) {
 }
 
 // An ad event in the JSON form; `members` are added after the hash.
-std::string AdJson(const JavaValue& ad, Json members = Json::object()) {
-  Json message{{"objectHashCode", HashText(ad)}};
+std::string AdJson(const JavaValue& ad, OrderedJson members = OrderedJson::object()) {
+  OrderedJson message{{"objectHashCode", HashText(ad)}};
   message.update(members);
   return message.dump();
 }
@@ -120,7 +120,7 @@ NativeAdSdkStandIn::Script LoadedFlag() {
   return [](NativeAdSdkStandIn&, const Call& call) -> JavaValue { return IsLoaded(Arg(call, 0)); };
 }
 
-Json ImpressionDetails(const JavaValue& ad) {
+OrderedJson ImpressionDetails(const JavaValue& ad) {
   return {{"impressionId", NativeAdSdkStandIn::AdField(ad, kImpression)},
           {"slotName", NativeAdSdkStandIn::AdField(ad, kSlot)},
           {"slotType", NativeAdSdkStandIn::AdField(ad, kKind)},
@@ -194,8 +194,8 @@ void InstallSession(NativeAdSdkStandIn& sdk) {
 
 void InstallQueries(NativeAdSdkStandIn& sdk) {
   sdk.Answer("getPrivacyPolicy",
-             Json{{"gdprConsent", false}, {"isSubjectToGDPR", false}, {"ccpaConsent", true}, {"timestamp", 0}}.dump());
-  sdk.Answer("getAdsNetworkInfo", Json{{"mediator", kMediator},
+             OrderedJson{{"gdprConsent", false}, {"isSubjectToGDPR", false}, {"ccpaConsent", true}, {"timestamp", 0}}.dump());
+  sdk.Answer("getAdsNetworkInfo", OrderedJson{{"mediator", kMediator},
                                        {"initializationDuration", "0"},
                                        {"networks", "stand-in:1.0"},
                                        {"ulmAssignments", ""}}
@@ -208,7 +208,7 @@ void InstallQueries(NativeAdSdkStandIn& sdk) {
     return static_cast<std::int32_t>(Engine::Exists() ? Engine::Current().GetScreen().width : 0);
   });
   sdk.OnCall("convertAdWidthAndHeightInDpToPixels", [](NativeAdSdkStandIn&, const Call& call) -> JavaValue {
-    return Json{{"Width", DpToPixels(IntArg(call, 1))}, {"Height", DpToPixels(IntArg(call, 2))}}.dump();
+    return OrderedJson{{"Width", DpToPixels(IntArg(call, 1))}, {"Height", DpToPixels(IntArg(call, 2))}}.dump();
   });
 }
 
@@ -298,7 +298,7 @@ void InstallInterstitialAndPrestitial(NativeAdSdkStandIn& sdk) {
   sdk.OnCall("isInterstitialAdAvailable", LoadedFlag());
   sdk.OnCall("showInterstitialAd", [](NativeAdSdkStandIn& self, const Call& call) -> JavaValue {
     const JavaValue& ad = Arg(call, 0);
-    const Json surface{{"surfaceName", TextArg(call, 1)}};
+    const OrderedJson surface{{"surfaceName", TextArg(call, 1)}};
     if (!Consume(self, ad, TextArg(call, 1))) {
       self.Post("OnInterstitialAdFailedToDisplay", AdJson(ad, surface));
       return {};
@@ -354,7 +354,7 @@ void InstallRewarded(NativeAdSdkStandIn& sdk) {
     }
     self.Post("OnRewardedAdDisplayed", Colon({HashText(ad), surface, impression}));
     const std::string dismissed = Colon({HashText(ad), "1", surface, impression});
-    const std::string credit = Json{{"impressionId", impression},
+    const std::string credit = OrderedJson{{"impressionId", impression},
                                     {"slotName", NativeAdSdkStandIn::AdField(ad, kSlot)},
                                     {"surfaceName", surface},
                                     {"providerPayload", "stand-in-payload"},
@@ -373,11 +373,11 @@ void InstallRewarded(NativeAdSdkStandIn& sdk) {
     const std::string impression = TextArg(call, 1);
     if (const auto& failure = self.ValidationFailure()) {
       self.Post("OnValidationFailure",
-                Json{{"impressionId", impression}, {"errorCode", failure->first}, {"errorMsg", failure->second}}.dump());
+                OrderedJson{{"impressionId", impression}, {"errorCode", failure->first}, {"errorMsg", failure->second}}.dump());
       return {};
     }
     self.Post("OnValidationSuccess",
-              Json{{"impressionId", impression},
+              OrderedJson{{"impressionId", impression},
                    {"reward",
                     {{"type", "coins"}, {"value", "1"}, {"validity", "stand-in"}, {"validitySignature", "stand-in-signature"}}}}
                   .dump());
@@ -397,7 +397,7 @@ void InstallCustomContent(NativeAdSdkStandIn& sdk) {
                 self.GetSettings().fillDelaySeconds);
       return {};
     }
-    const std::string item = "1:" + slot + ":" + sys::ToBase64(Json{{"title", "Stand-in content"}}.dump());
+    const std::string item = "1:" + slot + ":" + sys::ToBase64(OrderedJson{{"title", "Stand-in content"}}.dump());
     self.Post("OnCustomContentLoaded", HashText(loader) + "|" + slot + "|" + item, self.GetSettings().fillDelaySeconds);
     return {};
   });

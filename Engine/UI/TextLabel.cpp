@@ -12,7 +12,7 @@
 namespace stavo {
 namespace {
 
-constexpr float kUnbounded = 1e7f;
+constexpr float kUnboundedExtent = 1e7f;
 
 bool SameArea(const ScreenRect& a, const ScreenRect& b) {
   return a.min.x == b.min.x && a.min.y == b.min.y && a.max.x == b.max.x && a.max.y == b.max.y;
@@ -109,7 +109,7 @@ float TextLabel::preferredWidth() const {
   TextStyle style = style_;
   style.wrap = false;
   style.overflow = TextOverflow::Overflow;
-  return LayOutText(parsed_, style, {{0, 0}, {kUnbounded, kUnbounded}}, 1).width;
+  return LayOutText(parsed_, style, {{0, 0}, {kUnboundedExtent, kUnboundedExtent}}, 1).width;
 }
 
 float TextLabel::preferredHeight() const {
@@ -117,8 +117,8 @@ float TextLabel::preferredHeight() const {
   TextStyle style = style_;
   style.overflow = TextOverflow::Overflow;
   const auto rect = GetSceneObject().GetComponent<RectTransform>();
-  const float width = rect ? rect->size().x : kUnbounded;
-  return LayOutText(parsed_, style, {{0, 0}, {width, kUnbounded}}, 1).height;
+  const float width = rect ? rect->size().x : kUnboundedExtent;
+  return LayOutText(parsed_, style, {{0, 0}, {width, kUnboundedExtent}}, 1).height;
 }
 
 int TextLabel::FindIntersectingLink(Vector2 screenPoint) const {

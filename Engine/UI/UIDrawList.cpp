@@ -34,7 +34,7 @@ struct Layer {
   Inherited inherited;
 };
 
-constexpr float kUnbounded = std::numeric_limits<float>::max();
+constexpr float kUnboundedClip = std::numeric_limits<float>::max();
 
 ScreenRect ScreenBounds() {
   return {{0, 0}, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
@@ -69,7 +69,7 @@ const Camera* DrawerOf(const Canvas& canvas) {
 Inherited InheritedAt(const Transform& transform, float scale) {
   Inherited inherited;
   inherited.parentRect = ScreenBounds();
-  inherited.clip = {{-kUnbounded, -kUnbounded}, {kUnbounded, kUnbounded}};
+  inherited.clip = {{-kUnboundedClip, -kUnboundedClip}, {kUnboundedClip, kUnboundedClip}};
   inherited.scale = scale;
   for (const Transform* at = transform.Parent(); at != nullptr; at = at->Parent()) {
     const SceneObject& object = at->GetSceneObject();

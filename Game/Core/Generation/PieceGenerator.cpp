@@ -25,7 +25,7 @@ constexpr const char* DoublePieceKey = "doublePiece";
 // The stored map's key of each kind ONE … SEVEN, in kind order.
 constexpr std::array<const char*, 7> KindKeys = {"One", "Two", "Three", "Four", "Five", "Six", "M"};
 
-Logger& Log() { return Logger::Factory::Create<PieceGenerator>(); }
+Logger& PieceGeneratorLog() { return Logger::Factory::Create<PieceGenerator>(); }
 
 std::int64_t TotalWeight(const sys::OrderedMap<std::int32_t, std::int32_t>& weights) {
   std::int64_t total = 0;
@@ -116,7 +116,7 @@ void PieceGenerator::LoadFromFile() {
   try {
     map = Shell::Json::Deserialize<WeightMap>(*stored);
   } catch (const std::exception& error) {
-    Log().Warn("The stored piece weights are unreadable and stay unused: {0}", std::string(error.what()));
+    PieceGeneratorLog().Warn("The stored piece weights are unreadable and stay unused: {0}", std::string(error.what()));
     return;
   }
   UpdateWithDictionary(map, false);
@@ -153,7 +153,7 @@ std::optional<std::string> PieceGenerator::Invalid(const WeightMap& map) const {
 
 bool PieceGenerator::UpdateWithDictionary(const WeightMap& map, bool shouldPersist) {
   if (const std::optional<std::string> reason = Invalid(map)) {
-    Log().Warn("Piece weights refused, the previous ones stay: {0}.", *reason);
+    PieceGeneratorLog().Warn("Piece weights refused, the previous ones stay: {0}.", *reason);
     return false;
   }
   singleWeight_ = map.at(SinglePieceKey);
@@ -224,7 +224,7 @@ stavo::Ref<IPiece> PieceGenerator::Generate() {
 stavo::Ref<IPiece> PieceGenerator::Generate(const BlockTypePool& typePool, PieceType pieceType, bool ignoreWeights) {
   const std::size_t needed = pieceType == PieceType::SINGLE ? 1 : 2;
   if (typePool && typePool->size() < needed) {
-    Log().Warn("Not enough types in pool: {0}", static_cast<std::int32_t>(typePool->size()));
+    PieceGeneratorLog().Warn("Not enough types in pool: {0}", static_cast<std::int32_t>(typePool->size()));
     return nullptr;
   }
   stavo::Ref<IPiece> piece = NewPiece();

@@ -14,7 +14,7 @@ namespace {
 using TovelGames::Framework::Core::Logging::Logger;
 using TovelGames::Framework::Services::Persistence::IPersistencyService;
 
-Logger& Log() {
+Logger& LevelStoreLog() {
   static Logger& logger = Logger::Factory::Create<LevelStore>();
   return logger;
 }
@@ -31,7 +31,7 @@ std::optional<LevelUpInfo> ReadPendingLevelUp(IPersistencyService& db) {
   try {
     return LevelUpInfo::FromJson(*text);
   } catch (const sys::FormatException& error) {
-    Log().Error("Dropping the unreadable pending level-up: {0}", error.Message());
+    LevelStoreLog().Error("Dropping the unreadable pending level-up: {0}", error.Message());
     return std::nullopt;
   }
 }

@@ -43,7 +43,7 @@ void LevelsMenu::RebuildButtons() {
   for (std::int32_t i = 0; i < count; ++i) {
     const stavo::Ref<stavo::SceneObject> instance = LevelButton->Instantiate(content->GetWorld(), {}, {});
     Shell::MenuSystem::MenuUtils::AddChild(*content, *instance);
-    if (const auto button = instance->GetComponent<Game::LevelButton>()) {
+    if (const auto button = instance->GetComponent<Plovix::Game::LevelButton>()) {
       button->Init(i >= unlocked, i + 1, [self] {
         if (LevelsMenu* panel = self.Get()) panel->OnClose();
       });

@@ -17,7 +17,7 @@ namespace Plovix::Shell {
 namespace {
 
 using ::testing::ElementsAre;
-using Store = TovelGames::Framework::Services::Store::StoreError;
+using StoreError = TovelGames::Framework::Services::Store::StoreError;
 
 TEST(StarterPackPopUpModelTest, TheUndiscountedPriceKeepsTheStoresSymbolsAroundIt) {
   struct Case {
@@ -118,7 +118,7 @@ TEST_F(StarterPackPopUpTest, ABoughtPackIsCommittedReportedAndClosesThePopup) {
 TEST_F(StarterPackPopUpTest, ACancelledPurchaseLeavesThePopupOpen) {
   Present();
   purchase_->OnBuyStarterPack();
-  services_.store->Fail(Store::PURCHASE_CANCELLED);
+  services_.store->Fail(StoreError::PURCHASE_CANCELLED);
   Host().RunFrames(30);
   EXPECT_EQ(manager_->activeMenu().Get(), static_cast<MenuSystem::Menu*>(popup_.Get()));
   EXPECT_THAT(StarterPackTypes(), ElementsAre("mainMenu", "startStore", "fail"));

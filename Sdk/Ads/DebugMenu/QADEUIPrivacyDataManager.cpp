@@ -8,12 +8,6 @@
 namespace Qalvi::QADE::DebugMenu {
 namespace {
 
-constexpr float kToastSeconds = 3.0f;
-
-void ToastPrivacy(std::string message) {
-  if (auto toasts = UIToastManager::Instance()) toasts->Toast(std::move(message), kToastSeconds);
-}
-
 // No policy (no runner yet) shows nothing.
 void ShowFlag(const stavo::Ref<stavo::InputField>& field, std::optional<bool> flag) {
   if (field) field->SetText(flag ? (*flag ? "True" : "False") : "");
@@ -30,7 +24,7 @@ QADEUIPrivacyDataManager::QADEUIPrivacyDataManager(Fields fields, PrivacyDataPan
     : fields_(std::move(fields)),
       privacyDataPanel_(std::move(privacyDataPanel)),
       onConsentDialogDismissed_([](const std::optional<std::string>& reason) {
-        if (reason && !sys::IsEmptyOrWhiteSpace(*reason)) ToastPrivacy("Failed to show consent dialog: " + *reason);
+        if (reason && !sys::IsEmptyOrWhiteSpace(*reason)) UIToastManager::Notice("Failed to show consent dialog: " + *reason);
       }) {}
 
 bool QADEUIPrivacyDataManager::IsCmpPassiveModeEnabled() {
@@ -60,7 +54,7 @@ void QADEUIPrivacyDataManager::OnShowConsentSettingsDialog() {
 
 void QADEUIPrivacyDataManager::OnSignalReadyToCollectConsent() {
   if (auto facade = QADEManager::Instance()) facade->ReadyToCollectConsent();
-  ToastPrivacy("Signalled the CMP to collect consent");
+  UIToastManager::Notice("Signalled the CMP to collect consent");
 }
 
 void QADEUIPrivacyDataManager::OnConsentManagementPassiveModeToggled() {
@@ -73,9 +67,9 @@ void QADEUIPrivacyDataManager::OnSignalReadyToApplyConsent() {
   const auto facade = QADEManager::Instance();
   if (facade && ContextInPassiveMode(*facade)) {
     facade->ReadyToApplyConsent();
-    ToastPrivacy("Signalled the CMP to apply consent");
+    UIToastManager::Notice("Signalled the CMP to apply consent");
   } else {
-    ToastPrivacy("Consent can only be applied imperatively when CMP Passive Mode is enabled");
+    UIToastManager::Notice("Consent can only be applied imperatively when CMP Passive Mode is enabled");
   }
 }
 
@@ -83,9 +77,9 @@ void QADEUIPrivacyDataManager::OnSignalNotSubjectToGdpr() {
   const auto facade = QADEManager::Instance();
   if (facade && ContextInPassiveMode(*facade)) {
     facade->SignalNotSubjectToGdpr();
-    ToastPrivacy("Signalled the CMP that the player is not subject to GDPR");
+    UIToastManager::Notice("Signalled the CMP that the player is not subject to GDPR");
   } else {
-    ToastPrivacy("Signalling the CMP that the player is not subject to GDPR can only be done when CMP Passive Mode is enabled");
+    UIToastManager::Notice("Signalling the CMP that the player is not subject to GDPR can only be done when CMP Passive Mode is enabled");
   }
 }
 

@@ -26,7 +26,6 @@ constexpr std::array kMediators{Mediator::gam, Mediator::chartboost, Mediator::a
 
 constexpr std::string_view kDefaultEnvironment = "production";
 constexpr std::string_view kDefaultMediator = "gam";
-constexpr float kToastSeconds = 3.0f;
 
 std::vector<std::string> EnvironmentOptions() { return {kEnvironmentNames.begin(), kEnvironmentNames.end()}; }
 
@@ -58,10 +57,6 @@ bool StoredSwitch(std::string_view key, bool defaultOn) { return stavo::Valstash
 void StoreSwitch(std::string_view key, bool isOn) {
   stavo::Valstash::SetInt(key, isOn ? 1 : 0);
   stavo::Valstash::Save();
-}
-
-void ToastSetting(std::string message) {
-  if (auto toasts = UIToastManager::Instance()) toasts->Toast(std::move(message), kToastSeconds);
 }
 
 // The facade takes the mediator's number as its own enumeration's: chartboost (1) reaches it as helium.
@@ -187,7 +182,7 @@ void QADEUISettingsManager::OnSettingsEnvironmentSelected(const stavo::Dropdown&
   if (auto facade = QADEManager::Instance()) {
     if (const auto environment = EnvironmentFromString(text)) facade->SetEnvironment(*environment);
   }
-  ToastSetting("Environment changed to " + text);
+  UIToastManager::Notice("Environment changed to " + text);
 }
 
 void QADEUISettingsManager::OnMediatorSelected(const stavo::Dropdown& list) {
@@ -200,7 +195,7 @@ void QADEUISettingsManager::OnMediatorSelected(const stavo::Dropdown& list) {
   if (auto facade = QADEManager::Instance()) {
     if (const auto mediator = MediatorFromString(name)) facade->SetDefaultMediator(AsFacadeMediator(*mediator));
   }
-  ToastSetting("Mediator changed to " + name + ". Restart the app to use the new mediator.");
+  UIToastManager::Notice("Mediator changed to " + name + ". Restart the app to use the new mediator.");
 }
 
 void QADEUISettingsManager::OnSettingsBannerLocationSelected(const stavo::Dropdown& list) {

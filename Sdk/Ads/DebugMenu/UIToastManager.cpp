@@ -21,6 +21,10 @@ stavo::Ref<UIToastManager> UIToastManager::Instance() {
   return remembered;
 }
 
+void UIToastManager::Notice(std::string message) {
+  if (auto toasts = Instance()) toasts->Toast(std::move(message), 3.0f);
+}
+
 bool UIToastManager::Toast(std::string message, float time) {
   messages_.push_back({std::move(message), time});
   if (isToasting_ || !GetSceneObject().ActiveInHierarchy()) return false;

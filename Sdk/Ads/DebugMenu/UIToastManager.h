@@ -26,6 +26,8 @@ class UIToastManager final : public stavo::Component {
 
   // The remembered manager; when there is none (or it was destroyed), the first active one in the scene.
   static stavo::Ref<UIToastManager> Instance();
+  // The debug menu's notices: three seconds each on the instance; nothing when there is none.
+  static void Notice(std::string message);
 
   UIToastManager(stavo::Ref<stavo::SceneObject> panel, stavo::Ref<stavo::TextLabel> messageLabel)
       : panel_(std::move(panel)), messageLabel_(std::move(messageLabel)) {}

@@ -11,7 +11,7 @@ namespace Qalvi::QADE {
 
 namespace {
 
-void ReceiveNativeMessage(const std::optional<std::string>& message, std::int32_t type) {
+void ReceiveContainerMessage(const std::optional<std::string>& message, std::int32_t type) {
   InterstitialAdContainer::RaiseEventForNativeMessage(message, static_cast<AdContainerNativeMessageType>(type));
 }
 
@@ -24,7 +24,7 @@ std::shared_ptr<InterstitialAdContainer> InterstitialAdContainer::Create(
     std::weak_ptr<IInterstitialAdContainerDelegate> adDelegate) {
   // Messages can only concern a container once one exists.
   static const bool routed =
-      (StavoQadeNativeMessageRoutes::Install(StavoQadeMessageRoute::Container, &ReceiveNativeMessage), true);
+      (StavoQadeNativeMessageRoutes::Install(StavoQadeMessageRoute::Container, &ReceiveContainerMessage), true);
   static_cast<void>(routed);
   std::shared_ptr<InterstitialAdContainer> container(new InterstitialAdContainer(std::move(adDelegate)));
   container->handle_ = StavoQadeNativeInterface::CreateInterstitialAdContainer();

@@ -12,7 +12,7 @@ namespace Qalvi::QADE {
 
 namespace {
 
-void ReceiveNativeMessage(const std::optional<std::string>& message, std::int32_t type) {
+void ReceiveDialogMessage(const std::optional<std::string>& message, std::int32_t type) {
   PlatformConfirmationDialog::RaiseEventForNativeMessage(message,
                                                          static_cast<ConfirmationDialogNativeMessageType>(type));
 }
@@ -29,7 +29,7 @@ std::shared_ptr<PlatformConfirmationDialog> PlatformConfirmationDialog::Create(c
                                                                                Action negativeAction) {
   // Messages can only concern a dialog once one exists.
   static const bool routed =
-      (StavoQadeNativeMessageRoutes::Install(StavoQadeMessageRoute::Dialog, &ReceiveNativeMessage), true);
+      (StavoQadeNativeMessageRoutes::Install(StavoQadeMessageRoute::Dialog, &ReceiveDialogMessage), true);
   static_cast<void>(routed);
   std::shared_ptr<PlatformConfirmationDialog> dialog(
       new PlatformConfirmationDialog(std::move(positiveAction), std::move(negativeAction)));

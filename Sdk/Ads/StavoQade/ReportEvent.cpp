@@ -26,16 +26,12 @@ void AddId(Core::Util::LooseMap& fields, const std::string& key, std::int32_t va
   if (value != 0) fields.TryAdd(key, sys::Object(value));
 }
 
-std::int64_t UtcMilliseconds() {
-  return (sys::WallClock::UtcNowTicks() - sys::DateTime::UnixEpochTicks) / 10'000;
-}
-
 }  // namespace
 
 ReportEvent::ReportEvent(const std::string& type, Core::Util::LooseMapPtr customFields, const LineItem* lineItem) {
   if (!customFields) customFields = std::make_shared<Core::Util::LooseMap>();
   AddLineItemFieldsToEvent(customFields.get(), lineItem, true);
-  customFields->Add("timestamp", sys::Object(UtcMilliseconds()));
+  customFields->Add("timestamp", sys::Object(sys::DateTime::UtcNow().ToUnixMilliseconds()));
   customFields->Add("type", sys::Object(type));
   CustomFields = Core::JsonUtil::PlainJson::Serialize(sys::Object(customFields), false);
 }

@@ -1,9 +1,9 @@
 #include "Sdk/Ads/StavoQade/RewardGrantVerificationRequest.h"
 
-#include <chrono>
 #include <cstdint>
 #include <utility>
 
+#include "Base/DateTime.h"
 #include "Base/Invariant.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
 #include "Sdk/Ads/Engine/ClientParameters.h"
@@ -12,19 +12,13 @@ namespace Qalvi::QADE {
 
 namespace {
 
-AdEngineRequestParameters WithPath(AdEngineRequestParameters parameters) {
+AdEngineRequestParameters WithVerificationPath(AdEngineRequestParameters parameters) {
   parameters.Path = std::string(RewardGrantVerificationRequest::PATH);
   parameters.HttpMethod = "POST";
   return parameters;
 }
 
 sys::Object TextObject(const std::optional<std::string>& text) { return text ? sys::Object(*text) : sys::Object(); }
-
-// Whole milliseconds since 1970-01-01 UTC, cut off rather than rounded.
-std::int64_t UtcMilliseconds() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
 
 }  // namespace
 
@@ -33,7 +27,7 @@ RewardGrantVerificationRequest::RewardGrantVerificationRequest(std::optional<std
 
 RewardGrantVerificationRequest::RewardGrantVerificationRequest(AdEngineRequestParameters parameters,
                                                                std::optional<std::string> playerId)
-    : BaseAdEngineRequest(WithPath(std::move(parameters))), playerId_(std::move(playerId)) {}
+    : BaseAdEngineRequest(WithVerificationPath(std::move(parameters))), playerId_(std::move(playerId)) {}
 
 void RewardGrantVerificationRequest::Execute(const std::shared_ptr<StavoQadeCredit>& credit,
                                              const std::optional<std::string>& adUnitId, GrantSuccess success,
@@ -56,7 +50,7 @@ void RewardGrantVerificationRequest::Execute(const std::shared_ptr<StavoQadeCred
   customData->Set("rewardClaim", TextObject(credit->RewardClaim()));
   customData->Set("rewardClaimSignature", TextObject(credit->RewardClaimSignature()));
   customData->Set("adUnitId", TextObject(adUnitId));
-  customData->Set("timestamp", UtcMilliseconds());
+  customData->Set("timestamp", sys::DateTime::UtcNow().ToUnixMilliseconds());
   customData->Set("lineItemId", credit->LineItemId);
   customData->Set("creativeId", credit->CreativeId);
   AddExtraParameterToRequest(std::string(CUSTOM_DATA_KEY), customData);

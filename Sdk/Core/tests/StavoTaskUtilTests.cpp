@@ -94,7 +94,7 @@ TEST_F(StavoTaskUtilTest, AnAlreadyCanceledTokenCancelsDuringTheCall) {
 TEST_F(StavoTaskUtilTest, BeyondTheLimitANewRoutineIsRefused) {
   std::vector<sys::Task<>> running;
   for (int i = 0; i < StavoTaskUtil::MaxStavoCoroutines; ++i) running.push_back(StavoTaskUtil::RunStavoCoroutine(Forever()));
-  testing::PreconditionFailures failures;
+  Core::testing::PreconditionFailures failures;
   const auto refused = StavoTaskUtil::RunStavoCoroutine(Forever());
   ASSERT_TRUE(refused.IsFaulted());
   EXPECT_EQ(sys::ExceptionMessage(refused.FirstException()), "Too many Stavo coroutines are created.");

@@ -39,7 +39,7 @@ using Testing::LocalBackEnds;
 constexpr std::int64_t kBeforeTheSunsetEpochSeconds = 1736931600;
 constexpr std::int64_t kCoolDownSeconds = 86400;
 
-const std::map<std::string, std::string> kUkPlayer = {{"isUK", "true"}};
+using Testing::kUkPlayer;
 
 // Picks the band and confirms it, as a player taps them.
 void ChooseAgeBand(ApplicationStart& start, Compliance::AgeSelectionView& selection, const std::string& band) {

@@ -51,7 +51,7 @@ struct KillPoint {
 void PrintTo(const KillPoint& point, std::ostream* out) { *out << point.name; }
 
 const std::map<std::string, std::string> kGdprPlayer = {{"isGdprUser", "true"}, {"isEEA", "true"}};
-const std::map<std::string, std::string> kUkPlayer = {{"isUK", "true"}};
+using Testing::kUkPlayer;
 
 void AcceptTheTerms(ApplicationStart& start) {
   auto* terms = start.AwaitDialog<Compliance::TOSDialogView>("terms");

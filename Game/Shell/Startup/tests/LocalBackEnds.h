@@ -18,6 +18,9 @@
 
 namespace Plovix::Shell::Testing {
 
+// The user-acquisition variables of a player in the United Kingdom, whom the age gate asks.
+inline const std::map<std::string, std::string> kUkPlayer = {{"isUK", "true"}};
+
 class LocalBackEnds {
  public:
   // `uaVariables`: the variables of the user-acquisition configuration ULM assigns the player

@@ -13,16 +13,13 @@
 #include "Sdk/Ads/Native/NativeInterface.h"
 #include "Sdk/Ads/Native/NativeInterstitialAd.h"
 #include "Sdk/Ads/Native/NativeRewardedAd.h"
+#include "Sdk/Ads/Native/tests/RoutesReceiver.h"
 
 namespace Qalvi::QADE {
 namespace {
 
+using Testing::RoutesReceiver;
 using Texts = std::vector<std::string>;
-
-class RoutesReceiver : public stavo::Component {
- public:
-  RoutesReceiver() { NativeAdMessageRoutes::Register(*this); }
-};
 
 class NativeAdMessageRoutesTest : public stavo::testing::EngineTest {
  protected:

@@ -10,16 +10,13 @@
 #include "Sdk/Ads/Native/NativeAdMessageRoutes.h"
 #include "Sdk/Ads/Native/NativeCredit.h"
 #include "Sdk/Ads/Native/NativeInterface.h"
+#include "Sdk/Ads/Native/tests/RoutesReceiver.h"
 
 namespace Qalvi::QADE {
 namespace {
 
+using Testing::RoutesReceiver;
 using Texts = std::vector<std::string>;
-
-class RoutesReceiver : public stavo::Component {
- public:
-  RoutesReceiver() { NativeAdMessageRoutes::Register(*this); }
-};
 
 std::string Announcement(const std::string& impressionId) {
   return R"({"impressionId": ")" + impressionId +

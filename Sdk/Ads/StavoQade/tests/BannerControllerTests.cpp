@@ -37,9 +37,9 @@ using Display = AdSlotControllerBase::DisplayStates;
 constexpr const char* kSlot = "banner_main";
 
 // An adapter whose load waits until the test answers for it.
-class ScriptedAdapter final : public NeutralCreativeAdapter {
+class ScriptedBannerAdapter final : public NeutralCreativeAdapter {
  public:
-  explicit ScriptedAdapter(std::shared_ptr<LineItem> item) : lineItem(std::move(item)) {}
+  explicit ScriptedBannerAdapter(std::shared_ptr<LineItem> item) : lineItem(std::move(item)) {}
 
   Text GetNetworkType() const override { return "stv:" + std::to_string(lineItem->LineItemId); }
   AdValidation ValidateAd() const override { return validation; }
@@ -59,16 +59,16 @@ class ScriptedAdapter final : public NeutralCreativeAdapter {
 };
 
 // What the test factory's adapters do, by line-item id: none is made, or one that fails its check.
-struct AdapterScript {
+struct BannerAdapterScript {
   std::vector<std::int32_t> refused;
   std::vector<std::int32_t> invalid;
-  std::vector<std::shared_ptr<ScriptedAdapter>> made;
+  std::vector<std::shared_ptr<ScriptedBannerAdapter>> made;
 };
 
 // The banner as the test factory makes it, with scripted adapters.
 class TestBanner final : public BannerController {
  public:
-  TestBanner(std::shared_ptr<BannerAdControllerParameters> parameters, StartDelayedRun timers, AdapterScript& script)
+  TestBanner(std::shared_ptr<BannerAdControllerParameters> parameters, StartDelayedRun timers, BannerAdapterScript& script)
       : BannerController(std::move(parameters), std::move(timers)), script_(script) {}
 
   std::shared_ptr<ICreativeAdapter> CreateCreativeAdapter(const std::shared_ptr<LineItem>& ad, ImagePlacementType image,
@@ -79,14 +79,14 @@ class TestBanner final : public BannerController {
       return std::find(ids.begin(), ids.end(), ad->LineItemId) != ids.end();
     };
     if (listed(script_.refused)) return nullptr;
-    auto adapter = std::make_shared<ScriptedAdapter>(ad);
+    auto adapter = std::make_shared<ScriptedBannerAdapter>(ad);
     if (listed(script_.invalid)) adapter->validation.ErrorMessage = "ad response had no content";
     script_.made.push_back(adapter);
     return adapter;
   }
 
  private:
-  AdapterScript& script_;
+  BannerAdapterScript& script_;
 };
 
 // One banner line item of a selectAds answer.
@@ -206,8 +206,8 @@ class BannerControllerTest : public EngineRequestTest {
   ManualTimers timers_;
   std::shared_ptr<RecordingStore> store_ = std::make_shared<RecordingStore>();
   std::shared_ptr<ReportService> reports_;
-  AdapterScript script_;
-  std::vector<std::shared_ptr<ScriptedAdapter>>& adapters_ = script_.made;
+  BannerAdapterScript script_;
+  std::vector<std::shared_ptr<ScriptedBannerAdapter>>& adapters_ = script_.made;
   std::shared_ptr<BannerController> banner_;
   std::vector<std::string> events_;
 };

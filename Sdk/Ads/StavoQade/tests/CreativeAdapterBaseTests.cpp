@@ -10,6 +10,7 @@
 #include "Sdk/Ads/Engine/DeviceInfo.h"
 #include "Sdk/Ads/Engine/tests/EngineRequestTestSupport.h"
 #include "Sdk/Ads/StavoQade/CreativeAdapterBase.h"
+#include "Sdk/Ads/StavoQade/tests/AdContentOf.h"
 
 namespace Qalvi::QADE {
 namespace {
@@ -23,13 +24,7 @@ class BareAdapter final : public CreativeAdapterBase {
   void LoadAd() override {}
 };
 
-AdContent Content(std::int64_t id, Class contentClass, std::optional<std::string> vic = std::nullopt) {
-  AdContent content;
-  content.Id = id;
-  content.ContentClass = contentClass;
-  content.Vic = std::move(vic);
-  return content;
-}
+using testing::ContentOf;
 
 std::shared_ptr<LineItem> WithContents(std::vector<AdContent> contents) {
   auto lineItem = std::make_shared<LineItem>();
@@ -45,10 +40,13 @@ TEST(CreativeAdapterBaseTest, ShowsTheGivenContentElseTheFirstPlainOrThirdPartyO
     std::optional<std::int64_t> shown;
   };
   const std::vector<Case> cases = {
-      {"first plain content", {Content(1, Class::BrandedAsset), Content(2, Class::Content), Content(3, Class::ThirdParty)}, {}, 2},
-      {"first third-party content", {Content(1, Class::DapAsset), Content(3, Class::ThirdParty), Content(2, Class::Content)}, {}, 3},
-      {"only branded and placement assets", {Content(1, Class::BrandedAsset), Content(2, Class::DapAsset), Content(4, Class::Unsupported)}, {}, {}},
-      {"the given content wins", {Content(2, Class::Content)}, Content(9, Class::BrandedAsset), 9},
+      {"first plain content",
+       {ContentOf(1, Class::BrandedAsset), ContentOf(2, Class::Content), ContentOf(3, Class::ThirdParty)}, {}, 2},
+      {"first third-party content",
+       {ContentOf(1, Class::DapAsset), ContentOf(3, Class::ThirdParty), ContentOf(2, Class::Content)}, {}, 3},
+      {"only branded and placement assets",
+       {ContentOf(1, Class::BrandedAsset), ContentOf(2, Class::DapAsset), ContentOf(4, Class::Unsupported)}, {}, {}},
+      {"the given content wins", {ContentOf(2, Class::Content)}, ContentOf(9, Class::BrandedAsset), 9},
   };
   for (const Case& test : cases) {
     const BareAdapter adapter(WithContents(test.contents), {}, nullptr, test.given);
@@ -58,7 +56,7 @@ TEST(CreativeAdapterBaseTest, ShowsTheGivenContentElseTheFirstPlainOrThirdPartyO
               test.shown ? std::nullopt : std::optional<std::string>("ad response had no content"))
         << test.name;
   }
-  EXPECT_EQ(BareAdapter(WithContents({Content(1, Class::Content, "vic-1")}), {}, nullptr).GetVic(), "vic-1");
+  EXPECT_EQ(BareAdapter(WithContents({ContentOf(1, Class::Content, "vic-1")}), {}, nullptr).GetVic(), "vic-1");
   EXPECT_EQ(BareAdapter(WithContents({}), {}, nullptr).GetVic(), std::nullopt);
 }
 
@@ -132,7 +130,7 @@ TEST_F(CreativeAdapterFactsTest, CustomDataIsTheBase64OfTheClientPlayerAndLineIt
   lineItem->LineItemId = 42;
   lineItem->CreativeId = 7;
   lineItem->ImpressionId = "imp-1";
-  lineItem->AdContents = {Content(1, Class::ThirdParty, "unit-9")};
+  lineItem->AdContents = {ContentOf(1, Class::ThirdParty, "unit-9")};
 
   const auto data = BareAdapter(lineItem, {}, nullptr).CreateCustomData("level_end");
   ASSERT_TRUE(data);

@@ -4,16 +4,12 @@
 
 #include "Sdk/Ads/StavoQade/LineItem.h"
 #include "Sdk/Ads/StavoQade/LineItemString.h"
+#include "Sdk/Ads/StavoQade/tests/AdContentOf.h"
 
 namespace Qalvi::QADE {
 namespace {
 
-AdContent Content(std::int64_t id, AdContent::ContentClassType contentClass) {
-  AdContent content;
-  content.Id = id;
-  content.ContentClass = contentClass;
-  return content;
-}
+using testing::ContentOf;
 
 TEST(LineItemStringTest, DescribesTheLineItemWithItsCreativeInTheHelpersKeyOrder) {
   LineItem lineItem;
@@ -29,7 +25,7 @@ TEST(LineItemStringTest, DescribesTheLineItemWithItsCreativeInTheHelpersKeyOrder
   lineItem.CreativeType = LineItem::AdCreativeType::Rich;
   lineItem.RedirectUrl = "https://example.test/go";
   lineItem.CloseAdOnClickthrough = true;
-  AdContent html = Content(9000000001, AdContent::ContentClassType::ThirdParty);
+  AdContent html = ContentOf(9000000001, AdContent::ContentClassType::ThirdParty);
   html.SubType = "mraid";
   html.Payload = "<div>\"ad\"</div>";
   html.PayloadDataType = AdContent::PayloadType::Html;
@@ -44,7 +40,7 @@ TEST(LineItemStringTest, DescribesTheLineItemWithItsCreativeInTheHelpersKeyOrder
   html.Height = 480;
   html.Width = 320;
   html.SizeType = "fixed";
-  lineItem.AdContents = {html, Content(2, AdContent::ContentClassType::BrandedAsset)};
+  lineItem.AdContents = {html, ContentOf(2, AdContent::ContentClassType::BrandedAsset)};
 
   EXPECT_EQ(BuildLineItemString(&lineItem),
             R"({"requestId":"req-1","name":"level_end","type":"Interstitial","clickThroughEnabled":true,"id":42,)"

@@ -12,7 +12,7 @@
 namespace TovelGames::Framework::Core {
 namespace {
 
-GlobalInstanceSlot<FrameControlledTaskManager>& GlobalSlot() {
+GlobalInstanceSlot<FrameControlledTaskManager>& TaskManagerSlot() {
   static GlobalInstanceSlot<FrameControlledTaskManager> slot;
   return slot;
 }
@@ -30,14 +30,14 @@ FrameControlledTaskManager::FrameControlledTaskManager(ThresholdList iteratorThr
     : iteratorThresholdList_(std::move(iteratorThresholdList)) {}
 
 std::shared_ptr<FrameControlledTaskManager> FrameControlledTaskManager::GlobalInstance() {
-  if (auto known = GlobalSlot().Get()) return known;
+  if (auto known = TaskManagerSlot().Get()) return known;
   // The broadcaster is a scene object: only the main thread of a running engine can make it.
   if (!stavo::Engine::Exists() || !stavo::MainThread::IsCurrent()) return nullptr;
   const auto broadcaster = StavoPlatformBroadcaster::Initialize();
   if (!broadcaster->GetTaskManager()) {
     broadcaster->SetFrameControlledTaskManager(std::make_shared<FrameControlledTaskManager>());
   }
-  GlobalSlot().Set(broadcaster->GetTaskManager(), broadcaster->Presence());
+  TaskManagerSlot().Set(broadcaster->GetTaskManager(), broadcaster->Presence());
   return broadcaster->GetTaskManager();
 }
 

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Core/Console.h"
@@ -51,5 +52,13 @@ class LogCapture {
   std::vector<Logging::Logger*> verbose_;
   stavo::ConsoleCapture console_;
 };
+
+// Whether any of the lines holds the part.
+inline bool AnyLineContains(const std::vector<std::string>& lines, std::string_view part) {
+  for (const auto& line : lines) {
+    if (line.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
 
 }  // namespace TovelGames::Framework::Core::Testing

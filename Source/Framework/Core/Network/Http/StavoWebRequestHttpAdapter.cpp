@@ -47,7 +47,7 @@ ResponseData ReadAnswer(const RequestData& request, const stavo::WebRequest& web
   return response;
 }
 
-stavo::Routine RunRequest(std::unique_ptr<RequestData> request) {
+stavo::Routine RunWebRequest(std::unique_ptr<RequestData> request) {
   if (SunsetActivation::IsPhase2()) {
     co_yield AnswerOnNextFrame(*request, ResponseData::SunsetResponse());
     co_return;
@@ -91,7 +91,7 @@ std::unique_ptr<stavo::WebRequest> StavoWebRequestHttpAdapter::CreateStavoWebReq
 }
 
 stavo::Routine StavoWebRequestHttpAdapter::ProcessRequest(std::unique_ptr<RequestData> request) {
-  return RunRequest(std::move(request));
+  return RunWebRequest(std::move(request));
 }
 
 }  // namespace TovelGames::Framework::Core::Network

@@ -41,7 +41,7 @@ stavo::Routine StavoPutRequest(const RequestData& request) {
   AbstractHttpAdapter::ProcessResponse(request, response);
 }
 
-stavo::Routine RunRequest(std::unique_ptr<RequestData> request) {
+stavo::Routine RunLegacyRequest(std::unique_ptr<RequestData> request) {
   if (SunsetActivation::IsPhase2()) {
     co_yield AnswerOnNextFrame(*request, ResponseData::SunsetResponse());
     co_return;
@@ -88,7 +88,7 @@ WWWHttpAdapter::WWWHttpAdapter(std::shared_ptr<ICoroutineController> coroutineCo
     : AbstractHttpAdapter(std::move(coroutineController), timeoutSeconds) {}
 
 stavo::Routine WWWHttpAdapter::ProcessRequest(std::unique_ptr<RequestData> request) {
-  return RunRequest(std::move(request));
+  return RunLegacyRequest(std::move(request));
 }
 
 }  // namespace TovelGames::Framework::Core::Network

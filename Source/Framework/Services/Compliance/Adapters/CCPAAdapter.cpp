@@ -24,7 +24,7 @@ namespace {
 using Consts = ComplianceServiceConsts;
 using AnalyticsConsts = ComplianceServiceConsts::Analytics;
 
-constexpr ConsentStore::Keys kKeys{Consts::PersistencyCCPAConsentStatus, Consts::PersistencyCCPAConsentStatusChanged,
+constexpr ConsentStore::Keys kCcpaKeys{Consts::PersistencyCCPAConsentStatus, Consts::PersistencyCCPAConsentStatusChanged,
                                    Consts::PersistencyCCPAConsentStatusSynced, Consts::PersistencyCCPAConsentApplicable,
                                    Consts::PersistencyCCPAConsentWasApplicable};
 
@@ -53,7 +53,7 @@ void CCPAAdapter::ResolveInternalDependencies(const GetComplianceAdapterDelegate
 
 void CCPAAdapter::SetServiceProvider(std::shared_ptr<const ComplianceServiceInternalProvider> serviceProvider) {
   InteractiveComplianceAdapterAbstract::SetServiceProvider(serviceProvider);
-  store_ = std::make_unique<ConsentStore>(kKeys, serviceProvider->Persistency(), ClassName(), logger());
+  store_ = std::make_unique<ConsentStore>(kCcpaKeys, serviceProvider->Persistency(), ClassName(), logger());
 }
 
 ConsentStore& CCPAAdapter::Store() const {

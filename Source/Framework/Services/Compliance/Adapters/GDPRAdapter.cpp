@@ -27,7 +27,7 @@ namespace {
 using Consts = ComplianceServiceConsts;
 using AnalyticsConsts = ComplianceServiceConsts::Analytics;
 
-constexpr ConsentStore::Keys kKeys{Consts::PersistencyGDPRConsentStatus, Consts::PersistencyGDPRConsentStatusChanged,
+constexpr ConsentStore::Keys kGdprKeys{Consts::PersistencyGDPRConsentStatus, Consts::PersistencyGDPRConsentStatusChanged,
                                    Consts::PersistencyGDPRConsentStatusSynced, Consts::PersistencyGDPRConsentApplicable,
                                    Consts::PersistencyGDPRConsentWasApplicable};
 
@@ -65,7 +65,7 @@ void GDPRAdapter::ResolveInternalDependencies(const GetComplianceAdapterDelegate
 void GDPRAdapter::SetServiceProvider(std::shared_ptr<const ComplianceServiceInternalProvider> serviceProvider) {
   InteractiveComplianceAdapterAbstract::SetServiceProvider(serviceProvider);
   if (!serviceProvider->CMPService()) throw sys::ArgumentException("CMPService");
-  store_ = std::make_unique<ConsentStore>(kKeys, serviceProvider->Persistency(), ClassName(), logger());
+  store_ = std::make_unique<ConsentStore>(kGdprKeys, serviceProvider->Persistency(), ClassName(), logger());
   DetachFromPlatform();
   cmpService_ = serviceProvider->CMPService();
   featuresSubscription_ = cmpService_->OnUpdateFeaturesAvailability().Subscribe(

@@ -22,13 +22,6 @@ using Adapter::ConsentStatusExtension;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-bool Contains(const std::vector<std::string>& lines, const std::string& part) {
-  for (const auto& line : lines) {
-    if (line.find(part) != std::string::npos) return true;
-  }
-  return false;
-}
-
 class ComplianceAdapterBaseTest : public ::testing::Test {
  protected:
   std::shared_ptr<AdapterJournal> journal_ = std::make_shared<AdapterJournal>();
@@ -84,7 +77,7 @@ TEST_F(ComplianceAdapterBaseTest, ResolvingHappensOnceAndOnlyDisabledAdaptersAre
   EXPECT_EQ(waited, 1);
   EXPECT_TRUE(interactive_->WhenResolved([&] { ++waited; }));
   EXPECT_EQ(waited, 2);
-  EXPECT_TRUE(Contains(logs_.All(), "'TestInteractiveAdapter' Compliance Adapter is resolved."));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.All(), "'TestInteractiveAdapter' Compliance Adapter is resolved."));
 }
 
 TEST_F(ComplianceAdapterBaseTest, ADisabledAdapterIsForcedThroughInitializationAndResolution) {
@@ -101,7 +94,7 @@ TEST_F(ComplianceAdapterBaseTest, TheDisabledSwitchIsRefusedOnceInitialized) {
   adapter_->DoCompleteInitialization(true, nullptr);
   adapter_->SetDisabled(true);
   EXPECT_FALSE(adapter_->IsDisabled());
-  EXPECT_TRUE(Contains(logs_.Errors(), "Cannot change disable state after the initialization."));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.Errors(), "Cannot change disable state after the initialization."));
 }
 
 TEST_F(ComplianceAdapterBaseTest, MissingCollaboratorsAreRefusedByName) {
@@ -141,7 +134,7 @@ TEST_F(ComplianceAdapterBaseTest, SisterAdaptersAreFoundByTheirInterface) {
   EXPECT_TRUE(logs_.Errors().empty()) << "an optional sister may be missing";
 
   EXPECT_EQ(adapter_->ResolveDependency<TestInteractiveAdapter>(lookup, false), nullptr);
-  EXPECT_TRUE(Contains(logs_.Errors(),
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.Errors(),
                        "'TestAdapter' Compliance Adapter has a dependency to 'TestInteractiveAdapter' but cannot "
                        "resolve it. Adapter won't be functioning properly. Error: 'TestAdapter' adapter is not "
                        "resolved by the delegate."));

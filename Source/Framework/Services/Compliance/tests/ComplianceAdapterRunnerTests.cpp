@@ -29,13 +29,6 @@ ComplianceAdapterRegistration Registered(std::shared_ptr<IComplianceAdapter> ada
   return {&typeid(Key), [adapter] { return adapter; }, disabledBy};
 }
 
-bool Contains(const std::vector<std::string>& lines, const std::string& part) {
-  for (const auto& line : lines) {
-    if (line.find(part) != std::string::npos) return true;
-  }
-  return false;
-}
-
 class ComplianceAdapterRunnerTest : public ::testing::Test {
  protected:
   ComplianceAdapterRunnerTest() {
@@ -89,7 +82,7 @@ class ComplianceAdapterRunnerTest : public ::testing::Test {
 TEST_F(ComplianceAdapterRunnerTest, WithoutAdaptersEverythingIsResolvedAtOnce) {
   Start({});
   EXPECT_THAT(*journal_, ElementsAre("all resolved"));
-  EXPECT_TRUE(Contains(logs_.All(), "All Adapters initialized."));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.All(), "All Adapters initialized."));
 }
 
 TEST_F(ComplianceAdapterRunnerTest, BootDialogsAreQueuedInRegistrationOrderAndTheEndWaitsForEveryAnswer) {
@@ -126,7 +119,7 @@ TEST_F(ComplianceAdapterRunnerTest, TheRunWaitsForAnAdaptersInitializationBefore
 
   first->CompleteInitialization();
   EXPECT_THAT(*journal_, ElementsAre("First.EnqueueDialog"));
-  EXPECT_TRUE(Contains(logs_.All(), "'RegimeAAdapter' is not initialized yet. Waiting for the initialization..."));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.All(), "'RegimeAAdapter' is not initialized yet. Waiting for the initialization..."));
   first->Resolve();
   EXPECT_THAT(*journal_, ElementsAre("First.EnqueueDialog", "all resolved"));
 }
@@ -145,7 +138,7 @@ TEST_F(ComplianceAdapterRunnerTest, ARegimeSwitchedOffIsForcedThroughAndNeverRun
   EXPECT_TRUE(regime->IsDisabled() && regime->IsInitialized() && regime->IsResolved());
   EXPECT_FALSE(other->IsDisabled());
   EXPECT_EQ(runner_->Find(typeid(IRegimeA)), regime) << "a disabled adapter stays registered";
-  EXPECT_TRUE(Contains(logs_.All(), "Disabling the 'IRegimeA' the adapter..."));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.All(), "Disabling the 'IRegimeA' the adapter..."));
   other->Resolve();
   EXPECT_EQ(journal_->back(), "all resolved");
 }
@@ -166,7 +159,7 @@ TEST_F(ComplianceAdapterRunnerTest, AFailingAdapterIsLoggedAndTheOthersGoOn) {
   auto broken = std::make_shared<BackgroundAdapter>("Broken", journal_, throwing);
   auto regime = std::make_shared<RegimeAAdapter>("RegimeA", journal_);
   Start({Registered<IBackgroundRegime>(broken), Registered<IRegimeA>(regime)});
-  EXPECT_TRUE(Contains(logs_.Errors(), "Initialization of Compliance Adapter 'IBackgroundRegime' has thrown an "
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.Errors(), "Initialization of Compliance Adapter 'IBackgroundRegime' has thrown an "
                                        "exception: Broken cannot start"));
   EXPECT_EQ(journal_->back(), "RegimeA.EnqueueDialog");
 }
@@ -190,14 +183,14 @@ TEST_F(ComplianceAdapterRunnerTest, TheEndOfBootSynchronizationStopsAtTheFirstFa
 
   runner_->SynchronizeAdapters();
   EXPECT_THAT(*journal_, ElementsAre("First.Synchronize", "Failing.Synchronize"));
-  EXPECT_TRUE(Contains(logs_.All(), "Synchronization of Compliance Adapter 'IRegimeA' result in failure. Rest of the "
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.All(), "Synchronization of Compliance Adapter 'IRegimeA' result in failure. Rest of the "
                                     "adapters won't be synchronizing."));
 
   failing->script.throwOnSynchronize = true;
   journal_->clear();
   runner_->SynchronizeAdapters();
   EXPECT_THAT(*journal_, ElementsAre("First.Synchronize", "Failing.Synchronize"));
-  EXPECT_TRUE(Contains(logs_.Errors(), "Synchronization of Compliance Adapter 'IRegimeA' has thrown an exception: "
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.Errors(), "Synchronization of Compliance Adapter 'IRegimeA' has thrown an exception: "
                                        "Failing cannot synchronise"));
 }
 
@@ -211,7 +204,7 @@ TEST_F(ComplianceAdapterRunnerTest, OfflineTheSynchronizationWaitsForTheInternet
   runner_->SynchronizeAdapters();
   runner_->SynchronizeAdapters();
   EXPECT_THAT(*journal_, IsEmpty());
-  EXPECT_TRUE(Contains(logs_.All(), "Synchronization scheduled to be executed when the device has access to internet. "
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.All(), "Synchronization scheduled to be executed when the device has access to internet. "
                                     "So skipping this action."));
 
   platformLayer_->online = true;

@@ -19,13 +19,6 @@
 namespace TovelGames::Framework::Services::Compliance {
 namespace {
 
-bool Contains(const std::vector<std::string>& lines, const std::string& part) {
-  for (const auto& line : lines) {
-    if (line.find(part) != std::string::npos) return true;
-  }
-  return false;
-}
-
 // Subscribes to every link event for the test's duration.
 class LinkEvents {
  public:
@@ -71,7 +64,7 @@ TEST(DialogLinkHandlerTest, AnUnknownIdIsLoggedAndRaisesNothing) {
   LinkEvents events;
   DialogLinkHandler::ProcessLinkId("TOSLINK", nullptr);
   EXPECT_TRUE(events.raised.empty());
-  EXPECT_TRUE(Contains(logs.Errors(), "No Dialog Link config found for: TOSLINK"));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs.Errors(), "No Dialog Link config found for: TOSLINK"));
   // Without subscribers a known link does nothing.
   DialogLinkHandler::ProcessLinkId(DialogLinkHandler::TosLinkId, nullptr);
 }
@@ -114,7 +107,7 @@ TEST_F(TextClickHandlerTest, ATapOnALinkRaisesItWithoutASenderAndATapBesideItDoe
   Tap(*label->LinkScreenPoint(0));
   EXPECT_EQ(events.raised, (std::vector<std::string>{"privacy"}));
   EXPECT_EQ(events.infos[0].Sender, nullptr);
-  EXPECT_TRUE(Contains(logs.All(), "There is no Dialog found as a parent of this object: BodyText"));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs.All(), "There is no Dialog found as a parent of this object: BodyText"));
 
   logs.Clear();
   Tap({5, 80});  // "R" of "Read"
@@ -126,7 +119,7 @@ TEST_F(TextClickHandlerTest, WithoutALabelTheTapIsLoggedAndIgnored) {
   Label("", false);
   Tap({5, 80});
   EXPECT_TRUE(events.raised.empty());
-  EXPECT_TRUE(Contains(logs.Errors(), "TextClickHandler must be used with the TextLabel component."));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs.Errors(), "TextClickHandler must be used with the TextLabel component."));
 }
 
 }  // namespace

@@ -37,13 +37,6 @@ class RecordingView final : public ILocalizationView {
   bool fails_;
 };
 
-bool Contains(const std::vector<std::string>& lines, const std::string& part) {
-  for (const auto& line : lines) {
-    if (line.find(part) != std::string::npos) return true;
-  }
-  return false;
-}
-
 class LocalizationTest : public ::testing::Test {
  protected:
   Localization& Started(std::optional<LanguageResolveData> language = std::nullopt) {
@@ -84,7 +77,7 @@ TEST_F(LocalizationTest, FollowsTheSystemLanguageOnceEvenWhenInitialisedTwiceAnd
 
   platform->languageChanged.Raise(LanguageResolveData{LocalizationNames::EN, false});
   EXPECT_EQ(localization->Current(), LocalizationNames::DE);
-  EXPECT_TRUE(Contains(logs.Errors(), "Switching by System Language has failed."));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs.Errors(), "Switching by System Language has failed."));
   EXPECT_EQ(view.titles.size(), 1u);
 }
 
@@ -109,8 +102,8 @@ TEST_F(LocalizationTest, SwitchingToTheCurrentLanguageStillRelocalisesTheVisible
   localization->Switch(LocalizationNames::EN);
   EXPECT_EQ(visible.titles, (std::vector<std::string>{"Notice"}));
   EXPECT_TRUE(hidden.titles.empty());
-  EXPECT_TRUE(Contains(logs.Errors(), "An error occurred while localization the view. View="));
-  EXPECT_TRUE(Contains(logs.Errors(), ", Message=broken view"));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs.Errors(), "An error occurred while localization the view. View="));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs.Errors(), ", Message=broken view"));
 
   localization->UnregisterLocalizationView(visible);
   localization->UnregisterLocalizationView(visible);
@@ -131,11 +124,11 @@ TEST_F(LocalizationTest, ArgumentsFillThePlaceholdersAndDefaultsWin) {
 TEST_F(LocalizationTest, AMissingArgumentIsLoggedAndRefused) {
   Started();
   EXPECT_THROW(localization->GetDefault(Keys::AgeGate_HardAgeGate_UpdateCounter, {"05", "07"}), sys::ArgumentException);
-  EXPECT_TRUE(Contains(logs.Errors(),
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs.Errors(),
                        "'AgeGate_HardAgeGate_UpdateCounter' localization phrase required following argument but it did "
                        "not provided. Argument=Seconds"));
   EXPECT_THROW(localization->GetDefault(Keys::AgeGate_HardAgeGate_UpdateCounter), sys::ArgumentException);
-  EXPECT_TRUE(Contains(logs.Errors(), "none of them are provided. Arguments=Hours, Minutes, Seconds"));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs.Errors(), "none of them are provided. Arguments=Hours, Minutes, Seconds"));
 }
 
 TEST_F(LocalizationTest, UnknownAndEmptyKeys) {
@@ -143,7 +136,7 @@ TEST_F(LocalizationTest, UnknownAndEmptyKeys) {
   Started();
   EXPECT_EQ(localization->GetDefault("NoSuchKey"), "{NoSuchKey}");
   EXPECT_EQ(localization->GetBuilder("NoSuchKey").Get(), "{NoSuchKey}");
-  EXPECT_TRUE(Contains(logs.Errors(), "'NoSuchKey' Localization key is not FOUND."));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs.Errors(), "'NoSuchKey' Localization key is not FOUND."));
   EXPECT_THROW(localization->GetDefault(""), sys::ArgumentNullException);
   EXPECT_THROW(localization->GetBuilder(""), sys::ArgumentNullException);
 }
@@ -157,7 +150,7 @@ TEST_F(LocalizationTest, ABuilderComesWithTheDefaultsSetAndTakesTheRest) {
   EXPECT_NE(message.find("Argument=Phase2StartDate"), std::string::npos);
   const std::string text = builder.SetArgument("Phase2StartDate", "1 March 2025").SetArgument("Unknown", "x").Get();
   EXPECT_EQ(text.rfind("Plovix will shut down on 1 March 2025.", 0), 0u);
-  EXPECT_TRUE(Contains(logs.Errors(), "Localization does NOT need an argument as named: 'Unknown'. Ignoring it."));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs.Errors(), "Localization does NOT need an argument as named: 'Unknown'. Ignoring it."));
   EXPECT_FALSE(localization->GetBuilder(Keys::Notice_Title).HasArgumentRequirements());
 }
 

@@ -4,20 +4,16 @@
 #include <string>
 
 #include "Source/Framework/Core/Network/Jwt/JwtTokenAbstract.h"
+#include "Source/Framework/Core/Network/tests/RestTesting/UnifiedRestFixtures.h"
 #include "Source/Framework/Core/tests/FixedClock.h"
 
 namespace TovelGames::Framework::Core::Network {
 namespace {
 
 using Core::Testing::FixedClock;
+using Testing::DayToken;
 
 const sys::DateTime kReceived(2024, 5, 1, 12, 0, 0, 0, sys::DateTimeKind::Utc);
-
-class DayToken : public JwtTokenAbstract {
- public:
-  using JwtTokenAbstract::JwtTokenAbstract;
-  float LifeTimeInSeconds() const override { return 86400.0F; }
-};
 
 class SchemeToken : public DayToken {
  public:

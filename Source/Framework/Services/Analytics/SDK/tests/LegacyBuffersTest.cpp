@@ -21,7 +21,7 @@ namespace {
 using Enums::BufferType;
 
 // An upload adapter whose answers the test gives.
-class ScriptedUpload final : public Adapters::IHttpAdapter {
+class ManualUpload final : public Adapters::IHttpAdapter {
  public:
   struct Pending {
     Event event;
@@ -90,7 +90,7 @@ class LegacyBufferTest : public stavo::testing::EngineTest {
   std::shared_ptr<TAConfig> config_ = std::make_shared<TAConfig>(true);
   stavo::Ref<Adapters::ISceneAdapter> sceneAdapter_ =
       NewObject(std::string(Adapters::SceneAdapter::ObjectName)).AddComponent<Adapters::SceneAdapter>();
-  std::shared_ptr<ScriptedUpload> upload_ = std::make_shared<ScriptedUpload>();
+  std::shared_ptr<ManualUpload> upload_ = std::make_shared<ManualUpload>();
   std::shared_ptr<Persistence::IPersistencyService> persistency_ = Persistence::Testing::NewPreferencesPersistence();
 };
 

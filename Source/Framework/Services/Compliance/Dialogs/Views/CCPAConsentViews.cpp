@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Source/Framework/Services/Compliance/Dialogs/Views/DialogViewLayout.h"
+#include "Source/Framework/Services/Compliance/Dialogs/Views/ViewTexts.h"
 #include "Source/Framework/Services/Compliance/LegalTexts/ILocalization.h"
 #include "Source/Framework/Services/Compliance/LegalTexts/LocalizationKeys.h"
 
@@ -15,12 +16,6 @@ using Keys = LocalizationKeys;
 
 // Short texts: the panel is shorter than the screen's.
 constexpr float kViewHeight = 1150;
-
-void SetCaption(const stavo::Ref<stavo::Button>& button, ILocalization& localization, std::string_view key) {
-  if (auto* alive = button.Get()) {
-    if (auto caption = Layout::ChildText(alive->GetSceneObject())) caption->SetText(localization.GetDefault(key));
-  }
-}
 
 }  // namespace
 
@@ -58,8 +53,8 @@ void CCPAConsentViewBase::Localize(ILocalization& localization) {
   const Texts texts = TextsFor(_isConsentSelected);
   if (auto* title = ccpaConsentTitle.Get()) title->SetText(localization.GetDefault(texts.title));
   if (auto* body = ccpaConsentBody.Get()) body->SetText(localization.GetDefault(texts.body));
-  SetCaption(_toggleButton, localization, texts.toggleCaption);
-  if (texts.leaveCaption) SetCaption(_leaveButton, localization, *texts.leaveCaption);
+  ViewTexts::SetCaption(_toggleButton, localization, texts.toggleCaption);
+  if (texts.leaveCaption) ViewTexts::SetCaption(_leaveButton, localization, *texts.leaveCaption);
 }
 
 stavo::Ref<CCPAConsentDialogView> CCPAConsentDialogView::Build(stavo::SceneObject& viewObject) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Source/Framework/Services/Compliance/Dialogs/Views/DialogViewLayout.h"
+#include "Source/Framework/Services/Compliance/Dialogs/Views/ViewTexts.h"
 #include "Source/Framework/Services/Compliance/LegalTexts/ILocalization.h"
 #include "Source/Framework/Services/Compliance/LegalTexts/LocalizationKeys.h"
 
@@ -12,12 +13,6 @@ namespace {
 
 using Layout = DialogViewLayout;
 using Keys = LocalizationKeys;
-
-void SetCaption(const stavo::Ref<stavo::Button>& button, ILocalization& localization, std::string_view key) {
-  if (auto* alive = button.Get()) {
-    if (auto caption = Layout::ChildText(alive->GetSceneObject())) caption->SetText(localization.GetDefault(key));
-  }
-}
 
 }  // namespace
 
@@ -93,9 +88,9 @@ void GDPRDialogView::Localize(ILocalization& localization) {
   _localization = &localization;
   if (auto* title = consentTitle.Get()) title->SetText(localization.GetDefault(Keys::Consent_Title));
   if (auto* body = consentBody.Get()) body->SetText(localization.GetDefault(Keys::Consent_Body));
-  SetCaption(acceptButton, localization, Keys::Consent_Accept);
-  SetCaption(denyButton, localization, Keys::Consent_Deny);
-  SetCaption(okButton, localization, Keys::Consent_Ok);
+  ViewTexts::SetCaption(acceptButton, localization, Keys::Consent_Accept);
+  ViewTexts::SetCaption(denyButton, localization, Keys::Consent_Deny);
+  ViewTexts::SetCaption(okButton, localization, Keys::Consent_Ok);
   ShowStatusWord(_status);
   // The new text's extent is taken at once; the position below the range is pulled back by the view.
   if (auto* scroll = consentScrollView.Get()) {
