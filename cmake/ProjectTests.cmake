@@ -19,5 +19,10 @@ function(plovix_test name)
   else()
     target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:$<IF:$<CXX_COMPILER_ID:GNU>,-Og,-O1>>)
   endif()
+  # The fuzz build gives every library libFuzzer's coverage hooks; the test programs have no use for them
+  # in their own code, where they took a fifth of the compile time and half the objects' size.
+  if(PLOVIX_BUILD_FUZZERS)
+    target_compile_options(${name} PRIVATE -fno-sanitize=fuzzer-no-link)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "PLOVIX_TEST=1")
 endfunction()

@@ -1,10 +1,12 @@
-# The sources of a library or a test program compile in batches of a few files each, one translation
-# unit per batch: a file spends about half its time parsing the project's and the test frameworks' headers,
-# which a batch parses once (a batch of six files compiles in 40-50 % of their time apart). So the files
-# of one target share one scope: their file-local names must differ.
+# The sources of a library or a test program compile in batches of twelve files, one translation unit per
+# batch: a file spends about half its time parsing the project's and the test frameworks' headers, which a
+# batch parses once, and generating code for the inline functions and templates it shares with the other
+# files, which a batch generates once (a batch of six files compiled in 40-50 % of their time apart, one of
+# twelve in another 65-75 % of its two halves', in every tree; it takes about 1.2 GiB). So the files of one
+# target share one scope: their file-local names must differ.
 # A batch includes its files by their path from the project root, so that its text, and with it the
 # compiler cache's key, is the same in every clone.
-set(PLOVIX_BATCH_SIZE 6 CACHE STRING "Source files compiled as one translation unit (1: each alone)")
+set(PLOVIX_BATCH_SIZE 12 CACHE STRING "Source files compiled as one translation unit (1: each alone)")
 
 function(plovix_batched_sources out_var name)
   set(batched "")
