@@ -4,7 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 #include "Base/Exception.h"
@@ -30,16 +32,107 @@ constexpr auto kStandsForItself = [] {
   return table;
 }();
 
-// Compact text is put together a value at a time in a buffer on the stack, which one append writes
-// out: a string up to this long, escaped, fits with its quotes, a comma before and a colon after.
+// Text goes into the output a piece at a time (a value with the comma before it, a key with its
+// quotes and colon): the output grows by a room of a size the compiler knows, which it fills in place,
+// the piece is put into the room and the output cut back to the piece's end. Growing by a length known
+// only at run time would cost a call, and a piece put together on the stack and copied over would be
+// read back before its bytes are stored, which stalls.
+template <std::size_t Size>
+class OutputRoom {
+ public:
+  explicit OutputRoom(std::string& output) : output_(output), start_(output.size()) {
+    output.append(kZeros.data(), Size);
+  }
+  OutputRoom(const OutputRoom&) = delete;
+  OutputRoom& operator=(const OutputRoom&) = delete;
+
+  char* begin() const { return output_.data() + start_; }
+  // `end` lies in the room.
+  void CutAt(const char* end) { output_.erase(static_cast<std::size_t>(end - output_.data())); }
+
+ private:
+  static constexpr std::array<char, Size> kZeros{};
+  std::string& output_;
+  const std::size_t start_;
+};
+
+// A compact string up to this long goes in as one piece; escaped, it fits with its quotes, a comma
+// before and a colon after. Most text stands for itself and is first tried in a room that fits it so.
 constexpr std::size_t kShortText = 48;
 constexpr std::size_t kMaxEscapedBytes = 6;  // \u00XX for a control character
 constexpr std::size_t kPieceSize = kShortText * kMaxEscapedBytes + 8;
+constexpr std::size_t kPlainPieceSize = 64;
+static_assert(kPlainPieceSize >= kShortText + 4);
 
-// The escaped text, as WriteStringEscaped writes it, into room enough for it. The characters that
-// stand for themselves are told by comparisons, which need no table read.
+constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
+std::uint64_t Word(const char* bytes) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+std::uint32_t HalfWord(const char* bytes) {
+  std::uint32_t half = 0;
+  std::memcpy(&half, bytes, sizeof half);
+  return half;
+}
+
+// Whether any of the eight bytes of `word` needs escaping or decoding: a control, a quote, a
+// backslash, DEL or a byte above 0x7F. A carry or borrow between bytes only starts at such a byte.
+constexpr bool HoldsSpecialByte(std::uint64_t word) {
+  const auto hasZeroByte = [](std::uint64_t value) { return (value - kEveryByte) & ~value & kHighBits; };
+  const std::uint64_t outsidePrintable = (word - 0x20 * kEveryByte) | (word + kEveryByte) | word;
+  return ((outsidePrintable & kHighBits) | hasZeroByte(word ^ ('"' * kEveryByte)) |
+          hasZeroByte(word ^ ('\\' * kEveryByte))) != 0;
+}
+
+// Copies the text's leading characters that stand for themselves eight bytes at a time, the last
+// eight or a short text's bytes read overlapping, as byte comparisons cost a branch each; the count
+// copied: all of the text, or a count before its first special byte, at most seven short of it.
+inline std::size_t CopyPlainWords(char* out, std::string_view text) {
+  const char* in = text.data();
+  const std::size_t size = text.size();
+  if (size >= sizeof(std::uint64_t)) {
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= size; at += sizeof(std::uint64_t)) {
+      const std::uint64_t word = Word(in + at);
+      if (HoldsSpecialByte(word)) return at;
+      std::memcpy(out + at, &word, sizeof word);
+    }
+    if (at == size) return size;
+    const std::uint64_t last = Word(in + size - sizeof last);
+    if (HoldsSpecialByte(last)) return at;
+    std::memcpy(out + size - sizeof last, &last, sizeof last);
+    return size;
+  }
+  if (size >= sizeof(std::uint32_t)) {
+    const std::uint32_t first = HalfWord(in);
+    const std::uint32_t last = HalfWord(in + size - sizeof last);
+    if (HoldsSpecialByte(first | std::uint64_t{last} << 32)) return 0;
+    std::memcpy(out, &first, sizeof first);
+    std::memcpy(out + size - sizeof last, &last, sizeof last);
+    return size;
+  }
+  if (size == 0) return 0;
+  // One to three bytes: the first, the middle and the last cover them; the rest of the word is 'a'.
+  const auto first = static_cast<unsigned char>(in[0]);
+  const auto middle = static_cast<unsigned char>(in[size / 2]);
+  const auto last = static_cast<unsigned char>(in[size - 1]);
+  constexpr std::uint64_t kPlainPadding = 'a' * (kEveryByte << 24);
+  if (HoldsSpecialByte(first | middle << 8 | std::uint64_t{last} << 16 | kPlainPadding)) return 0;
+  out[0] = in[0];
+  out[size / 2] = in[size / 2];
+  out[size - 1] = in[size - 1];
+  return size;
+}
+
+// The escaped text, as WriteStringEscaped writes it, into room enough for it. After the words copied
+// plainly, the characters that stand for themselves are told by comparisons, which need no table read.
 [[gnu::always_inline]] inline char* PutEscaped(char* out, std::string_view text) {
-  std::size_t at = 0;
+  std::size_t at = CopyPlainWords(out, text);
+  out += at;
   for (; at < text.size(); ++at) {
     // 0x20–0x7E but the quote and the backslash; a byte above 0x7F is negative as a signed char
     const auto c = static_cast<signed char>(text[at]);
@@ -155,15 +248,11 @@ char* PutFloating(char* out, Floating value, int plainDigits) {
   return out;
 }
 
-// A short piece goes in a character at a time, which the compiler writes in place: cheaper than the
-// calls that copy it.
-inline void AppendPiece(std::string& output, const char* piece, const char* end) {
-  if (end - piece <= 2) {
-    for (; piece < end; ++piece) output.push_back(*piece);
-  } else {
-    output.append(piece, static_cast<std::size_t>(end - piece));
-  }
-}
+// A number with the comma before it, in whole words: an integer's sign and digits, or the
+// floating-point text.
+template <class Number>
+constexpr std::size_t kNumberPieceSize =
+    (1 + (std::is_integral_v<Number> ? std::numeric_limits<Number>::digits10 + 2 : kFloatingSize) + 7) / 8 * 8;
 
 template <class Floating>
 char* PutFloatingOrNull(char* out, Floating value) {
@@ -182,7 +271,7 @@ JsonWriter::JsonWriter(std::string& output, bool prettyPrint) : PrettyPrint(pret
 }
 
 void JsonWriter::BeforeValue() {
-  if (!groups.empty() && groups.back() == GroupType::Object && !objectKeyWritten) FailKeyExpected();
+  CheckValueExpected();
   if (comma) {
     mWriter += ',';
     EmitNewline(Depth());
@@ -212,10 +301,11 @@ void JsonWriter::FailKeyExpected() {
 }
 
 void JsonWriter::WriteCompactValue(std::string_view text) {
-  char piece[8];
-  char* end = CompactPrefix(piece);
+  CheckValueExpected();
+  OutputRoom<8> room(mWriter);
+  char* end = PutComma(room.begin());
   std::memcpy(end, text.data(), text.size());
-  AppendPiece(mWriter, piece, end + text.size());
+  room.CutAt(end + text.size());
   AfterValue();
 }
 
@@ -231,14 +321,20 @@ void JsonWriter::Write(bool value) {
 
 template <class Number>
 void JsonWriter::WriteNumber(Number value) {
-  char piece[kFloatingSize + 1];
-  char* end = PrettyPrint ? (BeforeValue(), piece) : CompactPrefix(piece);
+  if (PrettyPrint) {
+    BeforeValue();
+  } else {
+    CheckValueExpected();
+  }
+  constexpr std::size_t kSize = kNumberPieceSize<Number>;
+  OutputRoom<kSize> room(mWriter);
+  char* end = PutComma(room.begin());
   if constexpr (std::is_integral_v<Number>) {
-    end = std::to_chars(end, piece + sizeof piece, value).ptr;
+    end = std::to_chars(end, room.begin() + kSize, value).ptr;
   } else {
     end = PutFloatingOrNull(end, value);
   }
-  AppendPiece(mWriter, piece, end);
+  room.CutAt(end);
   AfterValue();
 }
 
@@ -247,15 +343,48 @@ void JsonWriter::Write(std::int64_t value) { WriteNumber(value); }
 void JsonWriter::Write(float value) { WriteNumber(value); }
 void JsonWriter::Write(double value) { WriteNumber(value); }
 
+// The compact piece of a text up to `Size - 4` bytes when all of it stands for itself: the comma
+// before it when asked, the text in quotes, a key's colon; false, with nothing written, when it does not.
+template <bool Key, std::size_t Size>
+[[gnu::always_inline]] inline bool PutPlainString(std::string& output, bool comma, std::string_view text) {
+  OutputRoom<Size> room(output);
+  char* const quote = room.begin() + (comma ? 1 : 0);
+  if (CopyPlainWords(quote + 1, text) != text.size()) {
+    room.CutAt(room.begin());
+    return false;
+  }
+  if (comma) *room.begin() = ',';
+  *quote = '"';
+  char* end = quote + 1 + text.size();
+  *end++ = '"';
+  if constexpr (Key) *end++ = ':';
+  room.CutAt(end);
+  return true;
+}
+
+// The compact piece of a short text with characters to escape, out of its callers' way.
 template <bool Key>
-void JsonWriter::WriteCompactString(std::string_view text) {
-  char piece[kPieceSize];
-  char* end = CompactPrefix(piece);
+[[gnu::noinline]] void PutEscapedString(std::string& output, bool comma, std::string_view text) {
+  OutputRoom<kPieceSize> room(output);
+  char* end = room.begin();
+  if (comma) *end++ = ',';
   *end++ = '"';
   end = PutEscaped(end, text);
   *end++ = '"';
   if constexpr (Key) *end++ = ':';
-  AppendPiece(mWriter, piece, end);
+  room.CutAt(end);
+}
+
+// Keys and values this short, the most common, fit plainly in a room of one 16-byte copy.
+constexpr std::size_t kSmallPieceSize = 16;
+
+template <bool Key>
+void JsonWriter::WriteCompactString(std::string_view text) {
+  CheckValueExpected();
+  const bool plain = text.size() + 4 <= kSmallPieceSize ? PutPlainString<Key, kSmallPieceSize>(mWriter, comma, text)
+                                                        : PutPlainString<Key, kPlainPieceSize>(mWriter, comma, text);
+  if (!plain) PutEscapedString<Key>(mWriter, comma, text);
+  comma = false;
 }
 
 void JsonWriter::Write(std::string_view text) {
@@ -273,10 +402,10 @@ void JsonWriter::Write(std::string_view text) {
 // sequence is cut and each piece escapes as the whole text would.
 void JsonWriter::WriteStringEscaped(std::string_view text) {
   mWriter += '"';
-  char piece[kPieceSize];
   while (!text.empty()) {
     const std::size_t size = PieceEnd(text, std::min(text.size(), kShortText));
-    AppendPiece(mWriter, piece, PutEscaped(piece, text.substr(0, size)));
+    OutputRoom<kPieceSize> room(mWriter);
+    room.CutAt(PutEscaped(room.begin(), text.substr(0, size)));
     text.remove_prefix(size);
   }
   mWriter += '"';
@@ -312,10 +441,10 @@ void JsonWriter::GroupBegin(GroupType type, char opening) {
     mWriter += opening;
     EmitNewline(Depth() + 1);
   } else {
-    char piece[2];
-    char* end = CompactPrefix(piece);
-    *end++ = opening;
-    AppendPiece(mWriter, piece, end);
+    CheckValueExpected();
+    if (comma) mWriter += ',';
+    comma = false;
+    mWriter += opening;
   }
   groups.push_back(type);
   // A group opened right after a key starts afresh: an object's first value still needs its own key.

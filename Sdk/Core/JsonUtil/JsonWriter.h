@@ -17,7 +17,8 @@ class JsonWriter final : public IJsonWriter {
  public:
   enum class GroupType { Array = 0, Object = 1 };
 
-  // The output must outlive the writer.
+  // The output must outlive the writer, and no text written may lie in it: the output grows before
+  // a text is read.
   JsonWriter(std::string& output, bool prettyPrint);
 
   // Both take effect from the next line break on.
@@ -59,10 +60,13 @@ class JsonWriter final : public IJsonWriter {
   void AfterValue();
   void EmitNewline(std::size_t indent);
   void WriteRawValue(std::string_view text);
-  // Compact text: BeforeValue's check, and the comma a value needs put into the piece of text that is
-  // then appended at once; the position after it.
-  char* CompactPrefix(char* piece) {
+  // BeforeValue's check: inside an object, a value follows its key.
+  void CheckValueExpected() const {
     if (!groups.empty() && groups.back() == GroupType::Object && !objectKeyWritten) FailKeyExpected();
+  }
+  // Compact text, after CheckValueExpected: the comma a value needs put at the start of the piece of
+  // text it goes into; the position after it.
+  char* PutComma(char* piece) {
     if (comma) *piece++ = ',';
     comma = false;
     return piece;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Base/Exception.h"
 #include "Base/Invariant.h"
@@ -147,6 +148,46 @@ TEST(JsonWriter, LongTextIsEscapedAsAWholeWhereverItsCharactersFall) {
     EXPECT_EQ(Written(false, [&](JsonWriter& w) { w.ObjectBegin(), w.Put(text, 1), w.ObjectEnd(); }),
               '{' + expected + ":1}")
         << c.letters;
+  }
+}
+
+TEST(JsonWriter, TextIsEscapedWhereverItsOneCharacterToEscapeFalls) {
+  // Texts of every length up to past the short limit, plain or with one character that is escaped or
+  // decoded at each place; the plain characters lie next to the ones that are not.
+  const struct {
+    std::string character;
+    std::string escaped;
+  } specials[] = {{"\"", "\\\""},      {"\\", "\\\\"},       {std::string(1, '\0'), "\\u0000"},
+                  {"\x1F", "\\u001F"}, {"\x7F", "\\u007F"}, {"\xC3\xA9", "\xC3\xA9"}};
+  const std::string plainCharacters = " !#[]~";
+  struct Case {
+    std::string text;
+    std::string escaped;
+  };
+  for (std::size_t length = 0; length <= 52; ++length) {
+    std::string plain;
+    for (std::size_t i = 0; i < length; ++i) plain += plainCharacters[i % plainCharacters.size()];
+    std::vector<Case> cases = {{plain, plain}};
+    for (std::size_t at = 0; at < length; ++at) {
+      for (const auto& special : specials) {
+        const std::string before = plain.substr(0, at);
+        const std::string after = plain.substr(at + 1);
+        cases.push_back({before + special.character + after, before + special.escaped + after});
+      }
+    }
+    for (const Case& c : cases) {
+      const std::string quoted = '"' + c.escaped + '"';
+      EXPECT_EQ(Written(false, [&](JsonWriter& w) { w.Write(c.text); }), quoted);
+      EXPECT_EQ(Written(true, [&](JsonWriter& w) { w.Write(c.text); }), quoted);
+      EXPECT_EQ(Written(false,
+                        [&](JsonWriter& w) {
+                          w.ObjectBegin();
+                          w.Put("k", 1);
+                          w.Put(c.text, c.text);
+                          w.ObjectEnd();
+                        }),
+                "{\"k\":1," + quoted + ':' + quoted + '}');
+    }
   }
 }
 
