@@ -45,7 +45,9 @@ void FileJobLoader::Load(const std::string& file, bool keep, const LineHandler& 
 
     std::int64_t loaded = 0;
     std::int64_t toDrop = dropped;
-    // Reused from line to line: the handler takes the parts as texts.
+    // Reused from line to line: the handler takes the parts as texts. Each is emptied and appended to,
+    // which once it has grown is a length check and a copy, where an assignment goes through the
+    // general replacement that checks for overlap.
     std::string data;
     std::string additional;
     for (ReadLine read; reader.Next(read);) {
@@ -67,8 +69,10 @@ void FileJobLoader::Load(const std::string& file, bool keep, const LineHandler& 
       }
       ++loaded;
       try {
-        data.assign(line.substr(0, comma));
-        additional.assign(line.substr(comma + 1));
+        data.clear();
+        data.append(line.data(), comma);
+        additional.clear();
+        additional.append(line.data() + comma + 1, line.size() - comma - 1);
         handler(data, additional);
       } catch (...) {
         Log::Error(std::current_exception(),
