@@ -12,7 +12,7 @@
 namespace stavo {
 namespace {
 
-constexpr float kUnbounded = 1e7f;
+constexpr float kUnboundedLayoutSide = 1e7f;
 
 bool SameArea(const ScreenRect& a, const ScreenRect& b) {
   return a.min.x == b.min.x && a.min.y == b.min.y && a.max.x == b.max.x && a.max.y == b.max.y;
@@ -69,8 +69,8 @@ TextLayout TextLabel::Fitted(ScreenRect area, float scale) const {
   TextLayout largest = layOutAt(maxFontSize_);
   if (largest.fits) return largest;
   // Fitting shrinks with the size, so the largest fitting whole size is found by halving. Each size laid
-  // out opens a font at that size and measures every character anew, so the search first tries the size
-  // the overflow suggests and then its neighbour, which is most often the answer.
+  // out sets the font file's face to that size and measures every character anew, so the search first
+  // tries the size the overflow suggests and then its neighbour, which is most often the answer.
   int low = static_cast<int>(std::ceil(minFontSize_));
   int high = static_cast<int>(std::floor(maxFontSize_)) - 1;
   std::optional<int> guess = ProportionalSize(largest, maxFontSize_, area);
@@ -109,7 +109,7 @@ float TextLabel::preferredWidth() const {
   TextStyle style = style_;
   style.wrap = false;
   style.overflow = TextOverflow::Overflow;
-  return LayOutText(parsed_, style, {{0, 0}, {kUnbounded, kUnbounded}}, 1).width;
+  return LayOutText(parsed_, style, {{0, 0}, {kUnboundedLayoutSide, kUnboundedLayoutSide}}, 1).width;
 }
 
 float TextLabel::preferredHeight() const {
@@ -117,8 +117,8 @@ float TextLabel::preferredHeight() const {
   TextStyle style = style_;
   style.overflow = TextOverflow::Overflow;
   const auto rect = GetSceneObject().GetComponent<RectTransform>();
-  const float width = rect ? rect->size().x : kUnbounded;
-  return LayOutText(parsed_, style, {{0, 0}, {width, kUnbounded}}, 1).height;
+  const float width = rect ? rect->size().x : kUnboundedLayoutSide;
+  return LayOutText(parsed_, style, {{0, 0}, {width, kUnboundedLayoutSide}}, 1).height;
 }
 
 int TextLabel::FindIntersectingLink(Vector2 screenPoint) const {
