@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -25,6 +26,17 @@ bool IsInside(const std::filesystem::path& folder, const std::filesystem::path& 
   return folderEnd == folder.end();
 }
 
+// Whether every folder of the relative path below the root is a folder itself rather than a link to one.
+bool NoLinkAmongFolders(const std::filesystem::path& root, const std::filesystem::path& relative) {
+  std::filesystem::path folder = root;
+  for (auto part = relative.begin(); part != relative.end() && std::next(part) != relative.end(); ++part) {
+    folder /= *part;
+    std::error_code error;
+    if (std::filesystem::symlink_status(folder, error).type() != std::filesystem::file_type::directory) return false;
+  }
+  return true;
+}
+
 // A file found a moment ago may be gone or unreadable by now: that is no content either.
 template <class Read>
 auto ReadOrNone(Read read) -> decltype(read()) {
@@ -37,17 +49,27 @@ auto ReadOrNone(Read read) -> decltype(read()) {
 
 }  // namespace
 
-Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
+Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {
+  std::error_code error;
+  std::filesystem::path resolved = std::filesystem::canonical(root_, error);
+  if (!error) resolvedRoot_ = std::move(resolved);
+}
 
 std::optional<std::filesystem::path> Resources::Find(std::string_view name) const {
   const std::filesystem::path relative(name);
   if (!StaysBelowRoot(relative, name)) return std::nullopt;
   std::error_code error;
-  const std::filesystem::path root = std::filesystem::canonical(root_, error);
+  const std::filesystem::path root = resolvedRoot_ ? *resolvedRoot_ : std::filesystem::canonical(root_, error);
   if (error) return std::nullopt;
   for (std::string_view suffix : kSuffixes) {
     std::filesystem::path candidate = root / relative;
     candidate += suffix;
+    // A plain file reached through plain folders lies below the root as named, which a few status
+    // calls show without resolving the whole path.
+    if (std::filesystem::symlink_status(candidate, error).type() == std::filesystem::file_type::regular &&
+        NoLinkAmongFolders(root, relative)) {
+      return candidate;
+    }
     if (!std::filesystem::is_regular_file(candidate, error)) continue;
     // A symbolic link may lead anywhere; only what really lies below the root counts.
     std::filesystem::path target = std::filesystem::canonical(candidate, error);

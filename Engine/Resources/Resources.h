@@ -27,6 +27,9 @@ class Resources {
   std::optional<std::filesystem::path> Find(std::string_view name) const;
 
   std::filesystem::path root_;
+  // The root with its links resolved, when it existed as the resources were made: every name is found
+  // below it, and it is resolved again on each lookup only while it is none.
+  std::optional<std::filesystem::path> resolvedRoot_;
 };
 
 }  // namespace stavo

@@ -24,11 +24,13 @@ class ResourcesTest : public ::testing::Test {
     std::filesystem::create_symlink(outside_ / "secret.txt", root_ / "escape.txt");
     std::filesystem::create_symlink(outside_.Path(), root_ / "escape-folder");
     std::filesystem::create_symlink(root_ / "plain", root_ / "alias.txt");
+    std::filesystem::create_symlink(root_ / "Localization", root_ / "Languages");
   }
 
   TemporaryFolder outside_;
   TemporaryFolder assets_;
   std::filesystem::path root_ = assets_ / "Assets";
+  // Made before its root exists.
   Resources resources_{root_};
 };
 
@@ -41,15 +43,19 @@ class ResourcesLookupTest : public ResourcesTest, public ::testing::WithParamInt
 
 TEST_P(ResourcesLookupTest, FindsNamesBelowTheRootOnly) {
   const Lookup& lookup = GetParam();
-  EXPECT_EQ(resources_.LoadText(lookup.name), lookup.text);
-  EXPECT_EQ(resources_.Exists(lookup.name), lookup.text.has_value());
+  const Resources madeOverTheFiles(root_);
+  for (const Resources* resources : {static_cast<const Resources*>(&resources_), &madeOverTheFiles}) {
+    EXPECT_EQ(resources->LoadText(lookup.name), lookup.text);
+    EXPECT_EQ(resources->Exists(lookup.name), lookup.text.has_value());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, ResourcesLookupTest,
     ::testing::Values(Lookup{"merge-levels", R"({"merge_levels":[]})"}, Lookup{"Localization/EN", "KEY ## text"},
                       Lookup{"Localization/EN.txt", "KEY ## text"}, Lookup{"plain", "no extension"},
-                      Lookup{"both", "as given"}, Lookup{"alias", "no extension"}, Lookup{"missing", std::nullopt},
+                      Lookup{"both", "as given"}, Lookup{"alias", "no extension"},
+                      Lookup{"Languages/EN", "KEY ## text"}, Lookup{"missing", std::nullopt},
                       Lookup{"Localization", std::nullopt}, Lookup{"", std::nullopt},
                       Lookup{"../secret", std::nullopt}, Lookup{"Localization/../plain", std::nullopt},
                       Lookup{"escape", std::nullopt}, Lookup{"escape-folder/secret", std::nullopt},

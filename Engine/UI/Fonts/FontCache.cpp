@@ -1,5 +1,6 @@
 #include "Engine/UI/Fonts/FontCache.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Engine/Core/Console.h"
@@ -39,7 +40,8 @@ FontFaces FontCache::Faces(std::string_view assetName, bool bold, int pixelSize)
   return FontFaces(*this, Open(FontFamilyFor(assetName).File(bold), pixelSize), bold, pixelSize);
 }
 
-TtfFont* FontCache::Open(std::string_view fileName, int pixelSize) {
+TtfFont* FontCache::Open(std::string_view fileName, int requestedSize) {
+  const int pixelSize = std::max(1, requestedSize);
   if (!library_.started()) {
     if (reported_.emplace("TTF").second) Console::LogError("Fonts cannot be drawn: the TTF library did not start.");
     return nullptr;
@@ -55,7 +57,7 @@ TtfFont* FontCache::Open(std::string_view fileName, int pixelSize) {
   // A file that failed to open keeps its empty slot, so it is not opened again on every layout.
   const auto [slot, opening] = fonts_.try_emplace({*file, pixelSize});
   if (opening) {
-    if (const auto bytes = Map(*file)) slot->second = TtfFont::Open(bytes, pixelSize);
+    if (TtfFace* face = Face(*file, pixelSize)) slot->second = TtfFont::Open(*face, pixelSize);
     if (!slot->second && reported_.emplace(file->string()).second) {
       Console::LogError("Font file '" + file->string() + "' could not be opened as a font.");
     }
@@ -63,13 +65,11 @@ TtfFont* FontCache::Open(std::string_view fileName, int pixelSize) {
   return slot->second.get();
 }
 
-std::shared_ptr<const FontFileBytes> FontCache::Map(const std::filesystem::path& file) {
-  const auto [slot, mapping] = files_.try_emplace(file);
-  if (mapping) {
-    // None is reported as a file that cannot be opened as a font.
-    slot->second = FontFileBytes::Map(file);
-  }
-  return slot->second;
+TtfFace* FontCache::Face(const std::filesystem::path& file, int pixelSize) {
+  const auto [slot, opening] = faces_.try_emplace(file);
+  // A file that does not open is reported as one that cannot be opened as a font.
+  if (opening) slot->second = TtfFace::Open(FontFileBytes::Map(file), pixelSize);
+  return slot->second.get();
 }
 
 }  // namespace stavo

@@ -1,8 +1,9 @@
 #pragma once
 // The fonts opened so far, by file and pixel size, for the whole process. Every label of one font and
 // size shares one opened font and its rasterised characters: opening a face and rasterising glyphs cost
-// far more than drawing them, and a screen shows few fonts in few sizes. Each font file is mapped once
-// and every size of it opened from those bytes. Fonts stay open until the process ends. Main thread only.
+// far more than drawing them, and a screen shows few fonts in few sizes. Each font file is mapped and
+// opened once, and every size of it drawn with that one face. Fonts stay open until the process ends.
+// Main thread only.
 //
 // A font file that is not found gives one console error line per file; its labels then fall back to
 // the fallback font, or, with none, are laid out in fixed cells and drawn as nothing.
@@ -17,6 +18,7 @@
 #include <string_view>
 #include <utility>
 
+#include "Engine/UI/Fonts/TtfFace.h"
 #include "Engine/UI/Fonts/TtfFont.h"
 #include "Engine/UI/Fonts/TtfLibrary.h"
 
@@ -58,12 +60,12 @@ class FontCache {
  private:
   friend class FontFaces;
   FontCache() = default;
-  TtfFont* Open(std::string_view fileName, int pixelSize);
-  // None when the file cannot be mapped.
-  std::shared_ptr<const FontFileBytes> Map(const std::filesystem::path& file);
+  TtfFont* Open(std::string_view fileName, int requestedSize);
+  // Opened at the size first asked for; none when the file cannot be mapped or opened as a font.
+  TtfFace* Face(const std::filesystem::path& file, int pixelSize);
 
   TtfLibrary library_;
-  std::map<std::filesystem::path, std::shared_ptr<const FontFileBytes>> files_;
+  std::map<std::filesystem::path, std::unique_ptr<TtfFace>> faces_;
   std::map<std::pair<std::filesystem::path, int>, std::unique_ptr<TtfFont>> fonts_;
   std::set<std::string, std::less<>> reported_;
 };

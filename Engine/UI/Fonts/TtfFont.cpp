@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <limits>
 #include <utility>
 
 namespace stavo {
@@ -17,41 +16,35 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 }  // namespace
 
-std::unique_ptr<TtfFont> TtfFont::Open(std::shared_ptr<const FontFileBytes> file, int pixelSize) {
-  if (!file || file->size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return nullptr;
-  SDL_RWops* stream = SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()));
-  if (stream == nullptr) return nullptr;
-  // TTF closes the stream with the font, and also when the bytes are no font.
-  TTF_Font* font = TTF_OpenFontRW(stream, 1, std::max(1, pixelSize));
+std::unique_ptr<TtfFont> TtfFont::Open(TtfFace& face, int pixelSize) {
+  TTF_Font* font = face.At(pixelSize);
   if (font == nullptr) return nullptr;
-  return std::unique_ptr<TtfFont>(new TtfFont(std::move(file), font, std::max(1, pixelSize)));
+  return std::unique_ptr<TtfFont>(
+      new TtfFont(face, pixelSize, TTF_FontAscent(font), -TTF_FontDescent(font), TTF_FontLineSkip(font)));
 }
 
-TtfFont::TtfFont(std::shared_ptr<const FontFileBytes> file, _TTF_Font* font, int pixelSize)
-    : file_(std::move(file)),
-      font_(font),
-      pixelSize_(pixelSize),
-      ascent_(TTF_FontAscent(font)),
-      descent_(-TTF_FontDescent(font)),
-      lineSkip_(TTF_FontLineSkip(font)) {
-  TTF_SetFontKerning(font_, 1);
+// Whether the file has the character does not depend on the size.
+bool TtfFont::HasGlyph(char32_t character) const {
+  TTF_Font* font = face_->At(pixelSize_);
+  return font != nullptr && TTF_GlyphIsProvided32(font, character) != 0;
 }
-
-TtfFont::~TtfFont() { TTF_CloseFont(font_); }
-
-bool TtfFont::HasGlyph(char32_t character) const { return TTF_GlyphIsProvided32(font_, character) != 0; }
 
 GlyphMetrics TtfFont::Metrics(char32_t character) const {
-  GlyphMetrics metrics;
-  if (TTF_GlyphMetrics32(font_, character, &metrics.minX, &metrics.maxX, &metrics.minY, &metrics.maxY,
-                         &metrics.advance) != 0) {
-    return {};
+  const auto [slot, measuring] = metrics_.try_emplace(character);
+  TTF_Font* font = measuring ? face_->At(pixelSize_) : nullptr;
+  if (font != nullptr && TTF_GlyphMetrics32(font, character, &slot->second.minX, &slot->second.maxX, &slot->second.minY,
+                                            &slot->second.maxY, &slot->second.advance) != 0) {
+    slot->second = {};
   }
-  return metrics;
+  return slot->second;
 }
 
 int TtfFont::Kerning(char32_t previous, char32_t character) const {
-  return TTF_GetFontKerningSizeGlyphs32(font_, previous, character);
+  const auto [slot, measuring] = kernings_.try_emplace(std::uint64_t{previous} << 32 | character, 0);
+  if (measuring) {
+    if (TTF_Font* font = face_->At(pixelSize_)) slot->second = TTF_GetFontKerningSizeGlyphs32(font, previous, character);
+  }
+  return slot->second;
 }
 
 const GlyphBitmap& TtfFont::Bitmap(char32_t character) {
@@ -63,7 +56,9 @@ const GlyphBitmap& TtfFont::Bitmap(char32_t character) {
 // of any ink that reaches left of the pen; the blank margin is cropped so drawing touches only ink.
 GlyphBitmap TtfFont::Rasterise(char32_t character) const {
   GlyphBitmap bitmap;
-  Surface surface(TTF_RenderGlyph32_Blended(font_, character, SDL_Color{255, 255, 255, 255}));
+  TTF_Font* font = face_->At(pixelSize_);
+  if (font == nullptr) return bitmap;
+  Surface surface(TTF_RenderGlyph32_Blended(font, character, SDL_Color{255, 255, 255, 255}));
   if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   }

@@ -1,16 +1,15 @@
 #pragma once
-// One font file opened at one pixel size: its line metrics, each character's metrics and kerning, and
-// each character rasterised once (anti-aliased coverage, kept while the font lives). Owns its TTF_Font
-// and shares the file's bytes, which the font reads from for as long as it lives. Main thread only.
+// One font file at one pixel size: its line metrics, and each character's metrics, kerning and
+// anti-aliased coverage, asked of TTF once and kept while the font lives, as the face it draws with is
+// shared by the file's other sizes and set to this size only when this font asks it something new. The
+// face outlives the font. Main thread only.
 
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
-#include "Engine/UI/Fonts/FontFileBytes.h"
-
-struct _TTF_Font;
+#include "Engine/UI/Fonts/TtfFace.h"
 
 namespace stavo {
 
@@ -35,9 +34,8 @@ struct GlyphBitmap {
 
 class TtfFont {
  public:
-  // None when the bytes are not a font; TTF must have been started.
-  static std::unique_ptr<TtfFont> Open(std::shared_ptr<const FontFileBytes> file, int pixelSize);
-  ~TtfFont();
+  // None when the face cannot take the size.
+  static std::unique_ptr<TtfFont> Open(TtfFace& face, int pixelSize);
   TtfFont(const TtfFont&) = delete;
   TtfFont& operator=(const TtfFont&) = delete;
 
@@ -57,15 +55,18 @@ class TtfFont {
   const GlyphBitmap& Bitmap(char32_t character);
 
  private:
-  TtfFont(std::shared_ptr<const FontFileBytes> file, _TTF_Font* font, int pixelSize);
+  TtfFont(TtfFace& face, int pixelSize, int ascent, int descent, int lineSkip)
+      : face_(&face), pixelSize_(pixelSize), ascent_(ascent), descent_(descent), lineSkip_(lineSkip) {}
   GlyphBitmap Rasterise(char32_t character) const;
 
-  std::shared_ptr<const FontFileBytes> file_;
-  _TTF_Font* font_;
+  TtfFace* face_;
   int pixelSize_;
   int ascent_;
   int descent_;
   int lineSkip_;
+  mutable std::unordered_map<char32_t, GlyphMetrics> metrics_;
+  // By the pair's characters, the previous one in the high half.
+  mutable std::unordered_map<std::uint64_t, int> kernings_;
   std::unordered_map<char32_t, GlyphBitmap> bitmaps_;
 };
 

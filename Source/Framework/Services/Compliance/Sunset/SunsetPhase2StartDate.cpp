@@ -10,12 +10,18 @@
 namespace TovelGames::Framework::Services::Compliance {
 
 sys::DateTime ReadSunsetPhase2StartDate() {
+  std::optional<std::string> reason;
+  const std::optional<sys::DateTime> date = FindSunsetPhase2StartDate(reason);
+  if (!date) throw Core::TVException(0, reason.value_or(std::string()));
+  return *date;
+}
+
+std::optional<sys::DateTime> FindSunsetPhase2StartDate(std::optional<std::string>& reason) {
   sys::DateTime value;
-  std::optional<std::string> errorMessage;
   if (!Core::Context::GetInstance().TryGet(ComplianceServiceConsts::Context::Name,
                                            ComplianceServiceConsts::Context::KeySunsetNoticePhase2StartDate, value,
-                                           errorMessage)) {
-    throw Core::TVException(0, errorMessage.value_or(std::string()));
+                                           reason)) {
+    return std::nullopt;
   }
   return value;
 }

@@ -1,10 +1,11 @@
 #include "Source/Framework/Services/Compliance/Sunset/SunsetStateHolder.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "Base/DateTime.h"
 #include "Base/Exception.h"
-#include "Source/Framework/Core/Errors/TVException.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 #include "Source/Framework/Services/Compliance/ComplianceServiceConsts.h"
 #include "Source/Framework/Services/Compliance/Sunset/SunsetActivation.h"
@@ -54,14 +55,13 @@ SunsetState SunsetStateHolder::GetState(Persistence::IPersistencyService& persis
     logger().Debug("Sunset Phase 2 in progress.");
     return SunsetState::Phase2;
   }
-  sys::DateTime phase2StartDate;
-  try {
-    phase2StartDate = ReadSunsetPhase2StartDate();
-  } catch (const Core::TVException& exception) {
-    logger().Debug("No sunset date detected: {0}", exception.Message());
+  std::optional<std::string> reason;
+  const std::optional<sys::DateTime> phase2StartDate = FindSunsetPhase2StartDate(reason);
+  if (!phase2StartDate) {
+    logger().Debug("No sunset date detected: {0}", reason.value_or(std::string()));
     return SunsetState::None;
   }
-  if (sys::DateTime::UtcNow() >= phase2StartDate) {
+  if (sys::DateTime::UtcNow() >= *phase2StartDate) {
     logger().Debug("Sunset Phase 2 has started.");
     SetPhase2Started(persistencyService);
     return SunsetState::Phase2;
