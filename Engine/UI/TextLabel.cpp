@@ -69,8 +69,8 @@ TextLayout TextLabel::Fitted(ScreenRect area, float scale) const {
   TextLayout largest = layOutAt(maxFontSize_);
   if (largest.fits) return largest;
   // Fitting shrinks with the size, so the largest fitting whole size is found by halving. Each size laid
-  // out opens a font at that size and measures every character anew, so the search first tries the size
-  // the overflow suggests and then its neighbour, which is most often the answer.
+  // out sets the font file's face to that size and measures every character anew, so the search first
+  // tries the size the overflow suggests and then its neighbour, which is most often the answer.
   int low = static_cast<int>(std::ceil(minFontSize_));
   int high = static_cast<int>(std::floor(maxFontSize_)) - 1;
   std::optional<int> guess = ProportionalSize(largest, maxFontSize_, area);
