@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -66,10 +67,19 @@ bool WithinDecodeLimits(Size size) {
          std::int64_t{size.width} * size.height <= kMaxDecodedPixels;
 }
 
-// The pixels with alpha 1, in one pass over both rows: a read-back share image is megabytes.
+// The pixels with alpha 1, in one pass over both rows (four at a time, in lanes whatever the
+// optimisation level): a read-back share image is megabytes.
 void CopyOpaque(const Rgba8* from, std::size_t count, Rgba8* to) {
+  using FourPixels = std::uint32_t __attribute__((vector_size(16)));
   const auto opaque = std::bit_cast<std::uint32_t>(Rgba8{0, 0, 0, 255});
-  for (std::size_t k = 0; k < count; ++k) to[k] = std::bit_cast<Rgba8>(std::bit_cast<std::uint32_t>(from[k]) | opaque);
+  std::size_t k = 0;
+  for (; k + 4 <= count; k += 4) {
+    FourPixels four;
+    std::memcpy(&four, from + k, sizeof four);
+    four |= opaque;
+    std::memcpy(static_cast<void*>(to + k), &four, sizeof four);
+  }
+  for (; k < count; ++k) to[k] = std::bit_cast<Rgba8>(std::bit_cast<std::uint32_t>(from[k]) | opaque);
 }
 
 Rgba8 BlankFor(TextureFormat format) { return {0, 0, 0, format == TextureFormat::RGB24 ? std::uint8_t{255} : std::uint8_t{0}}; }
