@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Console.h"
 #include "Engine/Desktop/DesktopError.h"
+#include "Engine/Desktop/WindowSurfaceCopy.h"
 
 namespace stavo {
 namespace {
@@ -34,15 +35,22 @@ bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
   return name != nullptr && IsSoftwareRasteriser(name);
 }
 
+bool IsSoftwareRenderer(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
+}
+
+// An accelerated renderer, or none where the window's own surface is the better way to show frames.
 SdlRenderer OpenRenderer(SDL_Window* window) {
   SdlRenderer renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (renderer && DrawsOnTheProcessor(renderer.get())) {
-    renderer.reset();
-    // Else SDL would show the software renderer's window surface through that same GL, as a texture.
+  if (renderer && (IsSoftwareRenderer(renderer.get()) || DrawsOnTheProcessor(renderer.get()))) renderer.reset();
+  if (!renderer) {
+    // Else SDL would show the window surface through GL, as a texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_GetWindowSurface(window) == nullptr) {
+      throw DesktopError(std::string("No renderer works in the window: ") + SDL_GetError());
+    }
   }
-  if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
-  if (!renderer) throw DesktopError(std::string("No renderer works in the window: ") + SDL_GetError());
   return renderer;
 }
 
@@ -64,7 +72,11 @@ ScreenFacts DesktopWindow::Screen() const {
 
 PixelSize DesktopWindow::DrawableSize() const {
   PixelSize size;
-  if (SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height) != 0) size = LogicalSize();
+  if (!renderer_) {
+    SDL_GetWindowSizeInPixels(window_.get(), &size.width, &size.height);
+  } else if (SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height) != 0) {
+    size = LogicalSize();
+  }
   return size;
 }
 
@@ -83,20 +95,32 @@ bool DesktopWindow::EnsureTexture(int width, int height) {
 }
 
 std::string DesktopWindow::RendererName() const {
+  // The window's surface is what SDL's software renderer would draw into.
+  if (!renderer_) return "software";
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(renderer_.get(), &info) == 0 ? info.name : "";
 }
 
-void DesktopWindow::Present(const PixelSurface& frame) {
-  if (frame.empty() || shownStamp_ == frame.ContentStamp()) return;
+bool DesktopWindow::ShowThroughRenderer(const PixelSurface& frame) {
   const bool shown = EnsureTexture(frame.width(), frame.height()) &&
                      SDL_UpdateTexture(texture_.get(), nullptr, frame.data(), frame.pitch()) == 0 &&
                      SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr) == 0;
+  SDL_RenderPresent(renderer_.get());
+  return shown;
+}
+
+bool DesktopWindow::ShowOnSurface(const PixelSurface& frame) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  return surface != nullptr && CopyToWindowSurface(frame, *surface) && SDL_UpdateWindowSurface(window_.get()) == 0;
+}
+
+void DesktopWindow::Present(const PixelSurface& frame) {
+  if (frame.empty() || shownStamp_ == frame.ContentStamp()) return;
+  const bool shown = renderer_ ? ShowThroughRenderer(frame) : ShowOnSurface(frame);
   if (!shown && !reportedFailure_) {
     Console::LogWarning(std::string("A frame could not be shown in the window: ") + SDL_GetError());
     reportedFailure_ = true;
   }
-  SDL_RenderPresent(renderer_.get());
   shownStamp_ = frame.ContentStamp();
 }
 

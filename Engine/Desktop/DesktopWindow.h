@@ -1,11 +1,13 @@
 #pragma once
 // The game's window: resizable, presenting each frame's pixels through SDL's accelerated renderer with
-// vsync where the machine has one, through its software renderer otherwise (also where the accelerated
-// one is OpenGL drawn by a software rasteriser, as under a virtual display, which would spend more of
-// the processor on the one textured quad than SDL's software renderer on the whole copy). The pixels
-// go up through one streaming texture of the drawable size, made anew when that size changes, and only
-// when they are not the ones the window shows already (by the surface's content stamp), unless the
-// window system asked for them again. Main thread; needs the video subsystem for its whole life.
+// vsync where the machine has one, and straight onto the window's own surface otherwise (also where
+// the accelerated one is OpenGL drawn by a software rasteriser, as under a virtual display, which would
+// spend more of the processor on the one textured quad than the whole copy costs, or SDL's software
+// renderer, which would copy the frame into a texture and blit that onto the same surface). Through
+// the renderer the pixels go up through one streaming texture of the drawable size, made anew when
+// that size changes. Either way they go only when they are not the ones the window shows already (by
+// the surface's content stamp), unless the window system asked for them again. Main thread; needs the
+// video subsystem for its whole life.
 
 #include <cstdint>
 #include <optional>
@@ -47,13 +49,16 @@ class DesktopWindow {
   void Present(const PixelSurface& frame);
   // The next Present shows its frame whatever was shown before: the window was uncovered or resized.
   void PresentAgain() { shownStamp_.reset(); }
-  // SDL's name of the renderer the window presents with ("software", "opengl", ...).
+  // SDL's name of the renderer the window presents with ("opengl", ...), "software" on the window's surface.
   std::string RendererName() const;
 
  private:
   bool EnsureTexture(int width, int height);
+  bool ShowThroughRenderer(const PixelSurface& frame);
+  bool ShowOnSurface(const PixelSurface& frame);
 
   SdlWindow window_;
+  // None when frames go onto the window's surface.
   SdlRenderer renderer_;
   SdlTexture texture_;
   int textureWidth_ = 0;

@@ -44,8 +44,8 @@ QuadPaint DrawList::QuadCommand::Paint() const {
   return drawn;
 }
 
-void DrawList::DrawInto(PixelSurface& target) const {
-  SurfaceTarget surface(target);
+void DrawList::DrawInto(PixelSurface& target, KeptSamples* kept) const {
+  SurfaceTarget surface(target, kept);
   for (auto command = commands_.begin(); command != commands_.end(); ++command) {
     if (const auto* fill = std::get_if<FillCommand>(&*command)) {
       // A camera's clear under a picture that hides all of it (a full-screen background) would only

@@ -28,8 +28,9 @@ class DrawList final : public DrawTarget {
 
   // The same size and commands over the same source pixels: both draw the same.
   bool DrawsTheSameAs(const DrawList& other) const;
-  // Draws the commands in order; the target has the list's size.
-  void DrawInto(PixelSurface& target) const;
+  // Draws the commands in order; the target has the list's size. With `kept`, quads share their
+  // samples with those drawn before (KeptSamples.h).
+  void DrawInto(PixelSurface& target, KeptSamples* kept = nullptr) const;
 
  private:
   struct FillCommand {

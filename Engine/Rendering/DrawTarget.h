@@ -27,16 +27,16 @@ class DrawTarget {
   virtual void Coverage(const CoverageMask& mask, const PixelRect& area, Rgba8 ink) = 0;
 };
 
-// Draws at once into a surface it borrows.
+// Draws at once into a surface it borrows; with `kept`, its quads share their samples (KeptSamples.h).
 class SurfaceTarget final : public DrawTarget {
  public:
-  explicit SurfaceTarget(PixelSurface& surface) : surface_(surface) {}
+  explicit SurfaceTarget(PixelSurface& surface, KeptSamples* kept = nullptr) : surface_(surface), kept_(kept) {}
 
   int width() const override { return surface_.width(); }
   int height() const override { return surface_.height(); }
   void Fill(const PixelRect& area, Rgba8 colour) override;
   void Quad(const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint) override {
-    DrawQuad(surface_, clip, quad, paint);
+    DrawQuad(surface_, clip, quad, paint, kept_);
   }
   void Coverage(const CoverageMask& mask, const PixelRect& area, Rgba8 ink) override {
     DrawCoverage(surface_, mask, area, ink);
@@ -44,6 +44,7 @@ class SurfaceTarget final : public DrawTarget {
 
  private:
   PixelSurface& surface_;
+  KeptSamples* kept_;
 };
 
 }  // namespace stavo

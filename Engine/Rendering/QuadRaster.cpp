@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <span>
 #include <vector>
 
 #include "Engine/Rendering/BilinearRows.h"
+#include "Engine/Rendering/KeptSamples.h"
 #include "Engine/Rendering/QuadSampling.h"
 #include "Engine/Rendering/SourceOver.h"
 
@@ -200,61 +200,122 @@ void RasterizeEachPixel(PixelSurface& target, const QuadMapping& mapping, const 
   }
 }
 
+// What fixes an unturned quad's samples besides its taps, for the kept ones; a quad without a source
+// samples nothing worth keeping.
+struct Keeping {
+  KeptSamples* kept = nullptr;
+  SamplesKey key;
+};
+
+// A row of a quad from its kept samples.
+void BlendKept(Rgba8* row, const KeptQuad& quad, const KeptRow& kept) {
+  const std::size_t count = quad.columns.size();
+  if (!kept.uniform) {
+    BlendRow(row, std::span(quad.samples).subspan(kept.offset, count), kept.opaqueFirst, kept.opaqueEnd);
+    return;
+  }
+  const Rgba8 texel = quad.samples[kept.offset];
+  if (kept.opaqueFirst < kept.opaqueEnd) {
+    std::fill_n(row, count, texel);
+    return;
+  }
+  // The same blend as over a row of the sample repeated, a stretch at a time.
+  constexpr std::size_t kStretch = 256;
+  Rgba8 repeated[kStretch];
+  std::fill_n(repeated, std::min(count, kStretch), texel);
+  for (std::size_t done = 0; done < count; done += kStretch) {
+    const std::size_t part = std::min(kStretch, count - done);
+    BlendRow(row + done, std::span<const Rgba8>(repeated, part), part, part);
+  }
+}
+
 // An unturned quad: the same source positions as the general loop, with the column taps found once
-// and a row of samples shaded once and reused while the source rows give the same samples.
+// and a row of samples shaded once and reused while the source rows give the same samples. With
+// kept samples, a quad drawn with the same taps before blends those, and a new one keeps its rows.
 template <class Sample, class Shade>
-void RasterizeAligned(PixelSurface& target, const QuadMapping& mapping, const Sample& sample, const Shade& shade) {
+void RasterizeAligned(PixelSurface& target, const QuadMapping& mapping, const Sample& sample, const Shade& shade,
+                      const Keeping& keeping) {
   std::vector<ColumnTap> columns;
-  std::vector<Rgba8> samples;
-  std::optional<decltype(RowsOf(sample, columns))> rows;
-  std::size_t opaqueFirst = 0;
-  std::size_t opaqueEnd = 0;
-  RowTap sampled;
-  bool haveSamples = false;
+  std::vector<RowTap> rowTaps(static_cast<std::size_t>(mapping.box.y1 - mapping.box.y0), kMissedRow);
+  int first = 0;
   for (int y = mapping.box.y0; y < mapping.box.y1; ++y) {
     const RowSpan span = mapping.SpanOf(y);
     if (span.empty()) continue;
-    if (!rows) {
+    if (columns.empty()) {
+      // Unturned, every row inside the quad has the same span.
+      first = span.first;
       columns.resize(static_cast<std::size_t>(span.end - span.first));
-      samples.resize(columns.size());
       float texelX = span.texelX;
       for (ColumnTap& column : columns) {
         column = sample.Column(texelX);
         texelX += span.texelXStep;
       }
-      rows.emplace(RowsOf(sample, columns));
     }
-    const RowTap tap = sample.Row(span.texelY);
-    if (!haveSamples || !rows->SameSamples(tap, sampled)) {
+    rowTaps[static_cast<std::size_t>(y - mapping.box.y0)] = sample.Row(span.texelY);
+  }
+  if (columns.empty()) return;
+  const auto rowAt = [&](std::size_t index) {
+    return RowOf(target, mapping, mapping.box.y0 + static_cast<int>(index)) + first;
+  };
+  if (keeping.kept != nullptr) {
+    if (const KeptQuad* quad = keeping.kept->Find(keeping.key, columns, rowTaps)) {
+      for (std::size_t index = 0; index < rowTaps.size(); ++index) {
+        if (rowTaps[index] != kMissedRow) BlendKept(rowAt(index), *quad, quad->rows[quad->rowOf[index]]);
+      }
+      return;
+    }
+  }
+  KeptQuad* keep = keeping.kept != nullptr ? &keeping.kept->Start(keeping.key, columns, rowTaps) : nullptr;
+  auto rows = RowsOf(sample, columns);
+  std::vector<Rgba8> samples(columns.size());
+  KeptRow sampledRow;
+  const RowTap* sampled = nullptr;
+  for (std::size_t index = 0; index < rowTaps.size(); ++index) {
+    const RowTap& tap = rowTaps[index];
+    if (tap == kMissedRow) continue;
+    if (sampled == nullptr || !rows.SameSamples(tap, *sampled)) {
       const auto opaque = [](Rgba8 texel) { return texel.a == 255; };
-      if (rows->SampleRow(tap, samples.data())) {
+      sampledRow.uniform = rows.SampleRow(tap, samples.data());
+      if (sampledRow.uniform) {
         const Rgba8 texel = shade(samples.front());
         if (!shade.Identity()) std::fill(samples.begin(), samples.end(), texel);
-        opaqueFirst = opaque(texel) ? 0 : samples.size();
-        opaqueEnd = samples.size();
+        sampledRow.opaqueFirst = opaque(texel) ? 0 : samples.size();
+        sampledRow.opaqueEnd = samples.size();
       } else {
         if (!shade.Identity()) {
           for (Rgba8& texel : samples) texel = shade(texel);
         }
-        const auto first = std::find_if(samples.begin(), samples.end(), opaque);
-        opaqueFirst = static_cast<std::size_t>(first - samples.begin());
-        opaqueEnd = static_cast<std::size_t>(std::find_if_not(first, samples.end(), opaque) - samples.begin());
+        const auto opaqueStart = std::find_if(samples.begin(), samples.end(), opaque);
+        sampledRow.opaqueFirst = static_cast<std::size_t>(opaqueStart - samples.begin());
+        sampledRow.opaqueEnd =
+            static_cast<std::size_t>(std::find_if_not(opaqueStart, samples.end(), opaque) - samples.begin());
       }
-      sampled = tap;
-      haveSamples = true;
+      sampled = &tap;
+      if (keep != nullptr) {
+        sampledRow.offset = keep->samples.size();
+        keep->samples.insert(keep->samples.end(), samples.begin(),
+                             sampledRow.uniform ? samples.begin() + 1 : samples.end());
+        keep->rows.push_back(sampledRow);
+        if (keep->samples.size() > KeptSamples::kMaxQuadTexels) {
+          keep->samples = {};
+          keep = nullptr;
+        }
+      }
     }
-    BlendRow(RowOf(target, mapping, y) + span.first, samples, opaqueFirst, opaqueEnd);
+    if (keep != nullptr) keep->rowOf[index] = static_cast<std::uint32_t>(keep->rows.size() - 1);
+    BlendRow(rowAt(index), samples, sampledRow.opaqueFirst, sampledRow.opaqueEnd);
   }
+  if (keep != nullptr) keeping.kept->Complete(*keep);
 }
 
 template <class Sample, class Shade, class Cover>
 void Rasterize(PixelSurface& target, const PixelRect& clip, const TargetQuad& quad, const TexelWindow& window,
-               const Sample& sample, const Shade& shade, const Cover& cover) {
+               const Sample& sample, const Shade& shade, const Cover& cover, const Keeping& keeping) {
   QuadMapping mapping;
   if (!MappingOf(clip.Intersect({0, 0, target.width(), target.height()}), quad, window, mapping)) return;
   if constexpr (!Cover::kNeedsUv) {
     if (mapping.Aligned()) {
-      RasterizeAligned(target, mapping, sample, shade);
+      RasterizeAligned(target, mapping, sample, shade, keeping);
       return;
     }
   }
@@ -263,29 +324,31 @@ void Rasterize(PixelSurface& target, const PixelRect& clip, const TargetQuad& qu
 
 template <class Shade, class Cover>
 void WithSampler(PixelSurface& target, const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint,
-                 const Shade& shade, const Cover& cover) {
+                 const Shade& shade, const Cover& cover, KeptSamples* kept) {
   if (paint.source == nullptr || paint.source->empty()) {
     const Rgba8 texel = paint.shading == QuadShading::MaskOut ? Rgba8{0, 0, 0, 0} : Rgba8{255, 255, 255, 255};
-    Rasterize(target, clip, quad, paint.window, ConstantSample{texel}, shade, cover);
+    Rasterize(target, clip, quad, paint.window, ConstantSample{texel}, shade, cover, Keeping{});
     return;
   }
   const TexelLimits limits = LimitsOf(paint.window, *paint.source);
+  const Keeping keeping{kept, {paint.source->data(), kept != nullptr ? paint.source->ContentStamp() : 0, limits,
+                               paint.filter, paint.shading, paint.tint}};
   if (paint.filter == FilterMode::Point) {
     Rasterize(target, clip, quad, paint.window, NearestSample{paint.source->data(), paint.source->width(), limits},
-              shade, cover);
+              shade, cover, keeping);
   } else {
     Rasterize(target, clip, quad, paint.window, BilinearSample{paint.source->data(), paint.source->width(), limits},
-              shade, cover);
+              shade, cover, keeping);
   }
 }
 
 template <class Cover>
 void WithShade(PixelSurface& target, const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint,
-               const Cover& cover) {
+               const Cover& cover, KeptSamples* kept) {
   if (paint.shading == QuadShading::MaskOut) {
-    WithSampler(target, clip, quad, paint, MaskOutShade(paint.tint), cover);
+    WithSampler(target, clip, quad, paint, MaskOutShade(paint.tint), cover, kept);
   } else {
-    WithSampler(target, clip, quad, paint, TintShade(paint.tint), cover);
+    WithSampler(target, clip, quad, paint, TintShade(paint.tint), cover, kept);
   }
 }
 
@@ -316,12 +379,13 @@ bool CoversOpaquely(const PixelRect& area, const PixelRect& clip, const TargetQu
          OpaqueTexels(*paint.source, LimitsOf(paint.window, *paint.source));
 }
 
-void DrawQuad(PixelSurface& target, const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint) {
+void DrawQuad(PixelSurface& target, const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint,
+              KeptSamples* kept) {
   if (paint.tint.a == 0 && paint.shading == QuadShading::Tinted) return;
   if (paint.sector != nullptr) {
-    WithShade(target, clip, quad, paint, CoverSector{*paint.sector});
+    WithShade(target, clip, quad, paint, CoverSector{*paint.sector}, nullptr);
   } else {
-    WithShade(target, clip, quad, paint, CoverAll{});
+    WithShade(target, clip, quad, paint, CoverAll{}, kept);
   }
 }
 

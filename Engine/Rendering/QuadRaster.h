@@ -60,7 +60,12 @@ struct QuadPaint {
   const QuadSector* sector = nullptr;
 };
 
-void DrawQuad(PixelSurface& target, const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint);
+class KeptSamples;
+
+// With `kept`, an unturned quad blends the samples of one drawn before with the same taps from the
+// same pixels, and keeps its own for the next (KeptSamples.h); the pixels are the same either way.
+void DrawQuad(PixelSurface& target, const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint,
+              KeptSamples* kept = nullptr);
 
 // Whether DrawQuad would put an opaque sample on every pixel of `area` (inside the target), so that
 // nothing drawn there before shows: an unturned quad over all of it, with no sector, tinted without

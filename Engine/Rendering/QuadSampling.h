@@ -22,6 +22,7 @@ struct TexelLimits {
   int maxX;
   int minY;
   int maxY;
+  bool operator==(const TexelLimits&) const = default;
 };
 
 inline TexelLimits LimitsOf(const TexelWindow& window, const PixelSurface& source) {
@@ -44,6 +45,7 @@ struct ColumnTap {
   int x0 = 0;
   int x1 = 0;
   int fx = 0;
+  bool operator==(const ColumnTap&) const = default;
 };
 
 struct RowTap {

@@ -1,22 +1,24 @@
 #pragma once
 // What drawing keeps per engine: the active render texture, the sprites read from assets, the UI's
-// canvas pass, the renderer's scratch lists and the screen's last frame. Owned by the engine; main thread.
+// canvas pass, the renderer's scratch lists, the samples of the quads drawn last and the last drawings
+// of the screen and of the cameras' textures. Owned by the engine; main thread.
 
 #include <memory>
 #include <vector>
 
 #include "Engine/Rendering/CanvasPass.h"
 #include "Engine/Rendering/DrawList.h"
+#include "Engine/Rendering/KeptSamples.h"
 #include "Engine/Rendering/RenderTexture.h"
 #include "Engine/Rendering/SpriteDrawOrder.h"
 #include "Engine/Rendering/SpriteLibrary.h"
 
 namespace stavo {
 
-// The screen's frames as drawings: the one recorded now, and the one last drawn into a screen surface
-// with that surface's content stamp after it, so that a frame which would draw the same into the
+// Drawings kept for one kind of target: the one recorded now, and the one last drawn into a target
+// with that target's content stamp after it, so that a drawing which would draw the same into the
 // same pixels draws nothing.
-struct ScreenDrawings {
+struct KeptDrawings {
   DrawList recording;
   DrawList shown;
   std::uint64_t shownStamp = 0;
@@ -29,7 +31,12 @@ struct RenderingState {
   std::shared_ptr<CanvasPass> canvasPass;
   // The renderer's list of this drawing's sprites, kept so that frames reuse its memory.
   std::vector<SpriteDrawItem> spriteDraws;
-  ScreenDrawings screen;
+  // The screen's frames.
+  KeptDrawings screen;
+  // What cameras drew into their target textures, the last of any.
+  KeptDrawings cameraTargets;
+  // The samples of the quads drawn last, which the screen's frames and the cameras' drawings share.
+  KeptSamples keptSamples;
 };
 
 }  // namespace stavo

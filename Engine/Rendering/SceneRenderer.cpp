@@ -80,16 +80,27 @@ void DrawCamera(const Camera& camera, DrawTarget& target) {
   if (state.canvasPass) state.canvasPass->DrawCameraCanvases(camera, target);
 }
 
+// The recorded drawing into the target, unless the target still holds the last one drawn into it and
+// this one would draw the same.
+void DrawUnlessShown(KeptDrawings& drawings, PixelSurface& target, KeptSamples& kept) {
+  if (target.ContentStamp() == drawings.shownStamp && drawings.recording.DrawsTheSameAs(drawings.shown)) return;
+  drawings.recording.DrawInto(target, &kept);
+  std::swap(drawings.shown, drawings.recording);
+  drawings.shownStamp = target.ContentStamp();
+}
+
 }  // namespace
 
 void RenderCamera(const Camera& camera, PixelSurface& target) {
-  SurfaceTarget surface(target);
-  DrawCamera(camera, surface);
+  RenderingState& state = Engine::Current().Rendering();
+  state.cameraTargets.recording.Reset(target.width(), target.height());
+  DrawCamera(camera, state.cameraTargets.recording);
+  DrawUnlessShown(state.cameraTargets, target, state.keptSamples);
 }
 
 void RenderScreen(PixelSurface& target) {
   Engine& engine = Engine::Current();
-  ScreenDrawings& drawings = engine.Rendering().screen;
+  KeptDrawings& drawings = engine.Rendering().screen;
   DrawList& frame = drawings.recording;
   frame.Reset(target.width(), target.height());
   std::vector<Ref<Camera>> cameras = engine.FindObjectsOfType<Camera>();
@@ -99,11 +110,7 @@ void RenderScreen(PixelSurface& target) {
   if (cameras.empty()) frame.Fill({0, 0, target.width(), target.height()}, {0, 0, 0, 255});
   for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, frame);
   if (const auto& pass = engine.Rendering().canvasPass) pass->DrawOverlayCanvases(frame);
-  // The target still holds the last frame drawn into it, and this one would draw the same.
-  if (target.ContentStamp() == drawings.shownStamp && frame.DrawsTheSameAs(drawings.shown)) return;
-  frame.DrawInto(target);
-  std::swap(drawings.shown, drawings.recording);
-  drawings.shownStamp = target.ContentStamp();
+  DrawUnlessShown(drawings, target, engine.Rendering().keptSamples);
 }
 
 }  // namespace stavo

@@ -17,7 +17,9 @@ class Camera;
 void RenderScreen(PixelSurface& target);
 
 // One camera's view into `target`: its viewport cleared as its clear flags say, its sprites in drawing
-// order, then the canvases drawn in its space.
+// order, then the canvases drawn in its space. As for the screen, the view is recorded first and drawn
+// only when it differs from the last one drawn into a camera's target, or that target is another one
+// or was written since.
 void RenderCamera(const Camera& camera, PixelSurface& target);
 
 }  // namespace stavo

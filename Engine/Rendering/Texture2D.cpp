@@ -1,6 +1,8 @@
 #include "Engine/Rendering/Texture2D.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -63,6 +65,21 @@ std::optional<Size> JpegSize(const std::vector<std::uint8_t>& bytes) {
 bool WithinDecodeLimits(Size size) {
   return size.width <= kMaxDecodedSide && size.height <= kMaxDecodedSide &&
          std::int64_t{size.width} * size.height <= kMaxDecodedPixels;
+}
+
+// The pixels with alpha 1, in one pass over both rows (four at a time, in lanes whatever the
+// optimisation level): a read-back share image is megabytes.
+void CopyOpaque(const Rgba8* from, std::size_t count, Rgba8* to) {
+  using FourPixels = std::uint32_t __attribute__((vector_size(16)));
+  const auto opaque = std::bit_cast<std::uint32_t>(Rgba8{0, 0, 0, 255});
+  std::size_t k = 0;
+  for (; k + 4 <= count; k += 4) {
+    FourPixels four;
+    std::memcpy(&four, from + k, sizeof four);
+    four |= opaque;
+    std::memcpy(static_cast<void*>(to + k), &four, sizeof four);
+  }
+  for (; k < count; ++k) to[k] = std::bit_cast<Rgba8>(std::bit_cast<std::uint32_t>(from[k]) | opaque);
 }
 
 Rgba8 BlankFor(TextureFormat format) { return {0, 0, 0, format == TextureFormat::RGB24 ? std::uint8_t{255} : std::uint8_t{0}}; }
@@ -155,9 +172,10 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY) {
   for (int dy = firstRow; dy < endRow; ++dy) {
     const Rgba8* fromPixel = &from.at(sourceX + firstColumn, from.height() - 1 - (sourceY + dy));
     Rgba8* toPixel = &to.at(destX + firstColumn, to.height() - 1 - (destY + dy));
-    std::copy_n(fromPixel, endColumn - firstColumn, toPixel);
     if (format_ == TextureFormat::RGB24) {
-      for (int dx = 0; dx < endColumn - firstColumn; ++dx) toPixel[dx].a = 255;
+      CopyOpaque(fromPixel, static_cast<std::size_t>(endColumn - firstColumn), toPixel);
+    } else {
+      std::copy_n(fromPixel, endColumn - firstColumn, toPixel);
     }
   }
 }

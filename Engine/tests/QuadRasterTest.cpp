@@ -1,9 +1,12 @@
 // Unturned quads take their own loop (taps found once per column and row, rows of samples reused,
 // opaque runs copied); a full-circle sector sends the same quad through the per-pixel loop, which
-// must draw exactly the same pixels.
+// must draw exactly the same pixels, as must a quad drawn from the samples kept of one before.
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "Engine/Rendering/KeptSamples.h"
 #include "Engine/Rendering/QuadRaster.h"
 
 namespace stavo {
@@ -55,11 +58,11 @@ struct Case {
   bool withSource;
 };
 
-TEST(QuadRasterTest, UnturnedQuadsDrawTheSamePixelsAsThePerPixelLoop) {
-  const PixelSurface picture = Picture();
+// Every kind of quad over the picture, unturned.
+std::vector<Case> Cases() {
   const TexelWindow whole{0, 0, 24, 20};
   const Rgba8 white{255, 255, 255, 255};
-  const Case cases[] = {
+  return {
       {"1:1 copy", {{3, 2}, {24, 0}, {0, 20}}, whole, FilterMode::Bilinear, white, QuadShading::Tinted, true},
       {"scaled up", {{1.3f, 0.7f}, {55.1f, 0}, {0, 43.6f}}, whole, FilterMode::Bilinear, white, QuadShading::Tinted, true},
       {"scaled down", {{5, 4}, {13.5f, 0}, {0, 9.2f}}, whole, FilterMode::Bilinear, white, QuadShading::Tinted, true},
@@ -80,15 +83,24 @@ TEST(QuadRasterTest, UnturnedQuadsDrawTheSamePixelsAsThePerPixelLoop) {
       {"no source", {{7.5f, 3.5f}, {30, 0}, {0, 20}}, whole, FilterMode::Point, {250, 10, 10, 140}, QuadShading::Tinted,
        false},
   };
+}
+
+QuadPaint PaintOf(const Case& test, const PixelSurface& picture) {
+  QuadPaint paint;
+  paint.source = test.withSource ? &picture : nullptr;
+  paint.window = test.window;
+  paint.filter = test.filter;
+  paint.tint = test.tint;
+  paint.shading = test.shading;
+  return paint;
+}
+
+TEST(QuadRasterTest, UnturnedQuadsDrawTheSamePixelsAsThePerPixelLoop) {
+  const PixelSurface picture = Picture();
   const QuadSector fullCircle{0, 360, false};
   const PixelRect clip{2, 1, 60, 45};
-  for (const Case& test : cases) {
-    QuadPaint paint;
-    paint.source = test.withSource ? &picture : nullptr;
-    paint.window = test.window;
-    paint.filter = test.filter;
-    paint.tint = test.tint;
-    paint.shading = test.shading;
+  for (const Case& test : Cases()) {
+    QuadPaint paint = PaintOf(test, picture);
     PixelSurface aligned = Background();
     DrawQuad(aligned, clip, test.quad, paint);
     paint.sector = &fullCircle;
@@ -96,6 +108,28 @@ TEST(QuadRasterTest, UnturnedQuadsDrawTheSamePixelsAsThePerPixelLoop) {
     DrawQuad(perPixel, clip, test.quad, paint);
     EXPECT_EQ(DifferingPixels(aligned, perPixel), 0) << test.name;
     EXPECT_GT(DifferingPixels(aligned, Background()), 0) << test.name << " drew nothing";
+  }
+}
+
+// Kept samples stand in for sampling again only where they are the same: a quad drawn again, one
+// whole pixels away, and one over the picture changed since.
+TEST(QuadRasterTest, QuadsDrawnFromKeptSamplesDrawTheSamePixels) {
+  const PixelRect clip{2, 1, 60, 45};
+  const auto drawn = [&](const PixelSurface& picture, const Case& test, Vector2 shift, KeptSamples* kept) {
+    PixelSurface target = Background();
+    DrawQuad(target, clip, {test.quad.corner + shift, test.quad.axisU, test.quad.axisV}, PaintOf(test, picture), kept);
+    return target;
+  };
+  for (const Case& test : Cases()) {
+    PixelSurface picture = Picture();
+    KeptSamples kept;
+    for (const Vector2 shift : {Vector2{0, 0}, Vector2{0, 0}, Vector2{3, 2}}) {
+      EXPECT_EQ(DifferingPixels(drawn(picture, test, shift, &kept), drawn(picture, test, shift, nullptr)), 0)
+          << test.name << " moved by " << shift.x << ", " << shift.y;
+    }
+    for (int y = 0; y < picture.height(); ++y) picture.at(23 - y, y) = {255, 0, 255, 200};
+    EXPECT_EQ(DifferingPixels(drawn(picture, test, {}, &kept), drawn(picture, test, {}, nullptr)), 0)
+        << test.name << " over the changed picture";
   }
 }
 

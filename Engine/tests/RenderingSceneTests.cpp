@@ -1,5 +1,5 @@
 // The software renderer on small surfaces: which sprite shows at a point, 9-slicing, cameras drawing
-// into render textures, and sprites read from assets by name.
+// into render textures (only when their view changed), and sprites read from assets by name.
 
 #include <gtest/gtest.h>
 
@@ -228,6 +228,39 @@ TEST_F(RenderingSceneTest, AFrameIsDrawnOnlyWhenSomethingOnTheScreenOrTheSurface
     const PixelSurface& expected = fresh;
     EXPECT_TRUE(std::equal(drawn.data(), drawn.data() + 100 * 100, expected.data()))
         << test.change << ": the surface holds the frame";
+  }
+}
+
+// As the screen's frame, a camera's view goes into its texture only when it would change the pixels.
+TEST_F(RenderingSceneTest, ACamerasViewIsDrawnIntoItsTextureOnlyWhenSomethingInItOrTheTextureChanged) {
+  SpriteRenderer& sprite = Place("White", Solid(kWhite), {-200.5f, 0, 0});
+  SceneObject& offscreen = NewObject("Offscreen");
+  offscreen.GetTransform().SetLocalPosition({-200, 0, -1});
+  Camera& shooter = *offscreen.AddComponent<Camera>();
+  shooter.SetOrthographicSize(0.5f);
+  auto texture = std::make_shared<RenderTexture>(20, 10);
+  shooter.SetTargetTexture(texture);
+  struct Case {
+    const char* change;
+    std::function<void()> make;
+    bool draws;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, false},
+      {"the sprite's colour", [&] { sprite.SetColor(Color::FromRgb8(0, 0, 255)); }, true},
+      {"the texture written to", [&] { texture->surface().at(0, 0) = kWhite; }, true},
+      {"the texture made anew", [&] {
+         texture->Release();
+         texture->Create();
+       }, true},
+  };
+  for (const Case& test : cases) {
+    shooter.Render();
+    test.make();
+    const std::uint64_t before = texture->pixels().ContentStamp();
+    shooter.Render();
+    EXPECT_EQ(texture->pixels().ContentStamp() != before, test.draws) << test.change;
+    EXPECT_EQ(texture->pixels().at(3, 5), ToRgba8(sprite.GetColor())) << test.change << ": the texture holds the view";
   }
 }
 
