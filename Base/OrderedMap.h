@@ -12,6 +12,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -56,12 +57,9 @@ class OrderedMap {
   }
 
   // The value of the key, appended as a default value when absent.
-  V& operator[](const K& key) {
-    const Place place = PlaceOf(key);
-    if (place.found) return entries_[place.position].second;
-    Append(place, key, V{});
-    return entries_.back().second;
-  }
+  V& operator[](const K& key) { return ValueOf(key); }
+  // As above, the key moved in when it is new.
+  V& operator[](K&& key) { return ValueOf(std::move(key)); }
 
   V* Find(const K& key) {
     const Place place = Probe(key, Tag(key));
@@ -169,8 +167,18 @@ class OrderedMap {
   }
 
   template <class Key>
-  void Append(const Place& place, Key&& key, V value) {
-    entries_.emplace_back(std::forward<Key>(key), std::move(value));
+  V& ValueOf(Key&& key) {
+    const Place place = PlaceOf(key);
+    if (place.found) return entries_[place.position].second;
+    Append(place, std::forward<Key>(key));
+    return entries_.back().second;
+  }
+
+  // The value is made in place from `value`, none making a default value.
+  template <class Key, class... Value>
+  void Append(const Place& place, Key&& key, Value&&... value) {
+    entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<Key>(key)),
+                          std::forward_as_tuple(std::forward<Value>(value)...));
     slots_[place.slot] = {place.tag, static_cast<std::uint32_t>(entries_.size())};
   }
 

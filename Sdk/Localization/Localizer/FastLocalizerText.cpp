@@ -59,10 +59,11 @@ std::u16string_view WordBreakOf(std::string_view localeCode) {
   return u" ";
 }
 
-// The first character in the culture's upper case.
-std::string Capitalised(const std::string& text, const Core::Util::CultureInfo& culture) {
+// Appends the text with its first character in the culture's upper case.
+void AppendCapitalised(std::string& out, const std::string& text, const Core::Util::CultureInfo& culture) {
   const std::size_t first = sys::DecodeUtf8At(text, 0).byteCount;
-  return culture.ToUpper(std::string_view(text).substr(0, first)) + text.substr(first);
+  out += culture.ToUpper(std::string_view(text).substr(0, first));
+  out.append(text, first);
 }
 
 }  // namespace
@@ -122,14 +123,15 @@ std::string FastLocalizer::Substitute(const std::string& input, const Replacemen
       if (index >= 0 && static_cast<std::size_t>(index) < texts.size()) {
         const std::optional<std::string>& slotText = texts[static_cast<std::size_t>(index)];
         const bool contracts = locale_->Conjugator() && !out.empty();
-        const bool capitalises = open == 0 && slotText && sys::Utf16Length(*slotText) >= 2;
-        if (!contracts && !capitalises) {
-          if (slotText) out += *slotText;  // as it stands: no copy of the slot's text
-        } else {
-          std::optional<std::string> text = slotText;
-          if (contracts) text = Contract(out, std::move(text));
-          if (open == 0 && text && sys::Utf16Length(*text) >= 2) text = Capitalised(*text, locale_->Culture());
-          if (text) out += *text;
+        // The slot's text goes into the result as it stands, without a copy, unless a contraction
+        // joins it with the word before.
+        std::optional<std::string> contracted;
+        if (contracts) contracted = Contract(out, slotText);
+        const std::optional<std::string>& text = contracts ? contracted : slotText;
+        if (open == 0 && text && sys::Utf16Length(*text) >= 2) {
+          AppendCapitalised(out, *text, locale_->Culture());
+        } else if (text) {
+          out += *text;
         }
       } else {
         out.append(kOpenBrace).append(inner).append(kCloseBrace);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/HeapOptional.h"
 #include "Base/OrderedMap.h"
 #include "Sdk/Localization/Package/LocWords.h"
 
@@ -28,8 +29,9 @@ struct LocString {
   // Entry i: what the text requires of replacement slot {i}.
   std::optional<LocWords> ReplacementAttributes;
   std::optional<std::vector<LocVariationEntry>> Variations;
-  // Names of the numbered slots, for callers that pass replacements by name.
-  std::optional<sys::OrderedMap<std::string, std::int32_t>> NamedParameters;
+  // Names of the numbered slots, for callers that pass replacements by name; few strings have them,
+  // so they are held apart.
+  sys::HeapOptional<sys::OrderedMap<std::string, std::int32_t>> NamedParameters;
 };
 
 }  // namespace Qalvi::Content::QLocalization

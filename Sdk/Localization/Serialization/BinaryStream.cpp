@@ -102,8 +102,14 @@ std::string BinaryReader::ReadString() {
     throw sys::FormatException("The length of a text is negative.");
   }
   std::string text;
-  Append(text, static_cast<std::size_t>(length));
-  if (text.size() < length) throw Core::Util::EndOfStreamException();
+  if (length <= static_cast<std::uint64_t>(end_ - at_)) {
+    // Most texts are short and lie in the window already.
+    text.assign(reinterpret_cast<const char*>(at_), static_cast<std::size_t>(length));
+    at_ += length;
+  } else {
+    Append(text, static_cast<std::size_t>(length));
+    if (text.size() < length) throw Core::Util::EndOfStreamException();
+  }
   if (!sys::IsValidUtf8(text)) text = sys::ToWellFormedUtf8(text);
   return text;
 }

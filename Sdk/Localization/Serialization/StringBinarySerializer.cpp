@@ -182,7 +182,9 @@ LocBundle StringBinarySerializer::ReadLocBundle(BinaryReader& reader) {
 
 LocString StringBinarySerializer::ReadLocString(BinaryReader& reader) {
   OffsetRange offsets;
-  return ReadLocString(reader, offsets);
+  LocString string;
+  ReadLocString(reader, offsets, string);
+  return string;
 }
 
 LocVariationEntry StringBinarySerializer::ReadLocVariationEntry(BinaryReader& reader) {
@@ -195,14 +197,16 @@ LocBundle StringBinarySerializer::ReadLocBundle(BinaryReader& reader, OffsetRang
   const std::int32_t count = ReadSize(reader, "string count");
   bundle.Strings.Reserve(RoomFor(reader, count, kMinStringBytes));
   for (std::int32_t i = 0; i < count; ++i) {
-    std::string key = reader.ReadString();
-    bundle.Strings.Set(std::move(key), ReadLocString(reader, offsets));
+    // Read where it is kept: a string is large, and most keys are new.
+    const std::size_t before = bundle.Strings.Size();
+    LocString& string = bundle.Strings[reader.ReadString()];
+    if (bundle.Strings.Size() == before) string = LocString();
+    ReadLocString(reader, offsets, string);
   }
   return bundle;
 }
 
-LocString StringBinarySerializer::ReadLocString(BinaryReader& reader, OffsetRange& offsets) {
-  LocString string;
+void StringBinarySerializer::ReadLocString(BinaryReader& reader, OffsetRange& offsets, LocString& string) {
   string.Value = VLQExtensions::ReadVLQInt32(reader);
   offsets.Add(string.Value);
   string.Attributes = VLQExtensions::ReadVLQInt32(reader);
@@ -220,7 +224,6 @@ LocString StringBinarySerializer::ReadLocString(BinaryReader& reader, OffsetRang
       string.NamedParameters->Set(std::move(name), VLQExtensions::ReadVLQInt32(reader));
     }
   }
-  return string;
 }
 
 LocVariationEntry StringBinarySerializer::ReadLocVariationEntry(BinaryReader& reader, OffsetRange& offsets) {

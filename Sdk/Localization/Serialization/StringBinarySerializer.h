@@ -63,7 +63,8 @@ class StringBinarySerializer final : public IStringPackageSerializer {
     bool Outside(std::int64_t readable) const { return lowest < 0 || highest >= readable; }
   };
   static LocBundle ReadLocBundle(BinaryReader& reader, OffsetRange& offsets);
-  static LocString ReadLocString(BinaryReader& reader, OffsetRange& offsets);
+  // Fills `string`, which holds nothing yet.
+  static void ReadLocString(BinaryReader& reader, OffsetRange& offsets, LocString& string);
   static LocVariationEntry ReadLocVariationEntry(BinaryReader& reader, OffsetRange& offsets);
 };
 

@@ -64,12 +64,12 @@ Translator::LocalizerMap& Translator::EnsureMapOf(const LocaleHandle& locale) {
   return localizers_.emplace_back(locale, LocalizerMap()).second;
 }
 
-std::shared_ptr<ILocalizer> Translator::GetLocalizer(const LocaleHandle& locale, const std::string& bundleName) {
+ILocalizer* Translator::GetLocalizer(const LocaleHandle& locale, const std::string& bundleName) {
   if (bundleName.empty() || !locale) return nullptr;
   LocalizerMap* map = MapOf(*locale);
   if (!map) return nullptr;
   const std::shared_ptr<ILocalizer>* localizer = map->Find(bundleName);
-  return localizer ? *localizer : nullptr;
+  return localizer ? localizer->get() : nullptr;
 }
 
 std::string Translator::T(const std::string& bundleName, const std::string& key,
@@ -83,7 +83,7 @@ std::string Translator::T(LocaleHandle locale, const std::string& bundleName, co
   std::string messageKey = key;
   try {
     if (interceptor_) interceptor_(locale, bundle, messageKey, replacements);
-    if (const auto localizer = GetLocalizer(locale, bundle)) {
+    if (ILocalizer* const localizer = GetLocalizer(locale, bundle)) {
       return localizer->Translate(bundle, messageKey, replacements ? &*replacements : nullptr).value_or("");
     }
     TranslatorLog::Error(kTranslateError, bundle, messageKey, locale ? locale->Code() : std::string());
@@ -100,7 +100,7 @@ std::string Translator::TNamed(const std::string& bundleName, const std::string&
 
 std::string Translator::TNamed(LocaleHandle locale, const std::string& bundleName, const std::string& key,
                                std::optional<NamedReplacements> namedReplacements) {
-  const auto localizer = GetLocalizer(locale, bundleName);
+  ILocalizer* const localizer = GetLocalizer(locale, bundleName);
   if (!localizer) {
     TranslatorLog::Error(kTranslateError, bundleName, key, locale ? locale->Code() : std::string());
     return key;
@@ -164,7 +164,7 @@ TokenHandle Translator::TK(LocaleHandle locale, const std::string& bundleName, c
   try {
     std::optional<Replacements> noReplacements;
     if (interceptor_) interceptor_(locale, bundle, tokenKey, noReplacements);
-    if (const auto localizer = GetLocalizer(locale, bundle)) return localizer->CreateTokenDecimal(bundle, tokenKey, count);
+    if (ILocalizer* const localizer = GetLocalizer(locale, bundle)) return localizer->CreateTokenDecimal(bundle, tokenKey, count);
     TranslatorLog::Error(kTokenError, bundle, tokenKey);
   } catch (...) {
     TranslatorLog::Error(std::current_exception(), kTokenError, bundle, tokenKey);
@@ -191,7 +191,7 @@ std::string Translator::Truncate(const std::string& str, std::int32_t limit, std
 std::string Translator::GetOriginalString(const std::string& bundleName, const std::string& key) {
   const LocaleHandle locale = CurrentLocale();
   try {
-    if (const auto localizer = GetLocalizer(locale, bundleName)) {
+    if (ILocalizer* const localizer = GetLocalizer(locale, bundleName)) {
       return localizer->GetOriginalString(bundleName, key).value_or("");
     }
     TranslatorLog::Error(kTranslateError, bundleName, key, locale->Code());
@@ -209,7 +209,7 @@ bool Translator::Exists(const std::string& bundleName) { return GetLocalizer(Cur
 
 bool Translator::Exists(LocaleHandle locale, const std::string& bundleName, const std::string& key) {
   try {
-    if (const auto localizer = GetLocalizer(locale, bundleName)) return localizer->Exists(bundleName, key);
+    if (ILocalizer* const localizer = GetLocalizer(locale, bundleName)) return localizer->Exists(bundleName, key);
     TranslatorLog::Error(kExistsError, bundleName, key);
   } catch (...) {
     TranslatorLog::Error(std::current_exception(), kExistsError, bundleName, key);

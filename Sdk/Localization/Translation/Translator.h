@@ -65,7 +65,8 @@ class Translator final : public TranslatorBase {
   LocaleHandle CurrentLocale() const;
   LocalizerMap* MapOf(const QLocalization::Locale& locale);
   LocalizerMap& EnsureMapOf(const LocaleHandle& locale);
-  std::shared_ptr<ILocalizer> GetLocalizer(const LocaleHandle& locale, const std::string& bundleName);
+  // Valid while the locale's strings stay loaded: callers use it within one call.
+  ILocalizer* GetLocalizer(const LocaleHandle& locale, const std::string& bundleName);
   Core::Util::Result<Core::Util::LoadError> ReadManifest(std::vector<std::string>& paths);
   Core::Util::Result<Core::Util::LoadError> LoadStringsFromPath(const std::string& path, const LocaleHandle& locale,
                                                                 const std::optional<std::string>& bundleName,

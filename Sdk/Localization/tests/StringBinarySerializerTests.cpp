@@ -186,5 +186,24 @@ TEST(StringBinarySerializer, MalformedRecordsFailAsInvalidFormatOrRaise) {
   EXPECT_THROW(Read(Bytes("01 BF FF FF FF 07 61")), Core::Util::EndOfStreamException);
 }
 
+TEST(StringBinarySerializer, AKeyReadAgainKeepsItsPlaceAndNothingOfItsEarlierRecord) {
+  const std::string header = Bytes("01 04 61 62 00 63");
+  const std::string mainBundle = Bytes("01 04 4D 61 69 6E");
+  // "a" with a slot word, a variation and a named parameter, then "b", then "a" again with none.
+  const std::string first = Bytes("01 61 00 00 01 05 01 00 00 01 01 6E 00");
+  const std::string second = Bytes("01 62 00 00 00 00 00");
+  const std::string again = Bytes("01 61 02 00 00 00 00");
+  const DeserializeResult read = Read(header + mainBundle + Bytes("03") + first + second + again);
+  ASSERT_TRUE(read.IsSuccessful()) << read.ToString();
+  const auto& strings = read.SuccessValue()->Bundles.Find("Main")->Strings;
+  ASSERT_EQ(strings.Size(), 2u);
+  EXPECT_EQ(strings.Entries()[0].first, "a");
+  const LocString& a = strings.Entries()[0].second;
+  EXPECT_EQ(a.Value, 2);
+  EXPECT_FALSE(a.ReplacementAttributes.has_value());
+  EXPECT_FALSE(a.Variations.has_value());
+  EXPECT_FALSE(a.NamedParameters.has_value());
+}
+
 }  // namespace
 }  // namespace Qalvi::Content::QLocalization
