@@ -6,6 +6,9 @@
 # target share one scope: their file-local names must differ.
 # A batch includes its files by their path from the project root, so that its text, and with it the
 # compiler cache's key, is the same in every clone.
+# The optimiser's inlining budget is one per translation unit, so a batch can leave a hot path's small
+# calls out of line; a file whose speed rests on them is marked to compile alone:
+#   set_source_files_properties(<file> PROPERTIES PLOVIX_COMPILE_ALONE ON)
 set(PLOVIX_BATCH_SIZE 12 CACHE STRING "Source files compiled as one translation unit (1: each alone)")
 
 function(plovix_batched_sources out_var name)
@@ -16,7 +19,8 @@ function(plovix_batched_sources out_var name)
   foreach(source ${ARGN})
     get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
     get_source_file_property(own_definitions "${path}" COMPILE_DEFINITIONS)
-    if(PLOVIX_BATCH_SIZE LESS_EQUAL 1 OR NOT path MATCHES "\\.cpp$" OR NOT EXISTS "${path}" OR own_definitions)
+    get_source_file_property(alone "${path}" PLOVIX_COMPILE_ALONE)
+    if(PLOVIX_BATCH_SIZE LESS_EQUAL 1 OR NOT path MATCHES "\\.cpp$" OR NOT EXISTS "${path}" OR own_definitions OR alone)
       list(APPEND batched "${source}")
       continue()
     endif()
