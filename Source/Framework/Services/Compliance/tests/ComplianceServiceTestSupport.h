@@ -243,13 +243,6 @@ class ComplianceServiceTest : public stavo::testing::EngineTest {
     Core::Context::GetInstance().RemoveData(ComplianceServiceConsts::Context::Name, key);
   }
 
-  static bool Contains(const std::vector<std::string>& lines, const std::string& part) {
-    for (const auto& line : lines) {
-      if (line.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
-
   SunsetActivationTesting sunset_{SunsetState::None};
   std::shared_ptr<RecordingFactoryProvider> factory_ = std::make_shared<RecordingFactoryProvider>();
   std::shared_ptr<Persistence::PersistencyService> persistence_ = Persistence::Testing::NewPreferencesPersistence();

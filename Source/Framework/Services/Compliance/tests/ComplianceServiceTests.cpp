@@ -64,7 +64,8 @@ TEST_F(ComplianceServiceStartTest, WithoutRegimesItResolvesWithinItsStart) {
   EXPECT_TRUE(ServiceLocator::Instance().HasService<ConsentManagement::ICMPService>()) << "loaded on demand";
   EXPECT_EQ(factory_->sharedSecret, kSecret);
   EXPECT_EQ(factory_->platformLayer->initializations, 1);
-  EXPECT_TRUE(Contains(logs_.All(), "All Compliance Adapters are resolved and ready to continue on App execution."));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(
+      logs_.All(), "All Compliance Adapters are resolved and ready to continue on App execution."));
 }
 
 TEST_F(ComplianceServiceStartTest, TheRestClientGetsThePlayerAndTheStoredQid) {
@@ -78,14 +79,17 @@ TEST_F(ComplianceServiceStartTest, WithoutTheSigningSecretTheStartFails) {
   RemoveSetting(Settings::KeyTApiAppSecret);
   Core::Testing::LogCapture containerLogs;
   EXPECT_EQ(Load(), nullptr);
-  EXPECT_TRUE(Contains(logs_.Errors(), "Context 'ComplianceService' does NOT have any data 'HashSecretCode'."));
-  EXPECT_TRUE(Contains(containerLogs.Errors(),
-                       "[60400002] Context parameters are not configured properly for service \"HashSecretCode\"."));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.Errors(),
+                                             "Context 'ComplianceService' does NOT have any data 'HashSecretCode'."));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(
+      containerLogs.Errors(),
+      "[60400002] Context parameters are not configured properly for service \"HashSecretCode\"."));
 }
 
 TEST_F(ComplianceServiceStartTest, AMissingRegimeSwitchIsAWarningAndLeavesTheRegimeOn) {
   Load();
-  EXPECT_TRUE(Contains(logs_.All(), "Context 'ComplianceService' does NOT have any data 'GDPRDisabled'."));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.All(),
+                                             "Context 'ComplianceService' does NOT have any data 'GDPRDisabled'."));
 }
 
 TEST_F(ComplianceServiceStartTest, ASwitchedOffRegimeStaysReachableAndMarkedDisabled) {
@@ -145,7 +149,8 @@ TEST_F(ComplianceServiceStartTest, AllResolvedAgainFindsItDoneAndWarns) {
   service->OnAllResolved().Subscribe([&](const IComplianceBase*) { ++raised; });
   EXPECT_TRUE(service->IsAllResolved());
   EXPECT_EQ(raised, 0);
-  EXPECT_TRUE(Contains(logs_.All(), "All already resolved. Cannot invoke OnAllResolved event twice."));
+  EXPECT_TRUE(
+      Core::Testing::AnyLineContains(logs_.All(), "All already resolved. Cannot invoke OnAllResolved event twice."));
 }
 
 TEST_F(ComplianceServiceStartTest, TheLinksOpenTheirPagesOnlyWhileADialogQueueLives) {
@@ -187,7 +192,7 @@ TEST_F(ComplianceServiceStartTest, AFailedQidFetchIsAWarning) {
   auto terms = std::make_shared<FakeTOSAdapter>("Terms", adapterJournal_);
   Load({Registered<Adapter::ITOSAdapter>(terms)});
   terms->Resolve();
-  EXPECT_TRUE(Contains(logs_.All(), "Qid retrieval failed for the compliance."));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.All(), "Qid retrieval failed for the compliance."));
   EXPECT_EQ(persistence_->GetString(ComplianceServiceConsts::PersistencyComplianceQidValue, std::nullopt), std::nullopt);
 }
 

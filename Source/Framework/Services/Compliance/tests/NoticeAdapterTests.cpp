@@ -192,7 +192,7 @@ TEST_F(NoticeAdapterTest, AMissingLearnMorePageOpensNothingAndTheStartStillGoesO
   Step();
   EXPECT_TRUE(noticeFactory_.platformLayer->openedUrls.empty());
   EXPECT_TRUE(service->IsAllResolved());
-  EXPECT_TRUE(Contains(logs_.Errors(), "'SunsetLearnMoreLink'"));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.Errors(), "'SunsetLearnMoreLink'"));
 }
 
 TEST_F(NoticeAdapterTest, TheTermsNoticeIsShownOnceAndItsClosingIsStored) {

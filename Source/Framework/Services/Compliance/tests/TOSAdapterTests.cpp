@@ -171,7 +171,7 @@ TEST_F(TOSAdapterTest, AStoredListThatDoesNotParseCountsAsEmptyAndIsOverwritten)
   persistence_->SetString(Consts::PersistencyAcceptedLegalVersions, std::string("{not json"), false);
   const auto adapter = Start();
   EXPECT_TRUE(adapter->AmendedLegalVersions().empty());
-  EXPECT_TRUE(Contains(logs.Errors(), "Cannot deserialize JSON from the database: {not json"));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs.Errors(), "Cannot deserialize JSON from the database: {not json"));
   adapter->EnqueueDialog(dialogs_.manager, nullptr);
   Accept();
   EXPECT_EQ(StoredVersions(), "[]");

@@ -68,12 +68,6 @@ class ULMPrefetchServiceTest : public stavo::testing::EngineTest {
   std::string UAVariant() const {
     return service_->Assignments()->Assignments->at("all_games_ua_compliance")->Variant.value_or("");
   }
-  static bool Contains(const std::vector<std::string>& lines, const std::string& part) {
-    for (const auto& line : lines) {
-      if (line.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
 
   std::shared_ptr<Persistence::PersistencyService> persistence_ = Persistence::Testing::NewPreferencesPersistence();
   std::shared_ptr<ScriptedQdkService> qdk_ = std::make_shared<ScriptedQdkService>();
@@ -113,7 +107,8 @@ TEST_F(ULMPrefetchServiceTest, AnAnswerForbiddingTheOfflineCopyClearsTheOlderOne
   EXPECT_EQ(fetched_, 2);
   EXPECT_EQ(service->Assignments(), nullptr) << "no offline copy to fall back to";
   EXPECT_EQ(service->InfraConfig(), nullptr);
-  EXPECT_TRUE(Contains(logs_.All(), "No cached assignments has been found. Cannot reach to ULM server."));
+  EXPECT_TRUE(
+      Core::Testing::AnyLineContains(logs_.All(), "No cached assignments has been found. Cannot reach to ULM server."));
 }
 
 TEST_F(ULMPrefetchServiceTest, AFirstStartOfflineAnswersWithNothingWhileStillInProgress) {
@@ -144,14 +139,15 @@ TEST_F(ULMPrefetchServiceTest, UnreachableOrFailingServiceFallsBackToTheOfflineC
   service->Fetch();
   Answer(FailedAssignments(ULM::ULMServiceError::QidNotFound, "no qid"));
   EXPECT_EQ(UAVariant(), "CMP_SWITZERLAND");
-  EXPECT_TRUE(Contains(logs_.All(), "Assignments fetching has failed: QidNotFound"));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.All(), "Assignments fetching has failed: QidNotFound"));
 
   service->Fetch();
   qdk_->ulm->requests.back().answer.SetException(std::make_exception_ptr(sys::TimeoutException("slow")));
   Host().Step();
   EXPECT_EQ(fetched_, 3) << "every fetch ends with one OnFetched";
   EXPECT_FALSE(service->InProgress());
-  EXPECT_TRUE(Contains(logs_.All(), "Assignments fetching has failed due to internal error. Please check the logs."));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(
+      logs_.All(), "Assignments fetching has failed due to internal error. Please check the logs."));
 }
 
 TEST_F(ULMPrefetchServiceTest, TheSdkIsLoggedInFirstWhenNeeded) {
@@ -211,7 +207,7 @@ TEST_F(ULMPrefetchServiceTest, WaitersAreServedByTheRunningOrTheNextFetch) {
   service->Fetch();
   service->Fetch();
   EXPECT_EQ(qdk_->ulm->requests.size(), 2u) << "one fetch at a time";
-  EXPECT_TRUE(Contains(logs_.All(), "Fetching is in already progress."));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.All(), "Fetching is in already progress."));
   Answer(ComplianceAssignments(true, "CMP_UK"));
   EXPECT_EQ(next, 1);
   EXPECT_EQ(early + now, 2) << "each waiter runs once";
@@ -224,7 +220,7 @@ TEST_F(ULMPrefetchServiceTest, AnUnreadableOfflineCopyCountsAsNone) {
   const auto service = Load();
   EXPECT_EQ(service->Assignments(), nullptr);
   EXPECT_EQ(fetched_, 1);
-  EXPECT_TRUE(Contains(logs_.Errors(), "Could not deserialize the cached assignments."));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.Errors(), "Could not deserialize the cached assignments."));
 }
 
 TEST_F(ULMPrefetchServiceTest, AnAssignmentIsValidOnlyWhenTheAnswerAndItsEntrySucceeded) {
@@ -255,7 +251,7 @@ TEST_F(ULMPrefetchServiceTest, AnAssignmentIsValidOnlyWhenTheAnswerAndItsEntrySu
     EXPECT_EQ(service->IsAssignmentValid(c.result, c.name, entry), c.valid) << c.error;
     EXPECT_EQ(entry != nullptr, c.entryHandedOut) << c.error;
     if (!c.error.empty()) {
-      EXPECT_TRUE(Contains(logs_.Errors(), c.error)) << c.error;
+      EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.Errors(), c.error)) << c.error;
     }
   }
 }

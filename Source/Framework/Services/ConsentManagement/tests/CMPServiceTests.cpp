@@ -61,9 +61,11 @@ TEST_F(CMPServiceTest, UnusableSettingsStopTheStart) {
   Core::Testing::LogCapture locatorLogs;
   ServiceLocator::Instance().LoadServices(Core::ServiceBatch().Add<ICMPService>(std::make_shared<CMPService>()));
   EXPECT_FALSE(ServiceLocator::Instance().HasService<ICMPService>());
-  EXPECT_TRUE(Contains(logs_.Errors(), "Cannot validate CMP Adapter: Context 'CMPService' of "
-                                       "'UsercentricsFeatureTemplateIdMap' data cannot be empty"));
-  EXPECT_TRUE(Contains(locatorLogs.Errors(), "[60400007] Cannot validate parameters passed. Details: CMPServiceInternal"));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.Errors(),
+                                             "Cannot validate CMP Adapter: Context 'CMPService' of "
+                                             "'UsercentricsFeatureTemplateIdMap' data cannot be empty"));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(
+      locatorLogs.Errors(), "[60400007] Cannot validate parameters passed. Details: CMPServiceInternal"));
 }
 
 TEST_F(CMPServiceTest, AStartWithoutThePersistenceServiceIsRefused) {
@@ -91,7 +93,7 @@ TEST_F(CMPServiceTest, ReportedConsentsAreCachedForTheNextRunsEarlyReads) {
   const auto service = Load();
   service->Initialize(nullptr);
   EXPECT_EQ(service->GetFeatureAvailabilityData(), reported);
-  EXPECT_TRUE(Contains(logs_.All(), "FeatureAvailabilityData received from cache."));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.All(), "FeatureAvailabilityData received from cache."));
 }
 
 TEST_F(CMPServiceTest, AnUnreadableCacheGivesNoDataAndOnlyCorruptTextIsAnError) {
@@ -186,7 +188,7 @@ TEST_F(CMPServiceTCFTest, AReceivedStringIsStoredForLaterRuns) {
 TEST_F(CMPServiceTCFTest, WithoutRetryAMissingStringAnswersFalseAtOnce) {
   Check(false);
   EXPECT_THAT(results_, ElementsAre(false));
-  EXPECT_TRUE(Contains(logs_.Errors(), "Cannot get TCF String. AllowRetry=False"));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.Errors(), "Cannot get TCF String. AllowRetry=False"));
   Host().RunFrames(600);
   EXPECT_EQ(Sdk().TCFDataRequests(), 1);
 }

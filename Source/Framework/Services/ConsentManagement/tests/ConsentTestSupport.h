@@ -53,13 +53,6 @@ class ConsentTest : public stavo::testing::EngineTest {
     return {{"42vRvlulK96R-F", firebase, "Firebase Analytics", false}, {"Gx9iMF__f", appsflyer, "AppsFlyer", true}};
   }
 
-  static bool Contains(const std::vector<std::string>& lines, const std::string& part) {
-    for (const auto& line : lines) {
-      if (line.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
-
   Compliance::Testing::SunsetActivationTesting sunset_{Compliance::SunsetState::None};
   std::shared_ptr<Persistence::PersistencyService> persistence_ = Persistence::Testing::NewPreferencesPersistence();
 };

@@ -56,7 +56,8 @@ TEST_F(UsercentricsAdapterTest, WithoutTheSettingsContextTheBuiltInSettingsReach
   EXPECT_TRUE(configuration->options.android.disableSystemBackButton);
   EXPECT_FALSE(configuration->options.android.fullScreen);
   EXPECT_EQ(configuration->options.android.statusBarColor, "#B3401F");
-  EXPECT_TRUE(Contains(logs_.All(), "No Context data provided therefore Qalvi Defaults will be used for Usercentrics."));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(
+      logs_.All(), "No Context data provided therefore Qalvi Defaults will be used for Usercentrics."));
 
   // The SDK rides on its own object, kept across scene loads.
   auto carrier = GetEngine().Find("Usercentrics");
@@ -167,18 +168,22 @@ TEST_F(UsercentricsAdapterTest, AnUnmappedTemplateStaysAsUnknownWithItsIdAndName
   ASSERT_EQ(updates_.size(), 1u);
   EXPECT_THAT(*updates_[0].Value,
               ElementsAre(FeatureData(CMPFeatures::Unknown, true, false, "not-a-template", "Somebody Else")));
-  EXPECT_TRUE(Contains(logs_.Errors(), "Usercentrics Template Id 'not-a-template' 'Somebody Else' is not mapped trough "
-                                       "the Context. Please fix this ASAP."));
+  EXPECT_TRUE(
+      Core::Testing::AnyLineContains(logs_.Errors(),
+                                     "Usercentrics Template Id 'not-a-template' 'Somebody Else' is not mapped trough "
+                                     "the Context. Please fix this ASAP."));
 }
 
 TEST_F(UsercentricsAdapterTest, AFailedOrThrowingStartReportsFalseAndALaterStartMaySucceed) {
   Sdk().FailInitializationWith("no network");
   EXPECT_EQ(Initialize(), false);
-  EXPECT_TRUE(Contains(logs_.Errors(), "Usercentrics Initialization has failed with error=no network"));
+  EXPECT_TRUE(
+      Core::Testing::AnyLineContains(logs_.Errors(), "Usercentrics Initialization has failed with error=no network"));
 
   Sdk().ThrowOnInitialization("broken SDK");
   EXPECT_EQ(Initialize(), false);
-  EXPECT_TRUE(Contains(logs_.Errors(), "An exception raised from Usercentrics SDK while the initialization: broken SDK"));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(
+      logs_.Errors(), "An exception raised from Usercentrics SDK while the initialization: broken SDK"));
   EXPECT_FALSE(adapter_->IsInitialized());
 
   Sdk().AnswerInitializationWith({true, {}});
@@ -206,7 +211,7 @@ TEST_F(UsercentricsAdapterTest, BeforeTheSdkIsReadyNothingIsAskedOfIt) {
   EXPECT_EQ(*tcString, std::nullopt);
   EXPECT_EQ(Sdk().TCFDataRequests(), 0);
   EXPECT_EQ(Sdk().SessionClears(), 0);
-  EXPECT_TRUE(Contains(logs_.All(), "Usercentrics is not ready yet."));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.All(), "Usercentrics is not ready yet."));
 }
 
 TEST_F(UsercentricsAdapterTest, TheConsentStringIsAnnouncedOnlyWhenThereIsOne) {
@@ -236,11 +241,11 @@ TEST_F(UsercentricsAdapterTest, TheSdksConsentsAndItsSessionClearOnceReady) {
 
   Sdk().SetConsents(std::nullopt);
   EXPECT_FALSE(adapter_->TryGetConsent(data));
-  EXPECT_TRUE(Contains(logs_.All(), "GetConsents on Usercentrics returned a null object."));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.All(), "GetConsents on Usercentrics returned a null object."));
 
   adapter_->DeleteAll();
   EXPECT_EQ(Sdk().SessionClears(), 1);
-  EXPECT_TRUE(Contains(logs_.All(), "Resetting all data for Usercentrics!"));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.All(), "Resetting all data for Usercentrics!"));
 }
 
 TEST_F(UsercentricsAdapterTest, AMissingPersistenceServiceIsRefused) {

@@ -209,7 +209,7 @@ TEST_F(CoreComplianceServiceTest, MissingContextLoadsNothingAndNeverBecomesReady
   EXPECT_EQ(readyCount_, 0);
   EXPECT_EQ(service_->PersonalDataAccessService(), nullptr);
   EXPECT_FALSE(ServiceLocator::Instance().HasService<ITRVNAppleAppTrackingComplianceService>());
-  EXPECT_TRUE(Contains(logs.All(), "The context 'TRVNCoreComplianceService' is not defined."));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs.All(), "The context 'TRVNCoreComplianceService' is not defined."));
 }
 
 TEST_F(CoreComplianceServiceTest, TheTrackingSwitchCreatesTheAppTrackingServiceEnabledOrNot) {

@@ -103,13 +103,6 @@ class CoreComplianceTest : public stavo::testing::EngineTest {
           return stavo::JavaValue(id);
         });
   }
-
-  static bool Contains(const std::vector<std::string>& lines, const std::string& part) {
-    for (const auto& line : lines) {
-      if (line.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
 };
 
 }  // namespace TovelGames::Framework::Services::CoreCompliance::Testing

@@ -59,7 +59,7 @@ TEST_F(PersonalDataAccessServiceTest, WaitsForTheAppSetPluginThenIsReadyOnceWhat
     ASSERT_TRUE(Host().RunUntil([this] { return readyCount_ > 0; }, 600));
     Host().RunFrames(30);
     EXPECT_EQ(readyCount_, 1);
-    EXPECT_TRUE(Contains(logs_.All(), c.completion));
+    EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.All(), c.completion));
   }
 }
 
@@ -90,8 +90,8 @@ TEST_F(PersonalDataAccessServiceTest, APluginThatCannotBeReachedStillMakesTheSer
   stavo::ConsoleCapture console;
   Load();
   EXPECT_EQ(readyCount_, 1);
-  EXPECT_TRUE(Contains(logs_.All(), "with status: Failure Failed with system exception: "));
-  EXPECT_TRUE(Contains(console.Texts(), "AppSetID preload has failed: "));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.All(), "with status: Failure Failed with system exception: "));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(console.Texts(), "AppSetID preload has failed: "));
 }
 
 TEST_F(PersonalDataAccessServiceTest, MissingContextOrWrongSettingKeepsTheAppSetIdInUse) {
@@ -111,7 +111,7 @@ TEST_F(PersonalDataAccessServiceTest, MissingContextOrWrongSettingKeepsTheAppSet
     ScriptAppSetIdPlugin()->loaded = true;
     Load();
     EXPECT_TRUE(service_->GetDataAccessProvider(DataAccessLinks::PlatformVendorIdKey)->HasInitializer());
-    EXPECT_TRUE(Contains(logs_.All(), c.logged));
+    EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.All(), c.logged));
   }
 }
 
@@ -143,7 +143,7 @@ TEST_F(PersonalDataAccessServiceTest, FailedReadsGiveNoneOrEmptyTextAsEachIdenti
 
   plugin->id.reset();
   EXPECT_TRUE(service_->GetData(DataAccessLinks::PlatformVendorIdKey).IsNull());
-  EXPECT_TRUE(Contains(logs_.All(), "AppSetID query has failed with an unknown reason."));
+  EXPECT_TRUE(Core::Testing::AnyLineContains(logs_.All(), "AppSetID query has failed with an unknown reason."));
   stavo::JavaRegistry::Shared().Find(Calls::AppSetIdPluginClass)->Statics().SetThrowingMethod("getScope", "java.lang.IllegalStateException: gone");
   EXPECT_EQ(Text(DataAccessLinks::PlatformVendorIdKey), "");
 }
