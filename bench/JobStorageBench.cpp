@@ -37,9 +37,7 @@ class LineSerializer final : public Qalvi::Qdk::Services::Common::IJobSerializer
  public:
   std::string Serialize(const std::string& job) override { return job; }
   std::string Deserialize(const std::string& data, const std::string& additional) override {
-    std::string job;
-    DeserializeInto(data, additional, job);
-    return job;
+    return data + "," + additional;
   }
   // The job is its line again, written over the one the storage lends, as a careful caller reads jobs
   // back: the ratio is to show the storage's own work.

@@ -23,16 +23,17 @@ class LineSerializer final : public IJobSerializer<std::string> {
 // per line does.
 class LendingLineSerializer final : public IJobSerializer<std::string> {
  public:
-  std::string Serialize(const std::string& job) override { return job; }
+  std::string Serialize(const std::string& job) override { return lines_.Serialize(job); }
   std::string Deserialize(const std::string& data, const std::string& additional) override {
-    std::string job;
-    DeserializeInto(data, additional, job);
-    return job;
+    return lines_.Deserialize(data, additional);
   }
   void DeserializeInto(std::string_view data, std::string_view additional, std::string& job) override {
     if (data == "unreadable") throw sys::FormatException("unreadable job");
     job.assign(data).append(1, ',').append(additional);
   }
+
+ private:
+  LineSerializer lines_;
 };
 
 }  // namespace Qalvi::Qdk::Services::Common::testing
