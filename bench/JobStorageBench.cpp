@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -35,13 +36,13 @@ constexpr int kLoadedLines = 64'000;
 class LineSerializer final : public Qalvi::Qdk::Services::Common::IJobSerializer<std::string> {
  public:
   std::string Serialize(const std::string& job) override { return job; }
-  // The job is its line again, allocated once at its full size as a careful caller builds it, rather
-  // than grown from a temporary: the ratio is to show the storage's own work.
   std::string Deserialize(const std::string& data, const std::string& additional) override {
-    std::string job;
-    job.reserve(data.size() + 1 + additional.size());
-    job.append(data).append(1, ',').append(additional);
-    return job;
+    return data + "," + additional;
+  }
+  // The job is its line again, written over the one the storage lends, as a careful caller reads jobs
+  // back: the ratio is to show the storage's own work.
+  void DeserializeInto(std::string_view data, std::string_view additional, std::string& job) override {
+    job.assign(data).append(1, ',').append(additional);
   }
 };
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Base/Utf16.h"
@@ -54,7 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Jobs::FileJobLoader loader(files, maxQueuedJobs);
   loader.Load(
       "/jobs/batch1.txt", keep,
-      [&](const std::string& before, const std::string& after) { handed.push_back(before + "," + after); },
+      [&](std::string_view before, std::string_view after) {
+        handed.push_back(std::string(before).append(",").append(after));
+      },
       usedStorage);
 
   Require(handed.size() <= static_cast<std::size_t>(maxQueuedJobs), "at most the queue limit is loaded");

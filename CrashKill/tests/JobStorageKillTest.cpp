@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -70,8 +71,8 @@ TEST(JobStorageKillTest, AKilledWriterLosesNoCompletedJob) {
         for (const std::string& file : files.Directory().GetFiles(jobs.string())) {
           loader.Load(
               file, false,
-              [&](const std::string& data, const std::string& additional) {
-                const auto number = NumberOf(data + "," + additional);
+              [&](std::string_view data, std::string_view additional) {
+                const auto number = NumberOf(std::string(data).append(",").append(additional));
                 foreign = foreign || !number;
                 if (number) numbers.push_back(*number);
               },

@@ -11,9 +11,7 @@
 #include "Sdk/Core/FileSystem/IOExceptions.h"
 #include "Sdk/Core/QLogger/Log.h"
 #include "Sdk/Core/Storage/Profiling/StorageProfiler.h"
-#include "Sdk/Services/Common/Jobs/BoundedLineReader.h"
 #include "Sdk/Services/Common/Jobs/FileJobStorageLog.h"
-#include "Sdk/Services/Common/Jobs/SerializedJobLine.h"
 
 namespace Qalvi::Qdk::Services::Common {
 
@@ -22,79 +20,93 @@ using Log = Core::QLogger::Log<FileJobStorageLog>;
 using Core::Util::Storage::Profiling::StorageProfiler;
 }  // namespace
 
-void FileJobLoader::Load(const std::string& file, bool keep, const LineHandler& handler,
-                         std::int64_t& usedStorage) const {
-  std::int64_t linesRead = 0;
+FileJobLoader::Reading::Reading(Core::Util::IFileSystem& fileSystem, const std::string& file,
+                                std::int32_t maxQueuedJobs, std::int64_t& usedStorage)
+    : fileSystem_(fileSystem), file_(file), usedStorage_(usedStorage) {
   try {
-    Log::Info("Loading jobs from file {0}.", file);
-    const std::unique_ptr<Core::Util::IFileStreamWrapper> stream = fileSystem_.FileStream(
-        file, Core::Util::FileMode::Open, Core::Util::FileAccess::Read, Core::Util::FileShare::None);
-    std::istream& input = stream->Stream();
-    BoundedLineReader reader(*input.rdbuf());
+    Log::Info("Loading jobs from file {0}.", file_);
+    stream_ = fileSystem_.FileStream(file_, Core::Util::FileMode::Open, Core::Util::FileAccess::Read,
+                                     Core::Util::FileShare::None);
+    std::istream& input = stream_->Stream();
+    reader_.emplace(*input.rdbuf());
     // The file is read twice rather than its lines held: counted first, so that the last
     // `maxQueuedJobs` lines are handed on straight from the block they are read into.
-    const LineCount count = reader.CountToEnd([&file](std::int64_t lineNumber) {
-      Log::Warn("Skipped line #{0} of {1}: it is longer than {2} bytes.", lineNumber, file,
+    const LineCount count = reader_->CountToEnd([this](std::int64_t lineNumber) {
+      Log::Warn("Skipped line #{0} of {1}: it is longer than {2} bytes.", lineNumber, file_,
                 static_cast<std::int64_t>(SerializedJobLine::MaxLineBytes));
     });
-    linesRead = count.lines;
-    usedStorage += count.bytes;
-    if (input.bad() || !reader.Rewind()) throw Core::Util::IOException("Could not read the file '" + file + "'.");
-    const std::int64_t dropped = std::max<std::int64_t>(count.kept - std::max<std::int32_t>(maxQueuedJobs_, 0), 0);
-    if (dropped > 0) Log::Info("Dropped {0} calls from {1} due to queue size limits.", dropped, file);
+    linesRead_ = count.lines;
+    usedStorage_ += count.bytes;
+    if (input.bad() || !reader_->Rewind()) throw Core::Util::IOException("Could not read the file '" + file_ + "'.");
+    toDrop_ = std::max<std::int64_t>(count.kept - std::max<std::int32_t>(maxQueuedJobs, 0), 0);
+    if (toDrop_ > 0) Log::Info("Dropped {0} calls from {1} due to queue size limits.", toDrop_, file_);
+  } catch (...) {
+    Fail(std::current_exception());
+  }
+}
 
-    std::int64_t loaded = 0;
-    std::int64_t toDrop = dropped;
-    // Reused from line to line: the handler takes the parts as texts. Each is emptied and appended to,
-    // which once it has grown is a length check and a copy, where an assignment goes through the
-    // general replacement that checks for overlap.
-    std::string data;
-    std::string additional;
-    for (ReadLine read; reader.Next(read);) {
-      if (read.tooLong) continue;
+bool FileJobLoader::Reading::Next(SerializedJobLine::Parts& parts) {
+  if (failed_) return false;
+  try {
+    while (reader_->Next(read_)) {
+      if (read_.tooLong) continue;
       if (StorageProfiler::IsEnabled()) {
-        StorageProfiler::RegisterStorageInputTransfer(file,
-                                                      2 * static_cast<std::uint64_t>(sys::Utf16Length(read.text)));
+        StorageProfiler::RegisterStorageInputTransfer(file_,
+                                                      2 * static_cast<std::uint64_t>(sys::Utf16Length(read_.text)));
       }
-      if (toDrop > 0) {
-        --toDrop;
+      if (toDrop_ > 0) {
+        --toDrop_;
         continue;
       }
-      const std::string_view line = read.text;
+      const std::string_view line = read_.text;
       const std::size_t comma = SerializedJobLine::ValidSeparator(line);
       if (comma == std::string_view::npos) {
         Log::Info("Corrupted data while validate saved call from line: {0} in file {1}. Reason: {2} -- skipping file.",
-                  std::string(line), file, SerializedJobLine::Invalidity(line).value_or(""));
-        break;
+                  std::string(line), file_, SerializedJobLine::Invalidity(line).value_or(""));
+        return false;
       }
-      ++loaded;
-      try {
-        data.clear();
-        data.append(line.data(), comma);
-        additional.clear();
-        additional.append(line.data() + comma + 1, line.size() - comma - 1);
-        handler(data, additional);
-      } catch (...) {
-        Log::Error(std::current_exception(),
-                   "Error while deserializing saved call from line: {0} in file {1} -- skipping line.",
-                   std::string(line), file);
-      }
-    }
-    if (input.bad()) throw Core::Util::IOException("Could not read the file '" + file + "'.");
-    stream->Dispose();
-    Log::Info("Loaded {0} calls from {1}.", loaded, file);
-
-    if (!keep) {
-      usedStorage -= fileSystem_.File().Size(file);
-      fileSystem_.File().Delete(file);
+      ++loaded_;
+      // Built in place rather than cut with substr, whose range check the search above already made.
+      parts.data = std::string_view(line.data(), comma);
+      parts.additional = std::string_view(line.data() + comma + 1, line.size() - comma - 1);
+      return true;
     }
   } catch (...) {
-    LogFileJobException(std::current_exception(),
-                        "Error while loading track calls from file: " + file +
-                            " -- skipping remainder of file after line #" +
-                            std::to_string(linesRead),
-                        "Access denied while loading track calls from file: " + file);
+    Fail(std::current_exception());
   }
+  return false;
+}
+
+void FileJobLoader::Reading::LogUnreadableLine(const std::exception_ptr& error) {
+  try {
+    Log::Error(error, "Error while deserializing saved call from line: {0} in file {1} -- skipping line.",
+               std::string(read_.text), file_);
+  } catch (...) {
+    Fail(std::current_exception());
+  }
+}
+
+void FileJobLoader::Reading::Finish(bool keep) {
+  if (failed_) return;
+  try {
+    if (stream_->Stream().bad()) throw Core::Util::IOException("Could not read the file '" + file_ + "'.");
+    stream_->Dispose();
+    Log::Info("Loaded {0} calls from {1}.", loaded_, file_);
+    if (!keep) {
+      usedStorage_ -= fileSystem_.File().Size(file_);
+      fileSystem_.File().Delete(file_);
+    }
+  } catch (...) {
+    Fail(std::current_exception());
+  }
+}
+
+void FileJobLoader::Reading::Fail(const std::exception_ptr& error) {
+  failed_ = true;
+  LogFileJobException(error,
+                      "Error while loading track calls from file: " + file_ +
+                          " -- skipping remainder of file after line #" + std::to_string(linesRead_),
+                      "Access denied while loading track calls from file: " + file_);
 }
 
 }  // namespace Qalvi::Qdk::Services::Common

@@ -5,26 +5,73 @@
 // end is deleted unless kept; a file that cannot be opened, read or deleted stays on disk.
 
 #include <cstdint>
-#include <functional>
+#include <exception>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "Sdk/Core/FileSystem/IFileSystem.h"
+#include "Sdk/Services/Common/Jobs/BoundedLineReader.h"
+#include "Sdk/Services/Common/Jobs/SerializedJobLine.h"
 
 namespace Qalvi::Qdk::Services::Common {
 
 class FileJobLoader {
  public:
-  // Receives the text before and after a line's last comma; may throw for a line it cannot read.
-  using LineHandler = std::function<void(const std::string& data, const std::string& additional)>;
-
   FileJobLoader(Core::Util::IFileSystem& fileSystem, std::int32_t maxQueuedJobs)
       : fileSystem_(fileSystem), maxQueuedJobs_(maxQueuedJobs) {}
 
-  // Adds the bytes of every line read (with its "\n") to `usedStorage`, and takes off the size of a
-  // file it deletes. Never throws.
-  void Load(const std::string& file, bool keep, const LineHandler& handler, std::int64_t& usedStorage) const;
+  // `handler(data, additional)` receives the text before and after the last comma of each line
+  // loaded, lent until it returns, and may throw for a line it cannot read. Adds the bytes of every
+  // line read (with its "\n") to `usedStorage`, and takes off the size of a file it deletes. Never
+  // throws.
+  template <class Handler>
+  void Load(const std::string& file, bool keep, Handler&& handler, std::int64_t& usedStorage) const {
+    // The handler is called here rather than through a function object: it runs once per line.
+    Reading reading(fileSystem_, file, maxQueuedJobs_, usedStorage);
+    for (SerializedJobLine::Parts parts; reading.Next(parts);) {
+      try {
+        handler(parts.data, parts.additional);
+      } catch (...) {
+        reading.LogUnreadableLine(std::current_exception());
+      }
+    }
+    reading.Finish(keep);
+  }
 
  private:
+  // One file being read back. A failure to open, read or delete it is logged once and ends the
+  // reading; no member throws.
+  class Reading {
+   public:
+    // Opens the file and counts its lines.
+    Reading(Core::Util::IFileSystem& fileSystem, const std::string& file, std::int32_t maxQueuedJobs,
+            std::int64_t& usedStorage);
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+
+    // The parts of the next line to load, valid until the next call; false once there is none.
+    bool Next(SerializedJobLine::Parts& parts);
+    // The line Next handed out last could not be read.
+    void LogUnreadableLine(const std::exception_ptr& error);
+    // Closes the file, and deletes it unless `keep` when it was read to its end.
+    void Finish(bool keep);
+
+   private:
+    void Fail(const std::exception_ptr& error);
+
+    Core::Util::IFileSystem& fileSystem_;
+    const std::string& file_;
+    std::int64_t& usedStorage_;
+    std::unique_ptr<Core::Util::IFileStreamWrapper> stream_;
+    std::optional<BoundedLineReader> reader_;
+    ReadLine read_;
+    std::int64_t linesRead_ = 0;
+    std::int64_t toDrop_ = 0;
+    std::int64_t loaded_ = 0;
+    bool failed_ = false;
+  };
+
   Core::Util::IFileSystem& fileSystem_;
   const std::int32_t maxQueuedJobs_;
 };

@@ -28,6 +28,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -327,14 +328,16 @@ void FileJobStorage<TJob>::LoadJobs() {
   usedStorage_ = 0;
   const FileJobLoader loader(*fileSystem_, batcherSettings_->MaxQueuedJobs);
   const std::string batchZeroName = fileName_ + "0.txt";
+  // Read into from line to line; a job handed to the listeners is moved out of it.
+  TJob job{};
   for (const std::string& file : files) {
     const std::string name = std::filesystem::path(file).filename().string();
     if (!name.starts_with(fileName_)) continue;
     loader.Load(
         file, name == batchZeroName,
-        [this](const std::string& data, const std::string& additional) {
-          TJob job = serializer_->Deserialize(data, additional);
-          if (events_->jobLoaded.Count() == 0) return;
+        [this, &job, &jobLoaded = events_->jobLoaded](std::string_view data, std::string_view additional) {
+          serializer_->DeserializeInto(data, additional, job);
+          if (jobLoaded.Count() == 0) return;
           mainThreadDispatcher_->Invoke([weakEvents = std::weak_ptr<Events>(events_), sender = static_cast<Base*>(this),
                                          job = std::move(job)] {
             if (const auto events = weakEvents.lock()) {

@@ -32,6 +32,7 @@ using ::Qalvi::Core::QLogger::testing::LogCapture;
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing::LendingLineSerializer;
 using testing::LineSerializer;
 using Storage = FileJobStorage<std::string>;
 using Core::Threading::ManualThreadDispatcher;
@@ -104,8 +105,8 @@ class FileJobStorageTest : public stavo::testing::EngineTest {
                                 std::shared_ptr<Core::Util::IFileSystem> files = nullptr) {
     io_ = std::make_shared<SingleThreadDispatcher>(settings.MaxQueuedJobs);
     auto storage = std::make_unique<Storage>(main_, "jobs", base_.string(), "batch", io_,
-                                             std::make_shared<const BatcherSettings>(settings),
-                                             std::make_shared<LineSerializer>(), std::move(files));
+                                             std::make_shared<const BatcherSettings>(settings), Serializer(),
+                                             std::move(files));
     storage->OnJobLoaded().Subscribe(
         [this](IBatchedJobStorage<std::string>*, const JobEventArgs<std::string>& e) { loaded_.push_back(e.Job()); });
     storage->OnInsufficientJobStorage().Subscribe(
@@ -114,6 +115,7 @@ class FileJobStorageTest : public stavo::testing::EngineTest {
         });
     return storage;
   }
+  virtual std::shared_ptr<IJobSerializer<std::string>> Serializer() const { return std::make_shared<LineSerializer>(); }
   // Lets the I/O thread finish what was queued, then delivers the events.
   void Settle() {
     io_->WaitToFinish();
@@ -171,7 +173,21 @@ TEST_F(FileJobStorageTest, WritesEachBatchToItsFileAndWrapsAfterTheLastId) {
   EXPECT_EQ(storage->QueuedCount(), 0);
 }
 
-TEST_F(FileJobStorageTest, LoadsTheLastMaxQueuedJobsLinesOfAFile) {
+// Loading runs with a serializer that allocates each job and with one that reads into the job lent.
+class FileJobStorageLoadTest : public FileJobStorageTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  std::shared_ptr<IJobSerializer<std::string>> Serializer() const override {
+    if (GetParam()) return std::make_shared<LendingLineSerializer>();
+    return std::make_shared<LineSerializer>();
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Serializers, FileJobStorageLoadTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "IntoTheLentJob" : "EachJobAllocated";
+                         });
+
+TEST_P(FileJobStorageLoadTest, LoadsTheLastMaxQueuedJobsLinesOfAFile) {
   std::string content;
   for (int i = 0; i < 70000; ++i) content += "job" + std::to_string(i) + ",x\n";
   WriteFile(Batch(3), content);
@@ -186,7 +202,7 @@ TEST_F(FileJobStorageTest, LoadsTheLastMaxQueuedJobsLinesOfAFile) {
   EXPECT_FALSE(fs::exists(Batch(3)));
 }
 
-TEST_F(FileJobStorageTest, ACorruptLineEndsItsFileAndAnUnreadableJobIsSkipped) {
+TEST_P(FileJobStorageLoadTest, ACorruptLineEndsItsFileAndAnUnreadableJobIsSkipped) {
   WriteFile(Batch(2), "a,1\nb,2\nno comma\nc,3\n");
   WriteFile(Batch(5), "unreadable,1\nd,4\n");
   WriteFile(folder() / "other.txt", "kept,1\n");
