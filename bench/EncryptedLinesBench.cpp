@@ -230,6 +230,9 @@ void EncryptedLineWriting(benchmark::State& state) {
   const std::string path = BenchFile("lines").string();
   const std::string barePath = BenchFile("bare-lines").string();
   Totals totals;
+  // The two files take turns at going first: truncating a file at its open waits for the disk to
+  // release the blocks of the file written just before, which would otherwise fall on one side alone.
+  bool linesFirst = false;
   for (auto _ : state) {
     totals.bareAes += Seconds([&] {
       BareAes aes(true);
@@ -237,8 +240,12 @@ void EncryptedLineWriting(benchmark::State& state) {
         benchmark::DoNotOptimize(aes.Run(reinterpret_cast<const std::uint8_t*>(record.data()), record.size()));
       }
     });
+    double time = 0;
+    const auto writeLines = [&] { time = Seconds([&] { WriteLines(path, records); }); };
+    if (linesFirst) writeLines();
     totals.bareFile += Seconds([&] { BareLineFile::Write(barePath, records); });
-    const double time = Seconds([&] { WriteLines(path, records); });
+    if (!linesFirst) writeLines();
+    linesFirst = !linesFirst;
     totals.lines += time;
     state.SetIterationTime(time);
   }
