@@ -12,6 +12,25 @@ bool SameTaps(const KeptQuad& quad, std::span<const raster::ColumnTap> columns, 
   return std::ranges::equal(quad.columns, columns) && std::ranges::equal(quad.rowTaps, rowTaps);
 }
 
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
+  hash ^= value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
+  return hash;
+}
+
+std::uint64_t HashOfTaps(std::span<const raster::ColumnTap> columns, std::span<const raster::RowTap> rowTaps) {
+  std::uint64_t hash = Mixed(columns.size(), rowTaps.size());
+  for (const raster::ColumnTap& column : columns) {
+    hash = Mixed(hash, static_cast<std::uint32_t>(column.x0) | std::uint64_t{static_cast<std::uint32_t>(column.x1)} << 32);
+    hash = Mixed(hash, static_cast<std::uint32_t>(column.fx));
+  }
+  for (const raster::RowTap& row : rowTaps) {
+    hash = Mixed(hash, reinterpret_cast<std::uintptr_t>(row.top));
+    hash = Mixed(hash, reinterpret_cast<std::uintptr_t>(row.bottom));
+    hash = Mixed(hash, static_cast<std::uint32_t>(row.fy));
+  }
+  return hash;
+}
+
 void GiveUp(KeptQuad& quad) {
   quad.complete = false;
   quad.samples = {};
@@ -29,6 +48,21 @@ const KeptQuad* KeptSamples::Find(const raster::SamplesKey& key, std::span<const
     }
   }
   return nullptr;
+}
+
+bool KeptSamples::DrawnBefore(const raster::SamplesKey& key, std::span<const raster::ColumnTap> columns,
+                              std::span<const raster::RowTap> rowTaps) {
+  const Sighting sighting{key, HashOfTaps(columns, rowTaps)};
+  const auto seen = std::ranges::find_if(
+      sightings_, [&](const Sighting& other) { return other.key == sighting.key && other.taps == sighting.taps; });
+  if (seen != sightings_.end()) return true;
+  if (sightings_.size() < kMaxQuads) {
+    sightings_.push_back(sighting);
+  } else {
+    sightings_[nextSighting_] = sighting;
+    nextSighting_ = (nextSighting_ + 1) % kMaxQuads;
+  }
+  return false;
 }
 
 KeptQuad& KeptSamples::Start(const raster::SamplesKey& key, std::span<const raster::ColumnTap> columns,

@@ -5,8 +5,10 @@
 // again. A quad's rows are kept whole or not at all, under what fixes every one of its samples: the
 // picture (its pixels and its content stamp, so that a picture changed or made since never matches),
 // the window's clamp limits, the filter, the shading, and the column and row taps. Rows whose samples
-// are all alike keep one sample. Bounded in quads and samples: the least recently used go first. One
-// per drawing owner (the engine's renderer); main thread.
+// are all alike keep one sample. A quad is kept from the second time it is drawn, so that a frame
+// drawn once (a start's first one) does not copy its samples for frames that never come. Bounded in
+// quads and samples: the least recently used go first. One per drawing owner (the engine's renderer);
+// main thread.
 
 #include <cstddef>
 #include <cstdint>
@@ -67,6 +69,10 @@ class KeptSamples {
   // The complete kept quad drawn with exactly these taps, or null.
   const raster::KeptQuad* Find(const raster::SamplesKey& key, std::span<const raster::ColumnTap> columns,
                                std::span<const raster::RowTap> rowTaps);
+  // Whether a quad with this key and these taps was drawn before, recorded when not: the first
+  // drawing of a quad keeps nothing.
+  bool DrawnBefore(const raster::SamplesKey& key, std::span<const raster::ColumnTap> columns,
+                   std::span<const raster::RowTap> rowTaps);
   // An empty quad to fill with the rows of the one being drawn, in place of the least recently used
   // one when all places are taken; Complete says when it is full.
   raster::KeptQuad& Start(const raster::SamplesKey& key, std::span<const raster::ColumnTap> columns,
@@ -78,7 +84,17 @@ class KeptSamples {
  private:
   static constexpr std::size_t kMaxQuads = 64;
 
+  // A quad drawn: its key, and its taps by a hash (one that collides only keeps a quad at its first
+  // drawing).
+  struct Sighting {
+    raster::SamplesKey key;
+    std::uint64_t taps = 0;
+  };
+
   std::vector<std::unique_ptr<raster::KeptQuad>> quads_;
+  // The last kMaxQuads sightings, the next one replacing the one at `nextSighting_` once all are taken.
+  std::vector<Sighting> sightings_;
+  std::size_t nextSighting_ = 0;
   std::uint64_t clock_ = 0;
 };
 

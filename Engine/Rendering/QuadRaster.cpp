@@ -231,7 +231,7 @@ void BlendKept(Rgba8* row, const KeptQuad& quad, const KeptRow& kept) {
 
 // An unturned quad: the same source positions as the general loop, with the column taps found once
 // and a row of samples shaded once and reused while the source rows give the same samples. With
-// kept samples, a quad drawn with the same taps before blends those, and a new one keeps its rows.
+// kept samples, a quad kept with the same taps blends those, and one drawn before keeps its rows.
 template <class Sample, class Shade>
 void RasterizeAligned(PixelSurface& target, const QuadMapping& mapping, const Sample& sample, const Shade& shade,
                       const Keeping& keeping) {
@@ -265,7 +265,9 @@ void RasterizeAligned(PixelSurface& target, const QuadMapping& mapping, const Sa
       return;
     }
   }
-  KeptQuad* keep = keeping.kept != nullptr ? &keeping.kept->Start(keeping.key, columns, rowTaps) : nullptr;
+  KeptQuad* keep = keeping.kept != nullptr && keeping.kept->DrawnBefore(keeping.key, columns, rowTaps)
+                       ? &keeping.kept->Start(keeping.key, columns, rowTaps)
+                       : nullptr;
   auto rows = RowsOf(sample, columns);
   std::vector<Rgba8> samples(columns.size());
   KeptRow sampledRow;

@@ -111,8 +111,8 @@ TEST(QuadRasterTest, UnturnedQuadsDrawTheSamePixelsAsThePerPixelLoop) {
   }
 }
 
-// Kept samples stand in for sampling again only where they are the same: a quad drawn again, one
-// whole pixels away, and one over the picture changed since.
+// Kept samples stand in for sampling again only where they are the same: a quad drawn again (kept
+// from its second drawing), one whole pixels away, and one over the picture changed since.
 TEST(QuadRasterTest, QuadsDrawnFromKeptSamplesDrawTheSamePixels) {
   const PixelRect clip{2, 1, 60, 45};
   const auto drawn = [&](const PixelSurface& picture, const Case& test, Vector2 shift, KeptSamples* kept) {
@@ -123,7 +123,7 @@ TEST(QuadRasterTest, QuadsDrawnFromKeptSamplesDrawTheSamePixels) {
   for (const Case& test : Cases()) {
     PixelSurface picture = Picture();
     KeptSamples kept;
-    for (const Vector2 shift : {Vector2{0, 0}, Vector2{0, 0}, Vector2{3, 2}}) {
+    for (const Vector2 shift : {Vector2{0, 0}, Vector2{0, 0}, Vector2{0, 0}, Vector2{3, 2}}) {
       EXPECT_EQ(DifferingPixels(drawn(picture, test, shift, &kept), drawn(picture, test, shift, nullptr)), 0)
           << test.name << " moved by " << shift.x << ", " << shift.y;
     }
@@ -131,6 +131,24 @@ TEST(QuadRasterTest, QuadsDrawnFromKeptSamplesDrawTheSamePixels) {
     EXPECT_EQ(DifferingPixels(drawn(picture, test, {}, &kept), drawn(picture, test, {}, nullptr)), 0)
         << test.name << " over the changed picture";
   }
+}
+
+// A quad is kept from its second drawing with the same key and taps; other taps or another picture
+// are a first drawing again.
+TEST(QuadRasterTest, AQuadIsKeptFromItsSecondDrawing) {
+  const PixelSurface picture = Picture();
+  const raster::SamplesKey key{picture.data(), 1, {}, FilterMode::Bilinear, QuadShading::Tinted, {}};
+  raster::SamplesKey otherPicture = key;
+  otherPicture.stamp = 2;
+  const std::vector<raster::ColumnTap> columns{{0, 1, 128}, {1, 2, 64}};
+  const std::vector<raster::ColumnTap> shifted{{1, 2, 128}, {2, 3, 64}};
+  const std::vector<raster::RowTap> rows{{picture.data(), picture.data() + picture.width(), 32}};
+  KeptSamples kept;
+  EXPECT_FALSE(kept.DrawnBefore(key, columns, rows));
+  EXPECT_TRUE(kept.DrawnBefore(key, columns, rows));
+  EXPECT_FALSE(kept.DrawnBefore(key, shifted, rows));
+  EXPECT_FALSE(kept.DrawnBefore(otherPicture, columns, rows));
+  EXPECT_TRUE(kept.DrawnBefore(key, shifted, rows));
 }
 
 // A turn too small to see leaves enormous limits on the rows just past the quad's edge; those rows

@@ -20,6 +20,11 @@ std::string ResolveVariant(std::string_view effect) {
 
 }  // namespace
 
+std::shared_ptr<const stavo::AudioClip> AudioInfo::Clip() const {
+  if (!clip_) clip_ = stavo::AudioClip::Load(clipName);
+  return *clip_;
+}
+
 AudioData AudioData::Load() {
   AudioData data;
   const auto text = stavo::Engine::Current().GetResources().LoadText(kAssetName);
@@ -30,8 +35,9 @@ AudioData AudioData::Load() {
   try {
     const auto asset = nlohmann::json::parse(*text);
     for (const auto& entry : asset.at("info")) {
-      data.info.push_back({entry.at("effect").get<std::string>(),
-                           stavo::AudioClip::Load(entry.at("clip").get<std::string>())});
+      AudioInfo& added = data.info.emplace_back();
+      added.effect = entry.at("effect").get<std::string>();
+      added.clipName = entry.at("clip").get<std::string>();
     }
   } catch (const nlohmann::json::exception& error) {
     stavo::Console::LogError(std::string("The asset \"AudioData\" is unreadable: ") + error.what());
@@ -44,7 +50,7 @@ std::shared_ptr<const stavo::AudioClip> AudioData::GetEffectClip(std::string_vie
   if (effect == Effect::NEW_PIECE) return nullptr;
   const std::string name = ResolveVariant(effect);
   for (const auto& entry : info) {
-    if (entry.effect == name) return entry.clip;
+    if (entry.effect == name) return entry.Clip();
   }
   return nullptr;
 }

@@ -2,6 +2,7 @@
 // The named clips of the sound effects, from the "AudioData" asset.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +13,15 @@ namespace TovelGames::Framework::Core::Audio {
 
 struct AudioInfo {
   std::string effect;
-  // None when the asset names a clip that does not load.
-  std::shared_ptr<const stavo::AudioClip> clip;
+  // The clip's asset name.
+  std::string clipName;
+
+  // The clip, read and decoded on the first ask, as a start plays no effect before its first screen is
+  // drawn; none when the asset names a clip that does not load. Main thread, with the engine running.
+  std::shared_ptr<const stavo::AudioClip> Clip() const;
+
+ private:
+  mutable std::optional<std::shared_ptr<const stavo::AudioClip>> clip_;
 };
 
 class AudioData {

@@ -237,7 +237,7 @@ TEST_F(EffectTest, TheShippedAssetHasAPlayableClipForEveryHeardEffect) {
   std::vector<std::string> effects;
   for (const auto& entry : data.info) {
     effects.push_back(entry.effect);
-    EXPECT_TRUE(entry.clip) << entry.effect;
+    EXPECT_TRUE(entry.Clip()) << entry.effect;
   }
   EXPECT_THAT(effects, ElementsAre("CLICK", "PLAY", "MOVE_FAIL", "MOVE_SUCCESS", "MERGE1", "MERGE2", "MERGE3", "MERGE4",
                                    "MERGE5", "MERGE6", "GAMEOVER", "GAMEOVER_HIGHSCORE", "NEW_RECORD", "ROTATE",
