@@ -160,12 +160,12 @@ void BestVariation(benchmark::State& state) {
 
   const std::vector<QL::LocStringAttributes> request{WordOf(QL::Plural::Plural, QL::Case::Dative)};
   std::vector<QL::LocStringAttributes> check = request;
-  if (lookup.GetBestVariation("Main", "word", false, &check) != "variation 7") {
+  if (lookup.GetBestVariation("Main", "word", false, check) != "variation 7") {
     throw std::runtime_error("the last variation must answer best");
   }
   for (auto _ : state) {
     std::vector<QL::LocStringAttributes> attributes = request;
-    benchmark::DoNotOptimize(lookup.GetBestVariation("Main", "word", false, &attributes));
+    benchmark::DoNotOptimize(lookup.GetBestVariation("Main", "word", false, attributes));
   }
 }
 BENCHMARK(BestVariation)->Unit(benchmark::kNanosecond);

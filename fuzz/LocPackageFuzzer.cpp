@@ -72,7 +72,7 @@ void CheckLookup(const std::string& bytes, const LocPackage& package) {
                                     ? (*string.Variations)[0].Attributes->size()
                                     : 1;
       std::vector<LocStringAttributes> request(slots, LocStringAttributes(string.Attributes));
-      Require(lookup.GetBestVariation(bundleName, key, true, &request).has_value(), "every loaded key has a text");
+      Require(lookup.GetBestVariation(bundleName, key, true, request).has_value(), "every loaded key has a text");
     }
   }
 }

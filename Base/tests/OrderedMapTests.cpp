@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,6 +100,38 @@ TEST(OrderedMap, ACopyAndAMovedFromMapKeepTheirOwnIndex) {
   EXPECT_EQ(*original.Find("key19"), 0);
   EXPECT_EQ(copy.Size(), 21u);
   EXPECT_EQ(*copy.Find("extra"), 99);
+}
+
+TEST(OrderedMap, EntriesAddedAllAtOnceAreIndexedAsSetWouldLeaveThem) {
+  sys::OrderedMap<std::string, int> map;
+  map.Add("kept", 1);
+  map.Add("replaced", 2);
+  map.AppendAll([](std::vector<std::pair<std::string, int>>& entries) {
+    for (int i = 0; i < 300; ++i) entries.emplace_back("new" + std::to_string(i % 100), i);
+    entries.emplace_back("replaced", 20);
+    entries.emplace_back("last", 30);
+  });
+  // A key met again keeps its first place and takes the last value.
+  ASSERT_EQ(map.Size(), 103u);
+  EXPECT_EQ(map.Entries()[1], (std::pair<std::string, int>{"replaced", 20}));
+  EXPECT_EQ(map.Entries()[2], (std::pair<std::string, int>{"new0", 200}));
+  EXPECT_EQ(map.Entries().back(), (std::pair<std::string, int>{"last", 30}));
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(*map.Find("new" + std::to_string(i)), 200 + i);
+  EXPECT_EQ(*map.Find("kept"), 1);
+  map.Add("after", 40);
+  EXPECT_EQ(*map.Find("after"), 40);
+}
+
+TEST(OrderedMap, EntriesAddedAllAtOnceLeaveNothingWhenTheirFillingFails) {
+  sys::OrderedMap<std::string, int> map;
+  map.Add("kept", 1);
+  EXPECT_THROW(map.AppendAll([](std::vector<std::pair<std::string, int>>& entries) {
+    entries.emplace_back("half", 2);
+    throw std::runtime_error("cut short");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(EntriesOf(map), (Entries{{"kept", 1}}));
+  EXPECT_FALSE(map.Contains("half"));
 }
 
 }  // namespace

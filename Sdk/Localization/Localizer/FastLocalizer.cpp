@@ -1,6 +1,9 @@
 #include "Sdk/Localization/Localizer/FastLocalizer.h"
 
+#include <array>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "Base/Decimal.h"
 #include "Sdk/Core/QLogger/Log.h"
@@ -13,6 +16,8 @@ using Core::Util::DeserializationError;
 using Core::Util::LoadError;
 using LoadResult = Core::Util::Result<LoadError>;
 using FastLocalizerLog = Core::QLogger::Log<FastLocalizer>;
+
+constexpr std::size_t kSlotsOnStack = 4;
 
 template <class... Numbers>
 bool HoldsOneOf(const sys::Object& value) {
@@ -77,18 +82,19 @@ std::optional<std::string> FastLocalizer::Translate(const std::string& bundleNam
   if (!substitutes) text = stringLookup_->GetString(bundleName, key);
   if (substitutes && stringLookup_->Exists(bundleName, key)) {
     Replacements& values = *replacements;
-    std::vector<LocStringAttributes> request;
-    request.reserve(values.size());
+    // A message has few slots: their request stays on the stack unless there are more.
+    std::array<LocStringAttributes, kSlotsOnStack> requestOnStack;
+    std::vector<LocStringAttributes> requestOnHeap(values.size() > kSlotsOnStack ? values.size() : 0);
+    const std::span<LocStringAttributes> request =
+        requestOnHeap.empty() ? std::span(requestOnStack).first(values.size()) : std::span(requestOnHeap);
     for (std::size_t i = 0; i < values.size(); ++i) {
       const auto* token = AsToken(values[i]);
       if (token && *token) {
         PrepareForSlot(**token, static_cast<std::int32_t>(i), key, bundleName);
-        request.push_back((*token)->Attributes());
-      } else {
-        request.emplace_back(0);
+        request[i] = (*token)->Attributes();
       }
     }
-    const std::optional<std::string> input = stringLookup_->GetBestVariation(bundleName, key, true, &request);
+    const std::optional<std::string> input = stringLookup_->GetBestVariation(bundleName, key, true, request);
     for (std::size_t i = 0; i < values.size(); ++i) {
       if (request[i].IsSilent()) {
         values[i] = sys::Object();

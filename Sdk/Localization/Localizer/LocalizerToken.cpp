@@ -1,6 +1,6 @@
 #include "Sdk/Localization/Localizer/LocalizerToken.h"
 
-#include <vector>
+#include <span>
 
 namespace Qalvi::Content::QLocalization {
 
@@ -25,8 +25,8 @@ void LocalizerToken::SetCount(std::optional<double> count) {
 
 std::optional<std::string> LocalizerToken::LookupValue() const {
   if (!stringLookup_) return std::nullopt;
-  std::vector<LocStringAttributes> request{attributes_};
-  return stringLookup_->GetBestVariation(*bundle_, *key_, false, &request);
+  LocStringAttributes request = attributes_;
+  return stringLookup_->GetBestVariation(*bundle_, *key_, false, std::span(&request, 1));
 }
 
 }  // namespace Qalvi::Content::QLocalization

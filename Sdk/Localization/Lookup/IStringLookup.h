@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <istream>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,11 @@ class IStringLookup {
   // The text that best answers `attributes`: one entry for a single word, one per replacement slot of
   // a message; none asks for the base text. With `ignoreCase` the cases take no part in matching, and
   // each entry of `attributes` receives the case of the chosen variation's entry (none for the base
-  // text), slot by slot. None when the string is missing.
+  // text), slot by slot. None when the string is missing. The entries are lent, so that a caller can
+  // keep a request of a few words on its stack.
   virtual std::optional<std::string> GetBestVariation(const std::string& bundleName, const std::string& key,
                                                       bool ignoreCase,
-                                                      std::vector<LocStringAttributes>* attributes) const = 0;
+                                                      std::optional<std::span<LocStringAttributes>> attributes) const = 0;
   // Reads a package from the stream into the strings held; a failure keeps them as they were.
   virtual Core::Util::Result<Core::Util::DeserializationError> Merge(std::istream* stream) = 0;
   // In load order.

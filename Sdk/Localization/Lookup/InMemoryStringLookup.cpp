@@ -70,12 +70,12 @@ std::optional<sys::OrderedMap<std::string, std::int32_t>> InMemoryStringLookup::
 
 std::optional<std::string> InMemoryStringLookup::GetBestVariation(const std::string& bundleName,
                                                                   const std::string& key, bool ignoreCase,
-                                                                  std::vector<LocStringAttributes>* attributes) const {
+                                                                  std::optional<std::span<LocStringAttributes>> attributes) const {
   const LocString* string = Find(bundleName, key);
   if (!string) return std::nullopt;
   std::int32_t result = string->Value;
   if (attributes && string->Variations) {
-    std::vector<LocStringAttributes>& request = *attributes;
+    const std::span<LocStringAttributes> request = *attributes;
     std::int32_t best = std::numeric_limits<std::int32_t>::max();
     if (LocStringAttributes(string->Attributes).IsObject() && request.size() == 1) {
       std::int32_t distance = 0;

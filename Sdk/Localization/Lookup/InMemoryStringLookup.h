@@ -26,7 +26,7 @@ class InMemoryStringLookup final : public IStringLookup {
   std::optional<sys::OrderedMap<std::string, std::int32_t>> GetNamedReplacements(
       const std::string& bundleName, const std::string& key) const override;
   std::optional<std::string> GetBestVariation(const std::string& bundleName, const std::string& key, bool ignoreCase,
-                                              std::vector<LocStringAttributes>* attributes) const override;
+                                              std::optional<std::span<LocStringAttributes>> attributes) const override;
   Core::Util::Result<Core::Util::DeserializationError> Merge(std::istream* stream) override;
   std::vector<std::string> GetBundles() const override;
 

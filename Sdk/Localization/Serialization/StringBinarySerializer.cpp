@@ -1,6 +1,8 @@
 #include "Sdk/Localization/Serialization/StringBinarySerializer.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Base/Format.h"
@@ -196,13 +198,15 @@ LocBundle StringBinarySerializer::ReadLocBundle(BinaryReader& reader, OffsetRang
   LocBundle bundle;
   const std::int32_t count = ReadSize(reader, "string count");
   bundle.Strings.Reserve(RoomFor(reader, count, kMinStringBytes));
-  for (std::int32_t i = 0; i < count; ++i) {
-    // Read where it is kept: a string is large, and most keys are new.
-    const std::size_t before = bundle.Strings.Size();
-    LocString& string = bundle.Strings[reader.ReadString()];
-    if (bundle.Strings.Size() == before) string = LocString();
-    ReadLocString(reader, offsets, string);
-  }
+  // Read where they are kept, since a string is large, and indexed once all are read; a later string
+  // of a key replaces the earlier one in its place.
+  bundle.Strings.AppendAll([&](auto& entries) {
+    for (std::int32_t i = 0; i < count; ++i) {
+      auto& entry = entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(reader.ReadString()),
+                                         std::forward_as_tuple());
+      ReadLocString(reader, offsets, entry.second);
+    }
+  });
   return bundle;
 }
 

@@ -30,7 +30,7 @@ class InMemoryStringLookupTest : public ::testing::Test {
   }
 
   std::optional<std::string> Best(const std::string& key, Request request, bool ignoreCase = false) {
-    return lookup_.GetBestVariation("Main", key, ignoreCase, &request);
+    return lookup_.GetBestVariation("Main", key, ignoreCase, request);
   }
 
   InMemoryStringLookup lookup_{std::make_shared<StringBinarySerializer>()};
@@ -78,9 +78,9 @@ TEST_F(InMemoryStringLookupTest, PicksTheVariationOfLeastDistanceTheEarlierOnTie
   };
   for (const auto& c : cases) EXPECT_EQ(Best(c.key, c.request), c.text) << c.key;
 
-  EXPECT_EQ(lookup_.GetBestVariation("Main", "file", false, nullptr), "file");
+  EXPECT_EQ(lookup_.GetBestVariation("Main", "file", false, std::nullopt), "file");
   EXPECT_EQ(Best("missing", {Word{}}), std::nullopt);
-  EXPECT_EQ(lookup_.GetBestVariation("Other", "file", false, nullptr), std::nullopt);
+  EXPECT_EQ(lookup_.GetBestVariation("Other", "file", false, std::nullopt), std::nullopt);
 }
 
 TEST_F(InMemoryStringLookupTest, AnObjectStringsBaseTextIsTheIndefiniteSingular) {
@@ -99,7 +99,7 @@ TEST_F(InMemoryStringLookupTest, AnObjectStringsBaseTextIsTheIndefiniteSingular)
   EXPECT_EQ(Best("sword", {Word{.article = Article::Definite, .plural = Plural::Singular}}), "sword");
   // With cases ignored, the base text's (absent) case is handed back.
   Request request{Word{.article = Article::Indefinite, .grammaticalCase = Case::Dative, .plural = Plural::Singular}};
-  EXPECT_EQ(lookup_.GetBestVariation("Main", "sword", true, &request), "a sword");
+  EXPECT_EQ(lookup_.GetBestVariation("Main", "sword", true, request), "a sword");
   EXPECT_EQ(request[0].Case(), std::nullopt);
 }
 
@@ -114,17 +114,17 @@ TEST_F(InMemoryStringLookupTest, AMessageHandsTheChosenVariationsCasesToItsSlots
   Load(builder);
 
   Request request{Word{.plural = Plural::Singular}, Word{}};
-  EXPECT_EQ(lookup_.GetBestVariation("Main", "give", true, &request), "first");  // ties keep the earlier
+  EXPECT_EQ(lookup_.GetBestVariation("Main", "give", true, request), "first");  // ties keep the earlier
   EXPECT_EQ(request[0].Case(), Case::Nominative);
   EXPECT_EQ(request[1].Case(), Case::Dative);
   EXPECT_EQ(request[0].Plural(), Plural::Singular);
 
   Request counted{Word{.plural = Plural::Plural}, Word{.grammaticalCase = Case::Genitive}};
-  EXPECT_EQ(lookup_.GetBestVariation("Main", "give", true, &counted), "plural");
+  EXPECT_EQ(lookup_.GetBestVariation("Main", "give", true, counted), "plural");
   EXPECT_EQ(counted[1].Case(), std::nullopt);
   // Without ignoring cases, the request stays as it was.
   Request kept{Word{}, Word{.grammaticalCase = Case::Accusative}};
-  EXPECT_EQ(lookup_.GetBestVariation("Main", "give", false, &kept), "{0} gives {1}");
+  EXPECT_EQ(lookup_.GetBestVariation("Main", "give", false, kept), "{0} gives {1}");
   EXPECT_EQ(kept[1].Case(), Case::Accusative);
 }
 
