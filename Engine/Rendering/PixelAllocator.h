@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <new>
+#include <type_traits>
 
 namespace stavo {
 
@@ -36,6 +37,14 @@ struct PixelAllocator {
     } else {
       pixel_memory::FreeLarge(pointer);
     }
+  }
+
+  // Pixels made without a value are left as the memory holds them (plain bytes, which the allocation
+  // itself brings into being): the surface writes every one of them right after, so a first write here
+  // would only be a second pass over megabytes.
+  template <class U>
+  void construct(U*) {
+    static_assert(std::is_trivially_copyable_v<U> && std::is_trivially_destructible_v<U>);
   }
 
   template <class U>

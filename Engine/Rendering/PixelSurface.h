@@ -7,6 +7,7 @@
 // the renderer and the window can skip what would draw or show the same pixels again.
 
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -29,7 +30,9 @@ class PixelSurface {
   // Throws std::invalid_argument for a negative size.
   PixelSurface(int width, int height, Rgba8 fill = {}) : width_(width), height_(height) {
     if (width < 0 || height < 0) throw std::invalid_argument("a pixel surface cannot have a negative size");
-    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+    // Sized without a first write (PixelAllocator), so the pixels are written once, a word at a time.
+    pixels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    FillPixels(fill);
   }
   PixelSurface(const PixelSurface& other) : width_(other.width_), height_(other.height_), pixels_(other.pixels_) {}
   PixelSurface(PixelSurface&& other) noexcept
@@ -74,7 +77,7 @@ class PixelSurface {
 
   void Fill(Rgba8 colour) {
     stamp_ = 0;
-    pixels_.assign(pixels_.size(), colour);
+    FillPixels(colour);
   }
 
   // The same stamp as last read while nothing could have written the pixels since; else a new one.
@@ -85,6 +88,19 @@ class PixelSurface {
 
  private:
   static std::uint64_t NewStamp();
+
+  // Whole words rather than the four bytes of each pixel one by one; a colour of four equal bytes
+  // (transparent black, white) as one memset.
+  void FillPixels(Rgba8 colour) {
+    if (colour.r == colour.g && colour.g == colour.b && colour.b == colour.a) {
+      std::memset(static_cast<void*>(pixels_.data()), colour.r, pixels_.size() * sizeof(Rgba8));
+      return;
+    }
+    std::uint32_t word = 0;
+    std::memcpy(&word, &colour, sizeof word);
+    Rgba8* pixel = pixels_.data();
+    for (std::size_t i = 0; i < pixels_.size(); ++i) std::memcpy(static_cast<void*>(pixel + i), &word, sizeof word);
+  }
 
   std::size_t Index(int x, int y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);

@@ -1,7 +1,7 @@
 #pragma once
 // What drawing keeps per engine: the active render texture, the sprites read from assets, the UI's
-// canvas pass, the renderer's scratch lists, the samples of the quads drawn last and the last drawings
-// of the screen and of the cameras' textures. Owned by the engine; main thread.
+// canvas pass, the world's cameras, the renderer's scratch lists, the samples of the quads drawn last
+// and the last drawings of the screen and of the cameras' textures. Owned by the engine; main thread.
 
 #include <memory>
 #include <vector>
@@ -12,8 +12,11 @@
 #include "Engine/Rendering/RenderTexture.h"
 #include "Engine/Rendering/SpriteDrawOrder.h"
 #include "Engine/Rendering/SpriteLibrary.h"
+#include "Engine/Scene/World.h"
 
 namespace stavo {
+
+class Camera;
 
 // Drawings kept for one kind of target: the one recorded now, and the one last drawn into a target
 // with that target's content stamp after it, so that a drawing which would draw the same into the
@@ -29,6 +32,8 @@ struct RenderingState {
   SpriteLibrary sprites;
   // None until the UI library installs it.
   std::shared_ptr<CanvasPass> canvasPass;
+  // The world's cameras as the screen's frames last looked for them.
+  KeptComponentsOfType<Camera> cameras;
   // The renderer's list of this drawing's sprites, kept so that frames reuse its memory.
   std::vector<SpriteDrawItem> spriteDraws;
   // The screen's frames.

@@ -103,7 +103,7 @@ void RenderScreen(PixelSurface& target) {
   KeptDrawings& drawings = engine.Rendering().screen;
   DrawList& frame = drawings.recording;
   frame.Reset(target.width(), target.height());
-  std::vector<Ref<Camera>> cameras = engine.FindObjectsOfType<Camera>();
+  std::vector<Ref<Camera>> cameras = engine.GetWorld().FindObjectsOfType(engine.Rendering().cameras);
   std::erase_if(cameras, [](const Ref<Camera>& camera) { return !camera->IsActiveAndEnabled() || camera->targetTexture(); });
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth() < b->depth(); });

@@ -51,6 +51,7 @@ Ref<SceneObject> World::CreateObject(std::string name) {
 void World::Register(Component& component) {
   component.creationIndex_ = NextCreationIndex();
   components_.push_back(&component);
+  ++componentListVersion_;
   updateOrder_.Add(component, component.updatePriority_);
   Reconcile(component);
 }
@@ -361,7 +362,9 @@ void World::ReleaseDestroyed() {
   if (!hasReleased_) return;
   hasReleased_ = false;
   // Components first: checking them reads their memory, which the objects own.
-  std::erase_if(components_, [](const Component* component) { return !component->IsAlive(); });
+  if (std::erase_if(components_, [](const Component* component) { return !component->IsAlive(); }) != 0) {
+    ++componentListVersion_;
+  }
   // The lists are settled before any destructor runs, in case one calls back into the world.
   const auto firstReleased = std::stable_partition(objects_.begin(), objects_.end(),
                                                    [](const auto& object) { return object->IsAlive(); });

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Engine/Scene/Component.h"
@@ -23,6 +24,16 @@ namespace stavo {
 
 class RoutineScheduler;
 class TimeKeeper;
+
+// Every component of one type among a world's components, kept by a caller that looks for them every
+// frame: the type of a component never changes, so the world walks all of its components again only
+// after one joined or left the list.
+template <class T>
+struct KeptComponentsOfType {
+  // 0: never walked; the world's versions start at 1.
+  std::uint64_t listVersion = 0;
+  std::vector<std::pair<Component*, T*>> all;
+};
 
 class World {
  public:
@@ -43,6 +54,10 @@ class World {
   Ref<T> FindObjectOfType() const;
   template <class T>
   std::vector<Ref<T>> FindObjectsOfType() const;
+  // The same, taking the components of type T from `kept` while no component joined or left since it
+  // was filled.
+  template <class T>
+  std::vector<Ref<T>> FindObjectsOfType(KeptComponentsOfType<T>& kept) const;
   // Top-level objects that are not hidden, in creation order.
   std::vector<Ref<SceneObject>> RootObjects() const;
   std::size_t ObjectCount() const;
@@ -105,6 +120,12 @@ class World {
   void DestroyComponentNow(Component& component);
   void Release(SceneObject& object);
   void Unregister(Component& component);
+  // Alive, on an object active in the hierarchy and not hidden: what the lookups find.
+  static bool IsFound(const Component& component) {
+    if (!component.IsAlive()) return false;
+    const SceneObject& object = component.GetSceneObject();
+    return object.ActiveInHierarchy() && !IsHidden(object.GetHideFlags());
+  }
   void ReleaseWithoutCallbacks();
   std::vector<SceneObject*> TopLevelObjects(bool includeKept) const;
 
@@ -121,6 +142,7 @@ class World {
 
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order, destroyed ones until released
   std::vector<Component*> components_;                 // creation order, destroyed ones until released
+  std::uint64_t componentListVersion_ = 1;             // renewed whenever components_ gains or loses one
   bool hasReleased_ = false;
   UpdateOrder updateOrder_;
   std::vector<Ref<Component>> startQueue_;
@@ -135,9 +157,7 @@ class World {
 template <class T>
 Ref<T> World::FindObjectOfType() const {
   for (Component* component : components_) {
-    if (!component->IsAlive()) continue;
-    const SceneObject& object = component->GetSceneObject();
-    if (!object.ActiveInHierarchy() || IsHidden(object.GetHideFlags())) continue;
+    if (!IsFound(*component)) continue;
     if (auto* match = dynamic_cast<T*>(component)) return Ref<T>(match, component->Token());
   }
   return {};
@@ -147,10 +167,24 @@ template <class T>
 std::vector<Ref<T>> World::FindObjectsOfType() const {
   std::vector<Ref<T>> found;
   for (Component* component : components_) {
-    if (!component->IsAlive()) continue;
-    const SceneObject& object = component->GetSceneObject();
-    if (!object.ActiveInHierarchy() || IsHidden(object.GetHideFlags())) continue;
+    if (!IsFound(*component)) continue;
     if (auto* match = dynamic_cast<T*>(component)) found.emplace_back(match, component->Token());
+  }
+  return found;
+}
+
+template <class T>
+std::vector<Ref<T>> World::FindObjectsOfType(KeptComponentsOfType<T>& kept) const {
+  if (kept.listVersion != componentListVersion_) {
+    kept.all.clear();
+    for (Component* component : components_) {
+      if (auto* match = dynamic_cast<T*>(component)) kept.all.emplace_back(component, match);
+    }
+    kept.listVersion = componentListVersion_;
+  }
+  std::vector<Ref<T>> found;
+  for (const auto& [component, match] : kept.all) {
+    if (IsFound(*component)) found.emplace_back(match, component->Token());
   }
   return found;
 }

@@ -1,11 +1,13 @@
 // A surface's content stamp: the same while nothing can have written its pixels, a new one after any
-// access that can.
+// access that can; and the colour a new or filled surface holds in every pixel.
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "Engine/Rendering/PixelSurface.h"
 
@@ -36,6 +38,25 @@ TEST(PixelSurfaceTest, TheContentStampChangesWithEveryAccessThatCanWriteThePixel
   const PixelSurface original(4, 4);
   const PixelSurface copy = original;
   EXPECT_NE(copy.ContentStamp(), original.ContentStamp()) << "no two surfaces share a stamp";
+}
+
+TEST(PixelSurfaceTest, EveryPixelHoldsTheColourTheSurfaceWasMadeOrFilledWith) {
+  const std::vector<Rgba8> colours = {{}, {0, 0, 0, 0}, {255, 255, 255, 255}, {1, 2, 3, 4}, {9, 9, 9, 8}};
+  for (const Rgba8 colour : colours) {
+    // Odd sizes, and one of screen size, which lives on its own pages.
+    for (const auto& [width, height] : {std::pair{3, 5}, std::pair{540, 960}}) {
+      PixelSurface made(width, height, colour);
+      PixelSurface filled(width, height, {7, 7, 7, 7});
+      filled.Fill(colour);
+      for (const PixelSurface* surface : {&made, &filled}) {
+        const Rgba8* pixels = surface->data();
+        std::size_t others = 0;
+        for (int i = 0; i < width * height; ++i) others += pixels[i] == colour ? 0 : 1;
+        EXPECT_EQ(others, 0u) << int(colour.r) << "," << int(colour.g) << "," << int(colour.b) << "," << int(colour.a)
+                              << " at " << width << " x " << height;
+      }
+    }
+  }
 }
 
 }  // namespace

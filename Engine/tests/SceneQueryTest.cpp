@@ -108,6 +108,24 @@ TEST_F(SceneQueryTest, FindObjectOfTypeSkipsInactiveAndHiddenObjects) {
   EXPECT_TRUE(GetEngine().FindObjectOfType<Marker>());
 }
 
+TEST_F(SceneQueryTest, KeptLookupFindsWhatTheFullLookupFindsAsComponentsComeGoAndChangeState) {
+  BuildTree();
+  World& world = GetEngine().GetWorld();
+  KeptComponentsOfType<IBlock> kept;
+  const auto sameAsFull = [&] { EXPECT_EQ(Kinds(world.FindObjectsOfType(kept)), Kinds(world.FindObjectsOfType<IBlock>())); };
+  EXPECT_THAT(Kinds(world.FindObjectsOfType(kept)), ElementsAre(1, 4));
+  SceneObject& later = NewObject("later");
+  later.AddComponent<Block>(5);
+  sameAsFull();
+  root_->GetTransform().GetChild(0).GetSceneObject().SetActive(true);
+  sameAsFull();
+  later.SetHideFlags(HideFlags::HideInHierarchy);
+  sameAsFull();
+  GetEngine().DestroyImmediate(*a1_->GetComponent<Block>());
+  sameAsFull();
+  EXPECT_THAT(Kinds(world.FindObjectsOfType(kept)), ElementsAre(1, 2, 4));
+}
+
 TEST_F(SceneQueryTest, RootObjectsListVisibleTopLevelObjectsInCreationOrder) {
   BuildTree();
   NewObject("hidden").SetHideFlags(HideFlags::HideInHierarchy);
