@@ -1,10 +1,5 @@
 #include "Engine/LocalServer/LocalHttpServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <httplib.h>
 
 #include <algorithm>
@@ -191,20 +186,6 @@ HttpAnswer LocalHttpServer::AnswerFor(const ReceivedRequest& request) const {
 bool LocalHttpServer::WaitUnlessStopped(std::chrono::milliseconds delay) {
   std::unique_lock lock(mutex_);
   return !stopped_.wait_for(lock, delay, [this] { return stopping_; });
-}
-
-std::string RefusingUrl(const std::string& pathAndQuery) {
-  // A port the kernel handed out and took back: nothing listens on it until it is handed out again.
-  const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  const bool bound = probe >= 0 && bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                     getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-  if (probe >= 0) close(probe);
-  if (!bound) throw std::runtime_error("RefusingUrl: no port could be had");
-  return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + pathAndQuery;
 }
 
 }  // namespace stavo::testing

@@ -92,8 +92,4 @@ class LocalHttpServer {
   std::thread listener_;
 };
 
-// "http://127.0.0.1:<port>" followed by the path, at a port nothing listens on: every connection is
-// refused.
-std::string RefusingUrl(const std::string& pathAndQuery);
-
 }  // namespace stavo::testing

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Engine/LocalServer/LocalHttpServer.h"
+#include "Engine/LocalServer/RefusingPort.h"
 #include "Engine/LocalServer/TestCertificateAuthority.h"
 #include "Engine/Network/CurlNetworkPump.h"
 #include "Engine/Testing/EngineTest.h"
@@ -210,8 +211,8 @@ class FaultMatrixTest : public EngineTest, public ::testing::WithParamInterface<
     SCOPED_TRACE(std::string(maker.client) + " / " + row.name);
     LocalHttpServer server;
     std::unique_ptr<LocalHttpServer> secure;
-    std::string origin = server.Url("");
-    if (row.fault == Fault::Refused) origin = RefusingUrl("");
+    const RefusingPort refusing;
+    std::string origin = row.fault == Fault::Refused ? refusing.Url("") : server.Url("");
     if (IsTls(row.fault)) {
       const TestCertificateAuthority& issuer = row.fault == Fault::TlsOtherAuthority ? stranger_ : trusted_;
       secure = std::make_unique<LocalHttpServer>(issuer.Issue(row.fault == Fault::TlsOtherHost ? "other.test" : "127.0.0.1"));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "Engine/LocalServer/RefusingPort.h"
 #include "Engine/LocalServer/TestCertificateAuthority.h"
 #include "Engine/Testing/ScopedVariable.h"
 #include "Sdk/Ads/Engine/AdLogger.h"
@@ -255,8 +256,8 @@ TEST_F(GetConfigRequestTest, ARejectedSuccessIsRetriedAndFailsWithoutAnErrorText
 }
 
 TEST_F(GetConfigRequestTest, ARefusedConnectionIsRetried) {
-  const std::string refusing = stavo::testing::RefusingUrl("");
-  BaseAdEngineRequest::SetServerOrigin(refusing.substr(0, refusing.size()));
+  const stavo::testing::RefusingPort refusing;
+  BaseAdEngineRequest::SetServerOrigin(refusing.Url(""));
   Outcome outcome;
   Send(outcome, 2);
   ASSERT_TRUE(StepUntil([&] { return RetryLines().size() == 1; }));

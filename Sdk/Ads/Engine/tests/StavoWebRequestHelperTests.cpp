@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/LocalServer/LocalHttpServer.h"
+#include "Engine/LocalServer/RefusingPort.h"
 #include "Engine/Network/WebRequest.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/StepUntil.h"
@@ -22,9 +23,10 @@ TEST_F(StavoWebRequestHelperTest, TellsConnectionAndProtocolErrorsApart) {
     bool connectionError;
     bool protocolError;
   };
+  const stavo::testing::RefusingPort refusing;
   const std::vector<Case> cases{{server_.Url("/ok"), false, false},
                                 {server_.Url("/missing"), false, true},
-                                {stavo::testing::RefusingUrl("/"), true, false}};
+                                {refusing.Url("/"), true, false}};
   for (const Case& test : cases) {
     const auto request = stavo::WebRequest::Get(test.url);
     const auto operation = request->SendWebRequest();

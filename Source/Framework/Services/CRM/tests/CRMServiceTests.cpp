@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/LocalServer/LocalHttpServer.h"
+#include "Engine/LocalServer/RefusingPort.h"
 #include "Engine/Testing/EngineTest.h"
 #include "Engine/Testing/StepUntil.h"
 #include "Source/Framework/Core/Attachment/CoroutineController.h"
@@ -197,6 +198,7 @@ TEST_F(CRMServiceTest, RefusalsMismatchedSignaturesAndTransportFailuresEndInTheE
     std::function<void(CRMBackEndFake&, const Operation&)> script;
     std::int32_t claimCode;
   };
+  const stavo::testing::RefusingPort refusing;
   const Failure failures[] = {
       {"refused", [](CRMBackEndFake& fake, const Operation& op) { fake.Refuse(op.path, 1060216); }, 1060216},
       {"signed with another secret",
@@ -204,8 +206,8 @@ TEST_F(CRMServiceTest, RefusalsMismatchedSignaturesAndTransportFailuresEndInTheE
       {"unsigned", [](CRMBackEndFake& fake, const Operation& op) {
          fake.Answer(op.path, {200, {}, json(op.answer).dump(), {}});
        }, 10000},
-      {"connection refused", [](CRMBackEndFake&, const Operation&) {
-         Put("crmSandboxBaseUrl", stavo::testing::RefusingUrl(""));
+      {"connection refused", [&refusing](CRMBackEndFake&, const Operation&) {
+         Put("crmSandboxBaseUrl", refusing.Url(""));
        }, 10000},
   };
   for (const Failure& failure : failures) {
