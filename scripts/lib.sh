@@ -1,4 +1,4 @@
-# Shared by scripts/run and scripts/test: installs what a fresh Debian 12 machine lacks, configures and builds.
+# Shared by the scripts and CI: installs what a fresh Debian 12 machine lacks, configures, builds and tests.
 
 PLOVIX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -29,6 +29,35 @@ plovix_install_packages() {
 PLOVIX_SANITIZE_DIR="$PLOVIX_ROOT/build-sanitize"
 PLOVIX_SANITIZE_ARGS=(RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DPLOVIX_SANITIZER=address
                       -DPLOVIX_BUILD_FUZZERS=ON -DPLOVIX_BUILD_BENCHMARKS=OFF -DPLOVIX_DEBUG_CONSOLE=ON)
+
+# The three build trees every test runs in: "normal" (build/), "sanitize" (the sanitizer build above) and
+# "tsan" (build-tsan/, under ThreadSanitizer). plovix_tree <kind> names the tree's folder and build
+# arguments in PLOVIX_TREE_DIR and PLOVIX_TREE_ARGS.
+plovix_tree() {
+  case "$1" in
+    normal) PLOVIX_TREE_DIR="$PLOVIX_ROOT/build" PLOVIX_TREE_ARGS=(RelWithDebInfo) ;;
+    sanitize) PLOVIX_TREE_DIR="$PLOVIX_SANITIZE_DIR" PLOVIX_TREE_ARGS=("${PLOVIX_SANITIZE_ARGS[@]}") ;;
+    tsan) PLOVIX_TREE_DIR="$PLOVIX_ROOT/build-tsan"
+      PLOVIX_TREE_ARGS=(RelWithDebInfo -DPLOVIX_SANITIZER=thread -DPLOVIX_BUILD_BENCHMARKS=OFF) ;;
+    *) echo "no build tree '$1'" >&2; return 2 ;;
+  esac
+}
+
+plovix_build_tree() {
+  plovix_tree "$1"
+  plovix_build "$PLOVIX_TREE_DIR" "${PLOVIX_TREE_ARGS[@]}"
+}
+
+# Every test of a built tree. Two tests a core: each test is a process of its own, and they spend about
+# half their time starting and waiting on their local servers and timers (the normal tree's tests on 3
+# cores: 137 s one a core, 84 s two).
+plovix_test_tree() (
+  plovix_tree "$1"
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  export LSAN_OPTIONS="suppressions=$PLOVIX_ROOT/scripts/lsan.supp"
+  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PLOVIX_ROOT/scripts/tsan.supp"
+  plovix_timed "tests ${PLOVIX_TREE_DIR##*/}" ctest --test-dir "$PLOVIX_TREE_DIR" --output-on-failure -j "$((2 * $(nproc)))"
+)
 
 # Parallel build jobs: one per core, fewer where memory is short (a sanitized test file takes up to
 # about 1 GiB to compile or link); a container's memory limit counts as the machine's memory.
