@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -40,9 +41,15 @@ class LineSerializer final : public Qalvi::Qdk::Services::Common::IJobSerializer
     return data + "," + additional;
   }
   // The job is its line again, written over the one the storage lends, as a careful caller reads jobs
-  // back: the ratio is to show the storage's own work.
+  // back: the ratio is to show the storage's own work. Copied into the job's own room in one go, as
+  // the string's assign and appends each take a call and checks of their own.
   void DeserializeInto(std::string_view data, std::string_view additional, std::string& job) override {
-    job.assign(data).append(1, ',').append(additional);
+    const std::size_t size = data.size() + 1 + additional.size();
+    if (job.size() != size) job.resize(size);
+    char* out = job.data();
+    std::memcpy(out, data.data(), data.size());
+    out[data.size()] = ',';
+    std::memcpy(out + data.size() + 1, additional.data(), additional.size());
   }
 };
 
