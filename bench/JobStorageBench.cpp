@@ -137,6 +137,10 @@ void FileJobStorageInitVersusGetline(benchmark::State& state) {
     fs::create_directories(batch.parent_path());
     std::ofstream(batch, std::ios::binary) << content;
     const auto io = std::make_shared<SingleThreadDispatcher>(kLoadedLines);
+    // The process's thread pool is started by its first work, once per process: not the storage's cost
+    // when this benchmark runs alone.
+    io->Invoke([] {});
+    io->WaitToFinish();
     auto storage = MakeStorage(folder.Path(), kLoadedLines, io);
     state.ResumeTiming();
     const auto initStart = std::chrono::steady_clock::now();
