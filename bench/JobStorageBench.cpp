@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -40,9 +41,15 @@ class LineSerializer final : public Qalvi::Qdk::Services::Common::IJobSerializer
     return data + "," + additional;
   }
   // The job is its line again, written over the one the storage lends, as a careful caller reads jobs
-  // back: the ratio is to show the storage's own work.
+  // back: the ratio is to show the storage's own work. Copied into the job's own room in one go, as
+  // the string's assign and appends each take a call and checks of their own.
   void DeserializeInto(std::string_view data, std::string_view additional, std::string& job) override {
-    job.assign(data).append(1, ',').append(additional);
+    const std::size_t size = data.size() + 1 + additional.size();
+    if (job.size() != size) job.resize(size);
+    char* out = job.data();
+    std::memcpy(out, data.data(), data.size());
+    out[data.size()] = ',';
+    std::memcpy(out + data.size() + 1, additional.data(), additional.size());
   }
 };
 
@@ -64,35 +71,47 @@ std::unique_ptr<Storage> MakeStorage(const fs::path& base, std::int32_t maxQueue
                                    std::make_shared<LineSerializer>(), nullptr);
 }
 
+double StoreSeconds(const fs::path& base, const std::vector<std::string>& jobs) {
+  fs::remove_all(base / "jobs");
+  auto storage = MakeStorage(base, 2 * kStoredJobs, nullptr);
+  storage->Init();
+  const auto start = std::chrono::steady_clock::now();
+  for (const std::string& job : jobs) storage->Store(job);
+  while (storage->QueuedCount() > 0) std::this_thread::yield();
+  const double seconds = SecondsSince(start);
+  storage->Dispose();
+  return seconds;
+}
+
+// Into a new file, as the storage writes its first batch.
+double BareFwriteSeconds(const fs::path& file, const std::vector<std::string>& jobs) {
+  fs::remove(file);
+  const auto start = std::chrono::steady_clock::now();
+  std::FILE* output = std::fopen(file.c_str(), "wb");
+  for (const std::string& job : jobs) {
+    std::fwrite(job.data(), 1, job.size(), output);
+    std::fputc('\n', output);
+    std::fflush(output);
+  }
+  std::fclose(output);
+  return SecondsSince(start);
+}
+
+// Several rounds, the two sides taking turns at going first: each write waits on the disk, which is
+// still busy with what the side before it wrote and deleted, so a single round measures mostly the
+// disk's mood and would charge it to one side alone.
 void FileJobStorageStoreVersusFwrite(benchmark::State& state) {
   const stavo::testing::TemporaryFolder folder;
   stavo::HeadlessHost host(stavo::testing::TestConfig(folder.Path()));
   const std::vector<std::string> jobs = Jobs(kStoredJobs);
   double storeSeconds = 0;
   double bareSeconds = 0;
+  bool storeFirst = true;
   for (auto _ : state) {
-    state.PauseTiming();
-    fs::remove_all(folder.Path() / "jobs");
-    auto storage = MakeStorage(folder.Path(), 2 * kStoredJobs, nullptr);
-    storage->Init();
-    state.ResumeTiming();
-    const auto storeStart = std::chrono::steady_clock::now();
-    for (const std::string& job : jobs) storage->Store(job);
-    while (storage->QueuedCount() > 0) std::this_thread::yield();
-    storeSeconds += SecondsSince(storeStart);
-    state.PauseTiming();
-    storage->Dispose();
-    state.ResumeTiming();
-
-    const auto bareStart = std::chrono::steady_clock::now();
-    std::FILE* file = std::fopen((folder.Path() / "bare.txt").c_str(), "wb");
-    for (const std::string& job : jobs) {
-      std::fwrite(job.data(), 1, job.size(), file);
-      std::fputc('\n', file);
-      std::fflush(file);
-    }
-    std::fclose(file);
-    bareSeconds += SecondsSince(bareStart);
+    if (storeFirst) storeSeconds += StoreSeconds(folder.Path(), jobs);
+    bareSeconds += BareFwriteSeconds(folder.Path() / "bare.txt", jobs);
+    if (!storeFirst) storeSeconds += StoreSeconds(folder.Path(), jobs);
+    storeFirst = !storeFirst;
   }
   const auto iterations = static_cast<double>(state.iterations());
   state.counters["store_ms"] = storeSeconds * 1000 / iterations;
@@ -100,7 +119,7 @@ void FileJobStorageStoreVersusFwrite(benchmark::State& state) {
   state.counters["store_ratio"] = bareSeconds > 0 ? storeSeconds / bareSeconds : 0;
   state.counters["store_ratio_goal"] = 2;
 }
-BENCHMARK(FileJobStorageStoreVersusFwrite)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(FileJobStorageStoreVersusFwrite)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 void FileJobStorageInitVersusGetline(benchmark::State& state) {
   const stavo::testing::TemporaryFolder folder;
@@ -118,6 +137,10 @@ void FileJobStorageInitVersusGetline(benchmark::State& state) {
     fs::create_directories(batch.parent_path());
     std::ofstream(batch, std::ios::binary) << content;
     const auto io = std::make_shared<SingleThreadDispatcher>(kLoadedLines);
+    // The process's thread pool is started by its first work, once per process: not the storage's cost
+    // when this benchmark runs alone.
+    io->Invoke([] {});
+    io->WaitToFinish();
     auto storage = MakeStorage(folder.Path(), kLoadedLines, io);
     state.ResumeTiming();
     const auto initStart = std::chrono::steady_clock::now();

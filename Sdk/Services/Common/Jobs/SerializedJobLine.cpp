@@ -1,6 +1,7 @@
 #include "Sdk/Services/Common/Jobs/SerializedJobLine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -76,10 +77,25 @@ constexpr std::size_t kMinUnits = 3;
 bool IsTooShort(std::string_view line) { return line.size() < 3 * kMinUnits && sys::Utf16Length(line) < kMinUnits; }
 bool IsWhiteSpace(char32_t c) { return (c >= 0x09 && c <= 0x0D) || c == 0x85; }
 
-// The position of the line's last comma, or npos; searched by the C library, a word at a time, where
-// the string's own search goes back a byte at a time.
+// The position of the line's last comma, or npos. A job line ends in a short additional part, so its
+// last two words are searched here first, a word at a time; the rest by the C library, a word at a
+// time too, where the string's own search goes back a byte at a time.
 std::size_t LastComma(std::string_view line) {
-  const void* comma = line.empty() ? nullptr : memrchr(line.data(), ',', line.size());
+  std::size_t end = line.size();
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    for (int words = 0; words < 2 && end >= kWord; ++words, end -= kWord) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, line.data() + end - kWord, kWord);
+      const std::uint64_t differs = word ^ (static_cast<std::uint64_t>(',') * kOnes);
+      // The high bit of exactly each byte that is a comma: no carry crosses a byte.
+      const std::uint64_t commas = ~(((differs & kLows) + kLows) | differs | kLows);
+      if (commas != 0) return end - kWord + static_cast<std::size_t>(63 - std::countl_zero(commas)) / 8;
+    }
+  }
+  const void* comma = end == 0 ? nullptr : memrchr(line.data(), ',', end);
   return comma ? static_cast<std::size_t>(static_cast<const char*>(comma) - line.data()) : std::string_view::npos;
 }
 

@@ -86,6 +86,25 @@ TEST(SerializedJobLine, SplitsAtTheLastComma) {
   EXPECT_EQ(SerializedJobLine::Prefix("ab\xc3\xa9z", 3), "ab\xc3\xa9");
 }
 
+// The end of a line is searched a word at a time: a comma in any lane of the last words or before
+// them, among bytes whose values lie next to a comma's or share its low bits.
+TEST(SerializedJobLine, SplitsAtTheLastCommaWhereverItLies) {
+  const std::string neighbours = "+-\xac\x0c\xff";
+  for (std::size_t length = 1; length <= 40; ++length) {
+    std::string noComma;
+    for (std::size_t i = 0; i < length; ++i) noComma += neighbours[i % neighbours.size()];
+    EXPECT_THROW(SerializedJobLine::SplitAtLastComma(noComma), sys::FormatException) << length;
+    for (std::size_t last = 0; last < length; ++last) {
+      std::string line = noComma;
+      line[last / 2] = ',';
+      line[last] = ',';
+      const SerializedJobLine::Parts parts = SerializedJobLine::SplitAtLastComma(line);
+      EXPECT_EQ(parts.data.size(), last) << length;
+      EXPECT_EQ(parts.additional, line.substr(last + 1)) << length;
+    }
+  }
+}
+
 std::string ReadFile(const fs::path& file) {
   std::ifstream stream(file, std::ios::binary);
   std::ostringstream content;
