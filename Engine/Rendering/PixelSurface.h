@@ -12,6 +12,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "Engine/Rendering/PixelAllocator.h"
 
 namespace stavo {
@@ -90,7 +94,9 @@ class PixelSurface {
   static std::uint64_t NewStamp();
 
   // Whole words rather than the four bytes of each pixel one by one; a colour of four equal bytes
-  // (transparent black, white) as one memset.
+  // (transparent black, white) as one memset. A picture on huge pages (a frame buffer, megabytes) is
+  // stored past the caches where SSE2 is there: its lines are not read first only to be overwritten,
+  // and they would not stay in the caches anyway.
   void FillPixels(Rgba8 colour) {
     if (colour.r == colour.g && colour.g == colour.b && colour.b == colour.a) {
       std::memset(static_cast<void*>(pixels_.data()), colour.r, pixels_.size() * sizeof(Rgba8));
@@ -99,7 +105,18 @@ class PixelSurface {
     std::uint32_t word = 0;
     std::memcpy(&word, &colour, sizeof word);
     Rgba8* pixel = pixels_.data();
-    for (std::size_t i = 0; i < pixels_.size(); ++i) std::memcpy(static_cast<void*>(pixel + i), &word, sizeof word);
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    if (pixels_.size() * sizeof(Rgba8) >= pixel_memory::kHugePageBytes) {
+      const __m128i four = _mm_set1_epi32(static_cast<int>(word));
+      for (; reinterpret_cast<std::uintptr_t>(pixel + i) % sizeof four != 0 && i < pixels_.size(); ++i) {
+        std::memcpy(static_cast<void*>(pixel + i), &word, sizeof word);
+      }
+      for (; i + 4 <= pixels_.size(); i += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(pixel + i), four);
+      _mm_sfence();
+    }
+#endif
+    for (; i < pixels_.size(); ++i) std::memcpy(static_cast<void*>(pixel + i), &word, sizeof word);
   }
 
   std::size_t Index(int x, int y) const {

@@ -43,8 +43,9 @@ TEST(PixelSurfaceTest, TheContentStampChangesWithEveryAccessThatCanWriteThePixel
 TEST(PixelSurfaceTest, EveryPixelHoldsTheColourTheSurfaceWasMadeOrFilledWith) {
   const std::vector<Rgba8> colours = {{}, {0, 0, 0, 0}, {255, 255, 255, 255}, {1, 2, 3, 4}, {9, 9, 9, 8}};
   for (const Rgba8 colour : colours) {
-    // Odd sizes, and one of screen size, which lives on its own pages.
-    for (const auto& [width, height] : {std::pair{3, 5}, std::pair{540, 960}}) {
+    // Odd sizes, one of screen size, and one on huge pages (written past the caches) whose pixel count
+    // leaves a last three.
+    for (const auto& [width, height] : {std::pair{3, 5}, std::pair{540, 960}, std::pair{1081, 487}}) {
       PixelSurface made(width, height, colour);
       PixelSurface filled(width, height, {7, 7, 7, 7});
       filled.Fill(colour);
