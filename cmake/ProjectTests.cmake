@@ -11,10 +11,11 @@ function(plovix_test name)
   target_link_libraries(${name} PRIVATE project_warnings ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   # The test files, heavy with the test frameworks' templates, spend most of their compile time optimising,
   # and no test depends on the speed of its own code: under GCC they compile at -Og (a fifth less time
-  # than -O1, objects as small), under clang at -O1; a Debug build keeps -O0. Under AddressSanitizer they
-  # take -O0: its instrumentation, optimised, doubled their compile time. The product's code they test
-  # stays at the tree's level.
-  if(PLOVIX_SANITIZER STREQUAL "address")
+  # than -O1, objects as small), under clang at -O1; a Debug build keeps -O0. In the sanitizer builds
+  # (clang) they take -O0: the instrumentation, optimised, doubled their compile time under
+  # AddressSanitizer and took 30-45 % longer under ThreadSanitizer. The product's code they test stays
+  # at the tree's level.
+  if(PLOVIX_SANITIZER AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     target_compile_options(${name} PRIVATE -O0)
   else()
     target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:$<IF:$<CXX_COMPILER_ID:GNU>,-Og,-O1>>)
