@@ -32,8 +32,8 @@ PLOVIX_SANITIZE_ARGS=(RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DPLOVIX_SA
 
 # The three build trees every test runs in: "normal" (build/, GCC), "sanitize" (the sanitizer build above)
 # and "tsan" (build-tsan/, clang, under ThreadSanitizer; clang compiles the test programs in a third less
-# time than GCC). plovix_tree <kind> names the tree's folder and build
-# arguments in PLOVIX_TREE_DIR and PLOVIX_TREE_ARGS.
+# time than GCC). plovix_tree <kind> names the tree's folder and build arguments in PLOVIX_TREE_DIR and
+# PLOVIX_TREE_ARGS.
 plovix_tree() {
   case "$1" in
     normal) PLOVIX_TREE_DIR="$PLOVIX_ROOT/build" PLOVIX_TREE_ARGS=(RelWithDebInfo) ;;
