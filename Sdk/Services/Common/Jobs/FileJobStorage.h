@@ -4,7 +4,9 @@
 // file operation runs on the storage's own I/O thread, in the order the caller asked for it; the
 // caller waits for the disk only in Dispose and when a new storage disposes an older one of the same
 // folder. Each line is flushed to the operating system when written, and the file to the device when
-// its batch is switched and at disposal. Events are raised on the main-thread dispatcher.
+// its batch is switched and at disposal. The lines of jobs whose writes wait back to back on the I/O
+// thread are written and flushed together, by the last of them: a job counts as written (QueuedCount)
+// once its line is flushed. Events are raised on the main-thread dispatcher.
 //
 // A full disk raises OnInsufficientJobStorage, deletes the batch being written and skips writes until
 // the next batch; other file failures are logged and also skip writes until the next batch. Nothing
@@ -100,6 +102,9 @@ class FileJobStorage : public IBatchedJobStorage<TJob> {
 
   // How much of a refused line a log message shows.
   static constexpr std::size_t kLoggedLineUnits = 10240;
+  // Held lines are written once they reach this many bytes even while more writes wait: a long burst
+  // keeps reaching the operating system as it goes.
+  static constexpr std::size_t kHeldLineBytes = std::size_t{16} << 10;
 
   static std::string Decimal(std::int32_t value) { return sys::ToInvariantString(static_cast<std::int64_t>(value)); }
   std::string BatchFile(std::int32_t batchId) const {
@@ -112,11 +117,15 @@ class FileJobStorage : public IBatchedJobStorage<TJob> {
 
   // I/O thread, each under the writer lock.
   void LoadJobs();
-  void WriteCall(const TJob& job);
+  // Whether the job's line joined the held lines, whose writing counts it as no longer queued.
+  bool WriteCall(const TJob& job);
   void SwitchToNewBatch(std::int32_t batchId);
   void OpenStream(std::int32_t batchId, bool warnWhenItHeldJobs);
   void DeleteBatch(std::int32_t batchId);
   // The lock is held by the caller.
+  // Before anything else touches the open file, so that the held lines keep their place before it.
+  void WriteHeldLines();
+  void OnWriteFailure(const std::exception_ptr& error, const TJob& job);
   void OnOutputException(const std::exception_ptr& error, const std::string& text, const TJob& job);
   void CloseCurrentStream();
   void Unregister();
@@ -148,11 +157,22 @@ class FileJobStorage : public IBatchedJobStorage<TJob> {
   // Nothing was written to the open batch. Kept with the file it describes: a flag the caller reset
   // in BeginBatch would be cleared again by the previous batch's writes still queued.
   bool currentBatchEmpty_ = true;
+  // The lines of jobs whose writes ran while more writes of this storage were queued behind them,
+  // each with its "\n", not yet written; held only while the file is open and writable.
+  std::string heldLines_;
+  std::int32_t heldJobs_ = 0;
+  // The first of them, which a full-disk event names when their write fails, as the job whose write
+  // would have failed first had each been written alone.
+  TJob firstHeldJob_{};
+  // Write actions that ran: touched only by the I/O thread's actions, which run one at a time.
+  std::uint64_t writesRun_ = 0;
 
   // Changed by the caller's thread at every Store: on a cache line of its own, so that the I/O thread's
   // reads of the fields beside it do not miss each time.
   static constexpr std::size_t kCacheLine = 64;
   alignas(kCacheLine) std::atomic<std::int32_t> queued_{0};
+  // Write actions the I/O dispatcher accepted: more than writesRun_ while another write waits.
+  std::atomic<std::uint64_t> writesAccepted_{0};
   alignas(kCacheLine) std::atomic<bool> disposed_{false};
   // Set once the I/O thread has run what was queued before disposal; queued work then does nothing.
   std::atomic<bool> ioStopped_{false};
@@ -228,12 +248,15 @@ void FileJobStorage<TJob>::Store(const TJob& job) {
   ++queued_;
   const bool accepted = fileIODispatcher_->Invoke(
       [this, job] {
-        WriteCall(job);
-        --queued_;
+        if (!WriteCall(job)) --queued_;
       },
       WhenFull::WaitForRoom);
   // Only a dispatcher its owner disposed refuses the write; that refusal was logged.
-  if (!accepted) --queued_;
+  if (accepted) {
+    ++writesAccepted_;
+  } else {
+    --queued_;
+  }
 }
 
 template <class TJob>
@@ -274,6 +297,8 @@ void FileJobStorage<TJob>::Dispose(bool disposing) {
     }
     ioStopped_.store(true);
     std::lock_guard lock(lockWriterObj);
+    // Held only when disposed from the I/O thread itself, whose queued writes then never run.
+    WriteHeldLines();
     if (configured_ && (currentFileStream_ || currentBatchEmpty_)) {
       const std::int32_t batchId = openBatchId_;
       if (currentFileStream_) {
@@ -350,37 +375,70 @@ void FileJobStorage<TJob>::LoadJobs() {
 }
 
 template <class TJob>
-void FileJobStorage<TJob>::WriteCall(const TJob& job) {
-  if (ioStopped_.load()) return;
+bool FileJobStorage<TJob>::WriteCall(const TJob& job) {
+  ++writesRun_;
+  if (ioStopped_.load()) return false;
   std::lock_guard lock(lockWriterObj);
-  if (ioStopped_.load()) return;
+  if (ioStopped_.load() || disableCallsForBatch_ || !currentFileStream_) return false;
   try {
-    if (!disableCallsForBatch_ && currentFileStream_) {
-      const std::string line = serializer_->Serialize(job);
-      const std::int64_t lineBytes = static_cast<std::int64_t>(line.size()) + 1;
-      const std::int64_t maxStorageUsage = batcherSettings_->MaxStorageUsage;
-      if (const auto reason = SerializedJobLine::Invalidity(line)) {
-        Log::Error("Validation error while serialize job call from line: {0} for batch {1}. Reason: {2}",
-                   std::string(SerializedJobLine::Prefix(line, kLoggedLineUnits)), openBatchId_, *reason);
-      } else if (maxStorageUsage > 0 && usedStorage_ + lineBytes > maxStorageUsage) {
-        Log::Error("Storage size limit is reached and couldn't write the job to the storage. MaxStorageUsage:{0} "
-                   "UsedStorage:{1} Job:{2}",
-                   maxStorageUsage, usedStorage_, std::string(SerializedJobLine::Prefix(line, kLoggedLineUnits)));
-      } else {
-        std::iostream& stream = currentFileStream_->Stream();
-        stream.write(line.data(), static_cast<std::streamsize>(line.size()));
-        stream.put('\n');
-        currentFileStream_->Flush(false);
-        usedStorage_ += lineBytes;
-        currentBatchEmpty_ = false;
-      }
+    const std::string line = serializer_->Serialize(job);
+    const std::int64_t lineBytes = static_cast<std::int64_t>(line.size()) + 1;
+    const std::int64_t maxStorageUsage = batcherSettings_->MaxStorageUsage;
+    const auto reason = SerializedJobLine::Invalidity(line);
+    const std::int64_t usedStorage = usedStorage_ + static_cast<std::int64_t>(heldLines_.size());
+    if (!reason && (maxStorageUsage <= 0 || usedStorage + lineBytes <= maxStorageUsage)) {
+      if (heldJobs_ == 0) firstHeldJob_ = job;
+      heldLines_.append(line).push_back('\n');
+      ++heldJobs_;
+      if (heldLines_.size() < kHeldLineBytes && writesAccepted_.load() > writesRun_) return true;
+      WriteHeldLines();
+      return true;
+    }
+    // The jobs before it are written first, and a failed write of theirs skips it.
+    WriteHeldLines();
+    if (disableCallsForBatch_ || !currentFileStream_) return false;
+    if (reason) {
+      Log::Error("Validation error while serialize job call from line: {0} for batch {1}. Reason: {2}",
+                 std::string(SerializedJobLine::Prefix(line, kLoggedLineUnits)), openBatchId_, *reason);
+    } else {
+      Log::Error("Storage size limit is reached and couldn't write the job to the storage. MaxStorageUsage:{0} "
+                 "UsedStorage:{1} Job:{2}",
+                 maxStorageUsage, usedStorage_, std::string(SerializedJobLine::Prefix(line, kLoggedLineUnits)));
     }
   } catch (...) {
-    disableCallsForBatch_ = true;
-    OnOutputException(std::current_exception(),
-                      "Could not write job to a file for backup, disabling future writes for the remainder of the batch.",
-                      job);
+    const std::exception_ptr error = std::current_exception();
+    WriteHeldLines();
+    if (!disableCallsForBatch_ && currentFileStream_) OnWriteFailure(error, job);
   }
+  return false;
+}
+
+template <class TJob>
+void FileJobStorage<TJob>::WriteHeldLines() {
+  if (heldJobs_ == 0) return;
+  std::exception_ptr failure;
+  try {
+    currentFileStream_->Stream().write(heldLines_.data(), static_cast<std::streamsize>(heldLines_.size()));
+    currentFileStream_->Flush(false);
+    usedStorage_ += static_cast<std::int64_t>(heldLines_.size());
+    currentBatchEmpty_ = false;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  // Let go before the failure is handled: whatever that handling throws, the lines are not written again.
+  heldLines_.clear();
+  const std::int32_t jobs = std::exchange(heldJobs_, 0);
+  const TJob firstJob = std::exchange(firstHeldJob_, TJob{});
+  if (failure) OnWriteFailure(failure, firstJob);
+  queued_ -= jobs;
+}
+
+template <class TJob>
+void FileJobStorage<TJob>::OnWriteFailure(const std::exception_ptr& error, const TJob& job) {
+  disableCallsForBatch_ = true;
+  OnOutputException(error,
+                    "Could not write job to a file for backup, disabling future writes for the remainder of the batch.",
+                    job);
 }
 
 template <class TJob>
@@ -391,6 +449,7 @@ void FileJobStorage<TJob>::SwitchToNewBatch(std::int32_t batchId) {
       disableCallsForBatch_ = true;
       return;
     }
+    WriteHeldLines();
     try {
       if (currentFileStream_) currentFileStream_->Flush(true);
     } catch (...) {
@@ -437,6 +496,7 @@ void FileJobStorage<TJob>::DeleteBatch(std::int32_t batchId) {
   if (ioStopped_.load()) return;
   std::lock_guard lock(lockWriterObj);
   if (ioStopped_.load()) return;
+  WriteHeldLines();
   const std::string file = BatchFile(batchId);
   Log::Trace("Deleting file {0}", file);
   try {
