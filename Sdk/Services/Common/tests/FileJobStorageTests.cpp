@@ -421,7 +421,7 @@ TEST_F(FileJobStorageTest, AFullQueueMakesStoreWaitWhileSwitchesAndDeletionsPass
     for (const char* job : {"d,1", "e,1", "f,1", "g,1", "h,1"}) storage->Store(job);
     storage->EndBatch(0);
   });
-  // The held action and three writes fill the queue; the caller's next write waits for room.
+  // Four jobs fill the queue; the caller's next one waits for room.
   while (storage->QueuedCount() < 4) std::this_thread::yield();
   held.Release();
   caller.join();
