@@ -250,7 +250,7 @@ void FileJobStorage<TJob>::Store(const TJob& job) {
   const bool usable = CheckInitializedAndNotDisposed();
   if (!isJob || !usable) return;
   Log::Trace("Storing job call: {0}", job);
-  if (calls_->AddJob(job)) QueueTake();
+  if (calls_->AddJob(job, [&] { return !fileIODispatcher_->IsRunningOnThisThread(); })) QueueTake();
 }
 
 template <class TJob>

@@ -39,9 +39,12 @@ class QueuedJobCalls {
   explicit QueuedJobCalls(std::int32_t maxJobs) : maxJobs_(std::max(maxJobs, 1)) {}
 
   // The caller's. Each answers whether the caller must queue an action that takes the calls.
-  bool AddJob(const TJob& job) {
+  // `mayWait()` is asked when there is no room: a caller on the I/O thread itself would wait forever,
+  // and adds beyond the cap.
+  template <class MayWait>
+  bool AddJob(const TJob& job, MayWait&& mayWait) {
     std::unique_lock lock(lock_);
-    if (count_.load() >= maxJobs_) {
+    if (count_.load() >= maxJobs_ && mayWait()) {
       ++waitingForRoom_;
       roomFreed_.wait(lock, [&] { return count_.load() < maxJobs_; });
       --waitingForRoom_;

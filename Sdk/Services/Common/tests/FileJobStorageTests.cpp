@@ -514,6 +514,35 @@ TEST_F(FileJobStorageHeldWritesTest, AFullDiskUnderJobsWrittenTogetherNamesTheir
   EXPECT_EQ(storage->QueuedCount(), 0);
 }
 
+TEST_F(FileJobStorageTest, AJobStoredFromTheIoThreadItselfPassesAFullQueue) {
+  auto storage = Make(BatcherSettings(1));
+  storage->Init();
+  Settle();
+  {
+    HeldIoThread held(*io_);
+    io_->Invoke([&] { storage->Store("second,0"); }, SingleThreadDispatcher::WhenFull::Exceed);
+    storage->Store("first,0");
+  }
+  Settle();
+  EXPECT_EQ(storage->QueuedCount(), 0);
+  EXPECT_EQ(ReadFile(Batch(0)), "first,0\nsecond,0\n") << "written in the order stored";
+}
+
+TEST_F(FileJobStorageTest, JobsStoredAfterTheOwnerDisposedTheIoThreadAreDropped) {
+  auto storage = Make();
+  storage->Init();
+  storage->Store("kept,0");
+  Settle();
+  io_->Dispose();
+  storage->Store("dropped,0");
+  storage->BeginBatch();
+  storage->Store("dropped,1");
+  EXPECT_EQ(storage->QueuedCount(), 0) << "a refused job no longer waits";
+  storage->Dispose();
+  EXPECT_EQ(ReadFile(Batch(0)), "kept,0\n");
+  EXPECT_FALSE(fs::exists(Batch(1)));
+}
+
 TEST_F(FileJobStorageTest, ADestroyedStorageRaisesNoMoreEvents) {
   WriteFile(Batch(3), "a,1\nb,2\n");
   auto storage = Make();
