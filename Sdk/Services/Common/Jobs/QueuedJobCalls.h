@@ -4,8 +4,9 @@
 // once, so that the jobs stored back to back while it was busy are written together; the caller queues
 // one action that takes them whenever none is queued yet.
 //
-// A job's room is kept after it is taken: the job stored into it later reuses what it allocated, and
-// the jobs are freed with the queue. Safe for any number of callers and one I/O thread.
+// A job's room is kept after it is taken: the job stored into it later reuses what it allocated. The
+// rooms beyond the first kKeptRooms of a burst are freed at the next take, the others with the queue.
+// Safe for any number of callers and one I/O thread.
 
 #include <algorithm>
 #include <atomic>
@@ -81,6 +82,7 @@ class QueuedJobCalls {
 
   // The I/O thread's: every call added since it took last, kept until it takes again.
   const Calls& Take() {
+    if (taken_.jobs.size() > kKeptRooms) taken_.jobs.resize(kKeptRooms);
     taken_.jobCount = 0;
     taken_.batchCalls.clear();
     std::lock_guard lock(lock_);
@@ -102,6 +104,8 @@ class QueuedJobCalls {
   std::int32_t Count() const { return count_.load(); }
 
  private:
+  static constexpr std::size_t kKeptRooms = 4096;
+
   bool TakeToQueue() { return !std::exchange(takeQueued_, true); }
 
   const std::int32_t maxJobs_;

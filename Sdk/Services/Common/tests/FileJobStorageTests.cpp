@@ -470,8 +470,9 @@ TEST_F(FileJobStorageHeldWritesTest, JobsWrittenTogetherKeepTheirOrderAroundRefu
   };
   for (const BreakCase& c : cases) {
     LogCapture log;
-    // Well over the bytes written at once, so that the batch is written in several runs.
-    constexpr int kJobs = 3000;
+    // Well over the bytes written at once, so that the batch is written in several runs, and over the
+    // rooms a queue keeps for later jobs.
+    constexpr int kJobs = 5000;
     auto storage = Make(BatcherSettings(64000, 16, 2000, 5.0f, 3, false, 100000));
     storage->Init();
     Settle();
@@ -486,10 +487,13 @@ TEST_F(FileJobStorageHeldWritesTest, JobsWrittenTogetherKeepTheirOrderAroundRefu
       }
     }
     Settle();
+    // Taken alone, into the rooms the burst left.
+    storage->Store(JobOf(kJobs));
+    Settle();
     EXPECT_EQ(storage->QueuedCount(), 0) << c.logged;
     EXPECT_EQ(log.Containing(c.logged).size(), 1u) << c.logged;
     EXPECT_EQ(ReadFile(Batch(0)), Lines(0, 1000) + (c.batchGoesOn ? Lines(1000, 2000) : "")) << c.logged;
-    EXPECT_EQ(ReadFile(Batch(1)), Lines(2000, kJobs)) << c.logged;
+    EXPECT_EQ(ReadFile(Batch(1)), Lines(2000, kJobs + 1)) << c.logged;
     storage->Dispose();
     fs::remove_all(folder());
   }
