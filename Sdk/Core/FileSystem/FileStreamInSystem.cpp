@@ -57,10 +57,19 @@ FileStreamInSystem::FileStreamInSystem(std::string path, FileMode mode, FileAcce
 }
 
 void FileStreamInSystem::Flush(bool toDisk) {
-  // The failed write leaves its errno; nothing runs in between to overwrite it.
-  errno = 0;
-  fileStream.flush();
-  if (!fileStream) ThrowWriteFailure("Could not write the file '" + path_ + "'.", errno);
+  // A failed write leaves its errno, and nothing runs in between to overwrite it: this flush's write,
+  // or one longer than the stream's buffer, which went to the file at once and so failed before this
+  // call (unless a flush reported that already).
+  int writeError = failureReported_ ? 0 : errno;
+  if (fileStream) {
+    errno = 0;
+    fileStream.flush();
+    writeError = errno;
+  }
+  if (!fileStream) {
+    failureReported_ = true;
+    ThrowWriteFailure("Could not write the file '" + path_ + "'.", writeError);
+  }
   if (!toDisk) return;
   // fsync works on the file, whichever descriptor names it.
   const int descriptor = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);

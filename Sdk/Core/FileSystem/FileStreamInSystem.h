@@ -26,6 +26,8 @@ class FileStreamInSystem final : public IFileStreamWrapper {
  private:
   std::string path_;
   std::fstream fileStream;
+  // A failed write was reported by Flush: later flushes of the failed stream tell nothing more.
+  bool failureReported_ = false;
 };
 
 }  // namespace Qalvi::Core::Util

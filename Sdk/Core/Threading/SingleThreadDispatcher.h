@@ -49,6 +49,8 @@ class SingleThreadDispatcher : public FactoryDispatcher {
   // Blocks until every action accepted so far has run; from one of this dispatcher's own actions it
   // returns at once, since that wait could never end.
   virtual void WaitToFinish();
+  // Whether the caller is one of this dispatcher's actions.
+  bool IsRunningOnThisThread() const { return chain_->IsRunningOnThisThread(); }
 
  protected:
   // Waits for the accepted actions first when `disposing`.

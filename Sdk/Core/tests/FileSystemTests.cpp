@@ -213,14 +213,19 @@ TEST_F(DeviceFiles, OpensStreamsByMode) {
 }
 
 TEST_F(DeviceFiles, AFullDeviceRaisesTheDiskFullCodeOnFlush) {
-  // Every write to /dev/full fails as a full disk does.
-  auto stream = fs_.FileStream("/dev/full", FileMode::Open, FileAccess::Write, FileShare::None);
-  stream->Stream() << "line\n";
-  try {
-    stream->Flush(false);
-    FAIL() << "the write cannot succeed";
-  } catch (const ExternalException& e) {
-    EXPECT_EQ(e.ErrorCode() & 0xFFFF, 0x27);
+  // Every write to /dev/full fails as a full disk does: a short one when the flush writes it, a long one
+  // already in the stream's write, which goes to the file at once.
+  for (const std::size_t bytes : {std::size_t{5}, std::size_t{64} << 10}) {
+    auto stream = fs_.FileStream("/dev/full", FileMode::Open, FileAccess::Write, FileShare::None);
+    const std::string text(bytes, 'x');
+    stream->Stream().write(text.data(), static_cast<std::streamsize>(text.size()));
+    try {
+      stream->Flush(false);
+      ADD_FAILURE() << "the write cannot succeed: " << bytes;
+    } catch (const ExternalException& e) {
+      EXPECT_EQ(e.ErrorCode() & 0xFFFF, 0x27) << bytes;
+    }
+    EXPECT_THROW(stream->Flush(false), IOException) << "a failure reported once is no longer a full disk: " << bytes;
   }
 }
 

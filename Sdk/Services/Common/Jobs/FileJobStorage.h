@@ -4,7 +4,10 @@
 // file operation runs on the storage's own I/O thread, in the order the caller asked for it; the
 // caller waits for the disk only in Dispose and when a new storage disposes an older one of the same
 // folder. Each line is flushed to the operating system when written, and the file to the device when
-// its batch is switched and at disposal. Events are raised on the main-thread dispatcher.
+// its batch is switched and at disposal. The I/O thread takes every call waiting for it at once and
+// writes the lines of the jobs stored back to back with one write and one flush (a piece at a time in a
+// long burst): a job counts as written (QueuedCount) once its line is flushed. Events are raised on the
+// main-thread dispatcher.
 //
 // A full disk raises OnInsufficientJobStorage, deletes the batch being written and skips writes until
 // the next batch; other file failures are logged and also skip writes until the next batch. Nothing
@@ -12,9 +15,9 @@
 // storage on a folder disposes the first. A storage whose construction failed a check stays inert:
 // every operation logs a failed precondition and does nothing (BeginBatch answers 0).
 //
-// No call is dropped: while MaxQueuedJobs actions wait for the I/O thread, Store waits for room;
-// batch switches and deletions pass the cap, since a lost switch would write into the batch being sent
-// and a lost deletion would send a confirmed batch again. Dispose blocks until every job accepted
+// No call is dropped: while MaxQueuedJobs jobs wait for the I/O thread, Store waits for room; batch
+// switches and deletions pass the cap, since a lost switch would write into the batch being sent and
+// a lost deletion would send a confirmed batch again. Dispose blocks until every job accepted
 // before it is written. A destroyed storage raises no more events, even those already queued.
 //
 // Owned by its client, which disposes it; the dispatchers, settings, serializer and file system are
@@ -45,6 +48,7 @@
 #include "Sdk/Services/Common/Jobs/FileJobStorageLog.h"
 #include "Sdk/Services/Common/Jobs/IBatchedJobStorage.h"
 #include "Sdk/Services/Common/Jobs/IJobSerializer.h"
+#include "Sdk/Services/Common/Jobs/QueuedJobCalls.h"
 #include "Sdk/Services/Common/Jobs/SerializedJobLine.h"
 
 namespace Qalvi::Qdk::Services::Common {
@@ -76,7 +80,7 @@ class FileJobStorage : public IBatchedJobStorage<TJob> {
   typename Base::JobLoadedEvent& OnJobLoaded() override { return events_->jobLoaded; }
   typename Base::InsufficientJobStorageEvent& OnInsufficientJobStorage() override { return events_->insufficient; }
   bool IsDisposed() const override { return disposed_.load(); }
-  std::int32_t QueuedCount() const { return queued_.load(); }
+  std::int32_t QueuedCount() const { return calls_ ? calls_->Count() : 0; }
 
   void Init() override;
   void Store(const TJob& job) override;
@@ -90,6 +94,7 @@ class FileJobStorage : public IBatchedJobStorage<TJob> {
  private:
   using Log = Core::QLogger::Log<FileJobStorageLog>;
   using WhenFull = Core::Threading::SingleThreadDispatcher::WhenFull;
+  using BatchCall = typename QueuedJobCalls<TJob>::BatchCall;
 
   // Owned by the storage alone: the raises queued on the main-thread dispatcher hold it weakly, so that
   // those running after the storage is gone do nothing.
@@ -100,6 +105,9 @@ class FileJobStorage : public IBatchedJobStorage<TJob> {
 
   // How much of a refused line a log message shows.
   static constexpr std::size_t kLoggedLineUnits = 10240;
+  // Held lines are written once they reach this many bytes even while more jobs follow: a long burst
+  // keeps reaching the operating system as it goes.
+  static constexpr std::size_t kHeldLineBytes = std::size_t{16} << 10;
 
   static std::string Decimal(std::int32_t value) { return sys::ToInvariantString(static_cast<std::int64_t>(value)); }
   std::string BatchFile(std::int32_t batchId) const {
@@ -110,13 +118,23 @@ class FileJobStorage : public IBatchedJobStorage<TJob> {
                                                                       "initialized && !disposed"));
   }
 
+  // The caller's: an action on the I/O thread that takes the queued calls.
+  void QueueTake();
+
   // I/O thread, each under the writer lock.
   void LoadJobs();
-  void WriteCall(const TJob& job);
+  // Runs every queued call, in order.
+  void RunQueuedCalls();
+  // The jobs [from, to) of the calls taken.
+  void WriteJobs(const std::vector<TJob>& jobs, std::size_t from, std::size_t to);
   void SwitchToNewBatch(std::int32_t batchId);
   void OpenStream(std::int32_t batchId, bool warnWhenItHeldJobs);
   void DeleteBatch(std::int32_t batchId);
   // The lock is held by the caller.
+  // Holds the job's line for WriteHeldLines, or tells why it is not written.
+  void WriteCall(const TJob& job);
+  void WriteHeldLines();
+  void OnWriteFailure(const std::exception_ptr& error, const TJob& job);
   void OnOutputException(const std::exception_ptr& error, const std::string& text, const TJob& job);
   void CloseCurrentStream();
   void Unregister();
@@ -148,11 +166,17 @@ class FileJobStorage : public IBatchedJobStorage<TJob> {
   // Nothing was written to the open batch. Kept with the file it describes: a flag the caller reset
   // in BeginBatch would be cleared again by the previous batch's writes still queued.
   bool currentBatchEmpty_ = true;
+  // The lines of jobs taken together, each with its "\n", not yet written; held only while the file
+  // is open and writable, and written before the writer lock is let go.
+  std::string heldLines_;
+  // The first of them, among the calls taken: a full-disk event names it when their write fails, as
+  // the job whose write would have failed first had each been written alone.
+  const TJob* firstHeldJob_ = nullptr;
 
-  // Changed by the caller's thread at every Store: on a cache line of its own, so that the I/O thread's
-  // reads of the fields beside it do not miss each time.
+  // Changed by the caller's thread at every Store: on cache lines of their own, so that the I/O
+  // thread's reads of the fields beside them do not miss each time. None when unconfigured.
   static constexpr std::size_t kCacheLine = 64;
-  alignas(kCacheLine) std::atomic<std::int32_t> queued_{0};
+  alignas(kCacheLine) std::optional<QueuedJobCalls<TJob>> calls_;
   alignas(kCacheLine) std::atomic<bool> disposed_{false};
   // Set once the I/O thread has run what was queued before disposal; queued work then does nothing.
   std::atomic<bool> ioStopped_{false};
@@ -181,6 +205,7 @@ FileJobStorage<TJob>::FileJobStorage(std::shared_ptr<Core::Threading::ThreadDisp
   fileIODispatcher_ = ioDispatcher ? std::move(ioDispatcher)
                                    : std::make_shared<Core::Threading::SingleThreadDispatcher>(
                                          batcherSettings_->MaxQueuedJobs);
+  calls_.emplace(batcherSettings_->MaxQueuedJobs);
   jobPath_ = std::move(jobPath);
   path_ = (std::filesystem::path(path) / jobPath_).string();
   fileName_ = std::move(fileName);
@@ -225,15 +250,13 @@ void FileJobStorage<TJob>::Store(const TJob& job) {
   const bool usable = CheckInitializedAndNotDisposed();
   if (!isJob || !usable) return;
   Log::Trace("Storing job call: {0}", job);
-  ++queued_;
-  const bool accepted = fileIODispatcher_->Invoke(
-      [this, job] {
-        WriteCall(job);
-        --queued_;
-      },
-      WhenFull::WaitForRoom);
-  // Only a dispatcher its owner disposed refuses the write; that refusal was logged.
-  if (!accepted) --queued_;
+  if (calls_->AddJob(job, [&] { return !fileIODispatcher_->IsRunningOnThisThread(); })) QueueTake();
+}
+
+template <class TJob>
+void FileJobStorage<TJob>::QueueTake() {
+  // Only a dispatcher its owner disposed refuses the action; that refusal was logged.
+  if (!fileIODispatcher_->Invoke([this] { RunQueuedCalls(); }, WhenFull::Exceed)) calls_->DropAdded();
 }
 
 template <class TJob>
@@ -243,7 +266,7 @@ std::int32_t FileJobStorage<TJob>::BeginBatch() {
   Log::Trace("Beginning batch #{0}", previous);
   const std::int32_t next = previous + 1 > batcherSettings_->MaxConcurrentBatches ? 0 : previous + 1;
   currentBatchId_.store(next);
-  fileIODispatcher_->Invoke([this, next] { SwitchToNewBatch(next); }, WhenFull::Exceed);
+  if (calls_->AddBatchCall({BatchCall::Kind::Switch, next})) QueueTake();
   Log::Trace("Current batch switched to #{0}", next);
   return previous;
 }
@@ -252,7 +275,7 @@ template <class TJob>
 void FileJobStorage<TJob>::EndBatch(std::int32_t batchId) {
   if (!CheckInitializedAndNotDisposed()) return;
   Log::Trace("Ending batch #{0}", batchId);
-  fileIODispatcher_->Invoke([this, batchId] { DeleteBatch(batchId); }, WhenFull::Exceed);
+  if (calls_->AddBatchCall({BatchCall::Kind::Delete, batchId})) QueueTake();
 }
 
 template <class TJob>
@@ -350,37 +373,90 @@ void FileJobStorage<TJob>::LoadJobs() {
 }
 
 template <class TJob>
+void FileJobStorage<TJob>::RunQueuedCalls() {
+  const auto& calls = calls_->Take();
+  std::size_t written = 0;
+  for (const BatchCall& call : calls.batchCalls) {
+    WriteJobs(calls.jobs, written, call.beforeJob);
+    written = call.beforeJob;
+    if (call.kind == BatchCall::Kind::Switch) {
+      SwitchToNewBatch(call.batchId);
+    } else {
+      DeleteBatch(call.batchId);
+    }
+  }
+  WriteJobs(calls.jobs, written, calls.jobCount);
+}
+
+template <class TJob>
+void FileJobStorage<TJob>::WriteJobs(const std::vector<TJob>& jobs, std::size_t from, std::size_t to) {
+  if (from == to) return;
+  if (!ioStopped_.load()) {
+    std::lock_guard lock(lockWriterObj);
+    if (!ioStopped_.load()) {
+      for (std::size_t job = from; job < to; ++job) WriteCall(jobs[job]);
+      WriteHeldLines();
+    }
+  }
+  calls_->Written(to - from);
+}
+
+template <class TJob>
 void FileJobStorage<TJob>::WriteCall(const TJob& job) {
-  if (ioStopped_.load()) return;
-  std::lock_guard lock(lockWriterObj);
-  if (ioStopped_.load()) return;
+  if (disableCallsForBatch_ || !currentFileStream_) return;
   try {
-    if (!disableCallsForBatch_ && currentFileStream_) {
-      const std::string line = serializer_->Serialize(job);
-      const std::int64_t lineBytes = static_cast<std::int64_t>(line.size()) + 1;
-      const std::int64_t maxStorageUsage = batcherSettings_->MaxStorageUsage;
-      if (const auto reason = SerializedJobLine::Invalidity(line)) {
-        Log::Error("Validation error while serialize job call from line: {0} for batch {1}. Reason: {2}",
-                   std::string(SerializedJobLine::Prefix(line, kLoggedLineUnits)), openBatchId_, *reason);
-      } else if (maxStorageUsage > 0 && usedStorage_ + lineBytes > maxStorageUsage) {
-        Log::Error("Storage size limit is reached and couldn't write the job to the storage. MaxStorageUsage:{0} "
-                   "UsedStorage:{1} Job:{2}",
-                   maxStorageUsage, usedStorage_, std::string(SerializedJobLine::Prefix(line, kLoggedLineUnits)));
-      } else {
-        std::iostream& stream = currentFileStream_->Stream();
-        stream.write(line.data(), static_cast<std::streamsize>(line.size()));
-        stream.put('\n');
-        currentFileStream_->Flush(false);
-        usedStorage_ += lineBytes;
-        currentBatchEmpty_ = false;
-      }
+    const std::string line = serializer_->Serialize(job);
+    const std::int64_t lineBytes = static_cast<std::int64_t>(line.size()) + 1;
+    const std::int64_t maxStorageUsage = batcherSettings_->MaxStorageUsage;
+    const auto reason = SerializedJobLine::Invalidity(line);
+    const std::int64_t usedStorage = usedStorage_ + static_cast<std::int64_t>(heldLines_.size());
+    if (!reason && (maxStorageUsage <= 0 || usedStorage + lineBytes <= maxStorageUsage)) {
+      if (heldLines_.empty()) firstHeldJob_ = &job;
+      heldLines_.append(line).push_back('\n');
+      if (heldLines_.size() >= kHeldLineBytes) WriteHeldLines();
+      return;
+    }
+    // The jobs before it are written first, and a failed write of theirs skips it.
+    WriteHeldLines();
+    if (disableCallsForBatch_ || !currentFileStream_) return;
+    if (reason) {
+      Log::Error("Validation error while serialize job call from line: {0} for batch {1}. Reason: {2}",
+                 std::string(SerializedJobLine::Prefix(line, kLoggedLineUnits)), openBatchId_, *reason);
+    } else {
+      Log::Error("Storage size limit is reached and couldn't write the job to the storage. MaxStorageUsage:{0} "
+                 "UsedStorage:{1} Job:{2}",
+                 maxStorageUsage, usedStorage_, std::string(SerializedJobLine::Prefix(line, kLoggedLineUnits)));
     }
   } catch (...) {
-    disableCallsForBatch_ = true;
-    OnOutputException(std::current_exception(),
-                      "Could not write job to a file for backup, disabling future writes for the remainder of the batch.",
-                      job);
+    const std::exception_ptr error = std::current_exception();
+    WriteHeldLines();
+    if (!disableCallsForBatch_ && currentFileStream_) OnWriteFailure(error, job);
   }
+}
+
+template <class TJob>
+void FileJobStorage<TJob>::WriteHeldLines() {
+  if (heldLines_.empty()) return;
+  std::exception_ptr failure;
+  try {
+    currentFileStream_->Stream().write(heldLines_.data(), static_cast<std::streamsize>(heldLines_.size()));
+    currentFileStream_->Flush(false);
+    usedStorage_ += static_cast<std::int64_t>(heldLines_.size());
+    currentBatchEmpty_ = false;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  // Let go before the failure is handled: whatever that handling throws, the lines are not written again.
+  heldLines_.clear();
+  if (failure) OnWriteFailure(failure, *firstHeldJob_);
+}
+
+template <class TJob>
+void FileJobStorage<TJob>::OnWriteFailure(const std::exception_ptr& error, const TJob& job) {
+  disableCallsForBatch_ = true;
+  OnOutputException(error,
+                    "Could not write job to a file for backup, disabling future writes for the remainder of the batch.",
+                    job);
 }
 
 template <class TJob>

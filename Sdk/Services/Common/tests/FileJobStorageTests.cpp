@@ -421,7 +421,7 @@ TEST_F(FileJobStorageTest, AFullQueueMakesStoreWaitWhileSwitchesAndDeletionsPass
     for (const char* job : {"d,1", "e,1", "f,1", "g,1", "h,1"}) storage->Store(job);
     storage->EndBatch(0);
   });
-  // The held action and three writes fill the queue; the caller's next write waits for room.
+  // Four jobs fill the queue; the caller's next one waits for room.
   while (storage->QueuedCount() < 4) std::this_thread::yield();
   held.Release();
   caller.join();
@@ -429,6 +429,122 @@ TEST_F(FileJobStorageTest, AFullQueueMakesStoreWaitWhileSwitchesAndDeletionsPass
   EXPECT_EQ(storage->QueuedCount(), 0);
   EXPECT_FALSE(fs::exists(Batch(0))) << "the confirmed batch is deleted";
   EXPECT_EQ(ReadFile(Batch(1)), "d,1\ne,1\nf,1\ng,1\nh,1\n") << "every job written, each in its batch";
+}
+
+// Jobs whose writes wait back to back are written together; a job the I/O thread holds here makes them
+// wait, and a serializer that cannot write "throws,x" breaks such a run of writes.
+class FileJobStorageHeldWritesTest : public FileJobStorageTest {
+ protected:
+  class ThrowingSerializer final : public IJobSerializer<std::string> {
+   public:
+    std::string Serialize(const std::string& job) override {
+      if (job == "throws,x") throw sys::FormatException("cannot write it");
+      return job;
+    }
+    std::string Deserialize(const std::string& data, const std::string& additional) override {
+      return data + "," + additional;
+    }
+  };
+  std::shared_ptr<IJobSerializer<std::string>> Serializer() const override {
+    return std::make_shared<ThrowingSerializer>();
+  }
+  static std::string JobOf(int number) { return "job" + std::to_string(number) + ",x"; }
+  static std::string Lines(int from, int to) {
+    std::string lines;
+    for (int i = from; i < to; ++i) lines += JobOf(i) + "\n";
+    return lines;
+  }
+};
+
+TEST_F(FileJobStorageHeldWritesTest, JobsWrittenTogetherKeepTheirOrderAroundRefusedLinesAndSwitches) {
+  struct BreakCase {
+    std::string job;
+    std::string logged;
+    // Whether the rest of its batch is written.
+    bool batchGoesOn;
+  };
+  const std::vector<BreakCase> cases = {
+      {"bad", "Validation error while serialize job call from line: bad for batch 0", true},
+      {std::string(200000, 'y') + ",z", "Storage size limit is reached", true},
+      {"throws,x", "Could not write job to a file for backup", false},
+  };
+  for (const BreakCase& c : cases) {
+    LogCapture log;
+    // Well over the bytes written at once, so that the batch is written in several runs, and over the
+    // rooms a queue keeps for later jobs.
+    constexpr int kJobs = 5000;
+    auto storage = Make(BatcherSettings(64000, 16, 2000, 5.0f, 3, false, 100000));
+    storage->Init();
+    Settle();
+    {
+      HeldIoThread held(*io_);
+      for (int i = 0; i < kJobs; ++i) {
+        if (i == 1000) storage->Store(c.job);
+        if (i == 2000) {
+          EXPECT_EQ(storage->BeginBatch(), 0);
+        }
+        storage->Store(JobOf(i));
+      }
+    }
+    Settle();
+    // Taken alone, into the rooms the burst left.
+    storage->Store(JobOf(kJobs));
+    Settle();
+    EXPECT_EQ(storage->QueuedCount(), 0) << c.logged;
+    EXPECT_EQ(log.Containing(c.logged).size(), 1u) << c.logged;
+    EXPECT_EQ(ReadFile(Batch(0)), Lines(0, 1000) + (c.batchGoesOn ? Lines(1000, 2000) : "")) << c.logged;
+    EXPECT_EQ(ReadFile(Batch(1)), Lines(2000, kJobs + 1)) << c.logged;
+    storage->Dispose();
+    fs::remove_all(folder());
+  }
+}
+
+TEST_F(FileJobStorageHeldWritesTest, AFullDiskUnderJobsWrittenTogetherNamesTheirFirstJobOnce) {
+  auto storage = Make();
+  storage->Init();
+  Settle();
+  fs::create_symlink("/dev/full", Batch(1));
+  storage->BeginBatch();
+  {
+    HeldIoThread held(*io_);
+    for (int i = 0; i < 3000; ++i) storage->Store(JobOf(i));
+    storage->BeginBatch();
+    storage->Store("resumed,2");
+  }
+  Settle();
+  EXPECT_THAT(refused_, ElementsAre(JobOf(0))) << "the jobs after it are skipped as the batch's writes are off";
+  EXPECT_EQ(log_.Containing("Disk is full. Could not write job to a file for backup").size(), 1u);
+  EXPECT_EQ(ReadFile(Batch(2)), "resumed,2\n");
+  EXPECT_EQ(storage->QueuedCount(), 0);
+}
+
+TEST_F(FileJobStorageTest, AJobStoredFromTheIoThreadItselfPassesAFullQueue) {
+  auto storage = Make(BatcherSettings(1));
+  storage->Init();
+  Settle();
+  {
+    HeldIoThread held(*io_);
+    io_->Invoke([&] { storage->Store("second,0"); }, SingleThreadDispatcher::WhenFull::Exceed);
+    storage->Store("first,0");
+  }
+  Settle();
+  EXPECT_EQ(storage->QueuedCount(), 0);
+  EXPECT_EQ(ReadFile(Batch(0)), "first,0\nsecond,0\n") << "written in the order stored";
+}
+
+TEST_F(FileJobStorageTest, JobsStoredAfterTheOwnerDisposedTheIoThreadAreDropped) {
+  auto storage = Make();
+  storage->Init();
+  storage->Store("kept,0");
+  Settle();
+  io_->Dispose();
+  storage->Store("dropped,0");
+  storage->BeginBatch();
+  storage->Store("dropped,1");
+  EXPECT_EQ(storage->QueuedCount(), 0) << "a refused job no longer waits";
+  storage->Dispose();
+  EXPECT_EQ(ReadFile(Batch(0)), "kept,0\n");
+  EXPECT_FALSE(fs::exists(Batch(1)));
 }
 
 TEST_F(FileJobStorageTest, ADestroyedStorageRaisesNoMoreEvents) {
