@@ -121,41 +121,52 @@ void FileJobStorageStoreVersusFwrite(benchmark::State& state) {
 }
 BENCHMARK(FileJobStorageStoreVersusFwrite)->Unit(benchmark::kMillisecond)->Iterations(6);
 
+// Init over the batch file its last run left, written just before: the storage reads it back and
+// deletes it.
+double InitSeconds(const fs::path& base, const std::string& content) {
+  const fs::path batch = base / "jobs" / "batch3.txt";
+  fs::create_directories(batch.parent_path());
+  std::ofstream(batch, std::ios::binary) << content;
+  const auto io = std::make_shared<SingleThreadDispatcher>(kLoadedLines);
+  // The process's thread pool is started by its first work, once per process: not the storage's cost
+  // when this benchmark runs alone.
+  io->Invoke([] {});
+  io->WaitToFinish();
+  auto storage = MakeStorage(base, kLoadedLines, io);
+  const auto start = std::chrono::steady_clock::now();
+  storage->Init();
+  io->WaitToFinish();
+  const double seconds = SecondsSince(start);
+  storage->Dispose();
+  return seconds;
+}
+
+double BareGetlineSeconds(const fs::path& file, std::size_t& read) {
+  const auto start = std::chrono::steady_clock::now();
+  std::ifstream input(file, std::ios::binary);
+  std::string line;
+  while (std::getline(input, line)) read += line.size();
+  return SecondsSince(start);
+}
+
+// Several rounds, the two sides taking turns at going first, as for storing: a round of a few
+// milliseconds alone is at the mercy of whatever else the machine does in them.
 void FileJobStorageInitVersusGetline(benchmark::State& state) {
   const stavo::testing::TemporaryFolder folder;
   stavo::HeadlessHost host(stavo::testing::TestConfig(folder.Path()));
   std::string content;
   for (const std::string& job : Jobs(kLoadedLines)) content += job + "\n";
-  const fs::path batch = folder.Path() / "jobs" / "batch3.txt";
   const fs::path bare = folder.Path() / "bare.txt";
   std::ofstream(bare, std::ios::binary) << content;
   double initSeconds = 0;
   double bareSeconds = 0;
   std::size_t read = 0;
+  bool initFirst = true;
   for (auto _ : state) {
-    state.PauseTiming();
-    fs::create_directories(batch.parent_path());
-    std::ofstream(batch, std::ios::binary) << content;
-    const auto io = std::make_shared<SingleThreadDispatcher>(kLoadedLines);
-    // The process's thread pool is started by its first work, once per process: not the storage's cost
-    // when this benchmark runs alone.
-    io->Invoke([] {});
-    io->WaitToFinish();
-    auto storage = MakeStorage(folder.Path(), kLoadedLines, io);
-    state.ResumeTiming();
-    const auto initStart = std::chrono::steady_clock::now();
-    storage->Init();
-    io->WaitToFinish();
-    initSeconds += SecondsSince(initStart);
-    state.PauseTiming();
-    storage->Dispose();
-    state.ResumeTiming();
-
-    const auto bareStart = std::chrono::steady_clock::now();
-    std::ifstream input(bare, std::ios::binary);
-    std::string line;
-    while (std::getline(input, line)) read += line.size();
-    bareSeconds += SecondsSince(bareStart);
+    if (initFirst) initSeconds += InitSeconds(folder.Path(), content);
+    bareSeconds += BareGetlineSeconds(bare, read);
+    if (!initFirst) initSeconds += InitSeconds(folder.Path(), content);
+    initFirst = !initFirst;
   }
   benchmark::DoNotOptimize(read);
   const auto iterations = static_cast<double>(state.iterations());
@@ -164,6 +175,6 @@ void FileJobStorageInitVersusGetline(benchmark::State& state) {
   state.counters["init_ratio"] = bareSeconds > 0 ? initSeconds / bareSeconds : 0;
   state.counters["init_ratio_goal"] = 2;
 }
-BENCHMARK(FileJobStorageInitVersusGetline)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(FileJobStorageInitVersusGetline)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
