@@ -40,11 +40,14 @@ const std::shared_ptr<LocalizerToken>* AsToken(const sys::Object& value) {
 FastLocalizer::FastLocalizer(std::shared_ptr<IStringLookup> stringLookup,
                              std::shared_ptr<const QLocalization::Locale> locale,
                              std::shared_ptr<const LocalizationSettings> settings)
-    : stringLookup_(std::move(stringLookup)), locale_(std::move(locale)), settings_(std::move(settings)) {}
+    : stringLookup_(std::move(stringLookup)),
+      locale_(std::move(locale)),
+      settings_(std::move(settings)),
+      tokenSource_(std::make_shared<const LocalizerToken::Source>(LocalizerToken::Source{stringLookup_, locale_})) {}
 
 std::shared_ptr<LocalizerToken> FastLocalizer::CreateTokenDecimal(const std::string& bundleName, const std::string& key,
                                                                   const std::optional<sys::Decimal>& count) {
-  auto token = std::make_shared<LocalizerToken>(locale_, stringLookup_, bundleName, key);
+  auto token = std::make_shared<LocalizerToken>(tokenSource_, bundleName, key);
   token->SetCountDecimal(count);
   return token;
 }

@@ -56,6 +56,8 @@ class FastLocalizer final : public ILocalizer {
   std::shared_ptr<IStringLookup> stringLookup_;
   std::shared_ptr<const QLocalization::Locale> locale_;
   std::shared_ptr<const LocalizationSettings> settings_;
+  // The lookup and locale again, as one owner for the tokens: a token holds one count, not two.
+  std::shared_ptr<const LocalizerToken::Source> tokenSource_;
 };
 
 }  // namespace Qalvi::Content::QLocalization

@@ -62,8 +62,29 @@ std::u16string_view WordBreakOf(std::string_view localeCode) {
   return u" ";
 }
 
+// Messages are short: a plain scan finds a brace sooner than a library search is set up.
+std::size_t FindBrace(std::string_view text, std::string_view brace, std::size_t from) {
+  for (std::size_t at = from; at < text.size(); ++at) {
+    if (text[at] == brace[0]) return at;
+  }
+  return std::string_view::npos;
+}
+
+// Whether the text counts at least two UTF-16 units; an ASCII start tells without decoding.
+bool HasTwoUnits(std::string_view text) {
+  if (text.size() < 2) return false;
+  return static_cast<unsigned char>(text[0]) < 0x80 || sys::Utf16Length(text) >= 2;
+}
+
 // Appends the text with its first character in the culture's upper case.
 void AppendCapitalised(std::string& out, std::string_view text, const Core::Util::CultureInfo& culture) {
+  const char head = text[0];
+  // ASCII other than the Turkic dotted i takes the same capital in every culture.
+  if (static_cast<unsigned char>(head) < 0x80 && head != 'i') {
+    out += head >= 'a' && head <= 'z' ? static_cast<char>(head - 'a' + 'A') : head;
+    out.append(text.substr(1));
+    return;
+  }
   const std::size_t first = sys::DecodeUtf8At(text, 0).byteCount;
   out += culture.ToUpper(text.substr(0, first));
   out.append(text.substr(first));
@@ -124,7 +145,7 @@ std::string FastLocalizer::Fill(std::string_view input, const Replacements& repl
     length += slot.text ? slot.text->size() : 0;
   }
 
-  std::size_t open = input.find(kOpenBrace);
+  std::size_t open = FindBrace(input, kOpenBrace, 0);
   if (open == std::string::npos) return std::string(input);
   std::string out;
   out.reserve(length);
@@ -133,7 +154,7 @@ std::string FastLocalizer::Fill(std::string_view input, const Replacements& repl
   std::size_t pos = 0;
   while (open != std::string::npos) {
     out.append(input, pos, open - pos);
-    const std::size_t close = input.find(kCloseBrace, open);
+    const std::size_t close = FindBrace(input, kCloseBrace, open);
     if (close == std::string::npos) {
       pos = open + 1;  // a lone "{" is dropped
     } else {
@@ -147,7 +168,7 @@ std::string FastLocalizer::Fill(std::string_view input, const Replacements& repl
           contracted = Contract(out, text);
           text = contracted;
         }
-        if (open == 0 && text && sys::Utf16Length(*text) >= 2) {
+        if (open == 0 && text && HasTwoUnits(*text)) {
           AppendCapitalised(out, *text, locale_->Culture());
         } else if (text) {
           out += *text;
@@ -157,7 +178,7 @@ std::string FastLocalizer::Fill(std::string_view input, const Replacements& repl
       }
       pos = close + 1;
     }
-    open = input.find(kOpenBrace, pos);
+    open = FindBrace(input, kOpenBrace, pos);
   }
   if (pos < input.size()) out.append(input, pos);
   return out;
