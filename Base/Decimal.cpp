@@ -125,7 +125,11 @@ Decimal Decimal::Round(int decimals, MidpointRounding mode) const {
   return Decimal(kept, decimals, negative_);
 }
 
-Decimal Decimal::Truncate() const { return Decimal(mantissa_ / PowerOfTen(scale_), 0, negative_); }
+Decimal Decimal::Truncate() const {
+  // A whole number needs no 128-bit division, the costly part of the arithmetic.
+  if (scale_ == 0) return *this;
+  return Decimal(mantissa_ / PowerOfTen(scale_), 0, negative_);
+}
 
 std::int64_t Decimal::ToInt64() const {
   const Wide whole = Truncate().mantissa_;
@@ -222,6 +226,7 @@ Decimal operator%(const Decimal& dividend, const Decimal& divisor) {
 }
 
 int Decimal::CompareMagnitudes(const Decimal& left, const Decimal& right) {
+  if (left.scale_ == right.scale_) return left.mantissa_ < right.mantissa_ ? -1 : (left.mantissa_ > right.mantissa_ ? 1 : 0);
   // Scale the finer value down instead of the coarser one up, which could overflow.
   const bool leftFiner = left.scale_ > right.scale_;
   const Decimal& fine = leftFiner ? left : right;

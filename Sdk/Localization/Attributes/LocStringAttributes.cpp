@@ -7,11 +7,6 @@ namespace Qalvi::Content::QLocalization {
 namespace {
 
 template <class E>
-std::optional<E> AsMember(std::int32_t field) {
-  return field == 0 ? std::nullopt : std::optional<E>(static_cast<E>(field));
-}
-
-template <class E>
 std::int32_t AsField(std::optional<E> value) {
   return value ? static_cast<std::int32_t>(*value) : 0;
 }
@@ -34,23 +29,13 @@ LocStringAttributes::LocStringAttributes(const std::optional<std::string>& text,
   SetField(pluralMask, pluralShift, static_cast<std::int32_t>(units[start + 3]) - encodedCharOffset);
 }
 
-std::optional<Gender> LocStringAttributes::Gender() const {
-  return AsMember<QLocalization::Gender>(Field(genderMask, genderShift));
-}
 void LocStringAttributes::Gender(std::optional<QLocalization::Gender> value) {
   SetField(genderMask, genderShift, AsField(value));
-}
-std::optional<Article> LocStringAttributes::Article() const {
-  return AsMember<QLocalization::Article>(Field(articleMask, articleShift));
 }
 void LocStringAttributes::Article(std::optional<QLocalization::Article> value) {
   SetField(articleMask, articleShift, AsField(value));
 }
-std::optional<Case> LocStringAttributes::Case() const { return AsMember<QLocalization::Case>(Field(caseMask, caseShift)); }
 void LocStringAttributes::Case(std::optional<QLocalization::Case> value) { SetField(caseMask, caseShift, AsField(value)); }
-std::optional<Plural> LocStringAttributes::Plural() const {
-  return AsMember<QLocalization::Plural>(Field(pluralMask, pluralShift));
-}
 void LocStringAttributes::Plural(std::optional<QLocalization::Plural> value) {
   SetField(pluralMask, pluralShift, AsField(value));
 }

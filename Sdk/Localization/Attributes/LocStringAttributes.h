@@ -57,13 +57,16 @@ class LocStringAttributes {
   std::int32_t Value() const { return attributes_; }
 
   // None when the field's bits are 0; setting none clears them.
-  std::optional<QLocalization::Gender> Gender() const;
+  // The getters are read for every slot of every message: they stay inline.
+  std::optional<QLocalization::Gender> Gender() const { return Member<QLocalization::Gender>(genderMask, genderShift); }
   void Gender(std::optional<QLocalization::Gender> value);
-  std::optional<QLocalization::Article> Article() const;
+  std::optional<QLocalization::Article> Article() const {
+    return Member<QLocalization::Article>(articleMask, articleShift);
+  }
   void Article(std::optional<QLocalization::Article> value);
-  std::optional<QLocalization::Case> Case() const;
+  std::optional<QLocalization::Case> Case() const { return Member<QLocalization::Case>(caseMask, caseShift); }
   void Case(std::optional<QLocalization::Case> value);
-  std::optional<QLocalization::Plural> Plural() const;
+  std::optional<QLocalization::Plural> Plural() const { return Member<QLocalization::Plural>(pluralMask, pluralShift); }
   void Plural(std::optional<QLocalization::Plural> value);
 
   bool IsName() const { return (attributes_ & nameMask) != 0; }
@@ -102,6 +105,11 @@ class LocStringAttributes {
 
  private:
   std::int32_t Field(std::int32_t mask, std::int32_t shift) const { return (attributes_ & mask) >> shift; }
+  template <class E>
+  std::optional<E> Member(std::int32_t mask, std::int32_t shift) const {
+    const std::int32_t field = Field(mask, shift);
+    return field == 0 ? std::nullopt : std::optional<E>(static_cast<E>(field));
+  }
   void SetField(std::int32_t mask, std::int32_t shift, std::int32_t value);
   void SetBit(std::int32_t mask, bool value) { attributes_ = value ? attributes_ | mask : attributes_ & ~mask; }
 

@@ -29,7 +29,8 @@ class ILocaleSelector {
   virtual sys::SubscriptionId SubscribeLocaleChanged(LocaleChangedHandler handler) = 0;
   virtual bool UnsubscribeLocaleChanged(sys::SubscriptionId subscription) = 0;
   virtual std::shared_ptr<const Locale> DefaultLocale() const = 0;
-  virtual std::shared_ptr<const Locale> CurrentLocale() const = 0;
+  // Lent: a caller that keeps the locale past a change copies it.
+  virtual const std::shared_ptr<const Locale>& CurrentLocale() const = 0;
   // The new current locale, or the unchanged one when the code resolves to none.
   virtual std::shared_ptr<const Locale> ChangeLocale(std::string_view localeCode) = 0;
   virtual void RegisterLocale(std::shared_ptr<const Locale> locale) = 0;

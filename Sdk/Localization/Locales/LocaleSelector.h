@@ -21,7 +21,7 @@ class LocaleSelector : public LocaleSelectorBase {
   sys::SubscriptionId SubscribeLocaleChanged(LocaleChangedHandler handler) override;
   bool UnsubscribeLocaleChanged(sys::SubscriptionId subscription) override;
   std::shared_ptr<const Locale> DefaultLocale() const override { return defaultLocale; }
-  std::shared_ptr<const Locale> CurrentLocale() const override { return currentLocale; }
+  const std::shared_ptr<const Locale>& CurrentLocale() const override { return currentLocale; }
   std::shared_ptr<const Locale> ChangeLocale(std::string_view localeCode) override;
   // Replaces a locale of the same code, also as default or current locale.
   void RegisterLocale(std::shared_ptr<const Locale> locale) override;

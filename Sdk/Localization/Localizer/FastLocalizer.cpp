@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "Base/Decimal.h"
+#include "Base/Utf16.h"
 #include "Sdk/Core/QLogger/Log.h"
+#include "Sdk/Localization/Lookup/StringVariations.h"
 
 namespace Qalvi::Content::QLocalization {
 
@@ -38,11 +40,14 @@ const std::shared_ptr<LocalizerToken>* AsToken(const sys::Object& value) {
 FastLocalizer::FastLocalizer(std::shared_ptr<IStringLookup> stringLookup,
                              std::shared_ptr<const QLocalization::Locale> locale,
                              std::shared_ptr<const LocalizationSettings> settings)
-    : stringLookup_(std::move(stringLookup)), locale_(std::move(locale)), settings_(std::move(settings)) {}
+    : stringLookup_(std::move(stringLookup)),
+      locale_(std::move(locale)),
+      settings_(std::move(settings)),
+      tokenSource_(std::make_shared<const LocalizerToken::Source>(LocalizerToken::Source{stringLookup_, locale_})) {}
 
 std::shared_ptr<LocalizerToken> FastLocalizer::CreateTokenDecimal(const std::string& bundleName, const std::string& key,
                                                                   const std::optional<sys::Decimal>& count) {
-  auto token = std::make_shared<LocalizerToken>(locale_, stringLookup_, bundleName, key);
+  auto token = std::make_shared<LocalizerToken>(tokenSource_, bundleName, key);
   token->SetCountDecimal(count);
   return token;
 }
@@ -53,25 +58,26 @@ std::shared_ptr<LocalizerToken> FastLocalizer::CreateToken(const std::string& bu
                             count ? std::optional<sys::Decimal>(sys::Decimal::FromDouble(*count)) : std::nullopt);
 }
 
-void FastLocalizer::PrepareForSlot(LocalizerToken& token, std::int32_t tokenIndex, const std::string& messageKey,
-                                   const std::string& messageBundleName) const {
-  token.Attributes().Merge(stringLookup_->GetReplacementAttributes(messageBundleName, messageKey, tokenIndex));
+void FastLocalizer::PrepareForSlot(LocalizerToken& token, const std::optional<LocStringAttributes>& slot) {
+  token.Attributes().Merge(slot);
   if (!token.Attributes().Plural()) token.Attributes().Plural(Plural::Singular);
 }
 
-std::optional<std::string> FastLocalizer::GetString(LocalizerToken& token, std::int32_t tokenIndex,
-                                                    const std::string& messageKey,
-                                                    const std::string& messageBundleName) const {
-  token.Attributes().Merge(stringLookup_->GetReplacementAttributes(messageBundleName, messageKey, tokenIndex));
+std::optional<std::string_view> FastLocalizer::GetString(LocalizerToken& token,
+                                                         const std::optional<LocStringAttributes>& slot,
+                                                         std::string& possessive) const {
+  token.Attributes().Merge(slot);
   if (!token.Value()) {
     if (!token.Attributes().Plural()) token.Attributes().Plural(Plural::Singular);
     token.Value(token.LookupValue());
   }
+  if (!token.Value()) return std::nullopt;
   // The token keeps its own value: each insertion forms the possessive from it afresh.
-  if (token.Attributes().IsPossessive() && token.Locale().Substituter() && token.Value()) {
-    return token.Locale().Substituter()(*token.Value());
+  if (token.Attributes().IsPossessive() && token.Locale().Substituter()) {
+    possessive = token.Locale().Substituter()(*token.Value());
+    return possessive;
   }
-  return token.Value();
+  return *token.Value();
 }
 
 std::optional<std::string> FastLocalizer::Translate(const std::string& bundleName, const std::string& key,
@@ -79,8 +85,9 @@ std::optional<std::string> FastLocalizer::Translate(const std::string& bundleNam
   const bool substitutes = replacements && !replacements->empty();
   // With replacements the base text only tells that the message exists: the variation replaces it.
   std::optional<std::string> text;
-  if (!substitutes) text = stringLookup_->GetString(bundleName, key);
-  if (substitutes && stringLookup_->Exists(bundleName, key)) {
+  if (!substitutes) {
+    text = stringLookup_->GetString(bundleName, key);
+  } else if (const LocString* const message = stringLookup_->FindString(bundleName, key)) {
     Replacements& values = *replacements;
     // A message has few slots: their request stays on the stack unless there are more.
     std::array<LocStringAttributes, kSlotsOnStack> requestOnStack;
@@ -90,11 +97,11 @@ std::optional<std::string> FastLocalizer::Translate(const std::string& bundleNam
     for (std::size_t i = 0; i < values.size(); ++i) {
       const auto* token = AsToken(values[i]);
       if (token && *token) {
-        PrepareForSlot(**token, static_cast<std::int32_t>(i), key, bundleName);
+        PrepareForSlot(**token, ReplacementAttributesOf(*message, static_cast<std::int32_t>(i)));
         request[i] = (*token)->Attributes();
       }
     }
-    const std::optional<std::string> input = stringLookup_->GetBestVariation(bundleName, key, true, request);
+    const std::int32_t chosen = BestVariationOf(*message, true, request);
     for (std::size_t i = 0; i < values.size(); ++i) {
       if (request[i].IsSilent()) {
         values[i] = sys::Object();
@@ -103,7 +110,10 @@ std::optional<std::string> FastLocalizer::Translate(const std::string& bundleNam
       const auto* token = AsToken(values[i]);
       if (token && *token && request[i].Case()) (*token)->Attributes().Case(request[i].Case());
     }
-    text = input ? std::optional<std::string>(Substitute(*input, replacements, key, bundleName)) : std::nullopt;
+    // The stored text is filled in place; only ill-formed bytes need a repaired copy first.
+    const std::string_view stored = stringLookup_->StoredText(chosen);
+    text = sys::IsValidUtf8(stored) ? Fill(stored, values, message, key, bundleName)
+                                    : Fill(sys::ToWellFormedUtf8(stored), values, message, key, bundleName);
   }
   if (settings_->MissingStringsReturnToken && (!text || text->empty())) return "[" + key + "]";
   return text;
@@ -144,8 +154,10 @@ LoadResult FastLocalizer::LoadStringData(std::istream* stream) {
 
 std::vector<std::string> FastLocalizer::GetBundles() const { return stringLookup_->GetBundles(); }
 
-std::string FastLocalizer::TextOf(const sys::Object& value) const {
-  return IsNumber(value) ? locale_->Culture().LocalizeNumberText(value.ToString()) : value.ToString();
+std::string_view FastLocalizer::TextOf(const sys::Object& value, std::string& text) const {
+  if (const auto* held = value.As<std::string>()) return *held;
+  text = IsNumber(value) ? locale_->Culture().LocalizeNumberText(value.ToString()) : value.ToString();
+  return text;
 }
 
 }  // namespace Qalvi::Content::QLocalization

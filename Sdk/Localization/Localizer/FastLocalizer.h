@@ -34,24 +34,30 @@ class FastLocalizer final : public ILocalizer {
 
   // The input with every "{i}" replaced by slot i's text; other braces as the rules below the class
   // describe. Logs a warning for a token whose word is missing.
-  std::string Substitute(const std::string& input, const Replacements* replacements, const std::string& messageKey,
+  std::string Substitute(std::string_view input, const Replacements* replacements, const std::string& messageKey,
                          const std::string& messageBundleName) const;
 
  private:
-  // The token's text for slot `tokenIndex` of the message, its attributes merged with the slot's.
-  std::optional<std::string> GetString(LocalizerToken& token, std::int32_t tokenIndex, const std::string& messageKey,
-                                       const std::string& messageBundleName) const;
-  // Slot `tokenIndex`'s demands merged in, and Singular when the token has no number yet.
-  void PrepareForSlot(LocalizerToken& token, std::int32_t tokenIndex, const std::string& messageKey,
-                      const std::string& messageBundleName) const;
-  std::string TextOf(const sys::Object& value) const;
+  // Substitute for the message found already (null when there is none to demand anything of a slot).
+  std::string Fill(std::string_view input, const Replacements& replacements, const LocString* message,
+                   const std::string& messageKey, const std::string& messageBundleName) const;
+  // The token's text for a slot that demands `slot`, its attributes merged with it; a possessive is
+  // formed in `possessive`, which the text then views.
+  std::optional<std::string_view> GetString(LocalizerToken& token, const std::optional<LocStringAttributes>& slot,
+                                            std::string& possessive) const;
+  // The slot's demands merged in, and Singular when the token has no number yet.
+  static void PrepareForSlot(LocalizerToken& token, const std::optional<LocStringAttributes>& slot);
+  // The text of a replacement that is no token: in `text`, or viewed where the value holds it already.
+  std::string_view TextOf(const sys::Object& value, std::string& text) const;
   // Joins the word before the placeholder at the end of `out` with `replacement`, contracting them
   // where the language does.
-  std::optional<std::string> Contract(std::string& out, std::optional<std::string> replacement) const;
+  std::string Contract(std::string& out, std::optional<std::string_view> replacement) const;
 
   std::shared_ptr<IStringLookup> stringLookup_;
   std::shared_ptr<const QLocalization::Locale> locale_;
   std::shared_ptr<const LocalizationSettings> settings_;
+  // The lookup and locale again, as one owner for the tokens: a token holds one count, not two.
+  std::shared_ptr<const LocalizerToken::Source> tokenSource_;
 };
 
 }  // namespace Qalvi::Content::QLocalization

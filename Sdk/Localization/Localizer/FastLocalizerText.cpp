@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "Base/Utf16.h"
@@ -9,6 +10,7 @@
 #include "Sdk/Core/Conversion/StringUtil.h"
 #include "Sdk/Core/QLogger/Log.h"
 #include "Sdk/Localization/Localizer/FastLocalizer.h"
+#include "Sdk/Localization/Lookup/StringVariations.h"
 
 namespace Qalvi::Content::QLocalization {
 
@@ -19,6 +21,7 @@ using FastLocalizerLog = Core::QLogger::Log<FastLocalizer>;
 constexpr std::string_view kOpenBrace = "{";
 constexpr std::string_view kCloseBrace = "}";
 constexpr char16_t kSpace = u' ';
+constexpr std::size_t kFilledSlotsOnStack = 4;
 
 // Languages written without spaces between words cut at any space; the others at their own word break.
 constexpr std::array<std::string_view, 4> _whitespaceTruncateLocales = {"th_TH", "th", "ar_EG", "ar"};
@@ -59,16 +62,37 @@ std::u16string_view WordBreakOf(std::string_view localeCode) {
   return u" ";
 }
 
+// Messages are short: a plain scan finds a brace sooner than a library search is set up.
+std::size_t FindBrace(std::string_view text, std::string_view brace, std::size_t from) {
+  for (std::size_t at = from; at < text.size(); ++at) {
+    if (text[at] == brace[0]) return at;
+  }
+  return std::string_view::npos;
+}
+
+// Whether the text counts at least two UTF-16 units; an ASCII start tells without decoding.
+bool HasTwoUnits(std::string_view text) {
+  if (text.size() < 2) return false;
+  return static_cast<unsigned char>(text[0]) < 0x80 || sys::Utf16Length(text) >= 2;
+}
+
 // Appends the text with its first character in the culture's upper case.
-void AppendCapitalised(std::string& out, const std::string& text, const Core::Util::CultureInfo& culture) {
+void AppendCapitalised(std::string& out, std::string_view text, const Core::Util::CultureInfo& culture) {
+  const char head = text[0];
+  // ASCII other than the Turkic dotted i takes the same capital in every culture.
+  if (static_cast<unsigned char>(head) < 0x80 && head != 'i') {
+    out += head >= 'a' && head <= 'z' ? static_cast<char>(head - 'a' + 'A') : head;
+    out.append(text.substr(1));
+    return;
+  }
   const std::size_t first = sys::DecodeUtf8At(text, 0).byteCount;
-  out += culture.ToUpper(std::string_view(text).substr(0, first));
-  out.append(text, first);
+  out += culture.ToUpper(text.substr(0, first));
+  out.append(text.substr(first));
 }
 
 }  // namespace
 
-std::optional<std::string> FastLocalizer::Contract(std::string& out, std::optional<std::string> replacement) const {
+std::string FastLocalizer::Contract(std::string& out, std::optional<std::string_view> replacement) const {
   const std::size_t lastSpace = out.rfind(' ');
   std::size_t start = lastSpace == std::string::npos ? 0 : lastSpace + 1;
   std::string antecedent = out.substr(start);
@@ -79,56 +103,72 @@ std::optional<std::string> FastLocalizer::Contract(std::string& out, std::option
     antecedent = out.substr(start, lastSpace - start);
   }
   out.resize(start);
-  return locale_->Conjugator()(antecedent, replacement ? std::optional<std::string_view>(*replacement) : std::nullopt,
-                               useSpace);
+  return locale_->Conjugator()(antecedent, replacement, useSpace);
 }
 
-std::string FastLocalizer::Substitute(const std::string& input, const Replacements* replacements,
+std::string FastLocalizer::Substitute(std::string_view input, const Replacements* replacements,
                                       const std::string& messageKey, const std::string& messageBundleName) const {
-  if (!replacements || replacements->empty()) return input;
-  std::vector<std::optional<std::string>> texts;
-  texts.reserve(replacements->size());
-  for (std::size_t i = 0; i < replacements->size(); ++i) {
-    const sys::Object& value = (*replacements)[i];
+  if (!replacements || replacements->empty()) return std::string(input);
+  return Fill(input, *replacements, stringLookup_->FindString(messageBundleName, messageKey), messageKey,
+              messageBundleName);
+}
+
+std::string FastLocalizer::Fill(std::string_view input, const Replacements& replacements, const LocString* message,
+                                const std::string& messageKey, const std::string& messageBundleName) const {
+  // Each slot's text, viewed where it lives (a token's value, a text replacement) or kept in its
+  // `made` string. A message has few slots: they stay on the stack unless there are more.
+  struct SlotText {
+    std::optional<std::string_view> text;
+    std::string made;
+  };
+  std::array<SlotText, kFilledSlotsOnStack> slotsOnStack;
+  std::vector<SlotText> slotsOnHeap(replacements.size() > kFilledSlotsOnStack ? replacements.size() : 0);
+  const std::span<SlotText> slots =
+      slotsOnHeap.empty() ? std::span(slotsOnStack).first(replacements.size()) : std::span(slotsOnHeap);
+  std::size_t length = input.size();
+  for (std::size_t i = 0; i < replacements.size(); ++i) {
+    const sys::Object& value = replacements[i];
+    SlotText& slot = slots[i];
     const auto* token = value.As<std::shared_ptr<LocalizerToken>>();
     if (!token || !*token) {
-      texts.emplace_back(TextOf(value));
-      continue;
+      slot.text = TextOf(value, slot.made);
+    } else {
+      const auto index = static_cast<std::int32_t>(i);
+      slot.text = GetString(**token, message ? ReplacementAttributesOf(*message, index) : std::nullopt, slot.made);
+      if (!slot.text) {
+        std::array<sys::Object, 4> args = {index, input, messageKey, messageBundleName};
+        FastLocalizerLog::WarnParams("Replacement string is null for replacement i = {0}; input = '{1}'; messageKey = '{2}'; "
+                        "messageBundleName = '{3}'.",
+                        args);
+      }
     }
-    texts.push_back(GetString(**token, static_cast<std::int32_t>(i), messageKey, messageBundleName));
-    if (!texts.back()) {
-      std::array<sys::Object, 4> args = {static_cast<std::int32_t>(i), input, messageKey, messageBundleName};
-      FastLocalizerLog::WarnParams("Replacement string is null for replacement i = {0}; input = '{1}'; messageKey = '{2}'; "
-                      "messageBundleName = '{3}'.",
-                      args);
-    }
+    length += slot.text ? slot.text->size() : 0;
   }
 
-  std::size_t open = input.find(kOpenBrace);
-  if (open == std::string::npos) return input;
+  std::size_t open = FindBrace(input, kOpenBrace, 0);
+  if (open == std::string::npos) return std::string(input);
   std::string out;
-  std::size_t length = input.size();
-  for (const auto& text : texts) length += text ? text->size() : 0;
   out.reserve(length);
   // The placeholder's content, reused from placeholder to placeholder.
   std::string inner;
   std::size_t pos = 0;
   while (open != std::string::npos) {
     out.append(input, pos, open - pos);
-    const std::size_t close = input.find(kCloseBrace, open);
+    const std::size_t close = FindBrace(input, kCloseBrace, open);
     if (close == std::string::npos) {
       pos = open + 1;  // a lone "{" is dropped
     } else {
-      const std::int32_t index = SlotOf(std::string_view(input).substr(open + 1, close - open - 1), inner);
-      if (index >= 0 && static_cast<std::size_t>(index) < texts.size()) {
-        const std::optional<std::string>& slotText = texts[static_cast<std::size_t>(index)];
-        const bool contracts = locale_->Conjugator() && !out.empty();
-        // The slot's text goes into the result as it stands, without a copy, unless a contraction
-        // joins it with the word before.
-        std::optional<std::string> contracted;
-        if (contracts) contracted = Contract(out, slotText);
-        const std::optional<std::string>& text = contracts ? contracted : slotText;
-        if (open == 0 && text && sys::Utf16Length(*text) >= 2) {
+      const std::int32_t index = SlotOf(input.substr(open + 1, close - open - 1), inner);
+      if (index >= 0 && static_cast<std::size_t>(index) < slots.size()) {
+        std::optional<std::string_view> text = slots[static_cast<std::size_t>(index)].text;
+        // The slot's text goes into the result as it stands unless a contraction joins it with the
+        // word before.
+        std::string contracted;
+        if (locale_->Conjugator() && !out.empty()) {
+          contracted = Contract(out, text);
+          text = contracted;
+        }
+        if (open == 0 && text && HasTwoUnits(*text)) {
           AppendCapitalised(out, *text, locale_->Culture());
         } else if (text) {
           out += *text;
@@ -138,7 +178,7 @@ std::string FastLocalizer::Substitute(const std::string& input, const Replacemen
       }
       pos = close + 1;
     }
-    open = input.find(kOpenBrace, pos);
+    open = FindBrace(input, kOpenBrace, pos);
   }
   if (pos < input.size()) out.append(input, pos);
   return out;

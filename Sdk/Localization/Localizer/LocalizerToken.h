@@ -18,13 +18,18 @@ namespace Qalvi::Content::QLocalization {
 
 class LocalizerToken {
  public:
+  // What looked-up words are read from, shared by all of them and kept alive by each.
+  struct Source {
+    std::shared_ptr<const IStringLookup> stringLookup;
+    std::shared_ptr<const QLocalization::Locale> locale;
+  };
+
   // A looked-up word; its attributes start as the string's own word (0 when missing).
-  LocalizerToken(std::shared_ptr<const QLocalization::Locale> locale, std::shared_ptr<const IStringLookup> stringLookup,
-                 std::string bundle, std::string key);
+  LocalizerToken(std::shared_ptr<const Source> source, std::string bundle, std::string key);
   // A plain text, looked up nowhere.
   LocalizerToken(std::shared_ptr<const QLocalization::Locale> locale, std::optional<std::string> value);
 
-  const QLocalization::Locale& Locale() const { return *locale_; }
+  const QLocalization::Locale& Locale() const { return source_ ? *source_->locale : *locale_; }
   const std::optional<std::string>& Bundle() const { return bundle_; }
   const std::optional<std::string>& Key() const { return key_; }
 
@@ -45,8 +50,9 @@ class LocalizerToken {
   const std::optional<std::string>& ToString() const { return value_; }
 
  private:
+  // One of the two: the source of a looked-up word, the locale of a plain text.
+  std::shared_ptr<const Source> source_;
   std::shared_ptr<const QLocalization::Locale> locale_;
-  std::shared_ptr<const IStringLookup> stringLookup_;
   std::optional<std::string> bundle_;
   std::optional<std::string> key_;
   std::optional<std::string> value_;

@@ -7,12 +7,14 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Base/OrderedMap.h"
 #include "Sdk/Core/Results/CoreErrors.h"
 #include "Sdk/Core/Results/Result.h"
 #include "Sdk/Localization/Attributes/LocStringAttributes.h"
+#include "Sdk/Localization/Package/LocString.h"
 
 namespace Qalvi::Content::QLocalization {
 
@@ -39,6 +41,12 @@ class IStringLookup {
   virtual std::optional<std::string> GetBestVariation(const std::string& bundleName, const std::string& key,
                                                       bool ignoreCase,
                                                       std::optional<std::span<LocStringAttributes>> attributes) const = 0;
+  // The stored string, for a caller that reads several of its parts in one call (StringVariations.h
+  // reads them): valid until the next Merge; null when missing.
+  virtual const LocString* FindString(const std::string& bundleName, const std::string& key) const = 0;
+  // A text the stored strings refer to by offset, as its bytes are stored (not yet checked for
+  // well-formed UTF-8); valid until the next Merge.
+  virtual std::string_view StoredText(std::int32_t offset) const = 0;
   // Reads a package from the stream into the strings held; a failure keeps them as they were.
   virtual Core::Util::Result<Core::Util::DeserializationError> Merge(std::istream* stream) = 0;
   // In load order.

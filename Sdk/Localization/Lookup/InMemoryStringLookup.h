@@ -27,12 +27,12 @@ class InMemoryStringLookup final : public IStringLookup {
       const std::string& bundleName, const std::string& key) const override;
   std::optional<std::string> GetBestVariation(const std::string& bundleName, const std::string& key, bool ignoreCase,
                                               std::optional<std::span<LocStringAttributes>> attributes) const override;
+  const LocString* FindString(const std::string& bundleName, const std::string& key) const override;
+  std::string_view StoredText(std::int32_t offset) const override;
   Core::Util::Result<Core::Util::DeserializationError> Merge(std::istream* stream) override;
   std::vector<std::string> GetBundles() const override;
 
  private:
-  const LocString* Find(const std::string& bundleName, const std::string& key) const;
-
   // A string found lately, valid until the next load. A message is looked up several times in a row
   // (its existence, each slot's demands, its variation), and so is a word (its attributes, its text).
   struct Found {

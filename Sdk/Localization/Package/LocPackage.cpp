@@ -30,16 +30,17 @@ void GrowBlock(std::optional<std::vector<std::uint8_t>>& block, std::size_t by) 
 
 }  // namespace
 
-std::string LocPackage::GetString(std::int32_t offset) const {
+std::string_view LocPackage::StoredText(std::int32_t offset) const {
   if (!StringData || offset < 0 || static_cast<std::size_t>(offset) >= StringData->size()) {
     throw sys::IndexOutOfRangeException("Index was outside the bounds of the array.");
   }
-  const auto* begin = StringData->data() + offset;
-  const auto* end = StringData->data() + StringData->size();
-  const auto* terminator = std::find(begin, end, std::uint8_t{0});
-  return sys::ToWellFormedUtf8(
-      std::string_view(reinterpret_cast<const char*>(begin), static_cast<std::size_t>(terminator - begin)));
+  const auto* begin = reinterpret_cast<const char*>(StringData->data() + offset);
+  const std::size_t left = StringData->size() - static_cast<std::size_t>(offset);
+  const void* terminator = std::memchr(begin, 0, left);
+  return {begin, terminator ? static_cast<std::size_t>(static_cast<const char*>(terminator) - begin) : left};
 }
+
+std::string LocPackage::GetString(std::int32_t offset) const { return sys::ToWellFormedUtf8(StoredText(offset)); }
 
 std::int32_t LocPackage::AddStringData(std::string_view text) {
   std::size_t position = StringData ? StringData->size() : 0;

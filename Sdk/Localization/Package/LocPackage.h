@@ -26,6 +26,9 @@ class LocPackage {
   // The text at `offset`, up to its 0 byte or the block's end, ill-formed UTF-8 read as U+FFFD.
   // IndexOutOfRangeException for an offset outside the block.
   std::string GetString(std::int32_t offset) const;
+  // The same text as its bytes are stored, well-formed or not: a view into the block, valid until the
+  // block next grows. IndexOutOfRangeException as for GetString.
+  std::string_view StoredText(std::int32_t offset) const;
 
   // Appends one text and gives its offset.
   std::int32_t AddStringData(std::string_view text);

@@ -50,7 +50,7 @@ Translator::Translator(std::shared_ptr<const TranslatorSettings> translatorSetti
                        std::shared_ptr<const LocalizationSettings> localizationSettings)
     : localizationSettings_(std::move(localizationSettings)), translatorSettings_(std::move(translatorSettings)) {}
 
-LocaleHandle Translator::CurrentLocale() const { return translatorSettings_->LocaleSelector()->CurrentLocale(); }
+const LocaleHandle& Translator::CurrentLocale() const { return translatorSettings_->LocaleSelector()->CurrentLocale(); }
 
 Translator::LocalizerMap* Translator::MapOf(const QLocalization::Locale& locale) {
   // The selector hands out the same locale objects: most lookups end at the first comparison of addresses.
@@ -74,23 +74,36 @@ ILocalizer* Translator::GetLocalizer(const LocaleHandle& locale, const std::stri
 
 std::string Translator::T(const std::string& bundleName, const std::string& key,
                           std::optional<Replacements> replacements) {
-  return T(CurrentLocale(), bundleName, key, std::move(replacements));
+  if (interceptor_) return T(CurrentLocale(), bundleName, key, std::move(replacements));
+  return Translate(CurrentLocale(), bundleName, key, replacements);
 }
 
 std::string Translator::T(LocaleHandle locale, const std::string& bundleName, const std::string& key,
                           std::optional<Replacements> replacements) {
+  if (!interceptor_) return Translate(locale, bundleName, key, replacements);
+  // Only an interceptor may rewrite the names: they are copied for it alone.
   std::string bundle = bundleName;
   std::string messageKey = key;
   try {
-    if (interceptor_) interceptor_(locale, bundle, messageKey, replacements);
-    if (ILocalizer* const localizer = GetLocalizer(locale, bundle)) {
-      return localizer->Translate(bundle, messageKey, replacements ? &*replacements : nullptr).value_or("");
-    }
-    TranslatorLog::Error(kTranslateError, bundle, messageKey, locale ? locale->Code() : std::string());
+    interceptor_(locale, bundle, messageKey, replacements);
   } catch (...) {
     TranslatorLog::Error(std::current_exception(), kTranslateError, bundle, messageKey, locale ? locale->Code() : std::string());
+    return messageKey;
   }
-  return messageKey;
+  return Translate(locale, bundle, messageKey, replacements);
+}
+
+std::string Translator::Translate(const LocaleHandle& locale, const std::string& bundleName, const std::string& key,
+                                  std::optional<Replacements>& replacements) {
+  try {
+    if (ILocalizer* const localizer = GetLocalizer(locale, bundleName)) {
+      return localizer->Translate(bundleName, key, replacements ? &*replacements : nullptr).value_or("");
+    }
+    TranslatorLog::Error(kTranslateError, bundleName, key, locale ? locale->Code() : std::string());
+  } catch (...) {
+    TranslatorLog::Error(std::current_exception(), kTranslateError, bundleName, key, locale ? locale->Code() : std::string());
+  }
+  return key;
 }
 
 std::string Translator::TNamed(const std::string& bundleName, const std::string& key,
@@ -140,7 +153,7 @@ std::string Translator::TNamed2(LocaleHandle locale, const std::string& bundleNa
 
 TokenHandle Translator::TK(const std::string& bundleName, const std::string& key, const std::string& attribute,
                            std::optional<sys::Decimal> count) {
-  TokenHandle token = TK(CurrentLocale(), bundleName, key, std::move(count));
+  TokenHandle token = TK(bundleName, key, std::move(count));
   if (!attribute.empty()) {
     std::size_t start = 0;
     while (true) {
@@ -154,22 +167,34 @@ TokenHandle Translator::TK(const std::string& bundleName, const std::string& key
 }
 
 TokenHandle Translator::TK(const std::string& bundleName, const std::string& key, std::optional<sys::Decimal> count) {
-  return TK(CurrentLocale(), bundleName, key, std::move(count));
+  if (interceptor_) return TK(CurrentLocale(), bundleName, key, std::move(count));
+  return MakeToken(CurrentLocale(), bundleName, key, count);
 }
 
 TokenHandle Translator::TK(LocaleHandle locale, const std::string& bundleName, const std::string& key,
                            std::optional<sys::Decimal> count) {
+  if (!interceptor_) return MakeToken(locale, bundleName, key, count);
   std::string bundle = bundleName;
   std::string tokenKey = key;
   try {
     std::optional<Replacements> noReplacements;
-    if (interceptor_) interceptor_(locale, bundle, tokenKey, noReplacements);
-    if (ILocalizer* const localizer = GetLocalizer(locale, bundle)) return localizer->CreateTokenDecimal(bundle, tokenKey, count);
-    TranslatorLog::Error(kTokenError, bundle, tokenKey);
+    interceptor_(locale, bundle, tokenKey, noReplacements);
   } catch (...) {
     TranslatorLog::Error(std::current_exception(), kTokenError, bundle, tokenKey);
+    return std::make_shared<LocalizerToken>(std::move(locale), std::string());
   }
-  return std::make_shared<LocalizerToken>(std::move(locale), std::string());
+  return MakeToken(locale, bundle, tokenKey, count);
+}
+
+TokenHandle Translator::MakeToken(const LocaleHandle& locale, const std::string& bundleName, const std::string& key,
+                                  const std::optional<sys::Decimal>& count) {
+  try {
+    if (ILocalizer* const localizer = GetLocalizer(locale, bundleName)) return localizer->CreateTokenDecimal(bundleName, key, count);
+    TranslatorLog::Error(kTokenError, bundleName, key);
+  } catch (...) {
+    TranslatorLog::Error(std::current_exception(), kTokenError, bundleName, key);
+  }
+  return std::make_shared<LocalizerToken>(locale, std::string());
 }
 
 TokenHandle Translator::TN(const std::string& name, std::optional<Gender> gender) {

@@ -62,7 +62,13 @@ class Translator final : public TranslatorBase {
  private:
   using LocalizerMap = sys::OrderedMap<std::string, std::shared_ptr<ILocalizer>>;
 
-  LocaleHandle CurrentLocale() const;
+  // Lent by the selector: valid until the locale changes.
+  const LocaleHandle& CurrentLocale() const;
+  // T and TK once the interceptor, if any, has had its say.
+  std::string Translate(const LocaleHandle& locale, const std::string& bundleName, const std::string& key,
+                        std::optional<Replacements>& replacements);
+  TokenHandle MakeToken(const LocaleHandle& locale, const std::string& bundleName, const std::string& key,
+                        const std::optional<sys::Decimal>& count);
   LocalizerMap* MapOf(const QLocalization::Locale& locale);
   LocalizerMap& EnsureMapOf(const LocaleHandle& locale);
   // Valid while the locale's strings stay loaded: callers use it within one call.

@@ -123,6 +123,14 @@ TEST(FastLocalizer, AMissingWordPrintsEmptyWithAWarning) {
             1u);
 }
 
+TEST(FastLocalizer, FilledMessagesReadIllFormedStoredBytesAsReplacementCharacters) {
+  const auto localizer = MakeLocalizer("en_US");
+  std::istringstream package(Testing::LocPackageBuilder().Add("Main", "broken", {.text = "{0} \xFF!"}).Serialize());
+  ASSERT_TRUE(localizer->LoadStringData(&package).IsSuccessful());
+  EXPECT_EQ(Translate(*localizer, "broken", {"Ann"}), "Ann \xEF\xBF\xBD!");
+  EXPECT_EQ(Translate(*localizer, "broken", {}), "{0} \xEF\xBF\xBD!");
+}
+
 TEST(FastLocalizer, GivesTheStoredTextWithParameterNames) {
   const auto localizer = MainLocalizer("en_US");
   EXPECT_EQ(localizer->GetOriginalString("Main", "gave"), "{giver} gave {receiver} a gift");

@@ -1,0 +1,23 @@
+#pragma once
+// Reading one stored string's parts once it is found: what its text demands of each replacement slot
+// and which of its variations best answers a request of attributes. Lookups and localizers share these
+// rules, so that a caller holding the string asks no lookup again.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "Sdk/Localization/Attributes/LocStringAttributes.h"
+#include "Sdk/Localization/Package/LocString.h"
+
+namespace Qalvi::Content::QLocalization {
+
+// What the text requires of replacement slot `replacementIndex`; none for a slot it names nothing for.
+std::optional<LocStringAttributes> ReplacementAttributesOf(const LocString& string, std::int32_t replacementIndex);
+
+// The offset of the text that best answers `attributes`, by the rules of IStringLookup::GetBestVariation,
+// whose case hand-back into `attributes` it performs too.
+std::int32_t BestVariationOf(const LocString& string, bool ignoreCase,
+                             std::optional<std::span<LocStringAttributes>> attributes);
+
+}  // namespace Qalvi::Content::QLocalization
