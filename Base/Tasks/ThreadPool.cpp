@@ -1,10 +1,33 @@
 #include "Base/Tasks/ThreadPool.h"
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <atomic>
 #include <thread>
 #include <utility>
 
 namespace sys {
+namespace {
+
+// The shared pool of this process, none before its first work. A child forked from a process whose
+// pool had started inherits the pool without its workers, which stay behind in the parent: it starts
+// a pool of its own on its first work instead of queueing work that no thread would ever run. The one
+// left behind is never destroyed, as it would wait for workers that do not exist.
+std::atomic<ThreadPool*> sharedPool{nullptr};
+
+ThreadPool& SharedPool() {
+  [[maybe_unused]] static const int forgotInForks = pthread_atfork(nullptr, nullptr, [] { sharedPool.store(nullptr); });
+  if (ThreadPool* pool = sharedPool.load(std::memory_order_acquire)) return *pool;
+  auto* started = new ThreadPool(std::clamp(std::thread::hardware_concurrency(), 2u, 8u), "Pool Worker");
+  ThreadPool* expected = nullptr;
+  if (sharedPool.compare_exchange_strong(expected, started, std::memory_order_acq_rel)) return *started;
+  // Another thread's first work started one at the same time.
+  delete started;
+  return *expected;
+}
+
+}  // namespace
 
 ThreadPool::ThreadPool(std::size_t threadCount, std::string namePrefix) {
   const std::size_t count = std::max<std::size_t>(threadCount, 1);
@@ -34,8 +57,7 @@ void ThreadPool::Post(Work work) {
 
 void ThreadPool::Queue(Work work) {
   // Never destroyed: work may be queued while the process shuts down.
-  static auto* const shared = new ThreadPool(std::clamp(std::thread::hardware_concurrency(), 2u, 8u), "Pool Worker");
-  shared->Post(std::move(work));
+  SharedPool().Post(std::move(work));
 }
 
 void ThreadPool::RunWorker() {

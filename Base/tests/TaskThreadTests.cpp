@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <mutex>
 #include <set>
 #include <string>
 #include <thread>
 
+#include "Base/Sanitizers.h"
 #include "Base/Tasks/SynchronizationContext.h"
 #include "Base/Tasks/Task.h"
 #include "Base/Tasks/Thread.h"
@@ -108,6 +112,25 @@ TEST(TaskThreadPool, TaskRunEndsWithTheWorksValueOrErrorOnASharedPoolThread) {
   EXPECT_THAT(value.Result(), ::testing::StartsWith("Pool Worker "));
   const auto failing = sys::Task<>::Run([] { throw sys::FormatException("work"); });
   EXPECT_THROW(failing.Wait(), sys::FormatException);
+}
+
+TEST(TaskThreadPool, AForkedChildRunsTheWorkItQueuesOnTheSharedPoolOnWorkersOfItsOwn) {
+  if (sys::kThreadSanitizer) GTEST_SKIP() << "ThreadSanitizer ends a child forked with threads once it starts one";
+  std::promise<void> started;
+  sys::ThreadPool::Queue([&] { started.set_value(); });
+  started.get_future().wait();
+  const pid_t child = fork();
+  if (child == 0) {
+    std::promise<std::string> ran;
+    sys::ThreadPool::Queue([&] { ran.set_value(Thread::CurrentName()); });
+    auto name = ran.get_future();
+    const bool done = name.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    _exit(done && name.get().starts_with("Pool Worker ") ? 0 : 1);
+  }
+  ASSERT_GT(child, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(TaskSynchronizationContext, EachThreadHasItsOwnCurrentContextAndAScopeRestoresIt) {

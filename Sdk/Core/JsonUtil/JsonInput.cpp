@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Base/Exception.h"
+#include "Base/Sanitizers.h"
 #include "Base/Utf16.h"
 
 namespace Qalvi::Core::JsonUtil::detail {
@@ -56,17 +57,7 @@ char32_t DecodeFour(const unsigned char* bytes) {
 // as reading it. So at most one block of up to 256 KiB a thread, taken again only by a text that fills
 // about half of it or more, and freed when the thread ends (a text let go after that is freed at once);
 // none in the sanitized builds, which are to see every allocation.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kKeepMemory = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-constexpr bool kKeepMemory = false;
-#else
-constexpr bool kKeepMemory = true;
-#endif
-#else
-constexpr bool kKeepMemory = true;
-#endif
+constexpr bool kKeepMemory = !sys::kMemorySanitized;
 constexpr std::size_t kMaxKept = 256 * 1024;
 
 struct KeptMemory {
