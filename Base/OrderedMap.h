@@ -61,19 +61,34 @@ class OrderedMap {
   // As above, the key moved in when it is new.
   V& operator[](K&& key) { return ValueOf(std::move(key)); }
 
-  // Adds many entries at once: `fill` appends them to the vector it is given, and they are indexed
-  // afterwards in one pass that fetches the index ahead of its probes. A key met again keeps its first
-  // place and takes the later value, as Set does. When `fill` throws, the map is left as it was.
-  template <class Fill>
-  void AppendAll(Fill&& fill) {
-    const std::size_t first = entries_.size();
+  // As Set, for a value too large to move about: the entry's key is made from `key` in its place among
+  // the entries and `fill` writes its value there, while the index slot the key starts its probe at
+  // is fetched. A key already present keeps its place and takes the value written. When `fill`
+  // throws, the map is left as it was.
+  template <class Key, class Fill>
+  void SetFilled(Key&& key, Fill&& fill) {
+    if (SlotsFor(entries_.size() + 1) > slots_.size()) {
+      if (entries_.size() >= kMaxEntries) throw std::length_error("An ordered map holds at most 2^31 entries.");
+      Rehash(SlotsFor(entries_.size() + 1));
+    }
+    Entry& added = entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<Key>(key)),
+                                         std::forward_as_tuple());
+    const std::uint32_t tag = Tag(added.first);
+    __builtin_prefetch(&slots_[HomeOf(tag)]);
     try {
-      fill(entries_);
+      fill(added.second);
     } catch (...) {
-      entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(first), entries_.end());
+      entries_.pop_back();
       throw;
     }
-    IndexFrom(first);
+    // No slot names the new entry yet, so the probe meets only the keys before it.
+    const Place place = Probe(added.first, tag);
+    if (place.found) {
+      entries_[place.position].second = std::move(added.second);
+      entries_.pop_back();
+      return;
+    }
+    slots_[place.slot] = {tag, static_cast<std::uint32_t>(entries_.size())};
   }
 
   V* Find(const K& key) {
@@ -195,36 +210,6 @@ class OrderedMap {
     entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<Key>(key)),
                           std::forward_as_tuple(std::forward<Value>(value)...));
     slots_[place.slot] = {place.tag, static_cast<std::uint32_t>(entries_.size())};
-  }
-
-  // Indexes the entries from `first` on, which no slot names yet. The tags are made first, so that
-  // the slot each probe starts at can be fetched some probes ahead.
-  void IndexFrom(std::size_t first) {
-    const std::size_t count = entries_.size() - first;
-    if (count == 0) return;
-    if (entries_.size() > kMaxEntries) {
-      entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(first), entries_.end());
-      throw std::length_error("An ordered map holds at most 2^31 entries.");
-    }
-    if (SlotsFor(entries_.size()) > slots_.size()) Rehash(SlotsFor(entries_.size()));
-    std::vector<std::uint32_t> tags(count);
-    for (std::size_t i = 0; i < count; ++i) tags[i] = Tag(entries_[first + i].first);
-    constexpr std::size_t kAhead = 8;
-    // Entries whose key came earlier give up their value and leave a gap that later ones close.
-    std::size_t kept = first;
-    for (std::size_t i = 0; i < count; ++i) {
-      if (i + kAhead < count) __builtin_prefetch(&slots_[HomeOf(tags[i + kAhead])]);
-      Entry& entry = entries_[first + i];
-      const Place place = Probe(entry.first, tags[i]);
-      if (place.found) {
-        entries_[place.position].second = std::move(entry.second);
-        continue;
-      }
-      if (kept != first + i) entries_[kept] = std::move(entry);
-      slots_[place.slot] = {place.tag, static_cast<std::uint32_t>(kept + 1)};
-      ++kept;
-    }
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
   }
 
   void Rehash(std::size_t slotCount) {

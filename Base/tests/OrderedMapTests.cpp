@@ -3,6 +3,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -102,15 +103,16 @@ TEST(OrderedMap, ACopyAndAMovedFromMapKeepTheirOwnIndex) {
   EXPECT_EQ(*copy.Find("extra"), 99);
 }
 
-TEST(OrderedMap, EntriesAddedAllAtOnceAreIndexedAsSetWouldLeaveThem) {
+TEST(OrderedMap, ValuesFilledInPlaceAreKeptAsSetWouldKeepThem) {
   sys::OrderedMap<std::string, int> map;
   map.Add("kept", 1);
   map.Add("replaced", 2);
-  map.AppendAll([](std::vector<std::pair<std::string, int>>& entries) {
-    for (int i = 0; i < 300; ++i) entries.emplace_back("new" + std::to_string(i % 100), i);
-    entries.emplace_back("replaced", 20);
-    entries.emplace_back("last", 30);
-  });
+  const auto fill = [&map](std::string_view key, int value) {
+    map.SetFilled(key, [value](int& slot) { slot = value; });
+  };
+  for (int i = 0; i < 300; ++i) fill("new" + std::to_string(i % 100), i);
+  fill("replaced", 20);
+  fill("last", 30);
   // A key met again keeps its first place and takes the last value.
   ASSERT_EQ(map.Size(), 103u);
   EXPECT_EQ(map.Entries()[1], (std::pair<std::string, int>{"replaced", 20}));
@@ -122,16 +124,19 @@ TEST(OrderedMap, EntriesAddedAllAtOnceAreIndexedAsSetWouldLeaveThem) {
   EXPECT_EQ(*map.Find("after"), 40);
 }
 
-TEST(OrderedMap, EntriesAddedAllAtOnceLeaveNothingWhenTheirFillingFails) {
+TEST(OrderedMap, AValueWhoseFillingFailsLeavesTheMapAsItWas) {
   sys::OrderedMap<std::string, int> map;
   map.Add("kept", 1);
-  EXPECT_THROW(map.AppendAll([](std::vector<std::pair<std::string, int>>& entries) {
-    entries.emplace_back("half", 2);
+  const auto failing = [](int& slot) {
+    slot = 2;
     throw std::runtime_error("cut short");
-  }),
-               std::runtime_error);
+  };
+  EXPECT_THROW(map.SetFilled("half", failing), std::runtime_error);
+  EXPECT_THROW(map.SetFilled("kept", failing), std::runtime_error);
   EXPECT_EQ(EntriesOf(map), (Entries{{"kept", 1}}));
   EXPECT_FALSE(map.Contains("half"));
+  map.Add("half", 3);
+  EXPECT_EQ(EntriesOf(map), (Entries{{"kept", 1}, {"half", 3}}));
 }
 
 }  // namespace

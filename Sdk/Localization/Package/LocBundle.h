@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Base/OrderedMap.h"
+#include "Sdk/Localization/Package/LocKeyHash.h"
 #include "Sdk/Localization/Package/LocString.h"
 
 namespace Qalvi::Content::QLocalization {
@@ -17,7 +18,7 @@ struct LocTranslatorAttributes {
 };
 
 struct LocBundle {
-  sys::OrderedMap<std::string, LocString> Strings;
+  sys::OrderedMap<std::string, LocString, LocKeyHash> Strings;
   std::optional<sys::OrderedMap<std::string, LocTranslatorAttributes>> Comments;
 };
 

@@ -1,7 +1,6 @@
 #include "Sdk/Localization/Serialization/BinaryStream.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 #include "Base/Exception.h"
@@ -12,8 +11,6 @@ namespace Qalvi::Content::QLocalization {
 
 namespace {
 
-// Blocks are taken in pieces of this size, so memory grows only with bytes that arrived.
-constexpr std::size_t kReadChunk = 64 * 1024;
 constexpr int kMaxLengthBytes = 5;
 
 std::streambuf& BufferOf(std::istream& stream) {
@@ -65,32 +62,41 @@ template <class Bytes>
 void BinaryReader::Append(Bytes& bytes, std::size_t count) {
   // The bytes taken ahead come first.
   const std::size_t ahead = std::min(count, static_cast<std::size_t>(end_ - at_));
+  using Byte = typename Bytes::value_type;
   if (ahead != 0) {
-    const std::size_t before = bytes.size();
-    bytes.resize(before + ahead);
-    std::memcpy(bytes.data() + before, at_, ahead);
+    bytes.insert(bytes.end(), reinterpret_cast<const Byte*>(at_), reinterpret_cast<const Byte*>(at_ + ahead));
     at_ += ahead;
     count -= ahead;
-    if (count == 0) return;
   }
+  if (count == 0) return;
   const std::size_t end = bytes.size() + count;
   // A stream that tells its size bounds the room at once by the bytes it still holds.
-  if (const auto remaining = RemainingBytes(); remaining && count > kReadChunk) {
+  if (const auto remaining = RemainingBytes(); remaining && count > kWindow) {
     bytes.reserve(bytes.size() + static_cast<std::size_t>(std::min<std::uint64_t>(count, *remaining)));
   }
+  // The pieces pass through the window, which is spent now: a block written only once, not first
+  // filled with zeros, costs less than the extra copy of a piece that stays in the cache.
+  consumedBeforeWindow_ += static_cast<std::uint64_t>(end_ - window_.data());
+  at_ = end_ = window_.data();
   while (bytes.size() < end) {
-    const std::size_t piece = std::min(kReadChunk, end - bytes.size());
-    const std::size_t before = bytes.size();
-    bytes.resize(before + piece);
-    const auto got = buffer_.sgetn(reinterpret_cast<char*>(bytes.data() + before), static_cast<std::streamsize>(piece));
+    const std::size_t piece = std::min(kWindow, end - bytes.size());
+    const auto got = buffer_.sgetn(reinterpret_cast<char*>(window_.data()), static_cast<std::streamsize>(piece));
     const auto taken = got > 0 ? static_cast<std::size_t>(got) : 0;
-    bytes.resize(before + taken);
+    const auto* pieceStart = reinterpret_cast<const Byte*>(window_.data());
+    bytes.insert(bytes.end(), pieceStart, pieceStart + taken);
     consumedBeforeWindow_ += taken;
     if (taken < piece) break;
   }
 }
 
 std::string BinaryReader::ReadString() {
+  std::string storage;
+  const std::string_view text = ReadStringView(storage);
+  if (text.data() != storage.data()) storage.assign(text);
+  return storage;
+}
+
+std::string_view BinaryReader::ReadStringView(std::string& storage) {
   std::uint64_t length = 0;
   for (int i = 0;; ++i) {
     if (i == kMaxLengthBytes) throw sys::FormatException("The length of a text takes more than five bytes.");
@@ -101,17 +107,20 @@ std::string BinaryReader::ReadString() {
   if (length > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
     throw sys::FormatException("The length of a text is negative.");
   }
-  std::string text;
+  std::string_view text;
   if (length <= static_cast<std::uint64_t>(end_ - at_)) {
     // Most texts are short and lie in the window already.
-    text.assign(reinterpret_cast<const char*>(at_), static_cast<std::size_t>(length));
+    text = {reinterpret_cast<const char*>(at_), static_cast<std::size_t>(length)};
     at_ += length;
   } else {
-    Append(text, static_cast<std::size_t>(length));
-    if (text.size() < length) throw Core::Util::EndOfStreamException();
+    storage.clear();
+    Append(storage, static_cast<std::size_t>(length));
+    if (storage.size() < length) throw Core::Util::EndOfStreamException();
+    text = storage;
   }
-  if (!sys::IsValidUtf8(text)) text = sys::ToWellFormedUtf8(text);
-  return text;
+  if (sys::IsValidUtf8(text)) return text;
+  storage = sys::ToWellFormedUtf8(text);
+  return storage;
 }
 
 void BinaryWriter::Write(std::span<const std::uint8_t> bytes) {

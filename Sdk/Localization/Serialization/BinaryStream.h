@@ -40,6 +40,9 @@ class BinaryReader {
   // for a longer or negative count, EndOfStreamException for a text cut short. Ill-formed UTF-8 reads
   // as U+FFFD.
   std::string ReadString();
+  // As ReadString, the text only lent: it lies in the window or, when it did not fit there or was
+  // ill-formed, in `storage`, and stays valid until the next read.
+  std::string_view ReadStringView(std::string& storage);
 
   // The bytes left, when the stream can tell (it can seek); none otherwise.
   std::optional<std::uint64_t> RemainingBytes() const {

@@ -1,7 +1,6 @@
 #include "Sdk/Localization/Serialization/StringBinarySerializer.h"
 
 #include <algorithm>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -33,10 +32,11 @@ std::int32_t ReadSize(BinaryReader& reader, const char* what) {
 }
 
 // How many of `count` records to make room for: never more than the rest of the stream can hold.
-std::size_t RoomFor(const BinaryReader& reader, std::int32_t count, std::uint64_t minRecordBytes) {
+template <std::uint64_t kMinRecordBytes>
+std::size_t RoomFor(const BinaryReader& reader, std::int32_t count) {
   const auto remaining = reader.RemainingBytes();
   if (!remaining) return 0;
-  return static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(count), *remaining / minRecordBytes));
+  return static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(count), *remaining / kMinRecordBytes));
 }
 
 void WriteCount(BinaryWriter& writer, std::size_t count) {
@@ -54,7 +54,7 @@ void WriteWords(BinaryWriter& writer, const std::optional<LocWords>& words) {
 void ReadWords(BinaryReader& reader, std::optional<LocWords>& words) {
   const std::int32_t count = ReadCount(reader);
   if (count <= 0) return;
-  words.emplace().reserve(RoomFor(reader, count, kMinIntegerBytes));
+  words.emplace().reserve(RoomFor<kMinIntegerBytes>(reader, count));
   for (std::int32_t i = 0; i < count; ++i) words->push_back(VLQExtensions::ReadVLQInt32(reader));
 }
 
@@ -129,7 +129,7 @@ DeserializeResult StringBinarySerializer::Deserialize(std::istream* inputStream,
     const std::int32_t dataLength = ReadSize(reader, "data length");
     package->StringData = reader.ReadBytes(static_cast<std::size_t>(dataLength));
     const std::int32_t bundleCount = ReadSize(reader, "bundle count");
-    package->Bundles.Reserve(RoomFor(reader, bundleCount, kMinBundleBytes));
+    package->Bundles.Reserve(RoomFor<kMinBundleBytes>(reader, bundleCount));
     for (std::int32_t i = 0; i < bundleCount; ++i) {
       std::string name = reader.ReadString();
       package->Bundles.Set(std::move(name), ReadLocBundle(reader, offsets));
@@ -191,22 +191,21 @@ LocString StringBinarySerializer::ReadLocString(BinaryReader& reader) {
 
 LocVariationEntry StringBinarySerializer::ReadLocVariationEntry(BinaryReader& reader) {
   OffsetRange offsets;
-  return ReadLocVariationEntry(reader, offsets);
+  LocVariationEntry entry;
+  ReadLocVariationEntry(reader, offsets, entry);
+  return entry;
 }
 
 LocBundle StringBinarySerializer::ReadLocBundle(BinaryReader& reader, OffsetRange& offsets) {
   LocBundle bundle;
   const std::int32_t count = ReadSize(reader, "string count");
-  bundle.Strings.Reserve(RoomFor(reader, count, kMinStringBytes));
-  // Read where they are kept, since a string is large, and indexed once all are read; a later string
-  // of a key replaces the earlier one in its place.
-  bundle.Strings.AppendAll([&](auto& entries) {
-    for (std::int32_t i = 0; i < count; ++i) {
-      auto& entry = entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(reader.ReadString()),
-                                         std::forward_as_tuple());
-      ReadLocString(reader, offsets, entry.second);
-    }
-  });
+  bundle.Strings.Reserve(RoomFor<kMinStringBytes>(reader, count));
+  // A string is read where it is kept; a later string of a key replaces the earlier one in its place.
+  std::string keyStorage;
+  for (std::int32_t i = 0; i < count; ++i) {
+    bundle.Strings.SetFilled(reader.ReadStringView(keyStorage),
+                             [&](LocString& string) { ReadLocString(reader, offsets, string); });
+  }
   return bundle;
 }
 
@@ -216,13 +215,13 @@ void StringBinarySerializer::ReadLocString(BinaryReader& reader, OffsetRange& of
   string.Attributes = VLQExtensions::ReadVLQInt32(reader);
   ReadWords(reader, string.ReplacementAttributes);
   if (const std::int32_t count = ReadCount(reader); count > 0) {
-    string.Variations.emplace();
-    string.Variations->reserve(RoomFor(reader, count, kMinVariationBytes));
-    for (std::int32_t i = 0; i < count; ++i) string.Variations->push_back(ReadLocVariationEntry(reader, offsets));
+    std::vector<LocVariationEntry>& variations = string.Variations.emplace();
+    variations.reserve(RoomFor<kMinVariationBytes>(reader, count));
+    for (std::int32_t i = 0; i < count; ++i) ReadLocVariationEntry(reader, offsets, variations.emplace_back());
   }
   if (const std::int32_t count = ReadCount(reader); count > 0) {
     string.NamedParameters.emplace();
-    string.NamedParameters->Reserve(RoomFor(reader, count, kMinParameterBytes));
+    string.NamedParameters->Reserve(RoomFor<kMinParameterBytes>(reader, count));
     for (std::int32_t i = 0; i < count; ++i) {
       std::string name = reader.ReadString();
       string.NamedParameters->Set(std::move(name), VLQExtensions::ReadVLQInt32(reader));
@@ -230,12 +229,11 @@ void StringBinarySerializer::ReadLocString(BinaryReader& reader, OffsetRange& of
   }
 }
 
-LocVariationEntry StringBinarySerializer::ReadLocVariationEntry(BinaryReader& reader, OffsetRange& offsets) {
-  LocVariationEntry entry;
+void StringBinarySerializer::ReadLocVariationEntry(BinaryReader& reader, OffsetRange& offsets,
+                                                   LocVariationEntry& entry) {
   ReadWords(reader, entry.Attributes);
   entry.StringValue = VLQExtensions::ReadVLQInt32(reader);
   offsets.Add(entry.StringValue);
-  return entry;
 }
 
 }  // namespace Qalvi::Content::QLocalization

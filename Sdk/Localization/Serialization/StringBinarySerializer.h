@@ -65,7 +65,8 @@ class StringBinarySerializer final : public IStringPackageSerializer {
   static LocBundle ReadLocBundle(BinaryReader& reader, OffsetRange& offsets);
   // Fills `string`, which holds nothing yet.
   static void ReadLocString(BinaryReader& reader, OffsetRange& offsets, LocString& string);
-  static LocVariationEntry ReadLocVariationEntry(BinaryReader& reader, OffsetRange& offsets);
+  // Fills `entry`, which holds nothing yet.
+  static void ReadLocVariationEntry(BinaryReader& reader, OffsetRange& offsets, LocVariationEntry& entry);
 };
 
 }  // namespace Qalvi::Content::QLocalization
