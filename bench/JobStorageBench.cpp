@@ -121,12 +121,8 @@ void FileJobStorageStoreVersusFwrite(benchmark::State& state) {
 }
 BENCHMARK(FileJobStorageStoreVersusFwrite)->Unit(benchmark::kMillisecond)->Iterations(6);
 
-// Init over the batch file its last run left, written just before: the storage reads it back and
-// deletes it.
-double InitSeconds(const fs::path& base, const std::string& content) {
-  const fs::path batch = base / "jobs" / "batch3.txt";
-  fs::create_directories(batch.parent_path());
-  std::ofstream(batch, std::ios::binary) << content;
+// Init over the batch file its last run left in `base`: the storage reads it back and deletes it.
+double InitSeconds(const fs::path& base) {
   const auto io = std::make_shared<SingleThreadDispatcher>(kLoadedLines);
   // The process's thread pool is started by its first work, once per process: not the storage's cost
   // when this benchmark runs alone.
@@ -149,24 +145,36 @@ double BareGetlineSeconds(const fs::path& file, std::size_t& read) {
   return SecondsSince(start);
 }
 
+constexpr int kInitRounds = 10;
+
 // Several rounds, the two sides taking turns at going first, as for storing: a round of a few
-// milliseconds alone is at the mercy of whatever else the machine does in them.
+// milliseconds alone is at the mercy of whatever else the machine does in them. Every round reads
+// files of its own, all written before the first: as at a start, both sides find their lines in the
+// operating system's cache and in no processor's. A file the benchmark wrote just before would still
+// be in the cache of the benchmark's core, where the bare loop runs and the storage's I/O thread
+// does not.
 void FileJobStorageInitVersusGetline(benchmark::State& state) {
   const stavo::testing::TemporaryFolder folder;
   stavo::HeadlessHost host(stavo::testing::TestConfig(folder.Path()));
   std::string content;
   for (const std::string& job : Jobs(kLoadedLines)) content += job + "\n";
-  const fs::path bare = folder.Path() / "bare.txt";
-  std::ofstream(bare, std::ios::binary) << content;
+  const auto roundFolder = [&](int round) { return folder.Path() / ("round" + std::to_string(round)); };
+  for (int round = 0; round < kInitRounds; ++round) {
+    fs::create_directories(roundFolder(round) / "jobs");
+    std::ofstream(roundFolder(round) / "jobs" / "batch3.txt", std::ios::binary) << content;
+    std::ofstream(roundFolder(round) / "bare.txt", std::ios::binary) << content;
+  }
   double initSeconds = 0;
   double bareSeconds = 0;
   std::size_t read = 0;
-  bool initFirst = true;
+  int round = 0;
   for (auto _ : state) {
-    if (initFirst) initSeconds += InitSeconds(folder.Path(), content);
-    bareSeconds += BareGetlineSeconds(bare, read);
-    if (!initFirst) initSeconds += InitSeconds(folder.Path(), content);
-    initFirst = !initFirst;
+    const fs::path base = roundFolder(round);
+    const bool initFirst = round % 2 == 0;
+    if (initFirst) initSeconds += InitSeconds(base);
+    bareSeconds += BareGetlineSeconds(base / "bare.txt", read);
+    if (!initFirst) initSeconds += InitSeconds(base);
+    ++round;
   }
   benchmark::DoNotOptimize(read);
   const auto iterations = static_cast<double>(state.iterations());
@@ -175,6 +183,6 @@ void FileJobStorageInitVersusGetline(benchmark::State& state) {
   state.counters["init_ratio"] = bareSeconds > 0 ? initSeconds / bareSeconds : 0;
   state.counters["init_ratio_goal"] = 2;
 }
-BENCHMARK(FileJobStorageInitVersusGetline)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(FileJobStorageInitVersusGetline)->Unit(benchmark::kMillisecond)->Iterations(kInitRounds);
 
 }  // namespace
