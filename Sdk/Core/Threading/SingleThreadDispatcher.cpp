@@ -1,6 +1,5 @@
 #include "Sdk/Core/Threading/SingleThreadDispatcher.h"
 
-#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -42,13 +41,6 @@ void SingleThreadDispatcher::Chain::RunQueued() {
     RunGuarded<SingleThreadDispatcher>(taken.front());
     taken.pop_front();
     --queueSize;
-    if (waitingForRoom.load() > 0) {
-      // Taken and released so that a waiter is either before its check, which then sees the room, or
-      // asleep, and woken.
-      guard.lock();
-      guard.unlock();
-      roomFreed.notify_all();
-    }
   }
   guard.lock();
   threadRunning = std::thread::id();
@@ -64,15 +56,7 @@ bool SingleThreadDispatcher::Invoke(Action action, WhenFull whenFull) {
     RunGuarded<SingleThreadDispatcher>(action);
     return true;
   }
-  if (whenFull == WhenFull::WaitForRoom) {
-    // A cap below one would never make room: such a queue still takes one action at a time.
-    const std::int32_t cap = std::max(chain_->maxQueueSize, 1);
-    if (chain_->queueSize.load() >= cap) {
-      ++chain_->waitingForRoom;
-      chain_->roomFreed.wait(guard, [&] { return chain_->queueSize.load() < cap; });
-      --chain_->waitingForRoom;
-    }
-  } else if (whenFull == WhenFull::Drop && chain_->queueSize.load() >= chain_->maxQueueSize) {
+  if (whenFull == WhenFull::Drop && chain_->queueSize.load() >= chain_->maxQueueSize) {
     return false;
   }
   ++chain_->queueSize;

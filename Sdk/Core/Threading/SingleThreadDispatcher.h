@@ -1,15 +1,14 @@
 #pragma once
 // A serial executor on the thread pool: actions run one at a time, in the order they were accepted,
 // each possibly on another pool thread. At most `maxQueueSize` accepted actions wait or run at once;
-// Invoke drops more silently, while a caller that must not lose its action can wait for room or pass
-// the cap. An action invoked from an action of this dispatcher runs inline.
+// Invoke drops more silently, while a caller that must not lose its action can pass the cap. An
+// action invoked from an action of this dispatcher runs inline.
 // Accepted actions run even when the dispatcher object is released first.
 //
 // A pool work item takes every action queued when it starts and runs them in a row, so a burst of
 // actions costs a few hand-overs to the pool rather than one per action.
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -34,8 +33,6 @@ class SingleThreadDispatcher : public FactoryDispatcher {
   // What happens to an action offered while `maxQueueSize` actions are accepted.
   enum class WhenFull {
     Drop,
-    // Blocks the caller until an accepted action has run.
-    WaitForRoom,
     // Accepted beyond the cap: for the few actions that keep what the queued ones wrote consistent.
     Exceed,
   };
@@ -66,15 +63,12 @@ class SingleThreadDispatcher : public FactoryDispatcher {
     bool IsRunningOnThisThread();
 
     const std::int32_t maxQueueSize;
-    // Guards everything below but the two counters, and the wait for room.
+    // Guards everything below but the counter.
     std::mutex lock;
-    std::condition_variable roomFreed;
     std::deque<Action> queued;
     // Accepted actions not yet finished: the queued ones and those running. Raised only under the lock;
     // lowered without it as each action ends, so that the work item takes the lock once per batch.
     std::atomic<std::int32_t> queueSize = 0;
-    // Callers waiting for room: only then does an ending action take the lock to wake them.
-    std::atomic<std::int32_t> waitingForRoom = 0;
     std::thread::id threadRunning;  // none: the default id
     // The last work item: it takes whatever is queued when it starts, and starts when the one before
     // it has ended.
