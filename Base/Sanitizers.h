@@ -15,11 +15,17 @@ inline constexpr bool kThreadSanitizer = true;
 inline constexpr bool kThreadSanitizer = false;
 #endif
 
+#if defined(__SANITIZE_ADDRESS__) || SYS_SANITIZER_FEATURE(address_sanitizer)
+inline constexpr bool kAddressSanitizer = true;
+#else
+inline constexpr bool kAddressSanitizer = false;
+#endif
+
 // Address, thread or memory: the builds that are to see every allocation.
-#if defined(__SANITIZE_ADDRESS__) || SYS_SANITIZER_FEATURE(address_sanitizer) || SYS_SANITIZER_FEATURE(memory_sanitizer)
+#if SYS_SANITIZER_FEATURE(memory_sanitizer)
 inline constexpr bool kMemorySanitized = true;
 #else
-inline constexpr bool kMemorySanitized = kThreadSanitizer;
+inline constexpr bool kMemorySanitized = kAddressSanitizer || kThreadSanitizer;
 #endif
 
 }  // namespace sys

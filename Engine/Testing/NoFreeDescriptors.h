@@ -5,6 +5,8 @@
 
 #include <sys/resource.h>
 
+#include "Base/Sanitizers.h"
+
 namespace stavo::testing {
 
 class NoFreeDescriptors {
@@ -12,15 +14,7 @@ class NoFreeDescriptors {
   // False in the sanitizer build (address and undefined behaviour together): the undefined-behaviour
   // checks of dynamic types open files of their own, fail with every descriptor taken, and report
   // sound objects as foreign ones.
-  static constexpr bool Usable() {
-#if defined(__SANITIZE_ADDRESS__)
-    return false;
-#elif defined(__has_feature)
-    return !__has_feature(address_sanitizer);
-#else
-    return true;
-#endif
-  }
+  static constexpr bool Usable() { return !sys::kAddressSanitizer; }
 
   NoFreeDescriptors();
   NoFreeDescriptors(const NoFreeDescriptors&) = delete;
