@@ -50,6 +50,7 @@ BufferThreadedSqlite::~BufferThreadedSqlite() {
   }
   _sleep.RequestStop();
   if (_workerThread && _workerThread->IsAlive()) _workerThread->Join();
+  if (_endingWorker) _endingWorker->Join();
 }
 
 void BufferThreadedSqlite::Send(const Event& ev) {
@@ -62,6 +63,11 @@ void BufferThreadedSqlite::Send(const Event& ev) {
 
 void BufferThreadedSqlite::KickQueue() {
   if (_workerThread) return;
+  // The worker of a destroy that did not wait for it to end must be gone before its stop is taken back.
+  if (_endingWorker) {
+    _endingWorker->Join();
+    _endingWorker.reset();
+  }
   _sleep.Rearm();
   _requestForceCleanUp = false;
   _workerThread = Core::ThreadUtils::RunOnThread([this] { WorkerLooper(); }, std::string(WorkerThreadName));
@@ -81,18 +87,21 @@ void BufferThreadedSqlite::DestroyBuffer() {
     LogLooperDebug("Thread is being aborted due to DestroyBuffer.");
     try {
       _sleep.RequestStop();
-      if (_workerThread->Join(sys::TimeSpan::FromMilliseconds(WorkerJoinLimit.count()))) {
-        _workerThread.reset();
-      } else {
-        LogLooperWarning("The worker thread did not end in time; it ends after its current pass.");
+      if (!_workerThread->Join(sys::TimeSpan::FromMilliseconds(WorkerJoinLimit.count()))) {
+        LogLooperWarning("The worker thread did not end in time; it stores what is queued as it ends.");
+        _endingWorker = std::move(_workerThread);
       }
+      _workerThread.reset();
     } catch (const std::exception& e) {
       LogLooperError(std::string("An exception occurred while aborting and joining the Worker Thread: ") + e.what(),
                      std::current_exception());
     }
   }
-  _pendingQueue.Clear();
-  _sentStack.Clear();
+  // A worker still ending stores the queued events and deletes the uploaded rows on its way out.
+  if (!_endingWorker) {
+    _pendingQueue.Clear();
+    _sentStack.Clear();
+  }
   _readyStack.Clear();
   _inProgress = false;
 }

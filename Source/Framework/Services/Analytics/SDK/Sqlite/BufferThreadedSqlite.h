@@ -53,7 +53,8 @@ class BufferThreadedSqlite : public AbstractBuffer {
   // Starts the worker once.
   void KickQueue() override;
   // Stores the events still queued, stops the worker (waiting at most 200 ms) and forgets what is in
-  // memory; rows in the database stay for the next run. A later KickQueue starts a new worker.
+  // memory; rows in the database stay for the next run. A worker that takes longer keeps what is queued
+  // and stores it as it ends. A later KickQueue starts a new worker once the old one has ended.
   void DestroyBuffer() override;
   // Events accepted and not yet stored.
   bool HasPendingEvents() override { return _pendingQueue.Count() > 0; }
@@ -110,6 +111,8 @@ class BufferThreadedSqlite : public AbstractBuffer {
   std::unique_ptr<Core::FrameControlledTaskManager> _workerFrameControlledTaskManager;
   std::chrono::steady_clock::time_point _workerStarted;
   std::unique_ptr<sys::Thread> _workerThread;
+  // Asked to stop by a destroy that did not wait for it to end.
+  std::unique_ptr<sys::Thread> _endingWorker;
   WorkerSleep _sleep;
   std::atomic<bool> _requestForceCleanUp{false};
   std::atomic<bool> _bufferInitializationHasFailed{false};

@@ -194,13 +194,35 @@ TEST_F(BufferThreadedSqliteTest, DestroyStoresWhatIsQueuedAndAFreshWorkerTakesOv
   Core::Testing::LogCapture log;
   for (const char* name : {"x", "y", "z"}) buffer->Send(Testing::NamedEvent(name));
   buffer->DestroyBuffer();
-  EXPECT_THAT(log.Errors(), IsEmpty());
+  ASSERT_TRUE(PumpUntil([&] { return StoredIds() == std::vector<std::int64_t>{1, 2, 3}; }))
+      << "nothing queued before the shutdown is lost";
   EXPECT_FALSE(buffer->HasPendingEvents());
-  EXPECT_THAT(StoredIds(), ElementsAre(1, 2, 3)) << "nothing queued before the shutdown is lost";
+  EXPECT_THAT(log.Errors(), IsEmpty());
 
   buffer->KickQueue();
   buffer->Send(Testing::NamedEvent("after"));
   ASSERT_TRUE(PumpUntil([&] { return upload_->uploads.size() == 4; }));
+  EXPECT_THAT(upload_->Names(), ElementsAre("x", "y", "z", "after"));
+}
+
+TEST_F(BufferThreadedSqliteTest, AWorkerThatOutlastsTheDestroyStillStoresWhatWasQueued) {
+  ASSERT_TRUE(Testing::OpenStorage(DatabasePath())->Initialize());
+  // Another writer holds the database, so the worker's inserts wait longer than the destroy waits for it.
+  auto otherWriter = std::make_shared<Data::SqliteConnection>("URI=file:" + DatabasePath().string());
+  otherWriter->Open();
+  otherWriter->Execute("BEGIN IMMEDIATE");
+  auto buffer = MakeBuffer();
+  buffer->KickQueue();
+  for (const char* name : {"x", "y", "z"}) buffer->Send(Testing::NamedEvent(name));
+  buffer->DestroyBuffer();
+  otherWriter->Execute("ROLLBACK");
+  ASSERT_TRUE(PumpUntil([&] { return StoredIds() == std::vector<std::int64_t>{1, 2, 3}; }))
+      << "nothing queued before the shutdown is lost";
+  EXPECT_FALSE(buffer->HasPendingEvents());
+
+  buffer->KickQueue();
+  buffer->Send(Testing::NamedEvent("after"));
+  ASSERT_TRUE(PumpUntil([&] { return upload_->uploads.size() == 4; })) << "a fresh worker takes over";
   EXPECT_THAT(upload_->Names(), ElementsAre("x", "y", "z", "after"));
 }
 
