@@ -164,7 +164,9 @@ void RemoveLeftoverTemporaryFiles(const std::filesystem::path& file) {
 
 void SyncFileAndFolder(const std::filesystem::path& file) {
   SyncPath(file, O_RDONLY);
-  SyncPath(FolderOf(file), O_RDONLY | O_DIRECTORY);
+  SyncFolderOf(file);
 }
+
+void SyncFolderOf(const std::filesystem::path& file) { SyncPath(FolderOf(file), O_RDONLY | O_DIRECTORY); }
 
 }  // namespace stavo

@@ -25,4 +25,8 @@ void RemoveLeftoverTemporaryFiles(const std::filesystem::path& file);
 // Flushes the file and its folder entry to the device.
 void SyncFileAndFolder(const std::filesystem::path& file);
 
+// Flushes only the file's folder entry: what a rename over `file` needs when the renamed file was
+// flushed before the rename.
+void SyncFolderOf(const std::filesystem::path& file);
+
 }  // namespace stavo

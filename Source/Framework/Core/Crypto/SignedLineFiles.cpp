@@ -18,11 +18,22 @@ namespace {
 
 std::string Temporary(const std::string& path) { return path + ".tmp"; }
 
-void RenameOver(const std::string& from, const std::string& to) {
+void RenameLine(const std::string& from, const std::string& to) {
   if (std::rename(from.c_str(), to.c_str()) != 0) {
     throw std::system_error(errno, std::generic_category(), "rename " + from + " over " + to);
   }
+}
+
+// For a file that may never have reached the device, such as a copy an interrupted write left.
+void RenameOver(const std::string& from, const std::string& to) {
+  RenameLine(from, to);
   stavo::SyncFileAndFolder(to);
+}
+
+// For a copy this write flushed: the folder entry is all the device still lacks.
+void RenameFlushedOver(const std::string& from, const std::string& to) {
+  RenameLine(from, to);
+  stavo::SyncFolderOf(to);
 }
 
 }  // namespace
@@ -68,9 +79,9 @@ void SignedLineFiles::Write(const Lines& lines) {
   Before(WriteStep::WriteTemporarySignature);
   WriteLinesDurably(Temporary(signaturePath_), {signature});
   Before(WriteStep::ReplaceData);
-  RenameOver(Temporary(dataPath_), dataPath_);
+  RenameFlushedOver(Temporary(dataPath_), dataPath_);
   Before(WriteStep::ReplaceSignature);
-  RenameOver(Temporary(signaturePath_), signaturePath_);
+  RenameFlushedOver(Temporary(signaturePath_), signaturePath_);
 }
 
 std::string SignedLineFiles::MoveFinalPairAside() {

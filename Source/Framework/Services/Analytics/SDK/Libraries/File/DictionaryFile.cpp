@@ -28,11 +28,22 @@ bool Exists(const std::string& path) {
   return std::filesystem::exists(path, ignored);
 }
 
-void RenameOver(const std::string& from, const std::string& to) {
+void Rename(const std::string& from, const std::string& to) {
   if (std::rename(from.c_str(), to.c_str()) != 0) {
     throw std::system_error(errno, std::generic_category(), "rename " + from + " over " + to);
   }
+}
+
+// For a copy an interrupted write left, which may never have reached the device.
+void RenameOver(const std::string& from, const std::string& to) {
+  Rename(from, to);
   stavo::SyncFileAndFolder(to);
+}
+
+// For a copy this write flushed: the folder entry is all the device still lacks.
+void RenameFlushedOver(const std::string& from, const std::string& to) {
+  Rename(from, to);
+  stavo::SyncFolderOf(to);
 }
 
 DictionaryFile::StoreMap ParseMap(const std::string& json) {
@@ -232,8 +243,8 @@ void DictionaryFile::WriteLocked() {
     };
     writeCopy(filePath_, json);
     writeCopy(fileSignaturePath_, Signature(json));
-    RenameOver(Temporary(filePath_), filePath_);
-    RenameOver(Temporary(fileSignaturePath_), fileSignaturePath_);
+    RenameFlushedOver(Temporary(filePath_), filePath_);
+    RenameFlushedOver(Temporary(fileSignaturePath_), fileSignaturePath_);
   } catch (const std::exception&) {
     logger_.Fatal("[Analytics] Error writing to file '" + filePath_ + "'", std::current_exception());
   }
