@@ -53,7 +53,6 @@ void ComplianceServiceInternal::Initialize() {
   platformLayer_->Initialize(context);
   localization_ = factory_.CreateLocalization(serviceProvider_, platformLayer_);
   localization_->Initialize();
-  EnsureDialogManagerInitialized();
 
   rest_ = factory_.CreateRestInternal(ReadSharedSecret(), platformLayer_);
   rest_->SetDefaultUserId(serviceProvider_->User()->GetUserId());
@@ -97,9 +96,12 @@ void ComplianceServiceInternal::PreInitializeAdapters() {
                    .onAgeGateVerified = [weak] { if (auto self = weak.lock()) self->InvokeAgeGateVerified(); },
                    .onTermsResolved = [weak] { if (auto self = weak.lock()) self->TryGetQid(); },
                    .onAllResolved = [weak] { if (auto self = weak.lock()) self->DoAllResolve(); },
-                   .dialogManager = [weak] {
+                   // Made when the first adapter shows a dialog: a start that shows none needs no dialog root.
+                   .dialogManager = [weak]() -> std::shared_ptr<IDialogManager> {
                      const auto self = weak.lock();
-                     return self ? self->dialogManager_ : nullptr;
+                     if (!self) return nullptr;
+                     self->EnsureDialogManagerInitialized();
+                     return self->dialogManager_;
                    }});
   std::vector<std::string_view> switchedOff;
   if (isUKAADCDisabled_) switchedOff.push_back(Settings::KeyUKAADCDisabled);

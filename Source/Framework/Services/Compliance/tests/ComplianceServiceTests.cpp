@@ -23,6 +23,7 @@ namespace {
 using Core::ServiceLocator;
 using Settings = ComplianceServiceConsts::Context;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using ::testing::Optional;
 
 class ComplianceServiceStartTest : public ComplianceServiceTest {
@@ -60,7 +61,7 @@ TEST_F(ComplianceServiceStartTest, WithoutRegimesItResolvesWithinItsStart) {
   EXPECT_TRUE(service->WhenAllResolved([&] { ++late; }));
   EXPECT_EQ(late, 1) << "a late subscriber is served by the wait only";
 
-  EXPECT_THAT(Journal(), ElementsAre("dialog manager created", "dialog manager initialized", "dialog manager destroyed"));
+  EXPECT_THAT(Journal(), IsEmpty()) << "no adapter showed a dialog, so no dialog root was made";
   EXPECT_TRUE(ServiceLocator::Instance().HasService<ConsentManagement::ICMPService>()) << "loaded on demand";
   EXPECT_EQ(factory_->sharedSecret, kSecret);
   EXPECT_EQ(factory_->platformLayer->initializations, 1);

@@ -137,7 +137,10 @@ class NoticeAdapterTest : public ComplianceServiceTest {
     return *noticeFactory_.dialogManager->RootViewController()->ViewObject(slot)->GetComponent<TView>();
   }
   SunsetDialogView& SunsetView() { return ViewOf<SunsetDialogView>(DialogViewSlot::SunsetDialog); }
-  IDialogBase* CurrentDialog() const { return noticeFactory_.dialogManager->Current(); }
+  // None when the start showed no dialog: the service makes its dialog manager for the first one.
+  IDialogBase* CurrentDialog() const {
+    return noticeFactory_.dialogManager ? noticeFactory_.dialogManager->Current() : nullptr;
+  }
   static void SetClock(sys::DateTime now) { ComplianceDebugUtils::SetDateTimeProvider(std::make_shared<FixedClock>(now)); }
   void Step() { Host().RunFrames(1); }
 
