@@ -16,6 +16,8 @@ namespace Qalvi::Core::QLogger {
 namespace {
 
 constexpr std::string_view kNothing = "[^\\s\\S]";
+// The pattern of most configuration lines; it finds every name without a regular expression.
+constexpr std::string_view kEverything = ".*";
 
 }  // namespace
 
@@ -29,6 +31,7 @@ CategoryPattern::CategoryPattern() : expression_(kNothing) {
 }
 
 CategoryPattern::CategoryPattern(std::string_view expression) : expression_(expression) {
+  if (expression_ == kEverything) return;
   try {
     compiled_ = std::make_shared<const Compiled>(Compiled{std::regex(expression_, std::regex::ECMAScript)});
   } catch (const std::regex_error& error) {
@@ -37,7 +40,7 @@ CategoryPattern::CategoryPattern(std::string_view expression) : expression_(expr
 }
 
 bool CategoryPattern::Matches(std::string_view name) const {
-  return std::regex_search(name.begin(), name.end(), compiled_->regex);
+  return !compiled_ || std::regex_search(name.begin(), name.end(), compiled_->regex);
 }
 
 }  // namespace Qalvi::Core::QLogger

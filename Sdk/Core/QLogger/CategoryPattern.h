@@ -22,7 +22,8 @@ class CategoryPattern {
   struct Compiled;
 
   std::string expression_;
-  std::shared_ptr<const Compiled> compiled_;  // immutable, so copies share it
+  // Immutable, so copies share it; none for ".*", which finds every name.
+  std::shared_ptr<const Compiled> compiled_;
 };
 
 }  // namespace Qalvi::Core::QLogger

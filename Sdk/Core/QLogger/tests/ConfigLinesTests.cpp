@@ -84,6 +84,7 @@ TEST_F(ConfigLines, RouteByLevelPatternAndAppender) {
         "console"},
        "A",
        {0, 0, 0, kConsole, kConsole}},
+      {"\".*\" finds a name with a line break", {"/enable/error/.*/console"}, "A\nB", {0, 0, 0, 0, kConsole}},
       {"the inert pattern matches nothing", {"/enable/trace/[^\\s\\S]/console"}, "A", {0, 0, 0, 0, 0}},
       {"a line for listed players never applies without a player id",
        {"/enable/trace/.*/console/p1,p2"},
