@@ -96,11 +96,12 @@ void ComplianceServiceInternal::PreInitializeAdapters() {
                    .onAgeGateVerified = [weak] { if (auto self = weak.lock()) self->InvokeAgeGateVerified(); },
                    .onTermsResolved = [weak] { if (auto self = weak.lock()) self->TryGetQid(); },
                    .onAllResolved = [weak] { if (auto self = weak.lock()) self->DoAllResolve(); },
-                   // Made when the first adapter shows a dialog: a start that shows none needs no dialog root.
+                   // Made for the first adapter that shows a dialog during the start, so that a start which
+                   // shows none builds no dialog root; once all are resolved, the one a later dialog made.
                    .dialogManager = [weak]() -> std::shared_ptr<IDialogManager> {
                      const auto self = weak.lock();
                      if (!self) return nullptr;
-                     self->EnsureDialogManagerInitialized();
+                     if (!self->isAllResolved_) self->EnsureDialogManagerInitialized();
                      return self->dialogManager_;
                    }});
   std::vector<std::string_view> switchedOff;
