@@ -116,6 +116,9 @@ TEST(TaskThreadPool, TaskRunEndsWithTheWorksValueOrErrorOnASharedPoolThread) {
 
 TEST(TaskThreadPool, AForkedChildRunsTheWorkItQueuesOnTheSharedPoolOnWorkersOfItsOwn) {
   if (sys::kThreadSanitizer) GTEST_SKIP() << "ThreadSanitizer ends a child forked with threads once it starts one";
+  // The pool's other workers may still be starting, and this clang's AddressSanitizer does not take its
+  // allocator's locks across a fork: a child forked meanwhile can find them held forever.
+  if (sys::kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer's allocator may stay locked in the forked child";
   std::promise<void> started;
   sys::ThreadPool::Queue([&] { started.set_value(); });
   started.get_future().wait();
