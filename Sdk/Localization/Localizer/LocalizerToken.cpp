@@ -7,10 +7,10 @@
 
 namespace Qalvi::Content::QLocalization {
 
-LocalizerToken::LocalizerToken(std::shared_ptr<const Source> source, std::string bundle, std::string key)
+LocalizerToken::LocalizerToken(std::shared_ptr<const Source> source, const std::string& bundle, const std::string& key)
     : source_(std::move(source)),
-      bundle_(std::move(bundle)),
-      key_(std::move(key)),
+      bundle_(bundle),
+      key_(key),
       found_(source_->stringLookup->FindString(*bundle_, *key_)),
       foundGeneration_(source_->stringLookup->Generation()) {
   attributes_ = LocStringAttributes(found_ ? found_->Attributes : 0);

@@ -26,7 +26,7 @@ class LocalizerToken {
   };
 
   // A looked-up word; its attributes start as the string's own word (0 when missing).
-  LocalizerToken(std::shared_ptr<const Source> source, std::string bundle, std::string key);
+  LocalizerToken(std::shared_ptr<const Source> source, const std::string& bundle, const std::string& key);
   // A plain text, looked up nowhere.
   LocalizerToken(std::shared_ptr<const QLocalization::Locale> locale, std::optional<std::string> value);
 
