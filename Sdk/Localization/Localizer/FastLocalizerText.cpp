@@ -40,19 +40,21 @@ std::string Unpadded(std::string_view inner) {
   return whitespace.Replace(inner, "");
 }
 
-// The slot a placeholder names, -1 for none. A plain slot number, the usual content, is read as it
-// stands: digits alone, too few to overflow, parse to the same value in every culture.
-std::int32_t SlotOf(std::string_view inner, std::string& unpadded) {
+// The slot a placeholder names, -1 for none; `unpadded` then views the content without its padding,
+// kept in `trimmed` when it had any. A plain slot number, the usual content, is read as it stands:
+// digits alone, too few to overflow, parse to the same value in every culture.
+std::int32_t SlotOf(std::string_view inner, std::string_view& unpadded, std::string& trimmed) {
   constexpr std::size_t kSafeDigits = 9;
   if (!inner.empty() && inner.size() <= kSafeDigits &&
       std::ranges::all_of(inner, [](char c) { return c >= '0' && c <= '9'; })) {
-    unpadded.assign(inner);
+    unpadded = inner;
     std::int32_t slot = 0;
     for (const char c : inner) slot = slot * 10 + (c - '0');
     return slot;
   }
-  unpadded = Unpadded(inner);
-  return Core::Util::StringUtil::ParseInt(unpadded, -1);
+  trimmed = Unpadded(inner);
+  unpadded = trimmed;
+  return Core::Util::StringUtil::ParseInt(trimmed, -1);
 }
 
 std::u16string_view WordBreakOf(std::string_view localeCode) {
@@ -149,8 +151,10 @@ std::string FastLocalizer::Fill(std::string_view input, const Replacements& repl
   if (open == std::string::npos) return std::string(input);
   std::string out;
   out.reserve(length);
-  // The placeholder's content, reused from placeholder to placeholder.
-  std::string inner;
+  // The placeholder's content, and the room for it when it is trimmed, reused from placeholder to
+  // placeholder.
+  std::string_view inner;
+  std::string trimmed;
   std::size_t pos = 0;
   while (open != std::string::npos) {
     out.append(input, pos, open - pos);
@@ -158,7 +162,7 @@ std::string FastLocalizer::Fill(std::string_view input, const Replacements& repl
     if (close == std::string::npos) {
       pos = open + 1;  // a lone "{" is dropped
     } else {
-      const std::int32_t index = SlotOf(input.substr(open + 1, close - open - 1), inner);
+      const std::int32_t index = SlotOf(input.substr(open + 1, close - open - 1), inner, trimmed);
       if (index >= 0 && static_cast<std::size_t>(index) < slots.size()) {
         std::optional<std::string_view> text = slots[static_cast<std::size_t>(index)].text;
         // The slot's text goes into the result as it stands unless a contraction joins it with the

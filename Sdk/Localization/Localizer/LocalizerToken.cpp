@@ -2,13 +2,19 @@
 
 #include <span>
 
+#include "Base/Utf16.h"
+#include "Sdk/Localization/Lookup/StringVariations.h"
+
 namespace Qalvi::Content::QLocalization {
 
-LocalizerToken::LocalizerToken(std::shared_ptr<const Source> source, std::string bundle, std::string key)
+LocalizerToken::LocalizerToken(std::shared_ptr<const Source> source, const std::string& bundle, const std::string& key)
     : source_(std::move(source)),
-      bundle_(std::move(bundle)),
-      key_(std::move(key)),
-      attributes_(source_->stringLookup->GetStringAttributes(*bundle_, *key_)) {}
+      bundle_(bundle),
+      key_(key),
+      found_(source_->stringLookup->FindString(*bundle_, *key_)),
+      foundGeneration_(source_->stringLookup->Generation()) {
+  attributes_ = LocStringAttributes(found_ ? found_->Attributes : 0);
+}
 
 LocalizerToken::LocalizerToken(std::shared_ptr<const QLocalization::Locale> locale, std::optional<std::string> value)
     : locale_(std::move(locale)), value_(std::move(value)) {}
@@ -24,7 +30,11 @@ void LocalizerToken::SetCount(std::optional<double> count) {
 std::optional<std::string> LocalizerToken::LookupValue() const {
   if (!source_) return std::nullopt;
   LocStringAttributes request = attributes_;
-  return source_->stringLookup->GetBestVariation(*bundle_, *key_, false, std::span(&request, 1));
+  const IStringLookup& lookup = *source_->stringLookup;
+  // The string found when the token was made spares a second search, unless a load came between.
+  if (foundGeneration_ != lookup.Generation()) return lookup.GetBestVariation(*bundle_, *key_, false, std::span(&request, 1));
+  if (!found_) return std::nullopt;
+  return sys::ToWellFormedUtf8(lookup.StoredText(BestVariationOf(*found_, false, std::span(&request, 1))));
 }
 
 }  // namespace Qalvi::Content::QLocalization

@@ -5,6 +5,7 @@
 // each message slot it goes into demands. A token is short-lived and belongs to one thread; it keeps
 // its lookup alive, so it stays usable after the localizer that made it is gone.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,7 +26,7 @@ class LocalizerToken {
   };
 
   // A looked-up word; its attributes start as the string's own word (0 when missing).
-  LocalizerToken(std::shared_ptr<const Source> source, std::string bundle, std::string key);
+  LocalizerToken(std::shared_ptr<const Source> source, const std::string& bundle, const std::string& key);
   // A plain text, looked up nowhere.
   LocalizerToken(std::shared_ptr<const QLocalization::Locale> locale, std::optional<std::string> value);
 
@@ -57,6 +58,10 @@ class LocalizerToken {
   std::optional<std::string> key_;
   std::optional<std::string> value_;
   LocStringAttributes attributes_;
+  // The looked-up word's stored string as found when the token was made, while the lookup's
+  // generation is still `foundGeneration_`; null for a plain text or a missing string.
+  const LocString* found_ = nullptr;
+  std::uint64_t foundGeneration_ = 0;
 };
 
 }  // namespace Qalvi::Content::QLocalization

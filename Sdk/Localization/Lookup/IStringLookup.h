@@ -49,6 +49,8 @@ class IStringLookup {
   virtual std::string_view StoredText(std::int32_t offset) const = 0;
   // Reads a package from the stream into the strings held; a failure keeps them as they were.
   virtual Core::Util::Result<Core::Util::DeserializationError> Merge(std::istream* stream) = 0;
+  // Changes with every Merge: a stored string found under one generation stays valid while it lasts.
+  virtual std::uint64_t Generation() const = 0;
   // In load order.
   virtual std::vector<std::string> GetBundles() const = 0;
 };

@@ -69,6 +69,7 @@ Core::Util::Result<Core::Util::DeserializationError> InMemoryStringLookup::Merge
   using LoadResult = Core::Util::Result<Core::Util::DeserializationError>;
   // The strings found lately may move as the package grows.
   for (Found& found : recent_) found.string = nullptr;
+  ++generation_;
   DeserializeResult read = serializer_->Deserialize(stream, std::nullopt, locPackage_, ExportVariant::Basic);
   if (!read.IsSuccessful()) return LoadResult::Error(read.ErrorInfo());
   locPackage_ = read.SuccessValue();

@@ -30,6 +30,7 @@ class InMemoryStringLookup final : public IStringLookup {
   const LocString* FindString(const std::string& bundleName, const std::string& key) const override;
   std::string_view StoredText(std::int32_t offset) const override;
   Core::Util::Result<Core::Util::DeserializationError> Merge(std::istream* stream) override;
+  std::uint64_t Generation() const override { return generation_; }
   std::vector<std::string> GetBundles() const override;
 
  private:
@@ -45,6 +46,7 @@ class InMemoryStringLookup final : public IStringLookup {
   std::shared_ptr<LocPackage> locPackage_;
   mutable std::array<Found, 2> recent_;
   mutable std::size_t nextRecent_ = 0;
+  std::uint64_t generation_ = 0;
 };
 
 }  // namespace Qalvi::Content::QLocalization

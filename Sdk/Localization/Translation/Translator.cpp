@@ -66,10 +66,15 @@ Translator::LocalizerMap& Translator::EnsureMapOf(const LocaleHandle& locale) {
 
 ILocalizer* Translator::GetLocalizer(const LocaleHandle& locale, const std::string& bundleName) {
   if (bundleName.empty() || !locale) return nullptr;
+  if (lastFound_.localizer && lastFound_.locale == locale && lastFound_.bundleName == bundleName) {
+    return lastFound_.localizer;
+  }
   LocalizerMap* map = MapOf(*locale);
   if (!map) return nullptr;
   const std::shared_ptr<ILocalizer>* localizer = map->Find(bundleName);
-  return localizer ? localizer->get() : nullptr;
+  if (!localizer) return nullptr;
+  lastFound_ = {locale, bundleName, localizer->get()};
+  return localizer->get();
 }
 
 std::string Translator::T(const std::string& bundleName, const std::string& key,

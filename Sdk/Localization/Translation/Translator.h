@@ -5,6 +5,7 @@
 // a locale change. Main thread only.
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -82,6 +83,15 @@ class Translator final : public TranslatorBase {
   std::shared_ptr<const TranslatorSettings> translatorSettings_;
   // By locale equality, in first-load order.
   std::vector<std::pair<LocaleHandle, LocalizerMap>> localizers_;
+  // The localizer found last: a screen asks for the same bundle call after call, and a comparison of
+  // the name costs less than its hash. Its locale is held, so that no other locale takes its address;
+  // every reload or unload forgets it.
+  struct FoundLocalizer {
+    LocaleHandle locale;
+    std::string bundleName;
+    ILocalizer* localizer = nullptr;
+  };
+  FoundLocalizer lastFound_;
   QLocalization::LookupStringInterceptor interceptor_;
 };
 

@@ -24,6 +24,7 @@ std::string NameOf(const std::string& path) {
 
 LoadResult Translator::ReloadStrings(LocaleHandle locale, std::optional<std::string> bundleName) {
   if (!locale) locale = CurrentLocale();
+  lastFound_ = {};
   TranslatorLog::Trace("Reloading all strings for locale {0}.", locale->Code());
   if (bundleName) {
     EnsureMapOf(locale).Remove(*bundleName);
@@ -96,6 +97,7 @@ LoadResult Translator::LoadStringsFromPath(const std::string& path, const Locale
 
 void Translator::UnloadStrings(LocaleHandle locale, std::optional<std::string> bundleName) {
   if (!locale) locale = CurrentLocale();
+  lastFound_ = {};
   if (!bundleName) {
     std::erase_if(localizers_, [&](const auto& entry) { return *entry.first == *locale; });
     return;

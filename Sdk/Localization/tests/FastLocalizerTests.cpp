@@ -131,6 +131,17 @@ TEST(FastLocalizer, FilledMessagesReadIllFormedStoredBytesAsReplacementCharacter
   EXPECT_EQ(Translate(*localizer, "broken", {}), "{0} \xEF\xBF\xBD!");
 }
 
+TEST(FastLocalizer, ATokenMadeBeforeALoadReadsTheWordsOfThatLoad) {
+  const auto localizer = MainLocalizer("en_US");
+  const auto apple = localizer->CreateToken("Main", "apple", std::nullopt);
+  const auto pear = localizer->CreateToken("Main", "pear", std::nullopt);
+  std::istringstream later(
+      Testing::LocPackageBuilder().Add("Main", "apple", {.text = "quince"}).Add("Main", "pear", {.text = "pear"}).Serialize());
+  ASSERT_TRUE(localizer->LoadStringData(&later).IsSuccessful());
+  EXPECT_EQ(Translate(*localizer, "greeting", {TokenOf(apple)}), "Hello quince!");
+  EXPECT_EQ(Translate(*localizer, "greeting", {TokenOf(pear)}), "Hello pear!");
+}
+
 TEST(FastLocalizer, GivesTheStoredTextWithParameterNames) {
   const auto localizer = MainLocalizer("en_US");
   EXPECT_EQ(localizer->GetOriginalString("Main", "gave"), "{giver} gave {receiver} a gift");

@@ -169,6 +169,23 @@ TEST_F(TranslatorTest, ADamagedPackageUnloadsItsBundle) {
   EXPECT_FALSE(translator->Exists("Main")) << "a whole-locale reload drops the locale";
 }
 
+TEST_F(TranslatorTest, UnloadsAndReloadsReachTheBundleJustTranslated) {
+  const auto translator = MakeTranslator();
+  ASSERT_TRUE(translator->ReloadStrings(nullptr, std::nullopt).IsSuccessful());
+  EXPECT_EQ(translator->T("Shop", "buy", std::nullopt), "Buy");
+  translator->UnloadStrings(nullptr, "Shop");
+  EXPECT_EQ(translator->T("Shop", "buy", std::nullopt), "buy");
+  ASSERT_TRUE(translator->ReloadStrings(nullptr, "Shop").IsSuccessful());
+  EXPECT_EQ(translator->T("Shop", "buy", std::nullopt), "Buy");
+
+  WriteAsset("Localization/Shop/en_US", Testing::Bytes("01 41 00"));
+  EXPECT_FALSE(translator->ReloadStrings(nullptr, "Shop").IsSuccessful());
+  EXPECT_EQ(translator->T("Shop", "buy", std::nullopt), "buy") << "the damaged package's bundle is gone";
+  EXPECT_EQ(translator->T("Main", "greeting", Replacements{"Ann"}), "Hello Ann!");
+  translator->UnloadStrings(nullptr, std::nullopt);
+  EXPECT_EQ(translator->T("Main", "greeting", Replacements{"Ann"}), "greeting");
+}
+
 TEST_F(TranslatorTest, ACutPackageRaisesAfterItsStreamIsClosed) {
   std::weak_ptr<std::istream> opened;
   const std::string cut = Testing::MainPackage("en_US").Serialize().substr(0, 40);
