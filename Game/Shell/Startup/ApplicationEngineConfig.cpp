@@ -6,6 +6,7 @@
 #include "Game/Shell/Startup/DeploymentSettings.h"
 #include "Game/Shell/Startup/GameScenes.h"
 #include "Game/Shell/Store/StandInShelf.h"
+#include "Source/Framework/Core/Crypto/CryptoWarmUp.h"
 #ifdef PLOVIX_DEBUG_CONSOLE
 #include "Game/Scenes/DebugConsole/AdDebugMenuEntry.h"
 #include "Game/Scenes/DebugConsole/DebugConsole.h"
@@ -13,9 +14,17 @@
 #include "Sdk/Ads/DebugMenu/Scene/QADEDebugScene.h"
 #endif
 
+#include <memory>
+
 namespace Plovix::Shell {
 
 void ConfigureApplication(stavo::EngineConfig& config) {
+  // The framework's start hashes, encrypts and draws random bytes within its first milliseconds; the
+  // encryption library starts meanwhile. The warm-up is joined once the first scene is awake, or with
+  // the configuration when no engine boots from it.
+  auto cryptoWarmUp = std::make_shared<TovelGames::Framework::Core::Crypto::CryptoWarmUp>();
+  config.loadHooks.push_back(
+      {stavo::LoadHookKind::AfterSceneLoad, "CryptoWarmUp.Finish", [cryptoWarmUp] { cryptoWarmUp->Finish(); }});
   RegisterGameScenes(config.scenes);
   config.firstScene = kStartupSceneName;
   config.loadHooks.push_back(
