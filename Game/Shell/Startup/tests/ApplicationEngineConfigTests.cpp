@@ -2,29 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <iterator>
 #include <optional>
 
 #include "Engine/Host/EngineConfig.h"
 #include "Engine/Testing/TemporaryFolder.h"
 #include "Engine/Testing/TestEngineConfig.h"
+#include "Engine/Testing/ThreadsNamed.h"
 #include "Game/Shell/Startup/ApplicationEngineConfig.h"
+#include "Source/Framework/Core/Crypto/CryptoWarmUp.h"
 
 namespace Plovix::Shell {
 namespace {
 
-std::ptrdiff_t RunningThreads() {
-  return std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
-}
-
 TEST(ApplicationEngineConfig, AConfigurationDroppedBeforeItsEngineBootsLeavesNoThreadBehind) {
   const stavo::testing::TemporaryFolder folder;
-  const std::ptrdiff_t before = RunningThreads();
   std::optional<stavo::EngineConfig> config(stavo::testing::TestConfig(folder.Path()));
   ConfigureApplication(*config);
   config.reset();
-  EXPECT_EQ(RunningThreads(), before);
+  EXPECT_EQ(stavo::testing::ThreadsNamed(TovelGames::Framework::Core::Crypto::CryptoWarmUp::ThreadName), 0u);
 }
 
 }  // namespace

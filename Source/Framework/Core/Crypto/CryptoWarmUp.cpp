@@ -5,6 +5,7 @@
 #include <openssl/rand.h>
 
 #include <array>
+#include <string>
 
 namespace TovelGames::Framework::Core::Crypto {
 namespace {
@@ -23,12 +24,10 @@ void WarmUpLibrary() noexcept {
 
 }  // namespace
 
-CryptoWarmUp::CryptoWarmUp() : thread_(WarmUpLibrary) {}
+CryptoWarmUp::CryptoWarmUp() : thread_(WarmUpLibrary, std::string(ThreadName)) { thread_.Start(); }
 
 CryptoWarmUp::~CryptoWarmUp() { Finish(); }
 
-void CryptoWarmUp::Finish() {
-  if (thread_.joinable()) thread_.join();
-}
+void CryptoWarmUp::Finish() { thread_.Join(); }
 
 }  // namespace TovelGames::Framework::Core::Crypto

@@ -9,12 +9,17 @@
 // library's exit clean-up runs. A process must not fork while the warm-up runs (the child would inherit
 // the library's locks half-taken): fork before creating it, or after Finish.
 
-#include <thread>
+#include <string_view>
+
+#include "Base/Tasks/Thread.h"
 
 namespace TovelGames::Framework::Core::Crypto {
 
 class CryptoWarmUp {
  public:
+  // The warm-up thread's name, as the operating system lists it.
+  static constexpr std::string_view ThreadName = "Crypto Warm-up";
+
   CryptoWarmUp();
   CryptoWarmUp(const CryptoWarmUp&) = delete;
   CryptoWarmUp& operator=(const CryptoWarmUp&) = delete;
@@ -24,7 +29,7 @@ class CryptoWarmUp {
   void Finish();
 
  private:
-  std::thread thread_;
+  sys::Thread thread_;
 };
 
 }  // namespace TovelGames::Framework::Core::Crypto

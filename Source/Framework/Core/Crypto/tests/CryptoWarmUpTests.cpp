@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <iterator>
 #include <optional>
+#include <string>
 
+#include "Engine/Testing/ThreadsNamed.h"
 #include "Source/Framework/Core/Crypto/CryptoExtensions.h"
 #include "Source/Framework/Core/Crypto/CryptoWarmUp.h"
 #include "Source/Framework/Core/Crypto/RandomHex.h"
@@ -11,9 +11,7 @@
 namespace TovelGames::Framework::Core::Crypto {
 namespace {
 
-std::ptrdiff_t ThreadsOfThisProcess() {
-  return std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
-}
+std::size_t WarmUpThreads() { return stavo::testing::ThreadsNamed(CryptoWarmUp::ThreadName); }
 
 // The main thread's first uses may run while the warm-up does: they give what they give without it.
 TEST(CryptoWarmUp, UsesDuringTheWarmUpGiveTheSameResults) {
@@ -27,14 +25,13 @@ TEST(CryptoWarmUp, UsesDuringTheWarmUpGiveTheSameResults) {
 }
 
 TEST(CryptoWarmUp, FinishAndTheDestructorLeaveNoThreadBehind) {
-  const std::ptrdiff_t before = ThreadsOfThisProcess();
   std::optional<CryptoWarmUp> finished(std::in_place);
   finished->Finish();
-  EXPECT_EQ(ThreadsOfThisProcess(), before);
+  EXPECT_EQ(WarmUpThreads(), 0u);
   finished->Finish();
   finished.reset();
   { const CryptoWarmUp destroyedAtOnce; }
-  EXPECT_EQ(ThreadsOfThisProcess(), before);
+  EXPECT_EQ(WarmUpThreads(), 0u);
 }
 
 }  // namespace
