@@ -112,8 +112,12 @@ std::optional<std::string> FastLocalizer::Translate(const std::string& bundleNam
     }
     // The stored text is filled in place; only ill-formed bytes need a repaired copy first.
     const std::string_view stored = stringLookup_->StoredText(chosen);
-    text = sys::IsValidUtf8(stored) ? Fill(stored, values, message, key, bundleName)
-                                    : Fill(sys::ToWellFormedUtf8(stored), values, message, key, bundleName);
+    if (const MessageLayout* const layout = StoredLayoutOf(stored)) {
+      text = Fill(stored, *layout, values, message, key, bundleName);
+    } else {
+      const std::string repaired = sys::ToWellFormedUtf8(stored);
+      text = Fill(repaired, MessageLayout(repaired), values, message, key, bundleName);
+    }
   }
   if (settings_->MissingStringsReturnToken && (!text || text->empty())) return "[" + key + "]";
   return text;
