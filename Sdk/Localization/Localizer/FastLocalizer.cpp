@@ -111,11 +111,10 @@ std::optional<std::string> FastLocalizer::Translate(const std::string& bundleNam
       if (token && *token && request[i].Case()) (*token)->Attributes().Case(request[i].Case());
     }
     // The stored text is filled in place; only ill-formed bytes need a repaired copy first.
-    const std::string_view stored = stringLookup_->StoredText(chosen);
-    if (const MessageLayout* const layout = StoredLayoutOf(stored)) {
-      text = Fill(stored, *layout, values, message, key, bundleName);
+    if (const KeptLayout* const kept = StoredLayoutOf(chosen)) {
+      text = Fill(kept->text, *kept->layout, values, message, key, bundleName);
     } else {
-      const std::string repaired = sys::ToWellFormedUtf8(stored);
+      const std::string repaired = sys::ToWellFormedUtf8(stringLookup_->StoredText(chosen));
       text = Fill(repaired, MessageLayout(repaired), values, message, key, bundleName);
     }
   }

@@ -48,9 +48,18 @@ class FastLocalizer final : public ILocalizer {
   std::string Fill(std::string_view input, const MessageLayout& layout, const Replacements& replacements,
                    const LocString* message, const std::string& messageKey,
                    const std::string& messageBundleName) const;
-  // The layout of a text the lookup stores, kept for the texts filled lately; null when the text is
-  // not well-formed UTF-8 and must be repaired first.
-  const MessageLayout* StoredLayoutOf(std::string_view stored) const;
+  // A stored text filled lately, known by its offset and the lookup's generation then: a load may put
+  // another text at the same offset. Messages are filled again and again (a label every frame), and
+  // cutting them costs more than copying them.
+  struct KeptLayout {
+    std::int32_t offset = -1;
+    std::uint64_t generation = 0;
+    std::string_view text;
+    std::optional<MessageLayout> layout;
+  };
+  // The text stored at `offset` with its layout, kept for the texts filled lately; null when the text
+  // is not well-formed UTF-8 and must be repaired first.
+  const KeptLayout* StoredLayoutOf(std::int32_t offset) const;
   // The token's text for a slot that demands `slot`, its attributes merged with it; a possessive is
   // formed in `possessive`, which the text then views.
   std::optional<std::string_view> GetString(LocalizerToken& token, const std::optional<LocStringAttributes>& slot,
@@ -68,14 +77,6 @@ class FastLocalizer final : public ILocalizer {
   std::shared_ptr<const LocalizationSettings> settings_;
   // The lookup and locale again, as one owner for the tokens: a token holds one count, not two.
   std::shared_ptr<const LocalizerToken::Source> tokenSource_;
-  // A stored text filled lately, known by where it lies and the lookup's generation then: a load may
-  // put another text in the same place. Messages are filled again and again (a label every frame),
-  // and cutting them costs more than copying them.
-  struct KeptLayout {
-    std::string_view text;
-    std::uint64_t generation = 0;
-    std::optional<MessageLayout> layout;
-  };
   mutable std::array<KeptLayout, 8> keptLayouts_;
   mutable std::size_t nextKeptLayout_ = 0;
 };

@@ -80,19 +80,17 @@ std::string FastLocalizer::Substitute(std::string_view input, const Replacements
               messageKey, messageBundleName);
 }
 
-const MessageLayout* FastLocalizer::StoredLayoutOf(std::string_view stored) const {
+const FastLocalizer::KeptLayout* FastLocalizer::StoredLayoutOf(std::int32_t offset) const {
   const std::uint64_t generation = stringLookup_->Generation();
   for (const KeptLayout& kept : keptLayouts_) {
-    if (kept.layout && kept.generation == generation && kept.text.data() == stored.data() &&
-        kept.text.size() == stored.size()) {
-      return &*kept.layout;
-    }
+    if (kept.layout && kept.offset == offset && kept.generation == generation) return &kept;
   }
+  const std::string_view stored = stringLookup_->StoredText(offset);
   if (!sys::IsValidUtf8(stored)) return nullptr;
   KeptLayout& kept = keptLayouts_[nextKeptLayout_];
   nextKeptLayout_ = (nextKeptLayout_ + 1) % keptLayouts_.size();
-  kept = {stored, generation, MessageLayout(stored)};
-  return &*kept.layout;
+  kept = {offset, generation, stored, MessageLayout(stored)};
+  return &kept;
 }
 
 std::string FastLocalizer::Fill(std::string_view input, const MessageLayout& layout, const Replacements& replacements,
