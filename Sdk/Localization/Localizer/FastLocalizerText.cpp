@@ -123,8 +123,6 @@ std::string FastLocalizer::Fill(std::string_view input, const MessageLayout& lay
       }
     }
   }
-  if (!layout.HasBrace()) return std::string(input);
-
   // The slot filling a placeholder, null for none.
   const auto slotOf = [&](const MessageLayout::Piece& piece) -> const SlotText* {
     return piece.slot >= 0 && static_cast<std::size_t>(piece.slot) < slots.size()

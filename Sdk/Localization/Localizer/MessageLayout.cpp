@@ -36,7 +36,6 @@ std::int32_t SlotOf(std::string_view inner, std::string& unpadded) {
 MessageLayout::MessageLayout(std::string_view text) {
   std::size_t pos = 0;
   std::size_t open = text.find('{');
-  hasBrace_ = open != std::string_view::npos;
   while (open != std::string_view::npos) {
     Piece& piece = pieces_.emplace_back();
     piece.literal = text.substr(pos, open - pos);

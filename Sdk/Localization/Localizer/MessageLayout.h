@@ -24,14 +24,11 @@ class MessageLayout {
   explicit MessageLayout(std::string_view text);
 
   const std::vector<Piece>& Pieces() const { return pieces_; }
-  // Whether the text has a "{": without one it is filled as it stands.
-  bool HasBrace() const { return hasBrace_; }
   // The bytes the literal runs add up to.
   std::size_t LiteralLength() const { return literalLength_; }
 
  private:
   std::vector<Piece> pieces_;
-  bool hasBrace_ = false;
   std::size_t literalLength_ = 0;
 };
 
