@@ -69,7 +69,7 @@ std::optional<std::string_view> FastLocalizer::GetString(LocalizerToken& token,
   token.Attributes().Merge(slot);
   if (!token.Value()) {
     if (!token.Attributes().Plural()) token.Attributes().Plural(Plural::Singular);
-    token.Value(token.LookupValue());
+    token.LookUpValue();
   }
   if (!token.Value()) return std::nullopt;
   // The token keeps its own value: each insertion forms the possessive from it afresh.
