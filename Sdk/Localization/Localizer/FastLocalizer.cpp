@@ -118,7 +118,8 @@ std::optional<std::string> FastLocalizer::Translate(const std::string& bundleNam
       text = Fill(repaired, MessageLayout(repaired), values, message, key, bundleName);
     }
   }
-  if (settings_->MissingStringsReturnToken && (!text || text->empty())) return "[" + key + "]";
+  // One named result, returned as it is.
+  if (settings_->MissingStringsReturnToken && (!text || text->empty())) text = "[" + key + "]";
   return text;
 }
 
