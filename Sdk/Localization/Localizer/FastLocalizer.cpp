@@ -69,7 +69,7 @@ std::optional<std::string_view> FastLocalizer::GetString(LocalizerToken& token,
   token.Attributes().Merge(slot);
   if (!token.Value()) {
     if (!token.Attributes().Plural()) token.Attributes().Plural(Plural::Singular);
-    token.Value(token.LookupValue());
+    token.LookUpValue();
   }
   if (!token.Value()) return std::nullopt;
   // The token keeps its own value: each insertion forms the possessive from it afresh.
@@ -111,11 +111,15 @@ std::optional<std::string> FastLocalizer::Translate(const std::string& bundleNam
       if (token && *token && request[i].Case()) (*token)->Attributes().Case(request[i].Case());
     }
     // The stored text is filled in place; only ill-formed bytes need a repaired copy first.
-    const std::string_view stored = stringLookup_->StoredText(chosen);
-    text = sys::IsValidUtf8(stored) ? Fill(stored, values, message, key, bundleName)
-                                    : Fill(sys::ToWellFormedUtf8(stored), values, message, key, bundleName);
+    if (const KeptLayout* const kept = StoredLayoutOf(chosen)) {
+      text = Fill(kept->text, *kept->layout, values, message, key, bundleName);
+    } else {
+      const std::string repaired = sys::ToWellFormedUtf8(stringLookup_->StoredText(chosen));
+      text = Fill(repaired, MessageLayout(repaired), values, message, key, bundleName);
+    }
   }
-  if (settings_->MissingStringsReturnToken && (!text || text->empty())) return "[" + key + "]";
+  // One named result, returned as it is.
+  if (settings_->MissingStringsReturnToken && (!text || text->empty())) text = "[" + key + "]";
   return text;
 }
 

@@ -4,10 +4,15 @@
 // article that follows and capitalises a word that starts the message. It owns its lookup (shared
 // with the tokens it makes) and shares the settings with the translator.
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "Sdk/Localization/Localizer/ILocalizer.h"
 #include "Sdk/Localization/Localizer/LocalizationSettings.h"
+#include "Sdk/Localization/Localizer/MessageLayout.h"
 
 namespace Qalvi::Content::QLocalization {
 
@@ -38,9 +43,23 @@ class FastLocalizer final : public ILocalizer {
                          const std::string& messageBundleName) const;
 
  private:
-  // Substitute for the message found already (null when there is none to demand anything of a slot).
-  std::string Fill(std::string_view input, const Replacements& replacements, const LocString* message,
-                   const std::string& messageKey, const std::string& messageBundleName) const;
+  // Substitute for the message found already (null when there is none to demand anything of a slot),
+  // `input` cut as `layout`.
+  std::string Fill(std::string_view input, const MessageLayout& layout, const Replacements& replacements,
+                   const LocString* message, const std::string& messageKey,
+                   const std::string& messageBundleName) const;
+  // A stored text filled lately, known by its offset and the lookup's generation then: a load may put
+  // another text at the same offset. Messages are filled again and again (a label every frame), and
+  // cutting them costs more than copying them.
+  struct KeptLayout {
+    std::int32_t offset = -1;
+    std::uint64_t generation = 0;
+    std::string_view text;
+    std::optional<MessageLayout> layout;
+  };
+  // The text stored at `offset` with its layout, kept for the texts filled lately; null when the text
+  // is not well-formed UTF-8 and must be repaired first.
+  const KeptLayout* StoredLayoutOf(std::int32_t offset) const;
   // The token's text for a slot that demands `slot`, its attributes merged with it; a possessive is
   // formed in `possessive`, which the text then views.
   std::optional<std::string_view> GetString(LocalizerToken& token, const std::optional<LocStringAttributes>& slot,
@@ -58,6 +77,8 @@ class FastLocalizer final : public ILocalizer {
   std::shared_ptr<const LocalizationSettings> settings_;
   // The lookup and locale again, as one owner for the tokens: a token holds one count, not two.
   std::shared_ptr<const LocalizerToken::Source> tokenSource_;
+  mutable std::array<KeptLayout, 8> keptLayouts_;
+  mutable std::size_t nextKeptLayout_ = 0;
 };
 
 }  // namespace Qalvi::Content::QLocalization

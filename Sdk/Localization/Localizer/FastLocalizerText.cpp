@@ -6,8 +6,6 @@
 #include <string_view>
 
 #include "Base/Utf16.h"
-#include "Engine/Text/Regex.h"
-#include "Sdk/Core/Conversion/StringUtil.h"
 #include "Sdk/Core/QLogger/Log.h"
 #include "Sdk/Localization/Localizer/FastLocalizer.h"
 #include "Sdk/Localization/Lookup/StringVariations.h"
@@ -18,8 +16,6 @@ namespace {
 
 using FastLocalizerLog = Core::QLogger::Log<FastLocalizer>;
 
-constexpr std::string_view kOpenBrace = "{";
-constexpr std::string_view kCloseBrace = "}";
 constexpr char16_t kSpace = u' ';
 constexpr std::size_t kFilledSlotsOnStack = 4;
 
@@ -34,42 +30,11 @@ constexpr std::array<std::pair<std::string_view, std::u16string_view>, 5> _wordB
     {"zh_CN", kZeroWidthSpace},
 }};
 
-// The text between braces without the white space around it.
-std::string Unpadded(std::string_view inner) {
-  static const stavo::Regex whitespace("^\\s+|\\s+$");
-  return whitespace.Replace(inner, "");
-}
-
-// The slot a placeholder names, -1 for none; `unpadded` then views the content without its padding,
-// kept in `trimmed` when it had any. A plain slot number, the usual content, is read as it stands:
-// digits alone, too few to overflow, parse to the same value in every culture.
-std::int32_t SlotOf(std::string_view inner, std::string_view& unpadded, std::string& trimmed) {
-  constexpr std::size_t kSafeDigits = 9;
-  if (!inner.empty() && inner.size() <= kSafeDigits &&
-      std::ranges::all_of(inner, [](char c) { return c >= '0' && c <= '9'; })) {
-    unpadded = inner;
-    std::int32_t slot = 0;
-    for (const char c : inner) slot = slot * 10 + (c - '0');
-    return slot;
-  }
-  trimmed = Unpadded(inner);
-  unpadded = trimmed;
-  return Core::Util::StringUtil::ParseInt(trimmed, -1);
-}
-
 std::u16string_view WordBreakOf(std::string_view localeCode) {
   for (const auto& [code, wordBreak] : _wordBreakCharMap) {
     if (code == localeCode) return wordBreak;
   }
   return u" ";
-}
-
-// Messages are short: a plain scan finds a brace sooner than a library search is set up.
-std::size_t FindBrace(std::string_view text, std::string_view brace, std::size_t from) {
-  for (std::size_t at = from; at < text.size(); ++at) {
-    if (text[at] == brace[0]) return at;
-  }
-  return std::string_view::npos;
 }
 
 // Whether the text counts at least two UTF-16 units; an ASCII start tells without decoding.
@@ -111,12 +76,26 @@ std::string FastLocalizer::Contract(std::string& out, std::optional<std::string_
 std::string FastLocalizer::Substitute(std::string_view input, const Replacements* replacements,
                                       const std::string& messageKey, const std::string& messageBundleName) const {
   if (!replacements || replacements->empty()) return std::string(input);
-  return Fill(input, *replacements, stringLookup_->FindString(messageBundleName, messageKey), messageKey,
-              messageBundleName);
+  return Fill(input, MessageLayout(input), *replacements, stringLookup_->FindString(messageBundleName, messageKey),
+              messageKey, messageBundleName);
 }
 
-std::string FastLocalizer::Fill(std::string_view input, const Replacements& replacements, const LocString* message,
-                                const std::string& messageKey, const std::string& messageBundleName) const {
+const FastLocalizer::KeptLayout* FastLocalizer::StoredLayoutOf(std::int32_t offset) const {
+  const std::uint64_t generation = stringLookup_->Generation();
+  for (const KeptLayout& kept : keptLayouts_) {
+    if (kept.layout && kept.offset == offset && kept.generation == generation) return &kept;
+  }
+  const std::string_view stored = stringLookup_->StoredText(offset);
+  if (!sys::IsValidUtf8(stored)) return nullptr;
+  KeptLayout& kept = keptLayouts_[nextKeptLayout_];
+  nextKeptLayout_ = (nextKeptLayout_ + 1) % keptLayouts_.size();
+  kept = {offset, generation, stored, MessageLayout(stored)};
+  return &kept;
+}
+
+std::string FastLocalizer::Fill(std::string_view input, const MessageLayout& layout, const Replacements& replacements,
+                                const LocString* message, const std::string& messageKey,
+                                const std::string& messageBundleName) const {
   // Each slot's text, viewed where it lives (a token's value, a text replacement) or kept in its
   // `made` string. A message has few slots: they stay on the stack unless there are more.
   struct SlotText {
@@ -127,7 +106,6 @@ std::string FastLocalizer::Fill(std::string_view input, const Replacements& repl
   std::vector<SlotText> slotsOnHeap(replacements.size() > kFilledSlotsOnStack ? replacements.size() : 0);
   const std::span<SlotText> slots =
       slotsOnHeap.empty() ? std::span(slotsOnStack).first(replacements.size()) : std::span(slotsOnHeap);
-  std::size_t length = input.size();
   for (std::size_t i = 0; i < replacements.size(); ++i) {
     const sys::Object& value = replacements[i];
     SlotText& slot = slots[i];
@@ -144,47 +122,45 @@ std::string FastLocalizer::Fill(std::string_view input, const Replacements& repl
                         args);
       }
     }
-    length += slot.text ? slot.text->size() : 0;
   }
-
-  std::size_t open = FindBrace(input, kOpenBrace, 0);
-  if (open == std::string::npos) return std::string(input);
+  // The slot filling a placeholder, null for none.
+  const auto slotOf = [&](const MessageLayout::Piece& piece) -> const SlotText* {
+    return piece.slot >= 0 && static_cast<std::size_t>(piece.slot) < slots.size()
+               ? &slots[static_cast<std::size_t>(piece.slot)]
+               : nullptr;
+  };
+  std::size_t length = layout.LiteralLength();
+  for (const MessageLayout::Piece& piece : layout.Pieces()) {
+    if (!piece.isPlaceholder) continue;
+    const SlotText* slot = slotOf(piece);
+    length += slot ? (slot->text ? slot->text->size() : 0) : piece.unpadded.size() + 2;
+  }
   std::string out;
   out.reserve(length);
-  // The placeholder's content, and the room for it when it is trimmed, reused from placeholder to
-  // placeholder.
-  std::string_view inner;
-  std::string trimmed;
-  std::size_t pos = 0;
-  while (open != std::string::npos) {
-    out.append(input, pos, open - pos);
-    const std::size_t close = FindBrace(input, kCloseBrace, open);
-    if (close == std::string::npos) {
-      pos = open + 1;  // a lone "{" is dropped
-    } else {
-      const std::int32_t index = SlotOf(input.substr(open + 1, close - open - 1), inner, trimmed);
-      if (index >= 0 && static_cast<std::size_t>(index) < slots.size()) {
-        std::optional<std::string_view> text = slots[static_cast<std::size_t>(index)].text;
-        // The slot's text goes into the result as it stands unless a contraction joins it with the
-        // word before.
-        std::string contracted;
-        if (locale_->Conjugator() && !out.empty()) {
-          contracted = Contract(out, text);
-          text = contracted;
-        }
-        if (open == 0 && text && HasTwoUnits(*text)) {
-          AppendCapitalised(out, *text, locale_->Culture());
-        } else if (text) {
-          out += *text;
-        }
-      } else {
-        out.append(kOpenBrace).append(inner).append(kCloseBrace);
-      }
-      pos = close + 1;
+  for (const MessageLayout::Piece& piece : layout.Pieces()) {
+    out.append(piece.literal);
+    if (!piece.isPlaceholder) continue;
+    const SlotText* slot = slotOf(piece);
+    if (!slot) {
+      out.append("{").append(piece.unpadded).append("}");
+      continue;
     }
-    open = FindBrace(input, kOpenBrace, pos);
+    std::optional<std::string_view> text = slot->text;
+    // The slot's text goes into the result as it stands unless a contraction joins it with the word
+    // before.
+    std::string contracted;
+    if (locale_->Conjugator() && !out.empty()) {
+      contracted = Contract(out, text);
+      text = contracted;
+    }
+    // Only a placeholder that starts the text has nothing before it.
+    const bool startsText = &piece == &layout.Pieces().front() && piece.literal.empty();
+    if (startsText && text && HasTwoUnits(*text)) {
+      AppendCapitalised(out, *text, locale_->Culture());
+    } else if (text) {
+      out += *text;
+    }
   }
-  if (pos < input.size()) out.append(input, pos);
   return out;
 }
 

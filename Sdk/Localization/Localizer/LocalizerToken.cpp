@@ -27,14 +27,27 @@ void LocalizerToken::SetCount(std::optional<double> count) {
   SetCountDecimal(count ? std::optional<sys::Decimal>(sys::Decimal::FromDouble(*count)) : std::nullopt);
 }
 
-std::optional<std::string> LocalizerToken::LookupValue() const {
-  if (!source_) return std::nullopt;
+void LocalizerToken::LookUpValue() {
+  if (!source_) {
+    value_.reset();
+    return;
+  }
   LocStringAttributes request = attributes_;
   const IStringLookup& lookup = *source_->stringLookup;
   // The string found when the token was made spares a second search, unless a load came between.
-  if (foundGeneration_ != lookup.Generation()) return lookup.GetBestVariation(*bundle_, *key_, false, std::span(&request, 1));
-  if (!found_) return std::nullopt;
-  return sys::ToWellFormedUtf8(lookup.StoredText(BestVariationOf(*found_, false, std::span(&request, 1))));
+  if (foundGeneration_ != lookup.Generation()) {
+    value_ = lookup.GetBestVariation(*bundle_, *key_, false, std::span(&request, 1));
+  } else if (!found_) {
+    value_.reset();
+  } else {
+    // Made where it is kept: the usual well-formed text is copied once.
+    const std::string_view stored = lookup.StoredText(BestVariationOf(*found_, false, std::span(&request, 1)));
+    if (sys::IsValidUtf8(stored)) {
+      value_.emplace(stored);
+    } else {
+      value_.emplace(sys::ToWellFormedUtf8(stored));
+    }
+  }
 }
 
 }  // namespace Qalvi::Content::QLocalization

@@ -44,9 +44,9 @@ class LocalizerToken {
   // As SetCountDecimal, the count converted to an exact decimal first.
   void SetCount(std::optional<double> count);
 
-  // The word's variation that best fits the token's attributes; none for a plain text or a missing
-  // string.
-  std::optional<std::string> LookupValue() const;
+  // Sets the value to the word's variation that best fits the token's attributes; none for a plain
+  // text or a missing string.
+  void LookUpValue();
   bool IsSingular() const { return attributes_.Plural() == Plural::Singular; }
   const std::optional<std::string>& ToString() const { return value_; }
 

@@ -142,6 +142,66 @@ TEST(FastLocalizer, ATokenMadeBeforeALoadReadsTheWordsOfThatLoad) {
   EXPECT_EQ(Translate(*localizer, "greeting", {TokenOf(pear)}), "Hello pear!");
 }
 
+// The strings of the package loaded last alone: a load puts its texts at the offsets the texts of the
+// one before had.
+class LastPackageLookup final : public IStringLookup {
+ public:
+  LocStringAttributes GetStringAttributes(const std::string& bundle, const std::string& key) const override {
+    return strings_->GetStringAttributes(bundle, key);
+  }
+  std::optional<LocStringAttributes> GetReplacementAttributes(const std::string& bundle, const std::string& key,
+                                                              std::int32_t index) const override {
+    return strings_->GetReplacementAttributes(bundle, key, index);
+  }
+  bool Exists(const std::string& bundle, const std::string& key) const override { return strings_->Exists(bundle, key); }
+  std::optional<std::string> GetString(const std::string& bundle, const std::string& key) const override {
+    return strings_->GetString(bundle, key);
+  }
+  std::optional<sys::OrderedMap<std::string, std::int32_t>> GetNamedReplacements(const std::string& bundle,
+                                                                                const std::string& key) const override {
+    return strings_->GetNamedReplacements(bundle, key);
+  }
+  std::optional<std::string> GetBestVariation(const std::string& bundle, const std::string& key, bool ignoreCase,
+                                              std::optional<std::span<LocStringAttributes>> attributes) const override {
+    return strings_->GetBestVariation(bundle, key, ignoreCase, attributes);
+  }
+  const LocString* FindString(const std::string& bundle, const std::string& key) const override {
+    return strings_->FindString(bundle, key);
+  }
+  std::string_view StoredText(std::int32_t offset) const override { return strings_->StoredText(offset); }
+  Core::Util::Result<Core::Util::DeserializationError> Merge(std::istream* stream) override {
+    ++generation_;
+    auto loaded = std::make_unique<InMemoryStringLookup>(std::make_shared<StringBinarySerializer>());
+    auto result = loaded->Merge(stream);
+    if (result.IsSuccessful()) strings_ = std::move(loaded);
+    return result;
+  }
+  std::uint64_t Generation() const override { return generation_; }
+  std::vector<std::string> GetBundles() const override { return strings_->GetBundles(); }
+
+ private:
+  std::unique_ptr<InMemoryStringLookup> strings_ =
+      std::make_unique<InMemoryStringLookup>(std::make_shared<StringBinarySerializer>());
+  std::uint64_t generation_ = 0;
+};
+
+TEST(FastLocalizer, AMessageFilledBeforeALoadIsFilledByItsNewPlaceholdersAfterIt) {
+  const auto lookup = std::make_shared<LastPackageLookup>();
+  FastLocalizer localizer(lookup, std::make_shared<const Locale>("en_US"), std::make_shared<LocalizationSettings>());
+  const std::string texts[] = {"{0} then {1}.", "{1} then {0}!", "{0} then {0}?", "{ 1} then {x}", "{0} then { 1"};
+  const std::string expected[] = {"Ann then bob.", "Bob then ann!", "Ann then ann?", "Bob then {x}", "Ann then  1"};
+  for (std::size_t i = 0; i < std::size(texts); ++i) {
+    std::istringstream package(Testing::LocPackageBuilder().Add("Main", "pair", {.text = texts[i]}).Serialize());
+    ASSERT_TRUE(localizer.LoadStringData(&package).IsSuccessful());
+    EXPECT_EQ(Translate(localizer, "pair", {"ann", "bob"}), expected[i]) << texts[i];
+    EXPECT_EQ(Translate(localizer, "pair", {"ann", "bob"}), expected[i]) << texts[i];
+  }
+  // A failed load changes no text; the message fills as before.
+  std::istringstream broken(Testing::Bytes("02 00 00"));
+  ASSERT_FALSE(localizer.LoadStringData(&broken).IsSuccessful());
+  EXPECT_EQ(Translate(localizer, "pair", {"ann", "bob"}), expected[std::size(texts) - 1]);
+}
+
 TEST(FastLocalizer, GivesTheStoredTextWithParameterNames) {
   const auto localizer = MainLocalizer("en_US");
   EXPECT_EQ(localizer->GetOriginalString("Main", "gave"), "{giver} gave {receiver} a gift");
