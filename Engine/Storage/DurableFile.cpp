@@ -88,6 +88,12 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
   return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
+void SyncFolderOf(const std::filesystem::path& file) { SyncPath(FolderOf(file), O_RDONLY | O_DIRECTORY); }
+
+void Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) ThrowErrno(errno, "rename " + from.string() + " over " + to.string());
+}
+
 // ".<name>." followed by the six characters mkostemp fills in.
 std::string TemporaryPrefix(const std::filesystem::path& file) {
   // Appended piece by piece: g++ 12 warns falsely about "." + string at -O3.
@@ -167,6 +173,14 @@ void SyncFileAndFolder(const std::filesystem::path& file) {
   SyncFolderOf(file);
 }
 
-void SyncFolderOf(const std::filesystem::path& file) { SyncPath(FolderOf(file), O_RDONLY | O_DIRECTORY); }
+void RenameDurably(const std::filesystem::path& from, const std::filesystem::path& to) {
+  Rename(from, to);
+  SyncFileAndFolder(to);
+}
+
+void RenameFlushedDurably(const std::filesystem::path& from, const std::filesystem::path& to) {
+  Rename(from, to);
+  SyncFolderOf(to);
+}
 
 }  // namespace stavo

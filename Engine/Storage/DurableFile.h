@@ -25,8 +25,10 @@ void RemoveLeftoverTemporaryFiles(const std::filesystem::path& file);
 // Flushes the file and its folder entry to the device.
 void SyncFileAndFolder(const std::filesystem::path& file);
 
-// Flushes only the file's folder entry: what a rename over `file` needs when the renamed file was
-// flushed before the rename.
-void SyncFolderOf(const std::filesystem::path& file);
+// Renames `from` over `to`, then flushes the renamed file and its folder entry to the device, so the
+// rename outlasts a power loss.
+void RenameDurably(const std::filesystem::path& from, const std::filesystem::path& to);
+// The same for a file the caller flushed before the rename: the folder entry is all the device lacks.
+void RenameFlushedDurably(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace stavo

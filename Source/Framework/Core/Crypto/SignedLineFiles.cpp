@@ -2,9 +2,7 @@
 
 #include <fcntl.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "Engine/Storage/AsideCopies.h"
@@ -17,24 +15,6 @@ namespace TovelGames::Framework::Core::Crypto {
 namespace {
 
 std::string Temporary(const std::string& path) { return path + ".tmp"; }
-
-void RenameLine(const std::string& from, const std::string& to) {
-  if (std::rename(from.c_str(), to.c_str()) != 0) {
-    throw std::system_error(errno, std::generic_category(), "rename " + from + " over " + to);
-  }
-}
-
-// For a file that may never have reached the device, such as a copy an interrupted write left.
-void RenameOver(const std::string& from, const std::string& to) {
-  RenameLine(from, to);
-  stavo::SyncFileAndFolder(to);
-}
-
-// For a copy this write flushed: the folder entry is all the device still lacks.
-void RenameFlushedOver(const std::string& from, const std::string& to) {
-  RenameLine(from, to);
-  stavo::SyncFolderOf(to);
-}
 
 }  // namespace
 
@@ -60,13 +40,13 @@ std::optional<SignedLineFiles::Lines> SignedLineFiles::RecoverInterruptedWrite(
     const std::function<bool(const Lines&)>& usable) {
   // Both renames pending: the ".tmp" pair holds the write.
   if (std::optional<Lines> lines = TryRead(Temporary(dataPath_), Temporary(signaturePath_), usable)) {
-    RenameOver(Temporary(dataPath_), dataPath_);
-    RenameOver(Temporary(signaturePath_), signaturePath_);
+    stavo::RenameDurably(Temporary(dataPath_), dataPath_);
+    stavo::RenameDurably(Temporary(signaturePath_), signaturePath_);
     return lines;
   }
   // Stopped between the renames: the new data file goes with the signature ".tmp" file.
   if (std::optional<Lines> lines = TryRead(dataPath_, Temporary(signaturePath_), usable)) {
-    RenameOver(Temporary(signaturePath_), signaturePath_);
+    stavo::RenameDurably(Temporary(signaturePath_), signaturePath_);
     return lines;
   }
   return std::nullopt;
@@ -79,9 +59,9 @@ void SignedLineFiles::Write(const Lines& lines) {
   Before(WriteStep::WriteTemporarySignature);
   WriteLinesDurably(Temporary(signaturePath_), {signature});
   Before(WriteStep::ReplaceData);
-  RenameFlushedOver(Temporary(dataPath_), dataPath_);
+  stavo::RenameFlushedDurably(Temporary(dataPath_), dataPath_);
   Before(WriteStep::ReplaceSignature);
-  RenameFlushedOver(Temporary(signaturePath_), signaturePath_);
+  stavo::RenameFlushedDurably(Temporary(signaturePath_), signaturePath_);
 }
 
 std::string SignedLineFiles::MoveFinalPairAside() {
@@ -90,8 +70,8 @@ std::string SignedLineFiles::MoveFinalPairAside() {
   const bool hasSignature = std::filesystem::exists(signaturePath_, error);
   if (!hasData && !hasSignature) return {};
   const std::string suffix = stavo::FreeAsideSuffix({dataPath_, signaturePath_});
-  if (hasData) RenameOver(dataPath_, dataPath_ + suffix);
-  if (hasSignature) RenameOver(signaturePath_, signaturePath_ + suffix);
+  if (hasData) stavo::RenameDurably(dataPath_, dataPath_ + suffix);
+  if (hasSignature) stavo::RenameDurably(signaturePath_, signaturePath_ + suffix);
   return suffix;
 }
 

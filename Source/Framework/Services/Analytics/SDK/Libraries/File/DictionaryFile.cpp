@@ -2,10 +2,8 @@
 
 #include <fcntl.h>
 
-#include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -26,24 +24,6 @@ std::string Temporary(const std::string& path) { return path + ".tmp"; }
 bool Exists(const std::string& path) {
   std::error_code ignored;
   return std::filesystem::exists(path, ignored);
-}
-
-void Rename(const std::string& from, const std::string& to) {
-  if (std::rename(from.c_str(), to.c_str()) != 0) {
-    throw std::system_error(errno, std::generic_category(), "rename " + from + " over " + to);
-  }
-}
-
-// For a copy an interrupted write left, which may never have reached the device.
-void RenameOver(const std::string& from, const std::string& to) {
-  Rename(from, to);
-  stavo::SyncFileAndFolder(to);
-}
-
-// For a copy this write flushed: the folder entry is all the device still lacks.
-void RenameFlushedOver(const std::string& from, const std::string& to) {
-  Rename(from, to);
-  stavo::SyncFolderOf(to);
 }
 
 DictionaryFile::StoreMap ParseMap(const std::string& json) {
@@ -218,14 +198,14 @@ std::optional<DictionaryFile::StoreMap> DictionaryFile::RecoverInterruptedWrite(
   };
   // Both renames pending: the copies hold the write.
   if (std::optional<StoreMap> map = tryRead(dataCopy, signatureCopy)) {
-    RenameOver(dataCopy, filePath_);
-    RenameOver(signatureCopy, fileSignaturePath_);
+    stavo::RenameDurably(dataCopy, filePath_);
+    stavo::RenameDurably(signatureCopy, fileSignaturePath_);
     logger_.Warn("[Analytics] Completed an interrupted write of '" + filePath_ + "'.");
     return map;
   }
   // Stopped between the renames: the new data file goes with the signature copy.
   if (std::optional<StoreMap> map = tryRead(filePath_, signatureCopy)) {
-    RenameOver(signatureCopy, fileSignaturePath_);
+    stavo::RenameDurably(signatureCopy, fileSignaturePath_);
     logger_.Warn("[Analytics] Completed an interrupted write of '" + filePath_ + "'.");
     return map;
   }
@@ -243,8 +223,8 @@ void DictionaryFile::WriteLocked() {
     };
     writeCopy(filePath_, json);
     writeCopy(fileSignaturePath_, Signature(json));
-    RenameFlushedOver(Temporary(filePath_), filePath_);
-    RenameFlushedOver(Temporary(fileSignaturePath_), fileSignaturePath_);
+    stavo::RenameFlushedDurably(Temporary(filePath_), filePath_);
+    stavo::RenameFlushedDurably(Temporary(fileSignaturePath_), fileSignaturePath_);
   } catch (const std::exception&) {
     logger_.Fatal("[Analytics] Error writing to file '" + filePath_ + "'", std::current_exception());
   }
