@@ -15,6 +15,7 @@
 #include "Sdk/Core/Net/WebClientNoOp.h"
 #include "Sdk/Core/Net/WebRequestManual.h"
 #include "Sdk/Core/Threading/ImmediateThreadDispatcher.h"
+#include "Sdk/Core/Threading/ManualThreadDispatcher.h"
 
 namespace Qalvi::Core::Net {
 namespace {
@@ -40,10 +41,11 @@ class ManualClient final : public WebClientBase {
 
 class QueuedWebClientTest : public stavo::testing::EngineTest {
  protected:
-  std::shared_ptr<QueuedWebClient> Queue(sys::TimeSpan wait) {
+  std::shared_ptr<QueuedWebClient> Queue(sys::TimeSpan wait,
+                                         std::shared_ptr<Threading::ThreadDispatcherBase> dispatcher = nullptr) {
     return std::make_shared<QueuedWebClient>(
         wrapped_, status_, std::make_shared<const NetSettings>(NetSettings::Builder().WebQueueWaitForInternetTimeoutTimeSpan(wait).Build()),
-        dispatcher_);
+        dispatcher ? std::move(dispatcher) : dispatcher_);
   }
 
   std::shared_ptr<ManualClient> wrapped_ = std::make_shared<ManualClient>();
@@ -115,8 +117,10 @@ bool HoldsWithin(const std::function<bool()>& done, std::chrono::milliseconds gu
 
 TEST_F(QueuedWebClientTest, OfflineTheQueueWaitsForTheNetworkThenPurgesWhatItHolds) {
   EXPECT_EQ(NetSettings::Builder().Build().WebQueueWaitForInternetTimeoutTimeSpan(), sys::TimeSpan::FromSeconds(5));
-  // The default wait, shortened: the timer is the process's clock.
-  const auto queue = Queue(sys::TimeSpan::FromMilliseconds(40));
+  // The default wait, shortened: the timer is the process's clock. Its end is handed to this thread,
+  // so that the purge is over before the test touches the purged request again.
+  const auto mainThread = std::make_shared<Threading::ManualThreadDispatcher>(true);
+  const auto queue = Queue(sys::TimeSpan::FromMilliseconds(40), mainThread);
   std::atomic<int> purgedItems = 0;
   queue->QueueDelayedRequest([&](bool failure) { purgedItems += failure ? 1 : 0; });
   const auto request = queue->CreateRequest(WebMethod::Get, "http://127.0.0.1/", std::nullopt);
@@ -124,7 +128,10 @@ TEST_F(QueuedWebClientTest, OfflineTheQueueWaitsForTheNetworkThenPurgesWhatItHol
   EXPECT_FALSE(task.IsCompleted()) << "held while the queue waits";
   EXPECT_EQ(purgedItems, 0);
 
-  ASSERT_TRUE(HoldsWithin([&] { return task.IsCompleted(); }));
+  ASSERT_TRUE(HoldsWithin([&] {
+    mainThread->ProcessQueue();
+    return task.IsCompleted();
+  }));
   EXPECT_EQ(purgedItems, 1);
   EXPECT_TRUE(task.Result().ErrorInfo()->Message().starts_with("Purging all web requests: No Internet connection after "))
       << task.Result().ErrorInfo()->Message();
