@@ -89,8 +89,14 @@ class BufferThreadedSqliteTest : public stavo::testing::EngineTest {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
+  // None until the worker has made the events table, which it does once it opens the database.
   std::vector<std::int64_t> StoredIds() const {
     std::vector<std::int64_t> ids;
+    auto connection = std::make_shared<Data::SqliteConnection>("URI=file:" + DatabasePath().string());
+    connection->Open();
+    if (connection->QueryText("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'tevent'") != "1") {
+      return ids;
+    }
     for (const auto& row : Testing::StoredRows(DatabasePath())) ids.push_back(row.id);
     return ids;
   }
