@@ -74,7 +74,7 @@ class OrderedMap {
     Entry& added = entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<Key>(key)),
                                          std::forward_as_tuple());
     const std::uint32_t tag = Tag(added.first);
-    __builtin_prefetch(&slots_[HomeOf(tag)]);
+    __builtin_prefetch(&slots_[HomeOf(tag, slots_.size())]);
     try {
       fill(added.second);
     } catch (...) {
@@ -105,15 +105,14 @@ class OrderedMap {
   bool Remove(const K& key) {
     const Place place = Probe(key, Tag(key));
     if (!place.found) return false;
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(place.position));
-    // The entries after it moved up, and a free slot inside a probe run would cut the run: the index
-    // is made anew from the tags it holds.
+    // The entries after it move up, and a free slot inside a probe run would cut the run: the index
+    // is made anew from the tags it holds, before anything changes.
     const std::uint32_t removed = place.position + 1;
-    for (Slot& slot : slots_) {
-      if (slot.position == removed) slot = Slot{};
-      if (slot.position > removed) --slot.position;
-    }
-    Rehash(slots_.size());
+    std::vector<Slot> index = Reindexed(slots_.size(), [removed](std::uint32_t position) {
+      return position > removed ? position - 1 : position == removed ? 0 : position;
+    });
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(place.position));
+    slots_ = std::move(index);
     return true;
   }
 
@@ -169,15 +168,16 @@ class OrderedMap {
   std::uint32_t Tag(const K& key) const {
     return static_cast<std::uint32_t>((static_cast<std::uint64_t>(hash_(key)) * 0x9E3779B97F4A7C15ull) >> 32);
   }
-  std::size_t HomeOf(std::uint32_t tag) const {
-    return static_cast<std::size_t>(tag) >> (32 - std::countr_zero(slots_.size()));
+  // The top bits of the tag, as many as number the slots.
+  static std::size_t HomeOf(std::uint32_t tag, std::size_t slotCount) {
+    return static_cast<std::size_t>(tag) >> (32 - std::countr_zero(slotCount));
   }
 
   // Reads the index only: Find and the writers that meet a present key leave it as it is.
   Place Probe(const K& key, std::uint32_t tag) const {
     if (slots_.empty()) return {};
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t at = HomeOf(tag);; at = (at + 1) & mask) {
+    for (std::size_t at = HomeOf(tag, slots_.size());; at = (at + 1) & mask) {
       const Slot& slot = slots_[at];
       if (slot.position == 0) return {0, static_cast<std::uint32_t>(at), tag, false};
       if (slot.tag == tag && entries_[slot.position - 1].first == key) {
@@ -213,18 +213,25 @@ class OrderedMap {
   }
 
   void Rehash(std::size_t slotCount) {
-    std::vector<Slot> old = std::move(slots_);
-    slots_.assign(slotCount, Slot{});
-    if (slotCount == 0) return;
+    slots_ = Reindexed(slotCount, [](std::uint32_t position) { return position; });
+  }
+
+  // An index of `slotCount` slots for the entries the index names, each at the position (plus one)
+  // that `moved` gives for its present one, 0 dropping it. It is made aside, so that a failed
+  // allocation leaves the map as it was.
+  template <class Moved>
+  std::vector<Slot> Reindexed(std::size_t slotCount, Moved&& moved) const {
+    std::vector<Slot> index(slotCount);
+    if (slotCount == 0) return index;
     const std::size_t mask = slotCount - 1;
-    const auto place = [&](std::uint32_t tag, std::size_t position) {
-      std::size_t at = HomeOf(tag);
-      while (slots_[at].position != 0) at = (at + 1) & mask;
-      slots_[at] = {tag, static_cast<std::uint32_t>(position + 1)};
-    };
-    for (const Slot& slot : old) {
-      if (slot.position != 0) place(slot.tag, slot.position - 1);
+    for (const Slot& slot : slots_) {
+      const std::uint32_t position = slot.position == 0 ? 0 : moved(slot.position);
+      if (position == 0) continue;
+      std::size_t at = HomeOf(slot.tag, slotCount);
+      while (index[at].position != 0) at = (at + 1) & mask;
+      index[at] = {slot.tag, position};
     }
+    return index;
   }
 
   std::vector<Entry> entries_;

@@ -9,6 +9,7 @@
 
 #include "Base/Exception.h"
 #include "Base/OrderedMap.h"
+#include "FailingAllocation.h"
 
 namespace {
 
@@ -137,6 +138,38 @@ TEST(OrderedMap, AValueWhoseFillingFailsLeavesTheMapAsItWas) {
   EXPECT_FALSE(map.Contains("half"));
   map.Add("half", 3);
   EXPECT_EQ(EntriesOf(map), (Entries{{"kept", 1}, {"half", 3}}));
+}
+
+TEST(OrderedMap, AWriteThatRunsOutOfMemoryLeavesTheMapAsItWas) {
+  sys::OrderedMap<int, int> map;
+  std::vector<std::pair<int, int>> expected;
+  const auto expectTheEntriesFound = [&] {
+    ASSERT_EQ(EntriesOf(map), expected);
+    for (const auto& [key, value] : expected) {
+      ASSERT_NE(map.Find(key), nullptr) << key;
+      EXPECT_EQ(*map.Find(key), value);
+    }
+  };
+  // Each add that needs memory, for its entry or for a larger index, fails once before it is made.
+  int failedAdds = 0;
+  for (int i = 0; i < 100; ++i) {
+    if (sys::testing::RunsOutOfMemory([&] { map.Add(i << 12, i); })) {
+      ++failedAdds;
+      expectTheEntriesFound();
+      map.Add(i << 12, i);
+    }
+    expected.emplace_back(i << 12, i);
+  }
+  EXPECT_GT(failedAdds, 10);
+  expectTheEntriesFound();
+  // A removal makes its index anew.
+  for (int i = 0; i < 100; i += 3) {
+    EXPECT_TRUE(sys::testing::RunsOutOfMemory([&] { map.Remove(i << 12); }));
+    expectTheEntriesFound();
+    EXPECT_TRUE(map.Remove(i << 12));
+    std::erase(expected, std::pair{i << 12, i});
+  }
+  expectTheEntriesFound();
 }
 
 }  // namespace
