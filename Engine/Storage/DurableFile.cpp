@@ -183,4 +183,10 @@ void RenameFlushedDurably(const std::filesystem::path& from, const std::filesyst
   SyncFolderOf(to);
 }
 
+void RenameFlushedPairDurably(const Renaming& first, const Renaming& second) {
+  Rename(first.from, first.to);
+  Rename(second.from, second.to);
+  SyncFolderOf(second.to);
+}
+
 }  // namespace stavo

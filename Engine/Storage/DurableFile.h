@@ -31,4 +31,13 @@ void RenameDurably(const std::filesystem::path& from, const std::filesystem::pat
 // The same for a file the caller flushed before the rename: the folder entry is all the device lacks.
 void RenameFlushedDurably(const std::filesystem::path& from, const std::filesystem::path& to);
 
+struct Renaming {
+  std::filesystem::path from;
+  std::filesystem::path to;
+};
+// Two renames of flushed files within one folder, in this order, then one flush of the folder. The
+// renames reach the device together or not, or a power loss keeps either without the other: the
+// reader must complete whichever is missing.
+void RenameFlushedPairDurably(const Renaming& first, const Renaming& second);
+
 }  // namespace stavo

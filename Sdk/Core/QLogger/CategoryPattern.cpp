@@ -25,10 +25,9 @@ struct CategoryPattern::Compiled {
   std::regex regex;
 };
 
-CategoryPattern::CategoryPattern() : expression_(kNothing) {
-  static const auto nothing = std::make_shared<const Compiled>(Compiled{std::regex(expression_)});
-  compiled_ = nothing;
-}
+// Every logger configuration starts from this pattern before its own replaces it, at each start of the
+// program: it is answered without compiling the expression.
+CategoryPattern::CategoryPattern() : expression_(kNothing), matchesNothing_(true) {}
 
 CategoryPattern::CategoryPattern(std::string_view expression) : expression_(expression) {
   if (expression_ == kEverything) return;
@@ -40,6 +39,7 @@ CategoryPattern::CategoryPattern(std::string_view expression) : expression_(expr
 }
 
 bool CategoryPattern::Matches(std::string_view name) const {
+  if (matchesNothing_) return false;
   return !compiled_ || std::regex_search(name.begin(), name.end(), compiled_->regex);
 }
 

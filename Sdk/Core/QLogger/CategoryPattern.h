@@ -24,6 +24,7 @@ class CategoryPattern {
   std::string expression_;
   // Immutable, so copies share it; none for ".*", which finds every name.
   std::shared_ptr<const Compiled> compiled_;
+  bool matchesNothing_ = false;
 };
 
 }  // namespace Qalvi::Core::QLogger

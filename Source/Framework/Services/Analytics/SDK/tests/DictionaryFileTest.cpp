@@ -127,17 +127,29 @@ TEST_F(DictionaryFileTest, RemovingAnAbsentKeyStillRewritesBothFiles) {
   EXPECT_EQ(Open()->GetString("kept", ""), "1");
 }
 
-TEST_F(DictionaryFileTest, AWriteInterruptedBetweenItsTwoRenamesIsCompletedAtTheNextLoad) {
-  stavo::testing::TemporaryFolder newer;
-  Open()->SetString("lastSessionIndex", "1", true);
-  Testing::OpenStore(newer)->SetString("lastSessionIndex", "2", true);
-  // The data file was renamed into place; the signature copy was not yet.
-  fs::copy_file(newer / "tovel_analytics_store", Data(), fs::copy_options::overwrite_existing);
-  fs::copy_file(newer / "tovel_analytics_store.signature", folder_ / "tovel_analytics_store.signature.tmp");
+TEST_F(DictionaryFileTest, AWriteThatKeptOnlyOneOfItsTwoRenamesIsCompletedAtTheNextLoad) {
+  struct Case {
+    const char* story;
+    const char* renamed;  // the file whose new version is in place
+    const char* copied;   // the file whose new version is still its ".tmp" copy
+  };
+  // Killed between the renames, the data file's comes first; both wait for one flush of the folder, so a
+  // power loss may keep the signature's alone.
+  for (const Case& c : {Case{"killed between the renames", "tovel_analytics_store", "tovel_analytics_store.signature"},
+                        Case{"the signature's rename alone outlasted a power loss", "tovel_analytics_store.signature",
+                             "tovel_analytics_store"}}) {
+    SCOPED_TRACE(c.story);
+    const stavo::testing::TemporaryFolder older;
+    const stavo::testing::TemporaryFolder newer;
+    Testing::OpenStore(older)->SetString("lastSessionIndex", "1", true);
+    Testing::OpenStore(newer)->SetString("lastSessionIndex", "2", true);
+    fs::copy_file(newer / c.renamed, older / c.renamed, fs::copy_options::overwrite_existing);
+    fs::copy_file(newer / c.copied, older / (std::string(c.copied) + ".tmp"));
 
-  EXPECT_EQ(Open()->GetLong("lastSessionIndex", 0), 2);
-  EXPECT_FALSE(fs::exists(folder_ / "tovel_analytics_store.signature.tmp"));
-  EXPECT_EQ(Open()->GetLong("lastSessionIndex", 0), 2);
+    EXPECT_EQ(Testing::OpenStore(older)->GetLong("lastSessionIndex", 0), 2);
+    EXPECT_FALSE(fs::exists(older / (std::string(c.copied) + ".tmp")));
+    EXPECT_EQ(Testing::OpenStore(older)->GetLong("lastSessionIndex", 0), 2);
+  }
 }
 
 TEST_F(DictionaryFileTest, AFailedWriteKeepsThePreviousFilesAndTheMapInMemory) {

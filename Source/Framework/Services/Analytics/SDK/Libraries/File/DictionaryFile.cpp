@@ -188,7 +188,6 @@ std::optional<DictionaryFile::StoreMap> DictionaryFile::ReadPair(const std::stri
 std::optional<DictionaryFile::StoreMap> DictionaryFile::RecoverInterruptedWrite() {
   const std::string dataCopy = Temporary(filePath_);
   const std::string signatureCopy = Temporary(fileSignaturePath_);
-  if (!Exists(signatureCopy)) return std::nullopt;
   const auto tryRead = [this](const std::string& dataPath, const std::string& signaturePath) {
     try {
       return ReadPair(dataPath, signaturePath);
@@ -196,18 +195,30 @@ std::optional<DictionaryFile::StoreMap> DictionaryFile::RecoverInterruptedWrite(
       return std::optional<StoreMap>();  // a torn copy is what an interrupted write may leave
     }
   };
-  // Both renames pending: the copies hold the write.
-  if (std::optional<StoreMap> map = tryRead(dataCopy, signatureCopy)) {
-    stavo::RenameDurably(dataCopy, filePath_);
-    stavo::RenameDurably(signatureCopy, fileSignaturePath_);
+  const auto completed = [this](StoreMap map) {
     logger_.Warn("[Analytics] Completed an interrupted write of '" + filePath_ + "'.");
-    return map;
+    return std::optional(std::move(map));
+  };
+  if (Exists(signatureCopy)) {
+    // Both renames pending: the copies hold the write.
+    if (std::optional<StoreMap> map = tryRead(dataCopy, signatureCopy)) {
+      stavo::RenameDurably(dataCopy, filePath_);
+      stavo::RenameDurably(signatureCopy, fileSignaturePath_);
+      return completed(*std::move(map));
+    }
+    // Stopped between the renames: the new data file goes with the signature copy.
+    if (std::optional<StoreMap> map = tryRead(filePath_, signatureCopy)) {
+      stavo::RenameDurably(signatureCopy, fileSignaturePath_);
+      return completed(*std::move(map));
+    }
   }
-  // Stopped between the renames: the new data file goes with the signature copy.
-  if (std::optional<StoreMap> map = tryRead(filePath_, signatureCopy)) {
-    stavo::RenameDurably(signatureCopy, fileSignaturePath_);
-    logger_.Warn("[Analytics] Completed an interrupted write of '" + filePath_ + "'.");
-    return map;
+  // The folder is flushed once, after both renames: a power loss may have kept the signature's rename
+  // and lost the data file's, so the new signature goes with the data copy.
+  if (Exists(dataCopy)) {
+    if (std::optional<StoreMap> map = tryRead(dataCopy, fileSignaturePath_)) {
+      stavo::RenameDurably(dataCopy, filePath_);
+      return completed(*std::move(map));
+    }
   }
   return std::nullopt;
 }
@@ -223,8 +234,9 @@ void DictionaryFile::WriteLocked() {
     };
     writeCopy(filePath_, json);
     writeCopy(fileSignaturePath_, Signature(json));
-    stavo::RenameFlushedDurably(Temporary(filePath_), filePath_);
-    stavo::RenameFlushedDurably(Temporary(fileSignaturePath_), fileSignaturePath_);
+    // Both renames, then one flush of the folder: a load completes either rename that a power loss
+    // undid.
+    stavo::RenameFlushedPairDurably({Temporary(filePath_), filePath_}, {Temporary(fileSignaturePath_), fileSignaturePath_});
   } catch (const std::exception&) {
     logger_.Fatal("[Analytics] Error writing to file '" + filePath_ + "'", std::current_exception());
   }

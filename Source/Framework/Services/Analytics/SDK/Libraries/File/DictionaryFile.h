@@ -1,9 +1,9 @@
 #pragma once
 // The SDK's store: a text map kept in an encrypted one-line JSON file with an encrypted signature file
 // beside it (MD5 of salt + JSON + salt). A write puts both into ".tmp" files, flushes them and renames
-// them over the final pair, data first; a load whose final pair does not verify takes the pair an
-// interrupted write left, and anything else that does not verify starts an empty map. Nothing is
-// thrown to the caller for bad files.
+// them over the final pair, data first, with one flush of the folder after both; a load whose final
+// pair does not verify takes the pair an interrupted write or a power loss left, and anything else
+// that does not verify starts an empty map. Nothing is thrown to the caller for bad files.
 
 #include <cstdint>
 #include <mutex>
