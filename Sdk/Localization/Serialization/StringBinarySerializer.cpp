@@ -39,7 +39,7 @@ std::int32_t ReadSize(Bytes& bytes, const char* what) {
 
 // How many of `count` records to make room for: never more than the rest of the stream can hold.
 template <std::uint64_t kMinRecordBytes, class Bytes>
-std::size_t RoomFor(const Bytes& bytes, std::int32_t count) {
+[[gnu::always_inline]] inline std::size_t RoomFor(const Bytes& bytes, std::int32_t count) {
   const auto remaining = bytes.RemainingBytes();
   if (!remaining) return 0;
   return static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(count), *remaining / kMinRecordBytes));
