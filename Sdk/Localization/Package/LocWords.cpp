@@ -48,8 +48,7 @@ void LocWords::Take(LocWords& other) noexcept {
   other.capacity_ = kInPlace;
 }
 
-void LocWords::reserve(std::size_t count) {
-  if (count <= capacity_) return;
+void LocWords::Grow(std::size_t count) {
   if (count > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("Too many attribute words.");
   auto* words = new std::int32_t[count];
   std::memcpy(words, data(), size_ * sizeof(std::int32_t));

@@ -35,10 +35,13 @@ class LocWords {
   const_iterator begin() const { return data(); }
   const_iterator end() const { return data() + size_; }
 
-  // Room for `count` words without regrowing; std::length_error beyond 32-bit counts.
-  void reserve(std::size_t count);
+  // Room for `count` words without regrowing; std::length_error beyond 32-bit counts. Inline while the
+  // room is there, as it nearly always is.
+  void reserve(std::size_t count) {
+    if (count > capacity_) Grow(count);
+  }
   void push_back(std::int32_t word) {
-    if (size_ == capacity_) reserve(2 * static_cast<std::size_t>(capacity_));
+    if (size_ == capacity_) Grow(2 * static_cast<std::size_t>(capacity_));
     data()[size_++] = word;
   }
 
@@ -48,6 +51,8 @@ class LocWords {
   static constexpr std::uint32_t kInPlace = 4;
 
   bool OnHeap() const { return capacity_ > kInPlace; }
+  // Moves the words to the heap, with room for `count` of them (more than the capacity).
+  void Grow(std::size_t count);
   void Release();
   // Takes the words of `other`, which must hold none of this sequence's heap, and leaves it empty.
   void Take(LocWords& other) noexcept;

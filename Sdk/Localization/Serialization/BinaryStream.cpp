@@ -11,8 +11,6 @@ namespace Qalvi::Content::QLocalization {
 
 namespace {
 
-constexpr int kMaxLengthBytes = 5;
-
 std::streambuf& BufferOf(std::istream& stream) {
   std::streambuf* buffer = stream.rdbuf();
   if (!buffer) throw sys::ArgumentNullException("The stream has no buffer.");
@@ -38,6 +36,8 @@ BinaryReader::~BinaryReader() {
 }
 
 void BinaryReader::ThrowEndOfStream() { throw Core::Util::EndOfStreamException(); }
+void BinaryReader::ThrowLongLength() { throw sys::FormatException("The length of a text takes more than five bytes."); }
+void BinaryReader::ThrowNegativeLength() { throw sys::FormatException("The length of a text is negative."); }
 
 void BinaryReader::Refill() {
   consumedBeforeWindow_ += static_cast<std::uint64_t>(end_ - window_.data());
@@ -89,37 +89,13 @@ void BinaryReader::Append(Bytes& bytes, std::size_t count) {
   }
 }
 
+// Cursor::ReadStringView, inline in the header, appends texts that do not fit the window.
+template void BinaryReader::Append(std::string& bytes, std::size_t count);
+
 std::string BinaryReader::ReadString() {
   std::string storage;
   const std::string_view text = ReadStringView(storage);
   if (text.data() != storage.data()) storage.assign(text);
-  return storage;
-}
-
-std::string_view BinaryReader::ReadStringView(std::string& storage) {
-  std::uint64_t length = 0;
-  for (int i = 0;; ++i) {
-    if (i == kMaxLengthBytes) throw sys::FormatException("The length of a text takes more than five bytes.");
-    const std::uint8_t byte = ReadByte();
-    length |= static_cast<std::uint64_t>(byte & 0x7F) << (7 * i);
-    if ((byte & 0x80) == 0) break;
-  }
-  if (length > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
-    throw sys::FormatException("The length of a text is negative.");
-  }
-  std::string_view text;
-  if (length <= static_cast<std::uint64_t>(end_ - at_)) {
-    // Most texts are short and lie in the window already.
-    text = {reinterpret_cast<const char*>(at_), static_cast<std::size_t>(length)};
-    at_ += length;
-  } else {
-    storage.clear();
-    Append(storage, static_cast<std::size_t>(length));
-    if (storage.size() < length) throw Core::Util::EndOfStreamException();
-    text = storage;
-  }
-  if (sys::IsValidUtf8(text)) return text;
-  storage = sys::ToWellFormedUtf8(text);
   return storage;
 }
 

@@ -13,12 +13,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "Base/Utf16.h"
 
 namespace Qalvi::Content::QLocalization {
 
@@ -42,23 +45,71 @@ class BinaryReader {
   std::string ReadString();
   // As ReadString, the text only lent: it lies in the window or, when it did not fit there or was
   // ill-formed, in `storage`, and stays valid until the next read.
-  std::string_view ReadStringView(std::string& storage);
+  std::string_view ReadStringView(std::string& storage) { return Cursor(*this).ReadStringView(storage); }
 
   // The bytes left, when the stream can tell (it can seek); none otherwise.
-  std::optional<std::uint64_t> RemainingBytes() const {
-    if (!remainingAtStart_) return std::nullopt;
-    const std::uint64_t consumed = Consumed();
-    return consumed < *remainingAtStart_ ? *remainingAtStart_ - consumed : 0;
-  }
+  std::optional<std::uint64_t> RemainingBytes() const { return RemainingAfter(at_); }
+
+  // The reader's position taken out of it while a run of small records is read, so that it can stay in
+  // a register instead of being stored back after every byte; it goes back to the reader when the
+  // cursor ends, also when a read throws. While a cursor lives, only it reads. Its reads are inline so
+  // that the position never leaves the registers of the function that reads the run.
+  class Cursor {
+   public:
+    explicit Cursor(BinaryReader& reader) : reader_(reader), at_(reader.at_), end_(reader.end_) {}
+    Cursor(const Cursor&) = delete;
+    Cursor& operator=(const Cursor&) = delete;
+    ~Cursor() { reader_.at_ = at_; }
+
+    [[gnu::always_inline]] std::uint8_t ReadByte() {
+      if (at_ == end_) [[unlikely]] Lend([this] { reader_.Refill(); });
+      return *at_++;
+    }
+    // As the reader's.
+    [[gnu::always_inline]] std::string_view ReadStringView(std::string& storage);
+    std::optional<std::uint64_t> RemainingBytes() const { return reader_.RemainingAfter(at_); }
+
+   private:
+    // Hands the position to the reader for a read of its own and takes it back after, also when the
+    // read throws.
+    template <class Read>
+    [[gnu::always_inline]] void Lend(Read&& read) {
+      reader_.at_ = at_;
+      try {
+        read();
+      } catch (...) {
+        TakeBack();
+        throw;
+      }
+      TakeBack();
+    }
+    void TakeBack() {
+      at_ = reader_.at_;
+      end_ = reader_.end_;
+    }
+
+    BinaryReader& reader_;
+    const std::uint8_t* at_;
+    const std::uint8_t* end_;
+  };
 
  private:
   static constexpr std::size_t kWindow = 4096;
 
+  static constexpr int kMaxLengthBytes = 5;
+
   [[noreturn]] static void ThrowEndOfStream();
+  [[noreturn]] static void ThrowLongLength();
+  [[noreturn]] static void ThrowNegativeLength();
   // Takes the next window from the stream: as much as it holds up to kWindow when it can seek, else
   // one byte. EndOfStreamException when nothing is left.
   void Refill();
-  std::uint64_t Consumed() const { return consumedBeforeWindow_ + static_cast<std::uint64_t>(at_ - window_.data()); }
+  // The bytes left with the window read up to `at`.
+  std::optional<std::uint64_t> RemainingAfter(const std::uint8_t* at) const {
+    if (!remainingAtStart_) return std::nullopt;
+    const std::uint64_t consumed = consumedBeforeWindow_ + static_cast<std::uint64_t>(at - window_.data());
+    return consumed < *remainingAtStart_ ? *remainingAtStart_ - consumed : 0;
+  }
 
   // Appends up to `count` bytes, in pieces, so memory grows only with bytes that arrived (or, from a
   // stream that tells its size, with bytes it holds).
@@ -90,5 +141,32 @@ class BinaryWriter {
  private:
   std::ostream& stream_;
 };
+
+inline std::string_view BinaryReader::Cursor::ReadStringView(std::string& storage) {
+  std::uint64_t length = 0;
+  for (int i = 0;; ++i) {
+    if (i == kMaxLengthBytes) ThrowLongLength();
+    const std::uint8_t byte = ReadByte();
+    length |= static_cast<std::uint64_t>(byte & 0x7F) << (7 * i);
+    if ((byte & 0x80) == 0) break;
+  }
+  if (length > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) ThrowNegativeLength();
+  std::string_view text;
+  if (length <= static_cast<std::uint64_t>(end_ - at_)) [[likely]] {
+    // Most texts are short and lie in the window already.
+    text = {reinterpret_cast<const char*>(at_), static_cast<std::size_t>(length)};
+    at_ += length;
+  } else {
+    Lend([this, &storage, length] {
+      storage.clear();
+      reader_.Append(storage, static_cast<std::size_t>(length));
+    });
+    if (storage.size() < length) ThrowEndOfStream();
+    text = storage;
+  }
+  if (sys::IsValidUtf8(text)) [[likely]] return text;
+  storage = sys::ToWellFormedUtf8(text);
+  return storage;
+}
 
 }  // namespace Qalvi::Content::QLocalization

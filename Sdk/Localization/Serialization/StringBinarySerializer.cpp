@@ -23,18 +23,24 @@ constexpr std::uint64_t kMinParameterBytes = 2;  // name length, index
 constexpr std::uint64_t kMinIntegerBytes = 1;
 
 std::int32_t ReadCount(BinaryReader& reader) { return VLQExtensions::ReadVLQInt32(reader); }
+// Inline, as every read at a cursor, so that the cursor stays in registers.
+[[gnu::always_inline]] inline std::int32_t ReadCount(BinaryReader::Cursor& cursor) {
+  return VLQExtensions::ReadVLQInt32At(cursor);
+}
 
-// A count that must not be negative (the count of a map or of the data block).
-std::int32_t ReadSize(BinaryReader& reader, const char* what) {
-  const std::int32_t count = ReadCount(reader);
+// A count that must not be negative (the count of a map or of the data block), read by a reader or a
+// cursor.
+template <class Bytes>
+std::int32_t ReadSize(Bytes& bytes, const char* what) {
+  const std::int32_t count = ReadCount(bytes);
   if (count < 0) throw MalformedPackageException(sys::Format("Negative {0} {1} in the string package", what, count));
   return count;
 }
 
 // How many of `count` records to make room for: never more than the rest of the stream can hold.
-template <std::uint64_t kMinRecordBytes>
-std::size_t RoomFor(const BinaryReader& reader, std::int32_t count) {
-  const auto remaining = reader.RemainingBytes();
+template <std::uint64_t kMinRecordBytes, class Bytes>
+[[gnu::always_inline]] inline std::size_t RoomFor(const Bytes& bytes, std::int32_t count) {
+  const auto remaining = bytes.RemainingBytes();
   if (!remaining) return 0;
   return static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(count), *remaining / kMinRecordBytes));
 }
@@ -51,11 +57,11 @@ void WriteWords(BinaryWriter& writer, const std::optional<LocWords>& words) {
 }
 
 // A count of 0 or less leaves the array absent.
-void ReadWords(BinaryReader& reader, std::optional<LocWords>& words) {
-  const std::int32_t count = ReadCount(reader);
+[[gnu::always_inline]] inline void ReadWords(BinaryReader::Cursor& cursor, std::optional<LocWords>& words) {
+  const std::int32_t count = ReadCount(cursor);
   if (count <= 0) return;
-  words.emplace().reserve(RoomFor<kMinIntegerBytes>(reader, count));
-  for (std::int32_t i = 0; i < count; ++i) words->push_back(VLQExtensions::ReadVLQInt32(reader));
+  words.emplace().reserve(RoomFor<kMinIntegerBytes>(cursor, count));
+  for (std::int32_t i = 0; i < count; ++i) words->push_back(ReadCount(cursor));
 }
 
 // The length of the block's part that ends in a 0 byte: every text offset must lie inside it.
@@ -183,56 +189,60 @@ LocBundle StringBinarySerializer::ReadLocBundle(BinaryReader& reader) {
 }
 
 LocString StringBinarySerializer::ReadLocString(BinaryReader& reader) {
+  BinaryReader::Cursor cursor(reader);
   OffsetRange offsets;
   LocString string;
-  ReadLocString(reader, offsets, string);
+  ReadLocString(cursor, offsets, string);
   return string;
 }
 
 LocVariationEntry StringBinarySerializer::ReadLocVariationEntry(BinaryReader& reader) {
+  BinaryReader::Cursor cursor(reader);
   OffsetRange offsets;
   LocVariationEntry entry;
-  ReadLocVariationEntry(reader, offsets, entry);
+  ReadLocVariationEntry(cursor, offsets, entry);
   return entry;
 }
 
 LocBundle StringBinarySerializer::ReadLocBundle(BinaryReader& reader, OffsetRange& offsets) {
   LocBundle bundle;
-  const std::int32_t count = ReadSize(reader, "string count");
-  bundle.Strings.Reserve(RoomFor<kMinStringBytes>(reader, count));
+  BinaryReader::Cursor cursor(reader);
+  const std::int32_t count = ReadSize(cursor, "string count");
+  bundle.Strings.Reserve(RoomFor<kMinStringBytes>(cursor, count));
   // A string is read where it is kept; a later string of a key replaces the earlier one in its place.
   std::string keyStorage;
   for (std::int32_t i = 0; i < count; ++i) {
-    bundle.Strings.SetFilled(reader.ReadStringView(keyStorage),
-                             [&](LocString& string) { ReadLocString(reader, offsets, string); });
+    bundle.Strings.SetFilled(cursor.ReadStringView(keyStorage),
+                             [&](LocString& string) { ReadLocString(cursor, offsets, string); });
   }
   return bundle;
 }
 
-void StringBinarySerializer::ReadLocString(BinaryReader& reader, OffsetRange& offsets, LocString& string) {
-  string.Value = VLQExtensions::ReadVLQInt32(reader);
+void StringBinarySerializer::ReadLocString(BinaryReader::Cursor& cursor, OffsetRange& offsets, LocString& string) {
+  string.Value = ReadCount(cursor);
   offsets.Add(string.Value);
-  string.Attributes = VLQExtensions::ReadVLQInt32(reader);
-  ReadWords(reader, string.ReplacementAttributes);
-  if (const std::int32_t count = ReadCount(reader); count > 0) {
+  string.Attributes = ReadCount(cursor);
+  ReadWords(cursor, string.ReplacementAttributes);
+  if (const std::int32_t count = ReadCount(cursor); count > 0) {
     std::vector<LocVariationEntry>& variations = string.Variations.emplace();
-    variations.reserve(RoomFor<kMinVariationBytes>(reader, count));
-    for (std::int32_t i = 0; i < count; ++i) ReadLocVariationEntry(reader, offsets, variations.emplace_back());
+    variations.reserve(RoomFor<kMinVariationBytes>(cursor, count));
+    for (std::int32_t i = 0; i < count; ++i) ReadLocVariationEntry(cursor, offsets, variations.emplace_back());
   }
-  if (const std::int32_t count = ReadCount(reader); count > 0) {
+  if (const std::int32_t count = ReadCount(cursor); count > 0) {
     string.NamedParameters.emplace();
-    string.NamedParameters->Reserve(RoomFor<kMinParameterBytes>(reader, count));
+    string.NamedParameters->Reserve(RoomFor<kMinParameterBytes>(cursor, count));
+    std::string nameStorage;
     for (std::int32_t i = 0; i < count; ++i) {
-      std::string name = reader.ReadString();
-      string.NamedParameters->Set(std::move(name), VLQExtensions::ReadVLQInt32(reader));
+      std::string name(cursor.ReadStringView(nameStorage));
+      string.NamedParameters->Set(std::move(name), ReadCount(cursor));
     }
   }
 }
 
-void StringBinarySerializer::ReadLocVariationEntry(BinaryReader& reader, OffsetRange& offsets,
+void StringBinarySerializer::ReadLocVariationEntry(BinaryReader::Cursor& cursor, OffsetRange& offsets,
                                                    LocVariationEntry& entry) {
-  ReadWords(reader, entry.Attributes);
-  entry.StringValue = VLQExtensions::ReadVLQInt32(reader);
+  ReadWords(cursor, entry.Attributes);
+  entry.StringValue = ReadCount(cursor);
   offsets.Add(entry.StringValue);
 }
 

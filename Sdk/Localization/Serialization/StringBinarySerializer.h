@@ -63,10 +63,13 @@ class StringBinarySerializer final : public IStringPackageSerializer {
     bool Outside(std::int64_t readable) const { return lowest < 0 || highest >= readable; }
   };
   static LocBundle ReadLocBundle(BinaryReader& reader, OffsetRange& offsets);
-  // Fills `string`, which holds nothing yet.
-  static void ReadLocString(BinaryReader& reader, OffsetRange& offsets, LocString& string);
+  // Fills `string`, which holds nothing yet. Inline into the bundle's loop, so that the cursor stays in
+  // registers.
+  [[gnu::always_inline]] static inline void ReadLocString(BinaryReader::Cursor& cursor, OffsetRange& offsets,
+                                                          LocString& string);
   // Fills `entry`, which holds nothing yet.
-  static void ReadLocVariationEntry(BinaryReader& reader, OffsetRange& offsets, LocVariationEntry& entry);
+  [[gnu::always_inline]] static inline void ReadLocVariationEntry(BinaryReader::Cursor& cursor, OffsetRange& offsets,
+                                                                  LocVariationEntry& entry);
 };
 
 }  // namespace Qalvi::Content::QLocalization

@@ -36,6 +36,11 @@ class VLQExtensions {
   static std::uint16_t ReadVLQUInt16(BinaryReader& reader) { return Narrowed<std::uint16_t>(ReadUnsigned(reader)); }
   static std::uint32_t ReadVLQUInt32(BinaryReader& reader) { return Narrowed<std::uint32_t>(ReadUnsigned(reader)); }
   static std::uint64_t ReadVLQUInt64(BinaryReader& reader) { return ReadUnsigned(reader); }
+  // As ReadVLQInt32, at a cursor of a run of records; forced inline, so that the cursor stays in the
+  // registers of the loop that reads the run.
+  [[gnu::always_inline]] static std::int32_t ReadVLQInt32At(BinaryReader::Cursor& cursor) {
+    return Narrowed<std::int32_t>(ReadSigned(cursor));
+  }
 
   // One byte 1 and the text, or one byte 0 for none; any non-zero first byte reads as a text.
   static void WriteNullableString(BinaryWriter& writer, const std::optional<std::string>& value);
@@ -55,8 +60,10 @@ class VLQExtensions {
   }
 
   // Adds the further 7-bit groups from bit `shift` until a byte without continuation; groups at bit 64
-  // or above are read and dropped.
-  static std::uint64_t ReadGroups(BinaryReader& reader, std::uint64_t value, int shift, std::uint8_t byte) {
+  // or above are read and dropped. `Bytes` is a reader or a cursor.
+  template <class Bytes>
+  [[gnu::always_inline]] static std::uint64_t ReadGroups(Bytes& reader, std::uint64_t value, int shift,
+                                                         std::uint8_t byte) {
     while ((byte & kContinuation) != 0) {
       byte = reader.ReadByte();
       if (shift < kValueBits) {
@@ -67,7 +74,8 @@ class VLQExtensions {
     return value;
   }
 
-  static std::int64_t ReadSigned(BinaryReader& reader) {
+  template <class Bytes>
+  [[gnu::always_inline]] static std::int64_t ReadSigned(Bytes& reader) {
     const std::uint8_t first = reader.ReadByte();
     const std::uint64_t magnitude = ReadGroups(reader, first & 0x3F, 6, first);
     return static_cast<std::int64_t>((first & kSign) != 0 ? ~magnitude : magnitude);

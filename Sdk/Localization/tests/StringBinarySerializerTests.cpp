@@ -186,6 +186,28 @@ TEST(StringBinarySerializer, MalformedRecordsFailAsInvalidFormatOrRaise) {
   EXPECT_THROW(Read(Bytes("01 BF FF FF FF 07 61")), Core::Util::EndOfStreamException);
 }
 
+TEST(StringBinarySerializer, AReadRaisedInsideAStringLeavesTheStreamJustAfterTheBytesItRead) {
+  const std::string strings = Bytes("01 04 61 62 00 63") + Bytes("01 04 4D 61 69 6E") + Bytes("02 01 61 00 00 00 00 00");
+  const struct {
+    std::string bytes;
+    bool overflow;
+  } cases[] = {
+      {strings + Bytes("01 62 80 80 80 80 10 2A"), true},  // an offset beyond 32 bits
+      {strings + Bytes("80 80 80 80 80 2A"), false},       // a key length of more than five bytes
+  };
+  for (const auto& c : cases) {
+    std::istringstream stream(c.bytes);
+    if (c.overflow) {
+      EXPECT_THROW(StringBinarySerializer().Deserialize(&stream, std::nullopt, nullptr, ExportVariant::Basic),
+                   sys::OverflowException);
+    } else {
+      EXPECT_THROW(StringBinarySerializer().Deserialize(&stream, std::nullopt, nullptr, ExportVariant::Basic),
+                   sys::FormatException);
+    }
+    EXPECT_EQ(stream.get(), 0x2A);
+  }
+}
+
 TEST(StringBinarySerializer, AKeyReadAgainKeepsItsPlaceAndNothingOfItsEarlierRecord) {
   const std::string header = Bytes("01 04 61 62 00 63");
   const std::string mainBundle = Bytes("01 04 4D 61 69 6E");
