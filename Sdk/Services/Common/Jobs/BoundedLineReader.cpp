@@ -4,6 +4,10 @@
 #include <cstring>
 #include <ios>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "Sdk/Services/Common/Jobs/SerializedJobLine.h"
 
 namespace Qalvi::Qdk::Services::Common {
@@ -15,6 +19,7 @@ constexpr std::int64_t LineBytes(std::size_t length, char last) {
 }
 
 bool Finish(ReadLine& read, std::string_view text, std::size_t length, char last) {
+  read.scan = {};
   read.tooLong = length > SerializedJobLine::MaxLineBytes;
   read.bytes = LineBytes(length, last);
   if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
@@ -49,17 +54,76 @@ Newlines CountNewlinesAfterFirst(const char* text, std::size_t size) {
   return found;
 }
 
+// A bit for each of 64 bytes, the lowest for the first.
+struct WordClasses {
+  std::uint64_t newlines = 0;
+  std::uint64_t commas = 0;
+  // Outside printable ASCII.
+  std::uint64_t outside = 0;
+};
+
+WordClasses Classify(const char* bytes) {
+  WordClasses classes;
+#if defined(__SSE2__)
+  const __m128i newline = _mm_set1_epi8('\n');
+  const __m128i comma = _mm_set1_epi8(',');
+  // Compared as signed bytes, every byte from 0x80 up lies below the space too.
+  const __m128i space = _mm_set1_epi8(' ');
+  const __m128i del = _mm_set1_epi8(0x7F);
+  for (std::size_t part = 0; part < 4; ++part) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + part * sizeof(__m128i)));
+    const auto bits = [part](__m128i found) {
+      return static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(found))) << (16 * part);
+    };
+    classes.newlines |= bits(_mm_cmpeq_epi8(chunk, newline));
+    classes.commas |= bits(_mm_cmpeq_epi8(chunk, comma));
+    classes.outside |= bits(_mm_or_si128(_mm_cmplt_epi8(chunk, space), _mm_cmpeq_epi8(chunk, del)));
+  }
+#else
+  for (std::size_t at = 0; at < 64; ++at) {
+    const auto byte = static_cast<unsigned char>(bytes[at]);
+    const std::uint64_t bit = std::uint64_t{1} << at;
+    if (byte == '\n') classes.newlines |= bit;
+    if (byte == ',') classes.commas |= bit;
+    if (byte < 0x20 || byte >= 0x7F) classes.outside |= bit;
+  }
+#endif
+  return classes;
+}
+
 }  // namespace
 
+// The block starts zeroed: the masks of its last word read bytes beyond what was read.
 BoundedLineReader::BoundedLineReader(std::streambuf& buffer)
-    : buffer_(buffer), block_(std::make_unique_for_overwrite<char[]>(kBlockBytes)) {}
+    : buffer_(buffer),
+      block_(std::make_unique<char[]>(kBlockBytes)),
+      masks_(std::make_unique<Masks>()) {}
+
+bool BoundedLineReader::FillScanned() {
+  if (!Fill()) return false;
+  const std::size_t words = (end_ + kWordBytes - 1) / kWordBytes;
+  Masks& masks = *masks_;
+  for (std::size_t word = 0; word < words; ++word) {
+    const WordClasses classes = Classify(block_.get() + word * kWordBytes);
+    masks.newlines[word] = classes.newlines;
+    masks.commas[word] = classes.commas;
+    masks.outside[word] = classes.outside;
+  }
+  // The block's last word may hold bytes of an earlier fill beyond what was read, and the word after
+  // it those of a longer one.
+  if (const std::size_t tail = end_ % kWordBytes; tail != 0) {
+    masks.newlines[words - 1] &= ~std::uint64_t{0} >> (kWordBytes - tail);
+  }
+  masks.newlines[words] = 0;
+  return true;
+}
 
 bool BoundedLineReader::NextAcrossBlocks(ReadLine& read) {
   spanning_.clear();
   std::size_t length = 0;
   char last = 0;
   bool found = false;
-  while (at_ < end_ || Fill()) {
+  while (at_ < end_ || FillScanned()) {
     found = true;
     const char* begin = block_.get() + at_;
     const auto* newline = static_cast<const char*>(std::memchr(begin, '\n', end_ - at_));

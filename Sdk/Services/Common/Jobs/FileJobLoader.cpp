@@ -59,7 +59,7 @@ bool FileJobLoader::Reading::Next(SerializedJobLine::Parts& parts) {
         continue;
       }
       const std::string_view line = read_.text;
-      const std::size_t comma = SerializedJobLine::ValidSeparator(line);
+      const std::size_t comma = SerializedJobLine::ValidSeparator(line, read_.scan);
       if (comma == std::string_view::npos) {
         Log::Info("Corrupted data while validate saved call from line: {0} in file {1}. Reason: {2} -- skipping file.",
                   std::string(line), file_, SerializedJobLine::Invalidity(line).value_or(""));
