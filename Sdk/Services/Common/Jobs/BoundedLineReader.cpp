@@ -67,17 +67,19 @@ WordClasses Classify(const char* bytes) {
 #if defined(__SSE2__)
   const __m128i newline = _mm_set1_epi8('\n');
   const __m128i comma = _mm_set1_epi8(',');
-  // Compared as signed bytes, every byte from 0x80 up lies below the space too.
-  const __m128i space = _mm_set1_epi8(' ');
-  const __m128i del = _mm_set1_epi8(0x7F);
+  const __m128i one = _mm_set1_epi8(1);
+  const __m128i pastSpace = _mm_set1_epi8(' ' + 1);
+  const auto bits = [](__m128i found) {
+    return static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(found)));
+  };
   for (std::size_t part = 0; part < 4; ++part) {
     const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + part * sizeof(__m128i)));
-    const auto bits = [part](__m128i found) {
-      return static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(found))) << (16 * part);
-    };
-    classes.newlines |= bits(_mm_cmpeq_epi8(chunk, newline));
-    classes.commas |= bits(_mm_cmpeq_epi8(chunk, comma));
-    classes.outside |= bits(_mm_or_si128(_mm_cmplt_epi8(chunk, space), _mm_cmpeq_epi8(chunk, del)));
+    const int shift = 16 * static_cast<int>(part);
+    classes.newlines |= bits(_mm_cmpeq_epi8(chunk, newline)) << shift;
+    classes.commas |= bits(_mm_cmpeq_epi8(chunk, comma)) << shift;
+    // Plus one, as signed bytes, printable ASCII lands on 0x21 and up and every other byte below it:
+    // 0x7F wraps to the least value, 0xFF to zero, and 0x80 to 0xFE stay below zero.
+    classes.outside |= bits(_mm_cmplt_epi8(_mm_add_epi8(chunk, one), pastSpace)) << shift;
   }
 #else
   for (std::size_t at = 0; at < 64; ++at) {
