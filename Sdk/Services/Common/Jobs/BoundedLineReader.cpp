@@ -34,12 +34,39 @@ struct Newlines {
 };
 
 // The "\n" among text[1] .. text[size - 1]: a line inside a block is only counted. Each run of bytes
-// is summed in one-byte counters, which cannot overflow on it, so that the compiler tests many bytes
-// at once.
+// is summed in one-byte counters, which cannot overflow on it: sixteen bytes at a time where the
+// processor can, and what is left so that the compiler tests many bytes at once.
 Newlines CountNewlinesAfterFirst(const char* text, std::size_t size) {
   constexpr std::size_t kRun = 255;
   Newlines found;
-  for (std::size_t begin = 1; begin < size; begin += kRun) {
+  std::size_t begin = 1;
+#if defined(__SSE2__)
+  const __m128i newline = _mm_set1_epi8('\n');
+  const __m128i carriageReturn = _mm_set1_epi8('\r');
+  const __m128i zero = _mm_setzero_si128();
+  const auto sum = [zero](__m128i counters) {
+    const __m128i halves = _mm_sad_epu8(counters, zero);
+    return static_cast<std::size_t>(_mm_cvtsi128_si32(halves)) +
+           static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(halves, 8)));
+  };
+  constexpr std::size_t kStep = sizeof(__m128i);
+  while (begin + kStep <= size) {
+    __m128i count = zero;
+    __m128i afterCarriageReturn = zero;
+    for (std::size_t steps = 0; steps < kRun && begin + kStep <= size; ++steps, begin += kStep) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + begin));
+      const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + begin - 1));
+      // A match is all ones, minus one.
+      const __m128i newlines = _mm_cmpeq_epi8(bytes, newline);
+      count = _mm_sub_epi8(count, newlines);
+      afterCarriageReturn =
+          _mm_sub_epi8(afterCarriageReturn, _mm_and_si128(newlines, _mm_cmpeq_epi8(before, carriageReturn)));
+    }
+    found.count += sum(count);
+    found.afterCarriageReturn += sum(afterCarriageReturn);
+  }
+#endif
+  for (; begin < size; begin += kRun) {
     const std::size_t end = std::min(begin + kRun, size);
     std::uint8_t count = 0;
     std::uint8_t afterCarriageReturn = 0;

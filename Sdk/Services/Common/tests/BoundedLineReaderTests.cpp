@@ -99,7 +99,7 @@ TEST(BoundedLineReader, CountsAndReadsLinesAsTheWriterDefinesThemAcrossBlocks) {
 
 // What the reader learns of a line while seeking its end spares the loader searches of its own: it
 // must judge every line as the line rules do, wherever the line lies among the bytes the reader
-// scans together.
+// scans together. The count before it must see every "\r\n" wherever it lies too.
 TEST(BoundedLineReader, ScansLinesToTheSameJudgementAsTheLineRules) {
   const std::vector<std::string> plain = {"a", ",", " ", "~", "0123456789"};
   const std::vector<std::string> wrong = {"\r", "\t", "\x7f", "\x01", "\xc3\xa9", "\xf0\x9f\x98\x80", "\xff"};
@@ -132,6 +132,15 @@ TEST(BoundedLineReader, ScansLinesToTheSameJudgementAsTheLineRules) {
   }
   std::stringbuf buffer(content);
   BoundedLineReader reader(buffer);
+  // Counted first, as the loader does, with "\r\n" inside blocks.
+  const std::vector<Line> expected = Expected(content);
+  std::int64_t expectedBytes = 0;
+  for (const Line& line : expected) expectedBytes += line.bytes;
+  const LineCount count = reader.CountToEnd([](std::int64_t) {});
+  EXPECT_EQ(count.lines, static_cast<std::int64_t>(expected.size()));
+  EXPECT_EQ(count.kept, count.lines);
+  EXPECT_EQ(count.bytes, expectedBytes);
+  ASSERT_TRUE(reader.Rewind());
   std::size_t lines = 0;
   std::size_t printableStarts = 0;
   for (ReadLine read; reader.Next(read); ++lines) {
@@ -139,7 +148,7 @@ TEST(BoundedLineReader, ScansLinesToTheSameJudgementAsTheLineRules) {
     EXPECT_EQ(SerializedJobLine::ValidSeparator(read.text, read.scan), SerializedJobLine::ValidSeparator(read.text))
         << read.text;
   }
-  EXPECT_EQ(lines, Expected(content).size());
+  EXPECT_EQ(lines, expected.size());
   EXPECT_GT(printableStarts, lines / 10);
 }
 
