@@ -4,6 +4,10 @@
 #include <cstring>
 #include <ios>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "Sdk/Services/Common/Jobs/SerializedJobLine.h"
 
 namespace Qalvi::Qdk::Services::Common {
@@ -15,6 +19,7 @@ constexpr std::int64_t LineBytes(std::size_t length, char last) {
 }
 
 bool Finish(ReadLine& read, std::string_view text, std::size_t length, char last) {
+  read.scan = {};
   read.tooLong = length > SerializedJobLine::MaxLineBytes;
   read.bytes = LineBytes(length, last);
   if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
@@ -29,12 +34,39 @@ struct Newlines {
 };
 
 // The "\n" among text[1] .. text[size - 1]: a line inside a block is only counted. Each run of bytes
-// is summed in one-byte counters, which cannot overflow on it, so that the compiler tests many bytes
-// at once.
+// is summed in one-byte counters, which cannot overflow on it: sixteen bytes at a time where the
+// processor can, and what is left so that the compiler tests many bytes at once.
 Newlines CountNewlinesAfterFirst(const char* text, std::size_t size) {
   constexpr std::size_t kRun = 255;
   Newlines found;
-  for (std::size_t begin = 1; begin < size; begin += kRun) {
+  std::size_t begin = 1;
+#if defined(__SSE2__)
+  const __m128i newline = _mm_set1_epi8('\n');
+  const __m128i carriageReturn = _mm_set1_epi8('\r');
+  const __m128i zero = _mm_setzero_si128();
+  const auto sum = [zero](__m128i counters) {
+    const __m128i halves = _mm_sad_epu8(counters, zero);
+    return static_cast<std::size_t>(_mm_cvtsi128_si32(halves)) +
+           static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(halves, 8)));
+  };
+  constexpr std::size_t kStep = sizeof(__m128i);
+  while (begin + kStep <= size) {
+    __m128i count = zero;
+    __m128i afterCarriageReturn = zero;
+    for (std::size_t steps = 0; steps < kRun && begin + kStep <= size; ++steps, begin += kStep) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + begin));
+      const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + begin - 1));
+      // A match is all ones, minus one.
+      const __m128i newlines = _mm_cmpeq_epi8(bytes, newline);
+      count = _mm_sub_epi8(count, newlines);
+      afterCarriageReturn =
+          _mm_sub_epi8(afterCarriageReturn, _mm_and_si128(newlines, _mm_cmpeq_epi8(before, carriageReturn)));
+    }
+    found.count += sum(count);
+    found.afterCarriageReturn += sum(afterCarriageReturn);
+  }
+#endif
+  for (; begin < size; begin += kRun) {
     const std::size_t end = std::min(begin + kRun, size);
     std::uint8_t count = 0;
     std::uint8_t afterCarriageReturn = 0;
@@ -49,17 +81,78 @@ Newlines CountNewlinesAfterFirst(const char* text, std::size_t size) {
   return found;
 }
 
+// A bit for each of 64 bytes, the lowest for the first.
+struct WordClasses {
+  std::uint64_t newlines = 0;
+  std::uint64_t commas = 0;
+  // Outside printable ASCII.
+  std::uint64_t outside = 0;
+};
+
+WordClasses Classify(const char* bytes) {
+  WordClasses classes;
+#if defined(__SSE2__)
+  const __m128i newline = _mm_set1_epi8('\n');
+  const __m128i comma = _mm_set1_epi8(',');
+  const __m128i one = _mm_set1_epi8(1);
+  const __m128i pastSpace = _mm_set1_epi8(' ' + 1);
+  const auto bits = [](__m128i found) {
+    return static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(found)));
+  };
+  for (std::size_t part = 0; part < 4; ++part) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + part * sizeof(__m128i)));
+    const int shift = 16 * static_cast<int>(part);
+    classes.newlines |= bits(_mm_cmpeq_epi8(chunk, newline)) << shift;
+    classes.commas |= bits(_mm_cmpeq_epi8(chunk, comma)) << shift;
+    // Plus one, as signed bytes, printable ASCII lands on 0x21 and up and every other byte below it:
+    // 0x7F wraps to the least value, 0xFF to zero, and 0x80 to 0xFE stay below zero.
+    classes.outside |= bits(_mm_cmplt_epi8(_mm_add_epi8(chunk, one), pastSpace)) << shift;
+  }
+#else
+  for (std::size_t at = 0; at < 64; ++at) {
+    const auto byte = static_cast<unsigned char>(bytes[at]);
+    const std::uint64_t bit = std::uint64_t{1} << at;
+    if (byte == '\n') classes.newlines |= bit;
+    if (byte == ',') classes.commas |= bit;
+    if (byte < 0x20 || byte >= 0x7F) classes.outside |= bit;
+  }
+#endif
+  return classes;
+}
+
 }  // namespace
 
+// The block starts zeroed: the masks of its last word read bytes beyond what was read.
 BoundedLineReader::BoundedLineReader(std::streambuf& buffer)
-    : buffer_(buffer), block_(std::make_unique_for_overwrite<char[]>(kBlockBytes)) {}
+    : buffer_(buffer),
+      block_(std::make_unique<char[]>(kBlockBytes)),
+      masks_(std::make_unique<Masks>()) {}
+
+bool BoundedLineReader::FillScanned() {
+  if (!Fill()) return false;
+  const std::size_t words = (end_ + kWordBytes - 1) / kWordBytes;
+  Masks& masks = *masks_;
+  for (std::size_t word = 0; word < words; ++word) {
+    const WordClasses classes = Classify(block_.get() + word * kWordBytes);
+    masks.newlines[word] = classes.newlines;
+    masks.commas[word] = classes.commas;
+    masks.outside[word] = classes.outside;
+  }
+  // The block's last word may hold bytes of an earlier fill beyond what was read, and the word after
+  // it those of a longer one.
+  if (const std::size_t tail = end_ % kWordBytes; tail != 0) {
+    masks.newlines[words - 1] &= ~std::uint64_t{0} >> (kWordBytes - tail);
+  }
+  masks.newlines[words] = 0;
+  return true;
+}
 
 bool BoundedLineReader::NextAcrossBlocks(ReadLine& read) {
   spanning_.clear();
   std::size_t length = 0;
   char last = 0;
   bool found = false;
-  while (at_ < end_ || Fill()) {
+  while (at_ < end_ || FillScanned()) {
     found = true;
     const char* begin = block_.get() + at_;
     const auto* newline = static_cast<const char*>(std::memchr(begin, '\n', end_ - at_));

@@ -2,8 +2,11 @@
 // Reads the lines of a batch file a block at a time, as the file job storage's writer wrote them: a line
 // ends at "\n" or at the end of the stream, and a "\r" before its "\n" is not part of it. A line longer
 // than SerializedJobLine::MaxLineBytes is consumed but not kept, so no line costs more memory than the
-// limit. The stream is read through its buffer only; the stream's own state is left alone.
+// limit. The stream is read through its buffer only; the stream's own state is left alone. A line is
+// handed out with what seeking its end told of it (its last comma, whether it starts in printable
+// ASCII), so that checking it takes no second search.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -24,6 +27,8 @@ struct ReadLine {
   // The line's bytes as the writer counts them: without a "\r" at its end, plus one for its "\n".
   std::int64_t bytes = 0;
   bool tooLong = false;
+  // Of the text; nothing for a line that runs across blocks.
+  SerializedJobLine::Scan scan;
 };
 
 struct LineCount {
@@ -43,16 +48,23 @@ class BoundedLineReader {
 
   // The next line; false at the end.
   bool Next(ReadLine& read) {
-    // Most lines end in the block they begin in: those are handed out where they lie.
+    // Most lines are shorter than a mask word and end in the block they begin in: those are found and
+    // scanned through the masks of the block's bytes, and handed out where they lie.
     if (at_ < end_) {
-      const char* begin = block_.get() + at_;
-      if (const auto* newline = static_cast<const char*>(std::memchr(begin, '\n', end_ - at_))) {
-        const std::size_t length = static_cast<std::size_t>(newline - begin);
+      if (const std::uint64_t newlines = Window(masks_->newlines, at_); newlines != 0) {
+        const std::size_t begin = at_;
+        const auto length = static_cast<std::size_t>(std::countr_zero(newlines));
         at_ += length + 1;
-        const bool carriageReturn = length > 0 && begin[length - 1] == '\r';
+        const bool carriageReturn = length > 0 && block_[begin + length - 1] == '\r';
+        const std::size_t textLength = length - (carriageReturn ? 1 : 0);
         read.bytes = static_cast<std::int64_t>(length) + (carriageReturn ? 0 : 1);
-        read.text = std::string_view(begin, length - (carriageReturn ? 1 : 0));
+        read.text = std::string_view(block_.get() + begin, textLength);
         read.tooLong = false;
+        const std::uint64_t text = (std::uint64_t{1} << textLength) - 1;
+        const std::uint64_t commas = Window(masks_->commas, begin) & text;
+        read.scan.lastComma =
+            commas == 0 ? std::string_view::npos : static_cast<std::size_t>(63 - std::countl_zero(commas));
+        read.scan.printableStart = (Window(masks_->outside, begin) & text & kScannedStart) == 0;
         return true;
       }
     }
@@ -72,11 +84,39 @@ class BoundedLineReader {
   static_assert(kBlockBytes <= SerializedJobLine::MaxLineBytes,
                 "a line that ends in the block it began in is within the limit");
 
+  // A bit for each byte of the block, the lowest of a word for its first byte; one word more, zero,
+  // so that a window may begin in the last.
+  static constexpr std::size_t kWordBytes = 64;  // The bits of a std::uint64_t.
+  static constexpr std::size_t kWords = kBlockBytes / kWordBytes;
+  static_assert(kBlockBytes % kWordBytes == 0, "the last word's bytes lie in the block");
+  struct Masks {
+    // None beyond what was read.
+    std::uint64_t newlines[kWords + 1];
+    std::uint64_t commas[kWords + 1];
+    // Bytes outside printable ASCII.
+    std::uint64_t outside[kWords + 1];
+  };
+  // The bytes of a line's start the line rules scan, as many as its units in printable ASCII.
+  static constexpr std::uint64_t kScannedStart = (std::uint64_t{1} << SerializedJobLine::ScannedUnits) - 1;
+  static_assert(SerializedJobLine::ScannedUnits < kWordBytes, "a line's scanned start lies in one window");
+
+  // The bits of the 64 bytes from `at` on.
+  static std::uint64_t Window(const std::uint64_t* bits, std::size_t at) {
+    const std::size_t word = at / kWordBytes;
+    const std::size_t shift = at % kWordBytes;
+    // The next word is shifted in two steps: by 64 at once would be undefined.
+    return (bits[word] >> shift) | (bits[word + 1] << 1 << (kWordBytes - 1 - shift));
+  }
+
   bool NextAcrossBlocks(ReadLine& read);
   bool Fill();
+  // Fills the block and the masks of its bytes.
+  bool FillScanned();
 
   std::streambuf& buffer_;
   std::unique_ptr<char[]> block_;
+  // Of the block's bytes since FillScanned.
+  std::unique_ptr<Masks> masks_;
   std::size_t at_ = 0;
   std::size_t end_ = 0;
   // A line that runs across blocks, kept up to one byte beyond the limit.

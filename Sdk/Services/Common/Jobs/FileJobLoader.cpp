@@ -45,36 +45,13 @@ FileJobLoader::Reading::Reading(Core::Util::IFileSystem& fileSystem, const std::
   }
 }
 
-bool FileJobLoader::Reading::Next(SerializedJobLine::Parts& parts) {
-  if (failed_) return false;
-  try {
-    while (reader_->Next(read_)) {
-      if (read_.tooLong) continue;
-      if (StorageProfiler::IsEnabled()) {
-        StorageProfiler::RegisterStorageInputTransfer(file_,
-                                                      2 * static_cast<std::uint64_t>(sys::Utf16Length(read_.text)));
-      }
-      if (toDrop_ > 0) {
-        --toDrop_;
-        continue;
-      }
-      const std::string_view line = read_.text;
-      const std::size_t comma = SerializedJobLine::ValidSeparator(line);
-      if (comma == std::string_view::npos) {
-        Log::Info("Corrupted data while validate saved call from line: {0} in file {1}. Reason: {2} -- skipping file.",
-                  std::string(line), file_, SerializedJobLine::Invalidity(line).value_or(""));
-        return false;
-      }
-      ++loaded_;
-      // Built in place rather than cut with substr, whose range check the search above already made.
-      parts.data = std::string_view(line.data(), comma);
-      parts.additional = std::string_view(line.data() + comma + 1, line.size() - comma - 1);
-      return true;
-    }
-  } catch (...) {
-    Fail(std::current_exception());
-  }
-  return false;
+void FileJobLoader::Reading::RegisterTransfer() const {
+  StorageProfiler::RegisterStorageInputTransfer(file_, 2 * static_cast<std::uint64_t>(sys::Utf16Length(read_.text)));
+}
+
+void FileJobLoader::Reading::LogCorruptedLine() const {
+  Log::Info("Corrupted data while validate saved call from line: {0} in file {1}. Reason: {2} -- skipping file.",
+            std::string(read_.text), file_, SerializedJobLine::Invalidity(read_.text).value_or(""));
 }
 
 void FileJobLoader::Reading::LogUnreadableLine(const std::exception_ptr& error) {

@@ -9,8 +9,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Sdk/Core/FileSystem/IFileSystem.h"
+#include "Sdk/Core/Storage/Profiling/StorageProfiler.h"
 #include "Sdk/Services/Common/Jobs/BoundedLineReader.h"
 #include "Sdk/Services/Common/Jobs/SerializedJobLine.h"
 
@@ -51,13 +53,43 @@ class FileJobLoader {
     Reading& operator=(const Reading&) = delete;
 
     // The parts of the next line to load, valid until the next call; false once there is none.
-    bool Next(SerializedJobLine::Parts& parts);
+    // Inline, with what few lines need out of line: it runs once per line.
+    bool Next(SerializedJobLine::Parts& parts) {
+      if (failed_) return false;
+      try {
+        while (reader_->Next(read_)) {
+          if (read_.tooLong) continue;
+          if (Core::Util::Storage::Profiling::StorageProfiler::IsEnabled()) RegisterTransfer();
+          if (toDrop_ > 0) {
+            --toDrop_;
+            continue;
+          }
+          const std::string_view line = read_.text;
+          const std::size_t comma = SerializedJobLine::ValidSeparator(line, read_.scan);
+          if (comma == std::string_view::npos) {
+            LogCorruptedLine();
+            return false;
+          }
+          ++loaded_;
+          // Built in place rather than cut with substr, whose range check the search above already made.
+          parts.data = std::string_view(line.data(), comma);
+          parts.additional = std::string_view(line.data() + comma + 1, line.size() - comma - 1);
+          return true;
+        }
+      } catch (...) {
+        Fail(std::current_exception());
+      }
+      return false;
+    }
     // The line Next handed out last could not be read.
     void LogUnreadableLine(const std::exception_ptr& error);
     // Closes the file, and deletes it unless `keep` when it was read to its end.
     void Finish(bool keep);
 
    private:
+    // Of the line Next handed out last.
+    void RegisterTransfer() const;
+    void LogCorruptedLine() const;
     void Fail(const std::exception_ptr& error);
 
     Core::Util::IFileSystem& fileSystem_;

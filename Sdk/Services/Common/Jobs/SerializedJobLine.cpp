@@ -14,9 +14,6 @@ namespace Qalvi::Qdk::Services::Common::SerializedJobLine {
 
 namespace {
 
-// Only the start of a line is scanned: a writer that went wrong shows it early, and long lines stay cheap.
-constexpr std::size_t kScannedUnits = 32;
-
 struct Character {
   char32_t codePoint;
   std::size_t unitIndex;
@@ -73,8 +70,9 @@ bool StartsPrintableAscii(std::string_view text, std::size_t units) {
 
 // A UTF-16 unit stands for at most three bytes (a character of three, or an ill-formed part of up to
 // three), so a longer line is long enough without being measured.
-constexpr std::size_t kMinUnits = 3;
-bool IsTooShort(std::string_view line) { return line.size() < 3 * kMinUnits && sys::Utf16Length(line) < kMinUnits; }
+bool IsTooShort(std::string_view line) {
+  return line.size() < 3 * MinLineUnits && sys::Utf16Length(line) < MinLineUnits;
+}
 bool IsWhiteSpace(char32_t c) { return (c >= 0x09 && c <= 0x0D) || c == 0x85; }
 
 // The position of the line's last comma, or npos. A job line ends in a short additional part, so its
@@ -103,7 +101,7 @@ std::size_t LastComma(std::string_view line) {
 // always reported the last), or none.
 std::optional<Character> LastWrongCharacter(std::string_view line) {
   std::optional<Character> wrong;
-  ForLeadingCharacters(line, kScannedUnits, [&](const Character& character) {
+  ForLeadingCharacters(line, ScannedUnits, [&](const Character& character) {
     if (IsControl(character.codePoint) && !IsWhiteSpace(character.codePoint)) wrong = character;
     return true;
   });
@@ -125,7 +123,7 @@ Judgement Judge(std::string_view line) {
   if (line.empty()) return {Rule::NotEmpty, npos};
   if (IsTooShort(line)) return {Rule::NotTooShort, npos};
   if (line.size() > MaxLineBytes) return {Rule::NotTooLong, npos};
-  if (!StartsPrintableAscii(line, kScannedUnits) && LastWrongCharacter(line)) return {Rule::NoWrongCharacter, npos};
+  if (!StartsPrintableAscii(line, ScannedUnits) && LastWrongCharacter(line)) return {Rule::NoWrongCharacter, npos};
   const std::size_t comma = LastComma(line);
   if (comma == npos) return {Rule::HasComma, npos};
   if (comma == line.size() - 1) return {Rule::NotEndingWithComma, npos};

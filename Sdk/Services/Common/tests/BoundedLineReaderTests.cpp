@@ -97,5 +97,60 @@ TEST(BoundedLineReader, CountsAndReadsLinesAsTheWriterDefinesThemAcrossBlocks) {
   }
 }
 
+// What the reader learns of a line while seeking its end spares the loader searches of its own: it
+// must judge every line as the line rules do, wherever the line lies among the bytes the reader
+// scans together. The count before it must see every "\r\n" wherever it lies too.
+TEST(BoundedLineReader, ScansLinesToTheSameJudgementAsTheLineRules) {
+  const std::vector<std::string> plain = {"a", ",", " ", "~", "0123456789"};
+  const std::vector<std::string> wrong = {"\r", "\t", "\x7f", "\x01", "\xc3\xa9", "\xf0\x9f\x98\x80", "\xff"};
+  // A fixed sequence of pseudo-random lines of 0 to 99 pieces, one in sixteen of them not printable
+  // ASCII: lines of every length begin at every offset, and commas and wrong bytes fall on both
+  // sides of every seam.
+  std::uint32_t state = 12345;
+  const auto next = [&state](std::size_t bound) {
+    state = state * 1664525u + 1013904223u;
+    return (state >> 8) % bound;
+  };
+  // Between them, lines that put a wrong byte or a comma at each place up to past a word of masks,
+  // and lines around a word's length.
+  std::vector<std::string> placed;
+  for (std::size_t at = 0; at < 70; ++at) {
+    placed.push_back(std::string(at, 'a') + "\x01" + std::string(8, 'b') + ",c");
+    placed.push_back(std::string(at, 'a') + "," + std::string(70 - at, 'b'));
+    placed.push_back(std::string(at, 'a') + ",\r");
+  }
+  std::string content;
+  for (std::size_t line = 0; content.size() < 3 * kFirstBlockEnd; ++line) {
+    if (line % 2 == 0) {
+      content += placed[(line / 2) % placed.size()];
+    } else {
+      for (std::size_t piece = next(100); piece > 0; --piece) {
+        content += next(16) == 0 ? wrong[next(wrong.size())] : plain[next(plain.size())];
+      }
+    }
+    content += '\n';
+  }
+  std::stringbuf buffer(content);
+  BoundedLineReader reader(buffer);
+  // Counted first, as the loader does, with "\r\n" inside blocks.
+  const std::vector<Line> expected = Expected(content);
+  std::int64_t expectedBytes = 0;
+  for (const Line& line : expected) expectedBytes += line.bytes;
+  const LineCount count = reader.CountToEnd([](std::int64_t) {});
+  EXPECT_EQ(count.lines, static_cast<std::int64_t>(expected.size()));
+  EXPECT_EQ(count.kept, count.lines);
+  EXPECT_EQ(count.bytes, expectedBytes);
+  ASSERT_TRUE(reader.Rewind());
+  std::size_t lines = 0;
+  std::size_t printableStarts = 0;
+  for (ReadLine read; reader.Next(read); ++lines) {
+    if (read.scan.printableStart) ++printableStarts;
+    EXPECT_EQ(SerializedJobLine::ValidSeparator(read.text, read.scan), SerializedJobLine::ValidSeparator(read.text))
+        << read.text;
+  }
+  EXPECT_EQ(lines, expected.size());
+  EXPECT_GT(printableStarts, lines / 10);
+}
+
 }  // namespace
 }  // namespace Qalvi::Qdk::Services::Common
