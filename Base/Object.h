@@ -43,7 +43,7 @@ class Object {
   // The held value when it is exactly of type T, else nullptr.
   template <class T>
   const T* As() const {
-    return holder_ && holder_->Type() == typeid(T) ? static_cast<const T*>(holder_->Address()) : nullptr;
+    return holder_ ? static_cast<const T*>(holder_->AddressIf(typeid(T))) : nullptr;
   }
   template <class T>
   bool Is() const {
@@ -59,7 +59,9 @@ class Object {
     virtual const std::type_info& Type() const = 0;
     virtual std::string TypeFullName() const = 0;
     virtual std::string Text(std::string_view format) const = 0;
-    virtual const void* Address() const = 0;
+    // The value's address when it is of `type`, else null: one call, as every replacement and
+    // argument is asked for its type this way.
+    virtual const void* AddressIf(const std::type_info& type) const = 0;
   };
 
   template <class T>
@@ -69,7 +71,9 @@ class Object {
     const std::type_info& Type() const override { return typeid(T); }
     std::string TypeFullName() const override { return TypeName<T>(); }
     std::string Text(std::string_view format) const override { return TextForm<T>::Format(value, format); }
-    const void* Address() const override { return &value; }
+    const void* AddressIf(const std::type_info& type) const override {
+      return type == typeid(T) ? &value : nullptr;
+    }
     T value;
   };
 

@@ -6,11 +6,6 @@ namespace Qalvi::Content::QLocalization {
 
 namespace {
 
-template <class E>
-std::int32_t AsField(std::optional<E> value) {
-  return value ? static_cast<std::int32_t>(*value) : 0;
-}
-
 bool Fallback(std::int32_t attributeMask, std::int32_t& distance) {
   distance = (distance + 32) | attributeMask;
   return true;
@@ -27,30 +22,6 @@ LocStringAttributes::LocStringAttributes(const std::optional<std::string>& text,
   SetField(articleMask, articleShift, first & encodedArticleMask);
   SetField(caseMask, caseShift, static_cast<std::int32_t>(units[start + 1]) - encodedCharOffset);
   SetField(pluralMask, pluralShift, static_cast<std::int32_t>(units[start + 3]) - encodedCharOffset);
-}
-
-void LocStringAttributes::Gender(std::optional<QLocalization::Gender> value) {
-  SetField(genderMask, genderShift, AsField(value));
-}
-void LocStringAttributes::Article(std::optional<QLocalization::Article> value) {
-  SetField(articleMask, articleShift, AsField(value));
-}
-void LocStringAttributes::Case(std::optional<QLocalization::Case> value) { SetField(caseMask, caseShift, AsField(value)); }
-void LocStringAttributes::Plural(std::optional<QLocalization::Plural> value) {
-  SetField(pluralMask, pluralShift, AsField(value));
-}
-
-void LocStringAttributes::SetField(std::int32_t mask, std::int32_t shift, std::int32_t value) {
-  // A value wider than its field is cut to it rather than spilling into the next field.
-  attributes_ = (attributes_ & ~mask) | ((value << shift) & mask);
-}
-
-void LocStringAttributes::Merge(const std::optional<LocStringAttributes>& other) {
-  if (!other) return;
-  for (const std::int32_t mask : {genderMask, articleMask, caseMask, pluralMask}) {
-    if ((other->attributes_ & mask) != 0) attributes_ = (attributes_ & ~mask) | (other->attributes_ & mask);
-  }
-  attributes_ |= other->attributes_ & (possessiveMask | nameMask | objectMask | silentMask);
 }
 
 bool LocStringAttributes::Matches(const LocStringAttributes& other, bool ignoreCase, std::int32_t& distance) const {

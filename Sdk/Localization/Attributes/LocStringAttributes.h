@@ -57,17 +57,17 @@ class LocStringAttributes {
   std::int32_t Value() const { return attributes_; }
 
   // None when the field's bits are 0; setting none clears them.
-  // The getters are read for every slot of every message: they stay inline.
+  // Getters and setters are used for every slot of every message: they stay inline.
   std::optional<QLocalization::Gender> Gender() const { return Member<QLocalization::Gender>(genderMask, genderShift); }
-  void Gender(std::optional<QLocalization::Gender> value);
+  void Gender(std::optional<QLocalization::Gender> value) { SetMember(genderMask, genderShift, value); }
   std::optional<QLocalization::Article> Article() const {
     return Member<QLocalization::Article>(articleMask, articleShift);
   }
-  void Article(std::optional<QLocalization::Article> value);
+  void Article(std::optional<QLocalization::Article> value) { SetMember(articleMask, articleShift, value); }
   std::optional<QLocalization::Case> Case() const { return Member<QLocalization::Case>(caseMask, caseShift); }
-  void Case(std::optional<QLocalization::Case> value);
+  void Case(std::optional<QLocalization::Case> value) { SetMember(caseMask, caseShift, value); }
   std::optional<QLocalization::Plural> Plural() const { return Member<QLocalization::Plural>(pluralMask, pluralShift); }
-  void Plural(std::optional<QLocalization::Plural> value);
+  void Plural(std::optional<QLocalization::Plural> value) { SetMember(pluralMask, pluralShift, value); }
 
   bool IsName() const { return (attributes_ & nameMask) != 0; }
   void IsName(bool value) { SetBit(nameMask, value); }
@@ -79,7 +79,13 @@ class LocStringAttributes {
   void IsSilent(bool value) { SetBit(silentMask, value); }
 
   // The fields set in `other` replace these; its marks are added; the index stays.
-  void Merge(const std::optional<LocStringAttributes>& other);
+  void Merge(const std::optional<LocStringAttributes>& other) {
+    if (!other) return;
+    for (const std::int32_t mask : {genderMask, articleMask, caseMask, pluralMask}) {
+      if ((other->attributes_ & mask) != 0) attributes_ = (attributes_ & ~mask) | (other->attributes_ & mask);
+    }
+    attributes_ |= other->attributes_ & (possessiveMask | nameMask | objectMask | silentMask);
+  }
 
   // Whether the candidate word `other` can answer this request; adds the fallbacks' cost to `distance`.
   // With `ignoreCase` the case takes no part.
@@ -110,7 +116,14 @@ class LocStringAttributes {
     const std::int32_t field = Field(mask, shift);
     return field == 0 ? std::nullopt : std::optional<E>(static_cast<E>(field));
   }
-  void SetField(std::int32_t mask, std::int32_t shift, std::int32_t value);
+  template <class E>
+  void SetMember(std::int32_t mask, std::int32_t shift, std::optional<E> value) {
+    SetField(mask, shift, value ? static_cast<std::int32_t>(*value) : 0);
+  }
+  // A value wider than its field is cut to it rather than spilling into the next field.
+  void SetField(std::int32_t mask, std::int32_t shift, std::int32_t value) {
+    attributes_ = (attributes_ & ~mask) | ((value << shift) & mask);
+  }
   void SetBit(std::int32_t mask, bool value) { attributes_ = value ? attributes_ | mask : attributes_ & ~mask; }
 
   std::int32_t attributes_ = 0;

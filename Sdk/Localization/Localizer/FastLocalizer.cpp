@@ -63,21 +63,22 @@ void FastLocalizer::PrepareForSlot(LocalizerToken& token, const std::optional<Lo
   if (!token.Attributes().Plural()) token.Attributes().Plural(Plural::Singular);
 }
 
-std::optional<std::string_view> FastLocalizer::GetString(LocalizerToken& token,
-                                                         const std::optional<LocStringAttributes>& slot,
-                                                         std::string& possessive) const {
+void FastLocalizer::GetString(LocalizerToken& token, const std::optional<LocStringAttributes>& slot,
+                              std::optional<std::string_view>& text, std::string& possessive) const {
   token.Attributes().Merge(slot);
   if (!token.Value()) {
     if (!token.Attributes().Plural()) token.Attributes().Plural(Plural::Singular);
     token.LookUpValue();
   }
-  if (!token.Value()) return std::nullopt;
-  // The token keeps its own value: each insertion forms the possessive from it afresh.
-  if (token.Attributes().IsPossessive() && token.Locale().Substituter()) {
+  if (!token.Value()) {
+    text.reset();
+  } else if (token.Attributes().IsPossessive() && token.Locale().Substituter()) {
+    // The token keeps its own value: each insertion forms the possessive from it afresh.
     possessive = token.Locale().Substituter()(*token.Value());
-    return possessive;
+    text = possessive;
+  } else {
+    text = *token.Value();
   }
-  return *token.Value();
 }
 
 std::optional<std::string> FastLocalizer::Translate(const std::string& bundleName, const std::string& key,

@@ -60,10 +60,11 @@ class FastLocalizer final : public ILocalizer {
   // The text stored at `offset` with its layout, kept for the texts filled lately; null when the text
   // is not well-formed UTF-8 and must be repaired first.
   const KeptLayout* StoredLayoutOf(std::int32_t offset) const;
-  // The token's text for a slot that demands `slot`, its attributes merged with it; a possessive is
-  // formed in `possessive`, which the text then views.
-  std::optional<std::string_view> GetString(LocalizerToken& token, const std::optional<LocStringAttributes>& slot,
-                                            std::string& possessive) const;
+  // Sets `text` to the token's text for a slot that demands `slot`, its attributes merged with it; a
+  // possessive is formed in `possessive`, which the text then views. Written in place: an optional
+  // view returned would be copied out of memory written just before, which stalls.
+  void GetString(LocalizerToken& token, const std::optional<LocStringAttributes>& slot,
+                 std::optional<std::string_view>& text, std::string& possessive) const;
   // The slot's demands merged in, and Singular when the token has no number yet.
   static void PrepareForSlot(LocalizerToken& token, const std::optional<LocStringAttributes>& slot);
   // The text of a replacement that is no token: in `text`, or viewed where the value holds it already.

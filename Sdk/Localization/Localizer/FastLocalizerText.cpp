@@ -114,7 +114,7 @@ std::string FastLocalizer::Fill(std::string_view input, const MessageLayout& lay
       slot.text = TextOf(value, slot.made);
     } else {
       const auto index = static_cast<std::int32_t>(i);
-      slot.text = GetString(**token, message ? ReplacementAttributesOf(*message, index) : std::nullopt, slot.made);
+      GetString(**token, message ? ReplacementAttributesOf(*message, index) : std::nullopt, slot.text, slot.made);
       if (!slot.text) {
         std::array<sys::Object, 4> args = {index, input, messageKey, messageBundleName};
         FastLocalizerLog::WarnParams("Replacement string is null for replacement i = {0}; input = '{1}'; messageKey = '{2}'; "

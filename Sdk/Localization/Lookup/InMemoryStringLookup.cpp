@@ -57,7 +57,7 @@ std::optional<std::string> InMemoryStringLookup::GetBestVariation(const std::str
                                                                   std::optional<std::span<LocStringAttributes>> attributes) const {
   const LocString* string = FindString(bundleName, key);
   if (!string) return std::nullopt;
-  return locPackage_->GetString(BestVariationOf(*string, ignoreCase, attributes));
+  return locPackage_->GetString(attributes ? BestVariationOf(*string, ignoreCase, *attributes) : string->Value);
 }
 
 std::string_view InMemoryStringLookup::StoredText(std::int32_t offset) const {

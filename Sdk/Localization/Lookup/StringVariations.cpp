@@ -24,11 +24,9 @@ std::optional<LocStringAttributes> ReplacementAttributesOf(const LocString& stri
   return LocStringAttributes((*string.ReplacementAttributes)[static_cast<std::size_t>(replacementIndex)]);
 }
 
-std::int32_t BestVariationOf(const LocString& string, bool ignoreCase,
-                             std::optional<std::span<LocStringAttributes>> attributes) {
+std::int32_t BestVariationOf(const LocString& string, bool ignoreCase, std::span<LocStringAttributes> request) {
   std::int32_t result = string.Value;
-  if (!attributes || !string.Variations) return result;
-  const std::span<LocStringAttributes> request = *attributes;
+  if (!string.Variations) return result;
   std::int32_t best = std::numeric_limits<std::int32_t>::max();
   if (LocStringAttributes(string.Attributes).IsObject() && request.size() == 1) {
     std::int32_t distance = 0;

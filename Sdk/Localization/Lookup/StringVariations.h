@@ -15,9 +15,10 @@ namespace Qalvi::Content::QLocalization {
 // What the text requires of replacement slot `replacementIndex`; none for a slot it names nothing for.
 std::optional<LocStringAttributes> ReplacementAttributesOf(const LocString& string, std::int32_t replacementIndex);
 
-// The offset of the text that best answers `attributes`, by the rules of IStringLookup::GetBestVariation,
-// whose case hand-back into `attributes` it performs too.
-std::int32_t BestVariationOf(const LocString& string, bool ignoreCase,
-                             std::optional<std::span<LocStringAttributes>> attributes);
+// The offset of the text that best answers `request`, by the rules of IStringLookup::GetBestVariation,
+// whose case hand-back into `request` it performs too. A caller without a request takes the base
+// text, `string.Value`: an optional span would go through memory, and reading it back stalls a call
+// made for every word.
+std::int32_t BestVariationOf(const LocString& string, bool ignoreCase, std::span<LocStringAttributes> request);
 
 }  // namespace Qalvi::Content::QLocalization
