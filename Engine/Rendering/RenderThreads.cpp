@@ -74,6 +74,8 @@ void RenderThreads::Start(std::function<void()> task) {
 }
 
 void RenderThreads::Finish() {
+  // Without threads every task ran when it was handed over.
+  if (Width() == 1) return;
   std::unique_lock lock(mutex_);
   RunQueued(lock);
   finished_.wait(lock, [this] { return unfinished_ == 0; });

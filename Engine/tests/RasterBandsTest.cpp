@@ -10,31 +10,17 @@
 #include "Engine/Rendering/KeptSamples.h"
 #include "Engine/Rendering/RasterBands.h"
 #include "Engine/Rendering/RenderThreads.h"
+#include "Engine/tests/QuadTestPicture.h"
 
 namespace stavo {
 namespace {
 
 constexpr int kBandedSide = 1024;
 
-// Rows that repeat, a transparent corner and a half-transparent rim, as pictures have.
-PixelSurface BandedPicture() {
-  PixelSurface pixels(40, 30);
-  for (int y = 0; y < pixels.height(); ++y) {
-    for (int x = 0; x < pixels.width(); ++x) {
-      const auto shade = static_cast<std::uint8_t>(220 - (y / 4) * 9);
-      Rgba8 texel = x < 25 ? Rgba8{shade, 80, 30, 255} : Rgba8{20, shade, 200, 255};
-      if (x + y < 8) texel.a = 0;
-      if (x + y == 8 || y == 29) texel.a = 120;
-      pixels.at(x, y) = texel;
-    }
-  }
-  return pixels;
-}
-
 void RecordBandedScene(DrawList& list, RenderThreads& threads, const PixelSurface& picture,
                        const std::vector<std::uint8_t>& mask, const QuadSector& sector) {
   const PixelRect all{0, 0, kBandedSide, kBandedSide};
-  const TexelWindow whole{0, 0, 40, 30};
+  const TexelWindow whole{0, 0, 24, 20};
   list.Reset(kBandedSide, kBandedSide, threads);
   list.Fill(all, {30, 40, 50, 255});
   QuadPaint paint;
@@ -59,7 +45,7 @@ void RecordBandedScene(DrawList& list, RenderThreads& threads, const PixelSurfac
 }
 
 TEST(RasterBandsTest, ADrawingSplitInBandsDrawsThePixelsOfTheDrawingDrawnWhole) {
-  const PixelSurface picture = BandedPicture();
+  const PixelSurface picture = QuadTestPicture();
   std::vector<std::uint8_t> mask(300 * 400);
   for (std::size_t i = 0; i < mask.size(); ++i) mask[i] = static_cast<std::uint8_t>((i * 7 + i / 300) % 256);
   const QuadSector sector{30, 250, true};
