@@ -13,11 +13,15 @@ std::uint8_t Mix(std::uint8_t source, std::uint8_t destination, int alpha) {
 }  // namespace
 
 void DrawCoverage(PixelSurface& target, const CoverageMask& mask, const PixelRect& area, Rgba8 ink) {
+  DrawCoverage(PixelRows::Of(target), mask, area, ink);
+}
+
+void DrawCoverage(const PixelRows& target, const CoverageMask& mask, const PixelRect& area, Rgba8 ink) {
   const int opacity = ink.a;
   const Rgba8 opaqueInk{ink.r, ink.g, ink.b, 255};
   for (int y = area.y0; y < area.y1; ++y) {
     const std::uint8_t* coverage = mask.values + static_cast<std::ptrdiff_t>(y - mask.top) * mask.width;
-    Rgba8* row = &target.at(0, y);
+    Rgba8* row = target.Row(y);
     for (int x = area.x0; x < area.x1; ++x) {
       const int alpha = DivideBy255(coverage[x - mask.left] * opacity);
       if (alpha == 0) continue;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Engine/Rendering/PixelRect.h"
+#include "Engine/Rendering/PixelRows.h"
 #include "Engine/Rendering/PixelSurface.h"
 
 namespace stavo {
@@ -22,5 +23,7 @@ struct CoverageMask {
 // Only the pixels of `area`, which must lie inside both the mask and the target; `ink.a` is the ink's
 // opacity.
 void DrawCoverage(PixelSurface& target, const CoverageMask& mask, const PixelRect& area, Rgba8 ink);
+// The same into rows taken from a surface.
+void DrawCoverage(const PixelRows& target, const CoverageMask& mask, const PixelRect& area, Rgba8 ink);
 
 }  // namespace stavo

@@ -4,6 +4,7 @@
 // loading does and many loaded pictures are not drawn for a long time, if ever. Any thread: the first
 // readers at once wait for the one decode. Shared by the copies of the texture that made it.
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <utility>
@@ -22,12 +23,18 @@ class DeferredPixels {
     std::call_once(made_, [this] {
       pixels_ = make_();
       make_ = nullptr;
+      done_.store(true, std::memory_order_release);
     });
     return pixels_;
   }
+  // Whether Get returns at once.
+  bool Made() const { return done_.load(std::memory_order_acquire); }
+  // Where Get's pixels are, made or not: read only after Get, as they may be in the making.
+  const PixelSurface* Place() const { return &pixels_; }
 
  private:
   std::once_flag made_;
+  std::atomic<bool> done_{false};
   std::function<PixelSurface()> make_;
   PixelSurface pixels_;
 };

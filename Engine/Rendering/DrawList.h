@@ -3,7 +3,9 @@
 // recorded into one, and drawn only when it differs from the frame the screen already shows. Sources
 // count by their content stamps, so a picture whose pixels changed makes its quads differ; the
 // commands keep the source pointers only to draw, which must happen before anything recorded may go
-// (in the same render phase). Coverage masks and sectors are copied. Main thread.
+// (in the same render phase). A picture still to be decoded starts being decoded on the renderer's
+// threads when a quad of it is recorded, while the recording goes on. Coverage masks and sectors are
+// copied. Main thread.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,13 +14,16 @@
 #include <vector>
 
 #include "Engine/Rendering/DrawTarget.h"
+#include "Engine/Rendering/RasterBands.h"
+#include "Engine/Rendering/RenderThreads.h"
 
 namespace stavo {
 
 class DrawList final : public DrawTarget {
  public:
-  // Empties the list for a drawing of the given size; its memory stays for the next.
-  void Reset(int width, int height);
+  // Empties the list for a drawing of the given size, whose pictures still to be made are made on
+  // `threads`; its memory stays for the next.
+  void Reset(int width, int height, RenderThreads& threads);
 
   int width() const override { return width_; }
   int height() const override { return height_; }
@@ -26,11 +31,17 @@ class DrawList final : public DrawTarget {
   void Quad(const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint) override;
   void Coverage(const CoverageMask& mask, const PixelRect& area, Rgba8 ink) override;
 
+  // Waits until the pictures the quads need are made, and takes their content stamps: until then
+  // their quads draw the same as no other.
+  void FinishSources();
   // The same size and commands over the same source pixels: both draw the same.
   bool DrawsTheSameAs(const DrawList& other) const;
   // Draws the commands in order; the target has the list's size. With `kept`, quads share their
   // samples with those drawn before (KeptSamples.h).
   void DrawInto(PixelSurface& target, KeptSamples* kept = nullptr) const;
+  // The same in the bands' bands at once on the threads (RasterBands.h), each band's quads sharing
+  // their samples with those its band drew before.
+  void DrawInto(PixelSurface& target, RasterBands& bands, RenderThreads& threads) const;
 
  private:
   struct FillCommand {
@@ -61,10 +72,16 @@ class DrawList final : public DrawTarget {
   };
   using Command = std::variant<FillCommand, QuadCommand, CoverageCommand>;
 
+  // The part of each command inside `rows`.
+  void DrawRows(SurfaceTarget& surface, const PixelRect& rows) const;
+
   int width_ = 0;
   int height_ = 0;
   std::vector<Command> commands_;
   std::vector<std::uint8_t> coverage_;
+  RenderThreads* threads_ = nullptr;
+  // The sources of quads still to be made, once each.
+  std::vector<DeferredPixels*> pending_;
 };
 
 }  // namespace stavo

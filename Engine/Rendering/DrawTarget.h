@@ -3,7 +3,8 @@
 // that the screen's frame compares with the last one before it draws anything. Everything that puts
 // pixels on the screen or into a render texture goes through one of these three primitives: quads
 // (sprites, images), coverage in one colour (text, carets) and filled rectangles (camera clears).
-// Coordinates are the target's own, rows from the top. Borrowed for one drawing; main thread.
+// Coordinates are the target's own, rows from the top. Borrowed for one drawing; main
+// thread, but for the surface targets of a drawing's bands (RasterBands.h), one on each thread.
 
 #include "Engine/Rendering/CoverageRaster.h"
 #include "Engine/Rendering/PixelRect.h"
@@ -27,23 +28,26 @@ class DrawTarget {
   virtual void Coverage(const CoverageMask& mask, const PixelRect& area, Rgba8 ink) = 0;
 };
 
-// Draws at once into a surface it borrows; with `kept`, its quads share their samples (KeptSamples.h).
+// Draws at once into a surface it borrows, which counts as written from the target's making; with
+// `kept`, its quads share their samples (KeptSamples.h). Made from rows taken from a surface, it
+// touches only the rows it draws into, so one per band can draw on each of several threads.
 class SurfaceTarget final : public DrawTarget {
  public:
-  explicit SurfaceTarget(PixelSurface& surface, KeptSamples* kept = nullptr) : surface_(surface), kept_(kept) {}
+  explicit SurfaceTarget(PixelSurface& surface, KeptSamples* kept = nullptr) : SurfaceTarget(PixelRows::Of(surface), kept) {}
+  explicit SurfaceTarget(const PixelRows& rows, KeptSamples* kept = nullptr) : rows_(rows), kept_(kept) {}
 
-  int width() const override { return surface_.width(); }
-  int height() const override { return surface_.height(); }
+  int width() const override { return rows_.width; }
+  int height() const override { return rows_.height; }
   void Fill(const PixelRect& area, Rgba8 colour) override;
   void Quad(const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint) override {
-    DrawQuad(surface_, clip, quad, paint, kept_);
+    DrawQuad(rows_, clip, quad, paint, kept_);
   }
   void Coverage(const CoverageMask& mask, const PixelRect& area, Rgba8 ink) override {
-    DrawCoverage(surface_, mask, area, ink);
+    DrawCoverage(rows_, mask, area, ink);
   }
 
  private:
-  PixelSurface& surface_;
+  PixelRows rows_;
   KeptSamples* kept_;
 };
 

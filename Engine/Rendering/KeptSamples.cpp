@@ -89,7 +89,7 @@ void KeptSamples::Complete(KeptQuad& quad) {
   quad.complete = true;
   std::size_t texels = 0;
   for (const auto& kept : quads_) texels += kept->samples.size();
-  while (texels > kMaxTexels) {
+  while (texels > maxTexels_) {
     KeptQuad* oldest = nullptr;
     for (const auto& kept : quads_) {
       if (kept.get() != &quad && !kept->samples.empty() && (oldest == nullptr || kept->lastUse < oldest->lastUse)) {

@@ -7,9 +7,10 @@
 // the window's clamp limits, the filter, the shading, and the column and row taps. Rows whose samples
 // are all alike keep one sample. A quad is kept from the second time it is drawn, so that a frame
 // drawn once (a start's first one) does not copy its samples for frames that never come. Bounded in
-// quads and samples: the least recently used go first. One per drawing owner (the engine's renderer);
-// main thread.
+// quads and samples: the least recently used go first. One per drawing owner (the engine's renderer,
+// and each band of its drawings split in bands, RasterBands.h); one thread at a time.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -66,6 +67,14 @@ class KeptSamples {
   static constexpr std::size_t kMaxQuadTexels = std::size_t{1} << 18;
   static constexpr std::size_t kMaxTexels = std::size_t{1} << 20;
 
+  KeptSamples() = default;
+  // Keeping a share of the bounds (the samples of one band of a drawing's rows): at most `maxTexels`
+  // for all quads, and no more than kMaxQuadTexels or that for one.
+  explicit KeptSamples(std::size_t maxTexels) : maxQuadTexels_(std::min(kMaxQuadTexels, maxTexels)), maxTexels_(maxTexels) {}
+
+  // Beyond this many texels, a quad's samples are not kept.
+  std::size_t maxQuadTexels() const { return maxQuadTexels_; }
+
   // The complete kept quad drawn with exactly these taps, or null.
   const raster::KeptQuad* Find(const raster::SamplesKey& key, std::span<const raster::ColumnTap> columns,
                                std::span<const raster::RowTap> rowTaps);
@@ -78,7 +87,7 @@ class KeptSamples {
   raster::KeptQuad& Start(const raster::SamplesKey& key, std::span<const raster::ColumnTap> columns,
                           std::span<const raster::RowTap> rowTaps);
   // Marks the quad found from now on, and gives up the least recently used others while all of them
-  // hold more than kMaxTexels.
+  // hold more than the bound.
   void Complete(raster::KeptQuad& quad);
 
  private:
@@ -91,6 +100,8 @@ class KeptSamples {
     std::uint64_t taps = 0;
   };
 
+  std::size_t maxQuadTexels_ = kMaxQuadTexels;
+  std::size_t maxTexels_ = kMaxTexels;
   std::vector<std::unique_ptr<raster::KeptQuad>> quads_;
   // The last kMaxQuads sightings, the next one replacing the one at `nextSighting_` once all are taken.
   std::vector<Sighting> sightings_;

@@ -175,13 +175,11 @@ bool MappingOf(const PixelRect& bounds, const TargetQuad& quad, const TexelWindo
   return !mapping.box.empty();
 }
 
-Rgba8* RowOf(PixelSurface& target, const QuadMapping& mapping, int y) {
-  return target.data() + static_cast<std::ptrdiff_t>(y) * target.width() + mapping.box.x0;
-}
+Rgba8* RowOf(const PixelRows& target, const QuadMapping& mapping, int y) { return target.Row(y) + mapping.box.x0; }
 
 // Any quad: every pixel maps back to the source on its own.
 template <class Sample, class Shade, class Cover>
-void RasterizeEachPixel(PixelSurface& target, const QuadMapping& mapping, const Sample& sample, const Shade& shade,
+void RasterizeEachPixel(const PixelRows& target, const QuadMapping& mapping, const Sample& sample, const Shade& shade,
                         const Cover& cover) {
   for (int y = mapping.box.y0; y < mapping.box.y1; ++y) {
     const RowSpan span = mapping.SpanOf(y);
@@ -233,7 +231,7 @@ void BlendKept(Rgba8* row, const KeptQuad& quad, const KeptRow& kept) {
 // and a row of samples shaded once and reused while the source rows give the same samples. With
 // kept samples, a quad kept with the same taps blends those, and one drawn before keeps its rows.
 template <class Sample, class Shade>
-void RasterizeAligned(PixelSurface& target, const QuadMapping& mapping, const Sample& sample, const Shade& shade,
+void RasterizeAligned(const PixelRows& target, const QuadMapping& mapping, const Sample& sample, const Shade& shade,
                       const Keeping& keeping) {
   std::vector<ColumnTap> columns;
   std::vector<RowTap> rowTaps(static_cast<std::size_t>(mapping.box.y1 - mapping.box.y0), kMissedRow);
@@ -298,7 +296,7 @@ void RasterizeAligned(PixelSurface& target, const QuadMapping& mapping, const Sa
         keep->samples.insert(keep->samples.end(), samples.begin(),
                              sampledRow.uniform ? samples.begin() + 1 : samples.end());
         keep->rows.push_back(sampledRow);
-        if (keep->samples.size() > KeptSamples::kMaxQuadTexels) {
+        if (keep->samples.size() > keeping.kept->maxQuadTexels()) {
           keep->samples = {};
           keep = nullptr;
         }
@@ -311,10 +309,10 @@ void RasterizeAligned(PixelSurface& target, const QuadMapping& mapping, const Sa
 }
 
 template <class Sample, class Shade, class Cover>
-void Rasterize(PixelSurface& target, const PixelRect& clip, const TargetQuad& quad, const TexelWindow& window,
+void Rasterize(const PixelRows& target, const PixelRect& clip, const TargetQuad& quad, const TexelWindow& window,
                const Sample& sample, const Shade& shade, const Cover& cover, const Keeping& keeping) {
   QuadMapping mapping;
-  if (!MappingOf(clip.Intersect({0, 0, target.width(), target.height()}), quad, window, mapping)) return;
+  if (!MappingOf(clip.Intersect({0, 0, target.width, target.height}), quad, window, mapping)) return;
   if constexpr (!Cover::kNeedsUv) {
     if (mapping.Aligned()) {
       RasterizeAligned(target, mapping, sample, shade, keeping);
@@ -325,7 +323,7 @@ void Rasterize(PixelSurface& target, const PixelRect& clip, const TargetQuad& qu
 }
 
 template <class Shade, class Cover>
-void WithSampler(PixelSurface& target, const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint,
+void WithSampler(const PixelRows& target, const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint,
                  const Shade& shade, const Cover& cover, KeptSamples* kept) {
   if (paint.source == nullptr || paint.source->empty()) {
     const Rgba8 texel = paint.shading == QuadShading::MaskOut ? Rgba8{0, 0, 0, 0} : Rgba8{255, 255, 255, 255};
@@ -345,7 +343,7 @@ void WithSampler(PixelSurface& target, const PixelRect& clip, const TargetQuad& 
 }
 
 template <class Cover>
-void WithShade(PixelSurface& target, const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint,
+void WithShade(const PixelRows& target, const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint,
                const Cover& cover, KeptSamples* kept) {
   if (paint.shading == QuadShading::MaskOut) {
     WithSampler(target, clip, quad, paint, MaskOutShade(paint.tint), cover, kept);
@@ -365,6 +363,7 @@ bool OpaqueTexels(const PixelSurface& source, const TexelLimits& limits) {
 }  // namespace
 
 bool CoversOpaquely(const PixelRect& area, const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint) {
+  if (paint.pending != nullptr) paint.pending->Get();
   if (paint.sector != nullptr || paint.shading != QuadShading::Tinted || paint.tint.a != 255) return false;
   QuadMapping mapping;
   if (area.empty() || !MappingOf(clip.Intersect(area), quad, paint.window, mapping) || !mapping.Aligned() ||
@@ -383,6 +382,12 @@ bool CoversOpaquely(const PixelRect& area, const PixelRect& clip, const TargetQu
 
 void DrawQuad(PixelSurface& target, const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint,
               KeptSamples* kept) {
+  DrawQuad(PixelRows::Of(target), clip, quad, paint, kept);
+}
+
+void DrawQuad(const PixelRows& target, const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint,
+              KeptSamples* kept) {
+  if (paint.pending != nullptr) paint.pending->Get();
   if (paint.tint.a == 0 && paint.shading == QuadShading::Tinted) return;
   if (paint.sector != nullptr) {
     WithShade(target, clip, quad, paint, CoverSector{*paint.sector}, nullptr);

@@ -8,7 +8,9 @@
 #include <cstdint>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Rendering/DeferredPixels.h"
 #include "Engine/Rendering/PixelRect.h"
+#include "Engine/Rendering/PixelRows.h"
 #include "Engine/Rendering/PixelSurface.h"
 #include "Engine/Rendering/Texture.h"
 
@@ -52,6 +54,9 @@ struct QuadSector {
 struct QuadPaint {
   // None: the tint alone.
   const PixelSurface* source = nullptr;
+  // Set while the source's pixels are still to be made: `source` is where they will be, and drawing
+  // makes them first.
+  DeferredPixels* pending = nullptr;
   TexelWindow window;
   FilterMode filter = FilterMode::Bilinear;
   // Straight-alpha tint with the alpha of every group above already multiplied in.
@@ -65,6 +70,9 @@ class KeptSamples;
 // With `kept`, an unturned quad blends the samples of one drawn before with the same taps from the
 // same pixels, and keeps its own for the next (KeptSamples.h); the pixels are the same either way.
 void DrawQuad(PixelSurface& target, const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint,
+              KeptSamples* kept = nullptr);
+// The same into rows taken from a surface; the paint's source is only read.
+void DrawQuad(const PixelRows& target, const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint,
               KeptSamples* kept = nullptr);
 
 // Whether DrawQuad would put an opaque sample on every pixel of `area` (inside the target), so that

@@ -1,7 +1,8 @@
 #pragma once
 // What drawing keeps per engine: the active render texture, the sprites read from assets, the UI's
-// canvas pass, the world's cameras, the renderer's scratch lists, the samples of the quads drawn last
-// and the last drawings of the screen and of the cameras' textures. Owned by the engine; main thread.
+// canvas pass, the world's cameras, the renderer's scratch lists, the samples of the quads drawn last,
+// the last drawings of the screen and of the cameras' textures, and the renderer's own threads. Owned
+// by the engine; main thread.
 
 #include <memory>
 #include <vector>
@@ -9,7 +10,9 @@
 #include "Engine/Rendering/CanvasPass.h"
 #include "Engine/Rendering/DrawList.h"
 #include "Engine/Rendering/KeptSamples.h"
+#include "Engine/Rendering/RasterBands.h"
 #include "Engine/Rendering/RenderTexture.h"
+#include "Engine/Rendering/RenderThreads.h"
 #include "Engine/Rendering/SpriteDrawOrder.h"
 #include "Engine/Rendering/SpriteLibrary.h"
 #include "Engine/Scene/World.h"
@@ -42,6 +45,9 @@ struct RenderingState {
   KeptDrawings cameraTargets;
   // The samples of the quads drawn last, which the screen's frames and the cameras' drawings share.
   KeptSamples keptSamples;
+  // The renderer's own threads, and the bands of the large drawings they draw with the main thread.
+  RenderThreads threads;
+  RasterBands bands;
 };
 
 }  // namespace stavo

@@ -80,11 +80,16 @@ void DrawCamera(const Camera& camera, DrawTarget& target) {
   if (state.canvasPass) state.canvasPass->DrawCameraCanvases(camera, target);
 }
 
-// The recorded drawing into the target, unless the target still holds the last one drawn into it and
-// this one would draw the same.
-void DrawUnlessShown(KeptDrawings& drawings, PixelSurface& target, KeptSamples& kept) {
+// The recorded drawing into the target, with the pictures it needs made, unless the target still
+// holds the last one drawn into it and this one would draw the same.
+void DrawUnlessShown(KeptDrawings& drawings, PixelSurface& target, RenderingState& state) {
+  drawings.recording.FinishSources();
   if (target.ContentStamp() == drawings.shownStamp && drawings.recording.DrawsTheSameAs(drawings.shown)) return;
-  drawings.recording.DrawInto(target, &kept);
+  if (state.bands.Split(target.width(), target.height(), state.threads)) {
+    drawings.recording.DrawInto(target, state.bands, state.threads);
+  } else {
+    drawings.recording.DrawInto(target, &state.keptSamples);
+  }
   std::swap(drawings.shown, drawings.recording);
   drawings.shownStamp = target.ContentStamp();
 }
@@ -93,16 +98,16 @@ void DrawUnlessShown(KeptDrawings& drawings, PixelSurface& target, KeptSamples& 
 
 void RenderCamera(const Camera& camera, PixelSurface& target) {
   RenderingState& state = Engine::Current().Rendering();
-  state.cameraTargets.recording.Reset(target.width(), target.height());
+  state.cameraTargets.recording.Reset(target.width(), target.height(), state.threads);
   DrawCamera(camera, state.cameraTargets.recording);
-  DrawUnlessShown(state.cameraTargets, target, state.keptSamples);
+  DrawUnlessShown(state.cameraTargets, target, state);
 }
 
 void RenderScreen(PixelSurface& target) {
   Engine& engine = Engine::Current();
   KeptDrawings& drawings = engine.Rendering().screen;
   DrawList& frame = drawings.recording;
-  frame.Reset(target.width(), target.height());
+  frame.Reset(target.width(), target.height(), engine.Rendering().threads);
   std::vector<Ref<Camera>> cameras = engine.GetWorld().FindObjectsOfType(engine.Rendering().cameras);
   std::erase_if(cameras, [](const Ref<Camera>& camera) { return !camera->IsActiveAndEnabled() || camera->targetTexture(); });
   std::stable_sort(cameras.begin(), cameras.end(),
@@ -110,7 +115,7 @@ void RenderScreen(PixelSurface& target) {
   if (cameras.empty()) frame.Fill({0, 0, target.width(), target.height()}, {0, 0, 0, 255});
   for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, frame);
   if (const auto& pass = engine.Rendering().canvasPass) pass->DrawOverlayCanvases(frame);
-  DrawUnlessShown(drawings, target, engine.Rendering().keptSamples);
+  DrawUnlessShown(drawings, target, engine.Rendering());
 }
 
 }  // namespace stavo

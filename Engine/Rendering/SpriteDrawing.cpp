@@ -44,7 +44,10 @@ TexelWindow TexelWindowOf(const Sprite& sprite, bool flipX, bool flipY) {
 void DrawSprite(DrawTarget& target, const PixelRect& clip, const TargetQuad& quad, const Sprite& sprite,
                 const SpriteStyle& style) {
   QuadPaint paint;
-  paint.source = sprite.texture ? &sprite.texture->pixels() : nullptr;
+  if (sprite.texture) {
+    paint.pending = sprite.texture->pendingPixels();
+    paint.source = paint.pending != nullptr ? paint.pending->Place() : &sprite.texture->pixels();
+  }
   paint.filter = sprite.texture ? sprite.texture->filterMode() : FilterMode::Point;
   paint.tint = style.tint;
   paint.shading = style.shading;

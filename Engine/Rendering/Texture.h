@@ -30,6 +30,9 @@ class Texture {
 
   // Rows from the top down; empty while a render texture is released.
   const PixelSurface& pixels() const { return deferred_ ? deferred_->Get() : pixels_; }
+  // The pixels while they are still to be made, so that a drawing recorded now has them made later
+  // beside the rest of the drawing (DrawList.h); none once made or never deferred.
+  DeferredPixels* pendingPixels() const { return deferred_ && !deferred_->Made() ? deferred_.get() : nullptr; }
 
  protected:
   Texture(int width, int height) : width_(width), height_(height) {}

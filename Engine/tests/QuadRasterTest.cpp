@@ -8,25 +8,10 @@
 
 #include "Engine/Rendering/KeptSamples.h"
 #include "Engine/Rendering/QuadRaster.h"
+#include "Engine/tests/QuadTestPicture.h"
 
 namespace stavo {
 namespace {
-
-// Flat runs across, a gradient that repeats rows, a transparent corner, a half-transparent rim and a
-// hard edge between unlike colours: every branch of the samplers.
-PixelSurface Picture() {
-  PixelSurface pixels(24, 20);
-  for (int y = 0; y < pixels.height(); ++y) {
-    for (int x = 0; x < pixels.width(); ++x) {
-      const auto shade = static_cast<std::uint8_t>(200 - (y / 3) * 7);
-      Rgba8 texel = x < 16 ? Rgba8{shade, 90, 40, 255} : Rgba8{30, shade, 220, 255};
-      if (x + y < 6) texel.a = 0;
-      if (x + y == 6 || y == 19) texel.a = 128;
-      pixels.at(x, y) = texel;
-    }
-  }
-  return pixels;
-}
 
 // A background that is not uniform and partly translucent, so blending sees both cases.
 PixelSurface Background() {
@@ -96,7 +81,7 @@ QuadPaint PaintOf(const Case& test, const PixelSurface& picture) {
 }
 
 TEST(QuadRasterTest, UnturnedQuadsDrawTheSamePixelsAsThePerPixelLoop) {
-  const PixelSurface picture = Picture();
+  const PixelSurface picture = QuadTestPicture();
   const QuadSector fullCircle{0, 360, false};
   const PixelRect clip{2, 1, 60, 45};
   for (const Case& test : Cases()) {
@@ -121,7 +106,7 @@ TEST(QuadRasterTest, QuadsDrawnFromKeptSamplesDrawTheSamePixels) {
     return target;
   };
   for (const Case& test : Cases()) {
-    PixelSurface picture = Picture();
+    PixelSurface picture = QuadTestPicture();
     KeptSamples kept;
     for (const Vector2 shift : {Vector2{0, 0}, Vector2{0, 0}, Vector2{0, 0}, Vector2{3, 2}}) {
       EXPECT_EQ(DifferingPixels(drawn(picture, test, shift, &kept), drawn(picture, test, shift, nullptr)), 0)
@@ -136,7 +121,7 @@ TEST(QuadRasterTest, QuadsDrawnFromKeptSamplesDrawTheSamePixels) {
 // A quad is kept from its second drawing with the same key and taps; other taps or another picture
 // are a first drawing again.
 TEST(QuadRasterTest, AQuadIsKeptFromItsSecondDrawing) {
-  const PixelSurface picture = Picture();
+  const PixelSurface picture = QuadTestPicture();
   const raster::SamplesKey key{picture.data(), 1, {}, FilterMode::Bilinear, QuadShading::Tinted, {}};
   raster::SamplesKey otherPicture = key;
   otherPicture.stamp = 2;
@@ -154,7 +139,7 @@ TEST(QuadRasterTest, AQuadIsKeptFromItsSecondDrawing) {
 // A turn too small to see leaves enormous limits on the rows just past the quad's edge; those rows
 // must stay empty rather than run from the lowest pixel index.
 TEST(QuadRasterTest, AQuadTurnedByAHairDrawsAsTheUnturnedOne) {
-  const PixelSurface picture = Picture();
+  const PixelSurface picture = QuadTestPicture();
   QuadPaint paint;
   paint.source = &picture;
   paint.window = {0, 20, 24, 0};
@@ -185,7 +170,7 @@ bool HidesWhatWasThere(const PixelRect& area, const PixelRect& clip, const Targe
 }
 
 TEST(QuadRasterTest, AQuadCoversAnAreaOpaquelyOnlyWhereNothingUnderItShows) {
-  const PixelSurface picture = Picture();
+  const PixelSurface picture = QuadTestPicture();
   const TexelWindow opaquePart{8, 8, 24, 18};
   const TargetQuad overTheArea{{3.6f, 2.2f}, {50, 0}, {0, 40}};
   const PixelRect area{4, 3, 53, 42};

@@ -231,6 +231,27 @@ TEST_F(RenderingSceneTest, AFrameIsDrawnOnlyWhenSomethingOnTheScreenOrTheSurface
   }
 }
 
+// Pictures from image files are decoded when a frame first draws them, beside the rest of its
+// recording: the frame shows them, and drawing it again draws nothing.
+TEST_F(RenderingSceneTest, PicturesDecodedForAFrameAreDrawnAndTheSameFrameIsNotDrawnAgain) {
+  const auto red = Texture2D::FromImageBytes(EncodePng(PixelSurface(10, 10, kRed)), "red");
+  const auto blue = Texture2D::FromImageBytes(EncodePng(PixelSurface(10, 10, kBlue)), "blue");
+  ASSERT_NE(red->pendingPixels(), nullptr);
+  Place("Red", Sprite::Create(red, {0, 0, 10, 10}, {0.5f, 0.5f}, 10), {-2, 0, 0});
+  Place("Blue", Sprite::Create(blue, {0, 0, 10, 10}, {0.5f, 0.5f}, 10), {2, 0, 0});
+  PixelSurface screen(100, 100);
+  RenderScreen(screen);
+  EXPECT_EQ(red->pendingPixels(), nullptr);
+  EXPECT_EQ(blue->pendingPixels(), nullptr);
+  const PixelSurface& shown = screen;
+  EXPECT_EQ(shown.at(30, 50), kRed);
+  EXPECT_EQ(shown.at(70, 50), kBlue);
+  EXPECT_EQ(shown.at(50, 10), kGreen);
+  const std::uint64_t drawn = screen.ContentStamp();
+  RenderScreen(screen);
+  EXPECT_EQ(screen.ContentStamp(), drawn);
+}
+
 // As the screen's frame, a camera's view goes into its texture only when it would change the pixels.
 TEST_F(RenderingSceneTest, ACamerasViewIsDrawnIntoItsTextureOnlyWhenSomethingInItOrTheTextureChanged) {
   SpriteRenderer& sprite = Place("White", Solid(kWhite), {-200.5f, 0, 0});

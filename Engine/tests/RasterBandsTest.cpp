@@ -1,0 +1,72 @@
+// A drawing split in bands draws the pixels of the same drawing drawn whole, frame after frame (the
+// bands' kept samples included), with every kind of command crossing the bands' edges.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "Engine/Rendering/DrawList.h"
+#include "Engine/Rendering/KeptSamples.h"
+#include "Engine/Rendering/RasterBands.h"
+#include "Engine/Rendering/RenderThreads.h"
+#include "Engine/tests/QuadTestPicture.h"
+
+namespace stavo {
+namespace {
+
+constexpr int kBandedSide = 1024;
+
+void RecordBandedScene(DrawList& list, RenderThreads& threads, const PixelSurface& picture,
+                       const std::vector<std::uint8_t>& mask, const QuadSector& sector) {
+  const PixelRect all{0, 0, kBandedSide, kBandedSide};
+  const TexelWindow whole{0, 0, 24, 20};
+  list.Reset(kBandedSide, kBandedSide, threads);
+  list.Fill(all, {30, 40, 50, 255});
+  QuadPaint paint;
+  paint.source = &picture;
+  paint.window = whole;
+  list.Quad(all, {{10.3f, 5.6f}, {980.2f, 0}, {0, 1001.7f}}, paint);
+  paint.filter = FilterMode::Point;
+  paint.tint = {200, 120, 255, 180};
+  list.Quad({100, 200, 900, 1000}, {{-40, 150}, {700, 0}, {0, 820}}, paint);
+  paint.shading = QuadShading::MaskOut;
+  list.Quad(all, {{300, 280}, {200, 0}, {0, 490}}, paint);
+  paint.shading = QuadShading::Tinted;
+  paint.filter = FilterMode::Bilinear;
+  paint.tint = {255, 255, 255, 230};
+  list.Quad(all, {{500, 100}, {300, 260}, {-260, 300}}, paint);
+  paint.sector = &sector;
+  list.Quad(all, {{600, 400}, {350, 0}, {0, 420}}, paint);
+  QuadPaint plain;
+  plain.tint = {250, 10, 10, 140};
+  list.Quad(all, {{20.5f, 700.5f}, {500, 0}, {0, 300}}, plain);
+  list.Coverage({mask.data(), 300, 400, 150, 230}, {160, 240, 440, 620}, {10, 200, 90, 210});
+}
+
+TEST(RasterBandsTest, ADrawingSplitInBandsDrawsThePixelsOfTheDrawingDrawnWhole) {
+  const PixelSurface picture = QuadTestPicture();
+  std::vector<std::uint8_t> mask(300 * 400);
+  for (std::size_t i = 0; i < mask.size(); ++i) mask[i] = static_cast<std::uint8_t>((i * 7 + i / 300) % 256);
+  const QuadSector sector{30, 250, true};
+  RenderThreads threads;
+  RasterBands bands;
+  KeptSamples kept;
+  DrawList list;
+  RecordBandedScene(list, threads, picture, mask, sector);
+  // Three frames: the kept samples are taken on the second and drawn from on the third.
+  for (int frame = 0; frame < 3; ++frame) {
+    PixelSurface whole(kBandedSide, kBandedSide);
+    list.DrawInto(whole, &kept);
+    PixelSurface banded(kBandedSide, kBandedSide);
+    list.DrawInto(banded, bands, threads);
+    int differing = 0;
+    for (int y = 0; y < kBandedSide; ++y) {
+      for (int x = 0; x < kBandedSide; ++x) differing += whole.at(x, y) == banded.at(x, y) ? 0 : 1;
+    }
+    EXPECT_EQ(differing, 0) << "frame " << frame;
+  }
+}
+
+}  // namespace
+}  // namespace stavo
