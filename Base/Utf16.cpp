@@ -181,7 +181,7 @@ std::string Utf16Substring(std::string_view utf8, std::size_t start, std::size_t
   return result;
 }
 
-bool IsValidUtf8(std::string_view text) {
+bool ScanValidUtf8(std::string_view text) {
   std::size_t at = 0;
   // Most text is ASCII: skip that part a word at a time.
   for (std::uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "Base/ShortText.h"
+
 namespace sys {
 
 // UTF-16 code units of UTF-8 text. Invalid bytes read as U+FFFD, one per maximal ill-formed part,
@@ -16,8 +18,17 @@ std::size_t Utf16Length(std::string_view utf8);
 // surrogate pair becomes U+FFFD, which is what UTF-8 encoding makes of a lone surrogate.
 std::string Utf16Substring(std::string_view utf8, std::size_t start, std::size_t length = std::string_view::npos);
 
-// Well-formed UTF-8: no overlong forms, surrogates or code points above U+10FFFF.
-bool IsValidUtf8(std::string_view text);
+// IsValidUtf8's whole check, byte by byte past the ASCII words.
+bool ScanValidUtf8(std::string_view text);
+// Well-formed UTF-8: no overlong forms, surrogates or code points above U+10FFFF. Inline for the short
+// ASCII texts that keys and names mostly are.
+inline bool IsValidUtf8(std::string_view text) {
+  if (text.size() <= kShortTextBytes) {
+    const ShortTextWords words = WordsOfShortText(text);
+    if (((words.first | words.last) & 0x8080808080808080ULL) == 0) return true;
+  }
+  return ScanValidUtf8(text);
+}
 
 // One code point of UTF-8 text; an ill-formed part reads as U+FFFD (not valid), one per maximal part.
 struct Utf8CodePoint {

@@ -92,3 +92,21 @@ TEST(IsValidUtf8, AcceptsWellFormedTextOnly) {
   };
   for (const auto& c : cases) EXPECT_EQ(sys::IsValidUtf8(c.text), c.valid) << testing::PrintToString(c.text);
 }
+
+// Short texts take an inline path: an ill-formed byte at any place of a text of any length around it
+// is still seen.
+TEST(IsValidUtf8, SeesAnIllFormedByteAnywhereInAShortText) {
+  for (std::size_t length = 1; length <= 20; ++length) {
+    EXPECT_TRUE(sys::IsValidUtf8(std::string(length, 'k'))) << length;
+    for (std::size_t at = 0; at < length; ++at) {
+      std::string text(length, 'k');
+      text[at] = '\xFF';
+      EXPECT_FALSE(sys::IsValidUtf8(text)) << length << " at " << at;
+      text[at] = '\xC3';
+      if (at + 1 < length) {
+        text[at + 1] = '\xA9';
+        EXPECT_TRUE(sys::IsValidUtf8(text)) << length << " at " << at;
+      }
+    }
+  }
+}

@@ -67,7 +67,9 @@ class BinaryReader {
     }
     // As the reader's.
     [[gnu::always_inline]] std::string_view ReadStringView(std::string& storage);
-    std::optional<std::uint64_t> RemainingBytes() const { return reader_.RemainingAfter(at_); }
+    [[gnu::always_inline]] std::optional<std::uint64_t> RemainingBytes() const {
+      return reader_.RemainingAfter(at_);
+    }
 
    private:
     // Hands the position to the reader for a read of its own and takes it back after, also when the
