@@ -4,7 +4,13 @@
 
 #include <new>
 
+#include "Base/Sanitizers.h"
+
 namespace sys::testing {
+
+// ThreadSanitizer's runtime defines the allocation functions itself, and the linker takes no second
+// definition: under it no allocation fails.
+inline constexpr bool kAllocationsCanFail = !kThreadSanitizer;
 
 void FailNextAllocation(bool fail);
 

@@ -141,6 +141,7 @@ TEST(OrderedMap, AValueWhoseFillingFailsLeavesTheMapAsItWas) {
 }
 
 TEST(OrderedMap, AWriteThatRunsOutOfMemoryLeavesTheMapAsItWas) {
+  if (!sys::testing::kAllocationsCanFail) GTEST_SKIP() << "no allocation fails under this sanitizer";
   sys::OrderedMap<int, int> map;
   std::vector<std::pair<int, int>> expected;
   const auto expectTheEntriesFound = [&] {
