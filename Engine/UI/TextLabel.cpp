@@ -85,8 +85,10 @@ TextLayout TextLabel::Fitted(ScreenRect area, float scale) const {
     above.emplace(size, layOutAt(static_cast<float>(size)));
   }
   const auto probe = [&](int size) {
-    if (above && above->first == size) return std::move(above->second);
-    return layOutAt(static_cast<float>(size));
+    if (!above || above->first != size) return layOutAt(static_cast<float>(size));
+    TextLayout laidOut = std::move(above->second);
+    above.reset();
+    return laidOut;
   };
   int guidedProbes = guess ? 2 : 0;
   std::optional<TextLayout> best;
