@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Fonts/GlyphDrawing.h"
@@ -70,15 +71,30 @@ TextLayout TextLabel::Fitted(ScreenRect area, float scale) const {
   if (largest.fits) return largest;
   // Fitting shrinks with the size, so the largest fitting whole size is found by halving. Each size laid
   // out sets the font file's face to that size and measures every character anew, so the search first
-  // tries the size the overflow suggests and then its neighbour, which is most often the answer.
+  // tries the size the overflow suggests and then its neighbour, which is most often the answer. The
+  // neighbour above the suggestion is laid out ahead of it: when the suggestion fits and the neighbour
+  // does not, as is most common, the face is then left at the size drawn, which spares setting it back
+  // and preparing that size's hinting again. The search decides as before; only a suggestion that does
+  // not fit has its neighbour above laid out in vain.
   int low = static_cast<int>(std::ceil(minFontSize_));
   int high = static_cast<int>(std::floor(maxFontSize_)) - 1;
   std::optional<int> guess = ProportionalSize(largest, maxFontSize_, area);
+  std::optional<std::pair<int, TextLayout>> above;
+  if (guess && low <= high && std::clamp(*guess, low, high) < high) {
+    const int size = std::clamp(*guess, low, high) + 1;
+    above.emplace(size, layOutAt(static_cast<float>(size)));
+  }
+  const auto probe = [&](int size) {
+    if (!above || above->first != size) return layOutAt(static_cast<float>(size));
+    TextLayout laidOut = std::move(above->second);
+    above.reset();
+    return laidOut;
+  };
   int guidedProbes = guess ? 2 : 0;
   std::optional<TextLayout> best;
   while (low <= high) {
     const int middle = guidedProbes > 0 ? std::clamp(*guess, low, high) : low + (high - low) / 2;
-    TextLayout candidate = layOutAt(static_cast<float>(middle));
+    TextLayout candidate = probe(middle);
     const bool fits = candidate.fits;
     if (fits) {
       best = std::move(candidate);

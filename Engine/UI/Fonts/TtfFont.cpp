@@ -3,7 +3,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 namespace stavo {
@@ -67,30 +66,46 @@ GlyphBitmap TtfFont::Rasterise(char32_t character) const {
     return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
   };
   const auto alpha = [](std::uint32_t pixel) { return static_cast<std::uint8_t>(pixel >> 24); };
-  const auto inked = [&](std::uint32_t pixel) { return alpha(pixel) != 0; };
-  // Each row is searched from either end for its first and last inked pixel only.
-  int minX = surface->w, minY = surface->h, maxX = -1, maxY = -1;
-  for (int y = 0; y < surface->h; ++y) {
+  // Most of the surface is blank margin: a row's pixels are ORed together, which compiles to wide
+  // operations, to skip the blank rows above and below the ink; within the ink's rows only the margins
+  // left and right of the ink found so far are searched.
+  const auto inkedRow = [&](int y) {
     const std::uint32_t* row = rowAt(y);
-    const std::uint32_t* end = row + surface->w;
-    const std::uint32_t* first = std::find_if(row, end, inked);
-    if (first == end) continue;
-    const std::uint32_t* last = std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first), inked).base();
-    minX = std::min(minX, static_cast<int>(first - row));
-    maxX = std::max(maxX, static_cast<int>(last - row) - 1);
-    minY = std::min(minY, y);
-    maxY = y;
-  }
-  if (maxX >= 0) {
+    std::uint32_t any = 0;
+    for (int x = 0; x < surface->w; ++x) any |= row[x];
+    return alpha(any) != 0;
+  };
+  int minY = 0;
+  while (minY < surface->h && !inkedRow(minY)) ++minY;
+  if (minY < surface->h) {
+    int maxY = surface->h - 1;
+    while (!inkedRow(maxY)) --maxY;
+    int minX = surface->w, maxX = -1;
+    for (int y = minY; y <= maxY; ++y) {
+      const std::uint32_t* row = rowAt(y);
+      for (int x = 0; x < minX; ++x) {
+        if (alpha(row[x]) != 0) {
+          minX = x;
+          break;
+        }
+      }
+      for (int x = surface->w - 1; x > maxX; --x) {
+        if (alpha(row[x]) != 0) {
+          maxX = x;
+          break;
+        }
+      }
+    }
     const int penX = std::max(0, -Metrics(character).minX);
     bitmap.width = maxX - minX + 1;
     bitmap.height = maxY - minY + 1;
     bitmap.left = minX - penX;
     bitmap.top = ascent_ - minY;
-    bitmap.coverage.reserve(static_cast<std::size_t>(bitmap.width * bitmap.height));
+    bitmap.coverage.resize(static_cast<std::size_t>(bitmap.width * bitmap.height));
+    std::uint8_t* coverage = bitmap.coverage.data();
     for (int y = minY; y <= maxY; ++y) {
       const std::uint32_t* row = rowAt(y);
-      for (int x = minX; x <= maxX; ++x) bitmap.coverage.push_back(alpha(row[x]));
+      for (int x = minX; x <= maxX; ++x) *coverage++ = alpha(row[x]);
     }
   }
   SDL_UnlockSurface(surface.get());
