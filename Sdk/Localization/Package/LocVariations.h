@@ -27,7 +27,9 @@ class LocVariations {
   using iterator = LocVariationEntry*;
   using const_iterator = const LocVariationEntry*;
 
-  LocVariations() = default;
+  // Provided, so that a value-initialised sequence (as std::optional::emplace makes it) leaves its
+  // in-place room as it is instead of zeroing it.
+  LocVariations() {}
   LocVariations(const LocVariations& other);
   LocVariations(LocVariations&& other) noexcept { Take(other); }
   LocVariations& operator=(const LocVariations& other);
