@@ -7,28 +7,24 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "Base/HeapOptional.h"
 #include "Base/OrderedMap.h"
+#include "Sdk/Localization/Package/LocVariations.h"
 #include "Sdk/Localization/Package/LocWords.h"
 
 namespace Qalvi::Content::QLocalization {
 
-struct LocVariationEntry {
-  // One word per entry of the request it answers; absent counts as no entries.
-  std::optional<LocWords> Attributes;
-  std::int32_t StringValue = 0;
-
-  friend bool operator==(const LocVariationEntry&, const LocVariationEntry&) = default;
-};
-
 struct LocString {
+  // Provided, so that a value-initialised string (as a map makes its new entries) only takes the
+  // members' defaults instead of being zeroed whole first, the arrays' unused in-place room included.
+  LocString() {}
+
   std::int32_t Value = 0;
   std::int32_t Attributes = 0;
   // Entry i: what the text requires of replacement slot {i}.
   std::optional<LocWords> ReplacementAttributes;
-  std::optional<std::vector<LocVariationEntry>> Variations;
+  std::optional<LocVariations> Variations;
   // Names of the numbered slots, for callers that pass replacements by name; few strings have them,
   // so they are held apart.
   sys::HeapOptional<sys::OrderedMap<std::string, std::int32_t>> NamedParameters;

@@ -224,7 +224,7 @@ void StringBinarySerializer::ReadLocString(BinaryReader::Cursor& cursor, OffsetR
   string.Attributes = ReadCount(cursor);
   ReadWords(cursor, string.ReplacementAttributes);
   if (const std::int32_t count = ReadCount(cursor); count > 0) {
-    std::vector<LocVariationEntry>& variations = string.Variations.emplace();
+    LocVariations& variations = string.Variations.emplace();
     variations.reserve(RoomFor<kMinVariationBytes>(cursor, count));
     for (std::int32_t i = 0; i < count; ++i) ReadLocVariationEntry(cursor, offsets, variations.emplace_back());
   }
