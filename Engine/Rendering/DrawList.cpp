@@ -64,9 +64,16 @@ QuadPaint DrawList::QuadCommand::Paint() const {
   return drawn;
 }
 
+bool DrawList::WritesEveryPixelFirst() const {
+  const auto* fill = commands_.empty() ? nullptr : std::get_if<FillCommand>(&commands_.front());
+  const PixelRect all{0, 0, width_, height_};
+  return fill != nullptr && fill->area.Intersect(all) == all;
+}
+
 void DrawList::DrawInto(PixelSurface& target, KeptSamples* kept) const {
+  const std::optional<Rgba8> unwritten = target.TakeUnwrittenFill();
   SurfaceTarget surface(target, kept);
-  DrawRows(surface, {0, 0, width_, height_});
+  DrawRows(surface, {0, 0, width_, height_}, unwritten);
 }
 
 void DrawList::DrawInto(PixelSurface& target, RasterBands& bands, RenderThreads& threads) const {
@@ -77,14 +84,17 @@ void DrawList::DrawInto(PixelSurface& target, RasterBands& bands, RenderThreads&
     if (quad->paint.pending != nullptr) quad->paint.pending->Get();
     quad->paint.source->ContentStamp();
   }
+  // A new target's colour is written by each band into its own rows, where nothing covers it first.
+  const std::optional<Rgba8> unwritten = target.TakeUnwrittenFill();
   const PixelRows rows = PixelRows::Of(target);
   bands.Draw(width_, height_, threads, [&](const PixelRect& band, KeptSamples& kept) {
     SurfaceTarget surface(rows, &kept);
-    DrawRows(surface, band);
+    DrawRows(surface, band, unwritten);
   });
 }
 
-void DrawList::DrawRows(SurfaceTarget& surface, const PixelRect& rows) const {
+void DrawList::DrawRows(SurfaceTarget& surface, const PixelRect& rows, std::optional<Rgba8> unwritten) const {
+  if (unwritten && !WritesEveryPixelFirst()) surface.Fill(rows, *unwritten);
   for (auto command = commands_.begin(); command != commands_.end(); ++command) {
     if (const auto* fill = std::get_if<FillCommand>(&*command)) {
       // A camera's clear under a picture that hides all of it (a full-screen background) would only

@@ -72,8 +72,11 @@ class DrawList final : public DrawTarget {
   };
   using Command = std::variant<FillCommand, QuadCommand, CoverageCommand>;
 
-  // The part of each command inside `rows`.
-  void DrawRows(SurfaceTarget& surface, const PixelRect& rows) const;
+  // Whether the first command writes every pixel of the drawing's size (a fill of all of it).
+  bool WritesEveryPixelFirst() const;
+  // The part of each command inside `rows`, over the rows filled with `unwritten` first (a target's
+  // colour not written yet) unless the commands write every pixel first.
+  void DrawRows(SurfaceTarget& surface, const PixelRect& rows, std::optional<Rgba8> unwritten) const;
 
   int width_ = 0;
   int height_ = 0;

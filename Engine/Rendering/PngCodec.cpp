@@ -47,6 +47,8 @@ std::optional<PixelSurface> DecodePng(std::span<const std::uint8_t> bytes) {
   }
   image->format = PNG_FORMAT_RGBA;
   PixelSurface pixels(static_cast<int>(width), static_cast<int>(height));
+  // The decoder writes every pixel, or the picture is dropped: the surface's own colour is never seen.
+  pixels.TakeUnwrittenFill();
   if (!png_image_finish_read(image.get(), nullptr, pixels.data(), pixels.pitch(), nullptr)) return std::nullopt;
   return pixels;
 }

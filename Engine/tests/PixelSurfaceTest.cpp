@@ -1,11 +1,14 @@
 // A surface's content stamp: the same while nothing can have written its pixels, a new one after any
-// access that can; and the colour a new or filled surface holds in every pixel.
+// access that can; the colour a new or filled surface holds in every pixel, written on its first access
+// or handed to a drawing that writes every pixel.
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -58,6 +61,40 @@ TEST(PixelSurfaceTest, EveryPixelHoldsTheColourTheSurfaceWasMadeOrFilledWith) {
       }
     }
   }
+}
+
+// The colour of a new surface is written on its first access; threads that read it at once all see it.
+TEST(PixelSurfaceTest, ThreadsReadingANewSurfaceAtOnceAllSeeItsColour) {
+  const Rgba8 colour{5, 6, 7, 8};
+  const PixelSurface surface(1081, 487, colour);
+  std::vector<std::size_t> others(4);
+  std::vector<std::thread> readers;
+  for (std::size_t reader = 0; reader < others.size(); ++reader) {
+    readers.emplace_back([&surface, &colour, &counted = others[reader]] {
+      const Rgba8* pixels = surface.data();
+      for (int i = 0; i < surface.width() * surface.height(); ++i) counted += pixels[i] == colour ? 0 : 1;
+    });
+  }
+  for (std::thread& reader : readers) reader.join();
+  for (const std::size_t counted : others) EXPECT_EQ(counted, 0u);
+}
+
+// Only a surface whose colour is not written yet hands it over, once.
+TEST(PixelSurfaceTest, TheUnwrittenColourIsHandedOverOnlyBeforeThePixelsAreWritten) {
+  const Rgba8 colour{1, 2, 3, 4};
+  PixelSurface fresh(4, 4, colour);
+  const std::uint64_t stamp = fresh.ContentStamp();
+  EXPECT_EQ(fresh.TakeUnwrittenFill(), std::optional(colour));
+  EXPECT_NE(fresh.ContentStamp(), stamp) << "the taker writes the pixels";
+  EXPECT_EQ(fresh.TakeUnwrittenFill(), std::nullopt);
+  PixelSurface read(4, 4, colour);
+  std::as_const(read).at(0, 0);
+  EXPECT_EQ(read.TakeUnwrittenFill(), std::nullopt);
+  PixelSurface filled(4, 4, colour);
+  filled.Fill({9, 9, 9, 9});
+  EXPECT_EQ(filled.TakeUnwrittenFill(), std::nullopt);
+  PixelSurface moved = PixelSurface(4, 4, colour);
+  EXPECT_EQ(moved.TakeUnwrittenFill(), std::optional(colour));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // A drawing split in bands draws the pixels of the same drawing drawn whole, frame after frame (the
-// bands' kept samples included), with every kind of command crossing the bands' edges.
+// bands' kept samples included), with every kind of command crossing the bands' edges; both draw a new
+// surface's colour where they draw nothing.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "Engine/Rendering/DrawList.h"
@@ -65,6 +67,55 @@ TEST(RasterBandsTest, ADrawingSplitInBandsDrawsThePixelsOfTheDrawingDrawnWhole) 
       for (int x = 0; x < kBandedSide; ++x) differing += whole.at(x, y) == banded.at(x, y) ? 0 : 1;
     }
     EXPECT_EQ(differing, 0) << "frame " << frame;
+  }
+}
+
+// A new surface's colour is written only as it is drawn into: wherever a drawing draws nothing, whole
+// or in bands, it shows that colour, as on a surface whose colour was written before.
+TEST(RasterBandsTest, ANewSurfaceShowsItsColourWhereADrawingDrawsNothing) {
+  const PixelSurface picture = QuadTestPicture();
+  const Rgba8 colour{12, 34, 56, 78};
+  QuadPaint paint;
+  paint.source = &picture;
+  paint.window = {0, 0, 24, 20};
+  paint.tint = {255, 255, 255, 140};
+  const PixelRect all{0, 0, kBandedSide, kBandedSide};
+  struct Case {
+    const char* drawing;
+    std::function<void(DrawList&)> record;
+  };
+  const Case cases[] = {
+      {"nothing", [](DrawList&) {}},
+      {"a translucent quad", [&](DrawList& list) { list.Quad(all, {{100.5f, 80}, {600, 40}, {-30, 700}}, paint); }},
+      {"a fill of part first", [&](DrawList& list) {
+         list.Fill({0, 0, kBandedSide, kBandedSide - 1}, {1, 2, 3, 4});
+         list.Quad(all, {{100.5f, 80}, {600, 40}, {-30, 700}}, paint);
+       }},
+      {"a fill of all first", [&](DrawList& list) {
+         list.Fill(all, {200, 100, 50, 255});
+         list.Quad(all, {{100.5f, 80}, {600, 40}, {-30, 700}}, paint);
+       }},
+  };
+  RenderThreads threads;
+  RasterBands bands;
+  for (const Case& test : cases) {
+    DrawList list;
+    list.Reset(kBandedSide, kBandedSide, threads);
+    test.record(list);
+    PixelSurface written(kBandedSide, kBandedSide, colour);
+    written.data();
+    list.DrawInto(written);
+    PixelSurface whole(kBandedSide, kBandedSide, colour);
+    list.DrawInto(whole);
+    PixelSurface banded(kBandedSide, kBandedSide, colour);
+    list.DrawInto(banded, bands, threads);
+    int differing = 0;
+    for (int y = 0; y < kBandedSide; ++y) {
+      for (int x = 0; x < kBandedSide; ++x) {
+        differing += written.at(x, y) == whole.at(x, y) && written.at(x, y) == banded.at(x, y) ? 0 : 1;
+      }
+    }
+    EXPECT_EQ(differing, 0) << test.drawing;
   }
 }
 

@@ -229,11 +229,16 @@ void DictionaryFile::WriteLocked() {
     const auto writeCopy = [this](const std::string& path, std::string_view line) {
       Core::File::FileHandle file(Temporary(path), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       file.Write(cipher_.Encrypt(line), "\n");
-      file.Sync();
-      file.Close();
+      return file;
     };
-    writeCopy(filePath_, json);
-    writeCopy(fileSignaturePath_, Signature(json));
+    // Both copies are written before either is flushed, so that the device takes both in fewer waits;
+    // neither is renamed into place before both are flushed.
+    Core::File::FileHandle data = writeCopy(filePath_, json);
+    Core::File::FileHandle signature = writeCopy(fileSignaturePath_, Signature(json));
+    data.Sync();
+    signature.Sync();
+    data.Close();
+    signature.Close();
     // Both renames, then one flush of the folder: a load completes either rename that a power loss
     // undid.
     stavo::RenameFlushedPairDurably({Temporary(filePath_), filePath_}, {Temporary(fileSignaturePath_), fileSignaturePath_});
