@@ -78,16 +78,22 @@ class Object {
   std::exception_ptr AsException() const;
 
  private:
-  // A value small enough, and safe to move without raising, lives in the object itself (numbers, a
-  // shared or exception pointer, a token handle); a larger one is held apart, shared by copies.
+  // A value without an identity of its own lives in the object itself: a number, an enumeration, a
+  // shared or exception pointer (a token handle among them). Any other value is held apart, one
+  // instance that copies share, as callers compare such values by address and count their copies.
   static constexpr std::size_t kInlineSize = 2 * sizeof(void*);
   struct alignas(void*) Storage {
     unsigned char bytes[kInlineSize];
   };
 
   template <class T>
-  static constexpr bool kHeldInline = sizeof(T) <= kInlineSize && alignof(T) <= alignof(Storage) &&
-                                      std::is_nothrow_move_constructible_v<T> && std::is_copy_constructible_v<T>;
+  struct IsSharedPointer : std::false_type {};
+  template <class U>
+  struct IsSharedPointer<std::shared_ptr<U>> : std::true_type {};
+  template <class T>
+  static constexpr bool kHeldInline = (std::is_arithmetic_v<T> || std::is_enum_v<T> || IsSharedPointer<T>::value ||
+                                       std::is_same_v<T, std::exception_ptr>) &&
+                                      sizeof(T) <= kInlineSize && alignof(T) <= alignof(Storage);
 
   // What the storage holds for a value of type T: the value, or its shared holder.
   template <class T>
