@@ -7,7 +7,7 @@
 namespace sys {
 
 Object::Object(std::exception_ptr exception) {
-  if (exception) holder_ = std::make_shared<const Holder<std::exception_ptr>>(std::move(exception));
+  if (exception) Emplace<std::exception_ptr>(std::move(exception));
 }
 
 std::exception_ptr Object::AsException() const {

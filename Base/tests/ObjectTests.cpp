@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "Base/Object.h"
@@ -40,6 +42,33 @@ TEST(Object, CopiesShareTheValue) {
   const sys::Object original(std::string("shared"));
   const sys::Object copy = original;
   EXPECT_EQ(copy.As<std::string>(), original.As<std::string>());
+}
+
+TEST(Object, CopiesAndMovesKeepNumbersPointersAndExceptions) {
+  const auto pointee = std::make_shared<int>(5);
+  std::exception_ptr exception;
+  try {
+    throw std::runtime_error("held");
+  } catch (...) {
+    exception = std::current_exception();
+  }
+  sys::Object number(7);
+  sys::Object pointer(pointee);
+  sys::Object error(exception);
+  const sys::Object numberCopy = number;
+  const sys::Object pointerCopy = pointer;
+  const sys::Object errorCopy = error;
+  const sys::Object numberMoved = std::move(number);
+  const sys::Object pointerMoved = std::move(pointer);
+  const sys::Object errorMoved = std::move(error);
+  EXPECT_EQ(*numberCopy.As<int>(), 7);
+  EXPECT_EQ(*numberMoved.As<int>(), 7);
+  EXPECT_EQ(*pointerCopy.As<std::shared_ptr<int>>(), pointee);
+  EXPECT_EQ(*pointerMoved.As<std::shared_ptr<int>>(), pointee);
+  EXPECT_EQ(pointee.use_count(), 3) << "the copy and the moved object hold it, the moved-from none";
+  EXPECT_TRUE(errorCopy.IsException());
+  EXPECT_EQ(errorMoved.AsException(), exception);
+  EXPECT_TRUE(number.IsNull() && pointer.IsNull() && error.IsNull());
 }
 
 }  // namespace

@@ -17,12 +17,9 @@
 #include "Sdk/Core/Results/CoreErrors.h"
 #include "Sdk/Core/Results/Result.h"
 #include "Sdk/Localization/Localizer/LocalizerToken.h"
+#include "Sdk/Localization/Localizer/Replacements.h"
 
 namespace Qalvi::Content::QLocalization {
-
-// A replacement value: a token (std::shared_ptr<LocalizerToken>), a text, a number or anything with a
-// text form; none prints empty.
-using Replacements = std::vector<sys::Object>;
 
 class ILocalizer {
  public:

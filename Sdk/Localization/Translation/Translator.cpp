@@ -126,7 +126,7 @@ std::string Translator::TNamed(LocaleHandle locale, const std::string& bundleNam
   std::optional<Replacements> replacements;
   if (namedReplacements) {
     if (const auto slots = localizer->GetNamedReplacements(bundleName, key)) {
-      replacements.emplace(slots->Size());
+      replacements.emplace().resize(slots->Size());
       for (const auto& [name, value] : *namedReplacements) {
         const std::int32_t* slot = slots->Find(name);
         if (slot && *slot >= 0 && static_cast<std::size_t>(*slot) < replacements->size()) {
