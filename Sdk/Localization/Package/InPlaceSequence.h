@@ -1,7 +1,7 @@
 #pragma once
-// The package's small arrays (a string's attribute words, its variations): up to `kInPlace` elements
-// are held in place, more on the heap, so that a package of thousands of strings reads without an
-// allocation per array. A plain value: a copy is deep, and a moved-from sequence is empty. Counts are
+// The localisation's small arrays (a string's attribute words, its variations, a message's replacement
+// values): up to `kInPlace` elements are held in place, more on the heap, so that a package of thousands
+// of strings reads, and a message with its values in braces is filled, without an allocation per array. A plain value: a copy is deep, and a moved-from sequence is empty. Counts are
 // kept in 32 bits; growing beyond them raises std::length_error with `kTooMany` as its message.
 //
 // Only the accessors and the appends that find room are inline. The rest is defined in
@@ -60,6 +60,8 @@ class InPlaceSequence {
   }
   void push_back(const T& element) { emplace_back(element); }
   void push_back(T&& element) { emplace_back(std::move(element)); }
+  // Elements added at the end are value-initialised; elements cut off are destroyed.
+  void resize(std::size_t count);
 
   friend bool operator==(const InPlaceSequence& left, const InPlaceSequence& right) {
     return std::equal(left.begin(), left.end(), right.begin(), right.end());

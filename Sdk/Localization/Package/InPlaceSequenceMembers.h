@@ -53,6 +53,17 @@ void InPlaceSequence<T, kInPlace, kTooMany>::Assign(const T* first, const T* las
 }
 
 template <class T, std::uint32_t kInPlace, const char* kTooMany>
+void InPlaceSequence<T, kInPlace, kTooMany>::resize(std::size_t count) {
+  if (count < size_) {
+    std::destroy(begin() + count, end());
+    size_ = static_cast<std::uint32_t>(count);
+    return;
+  }
+  reserve(count);
+  while (size_ < count) emplace_back();
+}
+
+template <class T, std::uint32_t kInPlace, const char* kTooMany>
 void InPlaceSequence<T, kInPlace, kTooMany>::Grow(std::size_t count) {
   if (count > std::numeric_limits<std::uint32_t>::max()) throw std::length_error(kTooMany);
   T* elements = std::allocator<T>().allocate(count);
