@@ -52,7 +52,8 @@ TEST(LocVariations, KeepsItsEntriesInOrderInPlaceAndBeyond) {
     EXPECT_EQ(Listed(moved), expected);
     copy.push_back(EntryNumber(4));  // and usable again
     EXPECT_EQ(Listed(copy), std::vector{EntryNumber(4)});
-    moved = moved;
+    const LocVariations& same = moved;
+    moved = same;  // assigned to itself
     EXPECT_EQ(Listed(moved), expected);
   }
 }
