@@ -7,6 +7,7 @@
 
 #include "Base/Exception.h"
 #include "Base/Tasks/TaskTimeout.h"
+#include "Base/Tasks/ThreadPlacement.h"
 
 namespace sys {
 
@@ -60,7 +61,10 @@ void Thread::Start() {
     if (shared_->started) throw InvalidOperationException("Thread is running or terminated; it cannot restart.");
     shared_->started = true;
   }
-  thread_ = std::thread([shared = shared_, body = std::move(body_), name = name_] {
+  // Shared with the thread, which may outlive this handle.
+  auto placement = std::make_shared<detail::ThreadPlacement>();
+  thread_ = std::thread([shared = shared_, body = std::move(body_), name = name_, placement] {
+    placement->Started();
     if (!name.empty()) {
       pthread_setname_np(pthread_self(), SystemThreadName(name).c_str());
       tCurrentName = name;
@@ -71,7 +75,9 @@ void Thread::Start() {
       shared->finished = true;
     }
     shared->ended.notify_all();
+    placement->Finished();
   });
+  placement->Place(thread_.native_handle());
   id_ = thread_.get_id();
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Base/Sanitizers.h"
 #include "Base/Tasks/SynchronizationContext.h"
@@ -28,6 +30,57 @@ std::string SystemName() {
   char name[32] = {};
   pthread_getname_np(pthread_self(), name, sizeof name);
   return name;
+}
+
+cpu_set_t CurrentProcessors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  sched_getaffinity(0, sizeof set, &set);
+  return set;
+}
+
+// The first `count` processors of `from`.
+cpu_set_t FirstProcessors(const cpu_set_t& from, int count) {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&set) < count; ++cpu) {
+    if (CPU_ISSET(cpu, &from)) CPU_SET(cpu, &set);
+  }
+  return set;
+}
+
+TEST(TaskThread, ItsBodyMayRunOnEveryProcessorItsCreatorMay) {
+  const cpu_set_t whole = CurrentProcessors();
+  std::vector<cpu_set_t> creatorSets{whole, FirstProcessors(whole, 1)};
+  if (CPU_COUNT(&whole) > 2) creatorSets.push_back(FirstProcessors(whole, 2));
+  for (const cpu_set_t& creatorSet : creatorSets) {
+    SCOPED_TRACE(CPU_COUNT(&creatorSet));
+    // A creator of its own, so that this test's thread keeps its processors.
+    std::thread creator([&creatorSet] {
+      ASSERT_EQ(sched_setaffinity(0, sizeof creatorSet, &creatorSet), 0);
+      for (int round = 0; round < 20; ++round) {
+        std::promise<void> started;
+        auto release = started.get_future().share();
+        cpu_set_t seen;
+        CPU_ZERO(&seen);
+        Thread thread([&seen, release] {
+          release.wait();
+          seen = CurrentProcessors();
+        }, "Placed");
+        thread.Start();
+        started.set_value();
+        thread.Join();
+        EXPECT_TRUE(CPU_EQUAL(&seen, &creatorSet));
+        // An empty body ends before its creator may have placed it.
+        Thread quick([] {});
+        quick.Start();
+        quick.Join();
+      }
+      const cpu_set_t creatorsOwn = CurrentProcessors();
+      EXPECT_TRUE(CPU_EQUAL(&creatorsOwn, &creatorSet));
+    });
+    creator.join();
+  }
 }
 
 TEST(TaskThread, RunsItsBodyUnderItsNameCutToFifteenBytesForTheSystem) {

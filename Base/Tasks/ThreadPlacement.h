@@ -1,0 +1,43 @@
+#pragma once
+// Where a new thread first runs. A new thread is queued on its creator's processor, and on some
+// machines (virtual processors among them) it waits there for milliseconds while its creator stays
+// busy, though other processors are idle: the work handed to it does not overlap the creator's. A
+// placement moves the new thread to another processor of the creator's set before it runs, and gives
+// it back the whole set once it runs, so that the placement holds only for its start.
+//
+// The creator calls Place with the new thread's handle, the new thread calls Started first thing and
+// Finished last, in any order with Place: whichever of Place and Started comes second gives the
+// thread the whole set back, and Finished waits for Place, so that Place never names an ended thread.
+// A placement that fails leaves the thread where the system put it.
+
+#include <pthread.h>
+#include <sched.h>
+
+#include <atomic>
+
+namespace sys::detail {
+
+class ThreadPlacement {
+ public:
+  // On the creator, before the thread starts: takes the creator's set of processors.
+  ThreadPlacement();
+  ThreadPlacement(const ThreadPlacement&) = delete;
+  ThreadPlacement& operator=(const ThreadPlacement&) = delete;
+
+  // On the creator, once the thread exists.
+  void Place(pthread_t thread);
+  // On the new thread, before its work.
+  void Started();
+  // On the new thread, after its work.
+  void Finished();
+
+ private:
+  enum Step : int { None, Moved, Running };
+
+  cpu_set_t allowed_{};
+  bool known_ = false;
+  std::atomic<int> step_{None};
+  std::atomic<bool> placed_{false};
+};
+
+}  // namespace sys::detail
