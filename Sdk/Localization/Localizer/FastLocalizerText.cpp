@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -43,13 +44,16 @@ bool HasTwoUnits(std::string_view text) {
   return static_cast<unsigned char>(text[0]) < 0x80 || sys::Utf16Length(text) >= 2;
 }
 
+// ASCII other than the Turkic dotted i takes the same capital in every culture, of the same size.
+bool HasCapitalOfEveryCulture(char head) { return static_cast<unsigned char>(head) < 0x80 && head != 'i'; }
+char AsciiCapital(char head) { return head >= 'a' && head <= 'z' ? static_cast<char>(head - 'a' + 'A') : head; }
+
 // Appends the text with its first character in the culture's upper case.
 void AppendCapitalised(std::string& out, std::string_view text, const Core::Util::CultureInfo& culture) {
   const char head = text[0];
-  // ASCII other than the Turkic dotted i takes the same capital in every culture.
-  if (static_cast<unsigned char>(head) < 0x80 && head != 'i') {
-    out += head >= 'a' && head <= 'z' ? static_cast<char>(head - 'a' + 'A') : head;
-    out.append(text.substr(1));
+  if (HasCapitalOfEveryCulture(head)) {
+    out.append(text);
+    out[out.size() - text.size()] = AsciiCapital(head);
     return;
   }
   const std::size_t first = sys::DecodeUtf8At(text, 0).byteCount;
@@ -135,6 +139,34 @@ std::string FastLocalizer::Fill(std::string_view input, const MessageLayout& lay
     const SlotText* slot = slotOf(piece);
     length += slot ? (slot->text ? slot->text->size() : 0) : piece.unpadded.size() + 2;
   }
+  // Only a placeholder that starts the text has nothing before it; its text starts with a capital.
+  const MessageLayout::Piece& first = layout.Pieces().front();
+  const SlotText* const opening = first.isPlaceholder && first.literal.empty() ? slotOf(first) : nullptr;
+  const bool capitalises = opening && opening->text && HasTwoUnits(*opening->text);
+  // Without contractions every piece goes in as it stands, so the result is written at its final size
+  // at once; only a capital that the culture decides may change the size, and takes the appends below.
+  if (!locale_->Conjugator() && (!capitalises || HasCapitalOfEveryCulture(opening->text->front()))) {
+    std::string out(length, '\0');
+    char* at = out.data();
+    const auto put = [&at](std::string_view part) {
+      if (part.empty()) return;
+      std::memcpy(at, part.data(), part.size());
+      at += part.size();
+    };
+    for (const MessageLayout::Piece& piece : layout.Pieces()) {
+      put(piece.literal);
+      if (!piece.isPlaceholder) continue;
+      if (const SlotText* slot = slotOf(piece)) {
+        if (slot->text) put(*slot->text);
+      } else {
+        *at++ = '{';
+        put(piece.unpadded);
+        *at++ = '}';
+      }
+    }
+    if (capitalises) out.front() = AsciiCapital(out.front());
+    return out;
+  }
   std::string out;
   out.reserve(length);
   for (const MessageLayout::Piece& piece : layout.Pieces()) {
@@ -153,9 +185,7 @@ std::string FastLocalizer::Fill(std::string_view input, const MessageLayout& lay
       contracted = Contract(out, text);
       text = contracted;
     }
-    // Only a placeholder that starts the text has nothing before it.
-    const bool startsText = &piece == &layout.Pieces().front() && piece.literal.empty();
-    if (startsText && text && HasTwoUnits(*text)) {
+    if (&piece == &first && capitalises) {
       AppendCapitalised(out, *text, locale_->Culture());
     } else if (text) {
       out += *text;

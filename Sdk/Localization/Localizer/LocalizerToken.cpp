@@ -3,7 +3,6 @@
 #include <span>
 
 #include "Base/Utf16.h"
-#include "Sdk/Localization/Lookup/StringVariations.h"
 
 namespace Qalvi::Content::QLocalization {
 
@@ -41,7 +40,7 @@ void LocalizerToken::LookUpValue() {
     value_.reset();
   } else {
     // Made where it is kept: the usual well-formed text is copied once.
-    const std::string_view stored = lookup.StoredText(BestVariationOf(*found_, false, std::span(&request, 1)));
+    const std::string_view stored = lookup.BestWordText(*found_, request);
     if (sys::IsValidUtf8(stored)) {
       value_.emplace(stored);
     } else {

@@ -1,5 +1,6 @@
 #include "Sdk/Localization/Lookup/InMemoryStringLookup.h"
 
+#include "Base/ShortText.h"
 #include "Sdk/Localization/Lookup/StringVariations.h"
 
 namespace Qalvi::Content::QLocalization {
@@ -10,7 +11,7 @@ InMemoryStringLookup::InMemoryStringLookup(std::shared_ptr<IStringPackageSeriali
 const LocString* InMemoryStringLookup::FindString(const std::string& bundleName, const std::string& key) const {
   if (!locPackage_) return nullptr;
   for (const Found& found : recent_) {
-    if (found.string && found.key == key && found.bundleName == bundleName) return found.string;
+    if (found.string && sys::SameText(found.key, key) && sys::SameText(found.bundleName, bundleName)) return found.string;
   }
   const LocBundle* bundle = locPackage_->Bundles.Find(bundleName);
   const LocString* string = bundle ? bundle->Strings.Find(key) : nullptr;
@@ -65,10 +66,21 @@ std::string_view InMemoryStringLookup::StoredText(std::int32_t offset) const {
   return locPackage_->StoredText(offset);
 }
 
+std::string_view InMemoryStringLookup::BestWordText(const LocString& string, LocStringAttributes word) const {
+  for (const ChosenWord& chosen : chosenWords_) {
+    if (chosen.string == &string && chosen.word == word) return chosen.text;
+  }
+  const std::string_view text = IStringLookup::BestWordText(string, word);
+  chosenWords_[nextChosenWord_] = {&string, word, text};
+  nextChosenWord_ = (nextChosenWord_ + 1) % chosenWords_.size();
+  return text;
+}
+
 Core::Util::Result<Core::Util::DeserializationError> InMemoryStringLookup::Merge(std::istream* stream) {
   using LoadResult = Core::Util::Result<Core::Util::DeserializationError>;
   // The strings found lately may move as the package grows.
   for (Found& found : recent_) found.string = nullptr;
+  for (ChosenWord& chosen : chosenWords_) chosen.string = nullptr;
   ++generation_;
   DeserializeResult read = serializer_->Deserialize(stream, std::nullopt, locPackage_, ExportVariant::Basic);
   if (!read.IsSuccessful()) return LoadResult::Error(read.ErrorInfo());

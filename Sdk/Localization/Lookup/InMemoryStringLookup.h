@@ -2,7 +2,7 @@
 // The string lookup over one package held in memory, which grows with every successful load: a later
 // load's strings replace equal keys of the same bundle. There is no unload; the owner drops the lookup
 // instead. Not thread-safe: the owning localizer loads and reads on one thread (a lookup also
-// remembers the strings it found last).
+// remembers the strings it found last and the words it chose).
 
 #include <array>
 #include <memory>
@@ -29,6 +29,7 @@ class InMemoryStringLookup final : public IStringLookup {
                                               std::optional<std::span<LocStringAttributes>> attributes) const override;
   const LocString* FindString(const std::string& bundleName, const std::string& key) const override;
   std::string_view StoredText(std::int32_t offset) const override;
+  std::string_view BestWordText(const LocString& string, LocStringAttributes word) const override;
   Core::Util::Result<Core::Util::DeserializationError> Merge(std::istream* stream) override;
   std::uint64_t Generation() const override { return generation_; }
   std::vector<std::string> GetBundles() const override;
@@ -44,8 +45,17 @@ class InMemoryStringLookup final : public IStringLookup {
 
   std::shared_ptr<IStringPackageSerializer> serializer_;
   std::shared_ptr<LocPackage> locPackage_;
+  // A word's text chosen lately, valid until the next load.
+  struct ChosenWord {
+    const LocString* string = nullptr;
+    LocStringAttributes word;
+    std::string_view text;
+  };
+
   mutable std::array<Found, 2> recent_;
   mutable std::size_t nextRecent_ = 0;
+  mutable std::array<ChosenWord, 2> chosenWords_;
+  mutable std::size_t nextChosenWord_ = 0;
   std::uint64_t generation_ = 0;
 };
 
