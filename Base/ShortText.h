@@ -39,7 +39,7 @@ struct ShortTextWords {
 
 // Whether two texts are equal, compared inline when they are short: keys and names mostly are, and a
 // call to compare a few bytes costs more than the comparison.
-inline bool SameText(std::string_view left, std::string_view right) {
+[[gnu::always_inline]] inline bool SameText(std::string_view left, std::string_view right) {
   if (left.size() != right.size()) return false;
   if (left.size() > kShortTextBytes) return left == right;
   const ShortTextWords leftWords = WordsOfShortText(left);

@@ -113,10 +113,10 @@ std::optional<std::string> FastLocalizer::Translate(const std::string& bundleNam
     }
     // The stored text is filled in place; only ill-formed bytes need a repaired copy first.
     if (const KeptLayout* const kept = StoredLayoutOf(chosen)) {
-      text = Fill(kept->text, *kept->layout, values, message, key, bundleName);
+      Fill(text, kept->text, *kept->layout, values, message, key, bundleName);
     } else {
       const std::string repaired = sys::ToWellFormedUtf8(stringLookup_->StoredText(chosen));
-      text = Fill(repaired, MessageLayout(repaired), values, message, key, bundleName);
+      Fill(text, repaired, MessageLayout(repaired), values, message, key, bundleName);
     }
   }
   // One named result, returned as it is.

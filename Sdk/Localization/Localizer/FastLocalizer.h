@@ -44,10 +44,10 @@ class FastLocalizer final : public ILocalizer {
 
  private:
   // Substitute for the message found already (null when there is none to demand anything of a slot),
-  // `input` cut as `layout`.
-  std::string Fill(std::string_view input, const MessageLayout& layout, const Replacements& replacements,
-                   const LocString* message, const std::string& messageKey,
-                   const std::string& messageBundleName) const;
+  // `input` cut as `layout`, made in `result`: the caller's own, so that the text is not moved.
+  void Fill(std::optional<std::string>& result, std::string_view input, const MessageLayout& layout,
+            const Replacements& replacements, const LocString* message, const std::string& messageKey,
+            const std::string& messageBundleName) const;
   // A stored text filled lately, known by its offset and the lookup's generation then: a load may put
   // another text at the same offset. Messages are filled again and again (a label every frame), and
   // cutting them costs more than copying them.

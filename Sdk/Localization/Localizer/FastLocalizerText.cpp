@@ -80,8 +80,10 @@ std::string FastLocalizer::Contract(std::string& out, std::optional<std::string_
 std::string FastLocalizer::Substitute(std::string_view input, const Replacements* replacements,
                                       const std::string& messageKey, const std::string& messageBundleName) const {
   if (!replacements || replacements->empty()) return std::string(input);
-  return Fill(input, MessageLayout(input), *replacements, stringLookup_->FindString(messageBundleName, messageKey),
-              messageKey, messageBundleName);
+  std::optional<std::string> out;
+  Fill(out, input, MessageLayout(input), *replacements, stringLookup_->FindString(messageBundleName, messageKey),
+       messageKey, messageBundleName);
+  return std::move(*out);
 }
 
 const FastLocalizer::KeptLayout* FastLocalizer::StoredLayoutOf(std::int32_t offset) const {
@@ -97,9 +99,9 @@ const FastLocalizer::KeptLayout* FastLocalizer::StoredLayoutOf(std::int32_t offs
   return &kept;
 }
 
-std::string FastLocalizer::Fill(std::string_view input, const MessageLayout& layout, const Replacements& replacements,
-                                const LocString* message, const std::string& messageKey,
-                                const std::string& messageBundleName) const {
+void FastLocalizer::Fill(std::optional<std::string>& result, std::string_view input, const MessageLayout& layout,
+                         const Replacements& replacements, const LocString* message, const std::string& messageKey,
+                         const std::string& messageBundleName) const {
   // Each slot's text, viewed where it lives (a token's value, a text replacement) or kept in its
   // `made` string. A message has few slots: they stay on the stack unless there are more.
   struct SlotText {
@@ -146,7 +148,7 @@ std::string FastLocalizer::Fill(std::string_view input, const MessageLayout& lay
   // Without contractions every piece goes in as it stands, so the result is written at its final size
   // at once; only a capital that the culture decides may change the size, and takes the appends below.
   if (!locale_->Conjugator() && (!capitalises || HasCapitalOfEveryCulture(opening->text->front()))) {
-    std::string out(length, '\0');
+    std::string& out = result.emplace(length, '\0');
     char* at = out.data();
     const auto put = [&at](std::string_view part) {
       if (part.empty()) return;
@@ -165,9 +167,9 @@ std::string FastLocalizer::Fill(std::string_view input, const MessageLayout& lay
       }
     }
     if (capitalises) out.front() = AsciiCapital(out.front());
-    return out;
+    return;
   }
-  std::string out;
+  std::string& out = result.emplace();
   out.reserve(length);
   for (const MessageLayout::Piece& piece : layout.Pieces()) {
     out.append(piece.literal);
@@ -191,7 +193,6 @@ std::string FastLocalizer::Fill(std::string_view input, const MessageLayout& lay
       out += *text;
     }
   }
-  return out;
 }
 
 std::string FastLocalizer::Truncate(std::string_view str, std::int32_t limit, std::int32_t modRange) const {

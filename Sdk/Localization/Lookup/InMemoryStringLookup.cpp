@@ -13,6 +13,10 @@ const LocString* InMemoryStringLookup::FindString(const std::string& bundleName,
   for (const Found& found : recent_) {
     if (found.string && sys::SameText(found.key, key) && sys::SameText(found.bundleName, bundleName)) return found.string;
   }
+  return SearchString(bundleName, key);
+}
+
+const LocString* InMemoryStringLookup::SearchString(const std::string& bundleName, const std::string& key) const {
   const LocBundle* bundle = locPackage_->Bundles.Find(bundleName);
   const LocString* string = bundle ? bundle->Strings.Find(key) : nullptr;
   if (string) {

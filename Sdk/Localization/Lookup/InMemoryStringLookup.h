@@ -52,6 +52,10 @@ class InMemoryStringLookup final : public IStringLookup {
     std::string_view text;
   };
 
+  // FindString past the strings found lately, which it remembers. Out of line, so that finding a
+  // recent string stays a short call.
+  [[gnu::noinline]] const LocString* SearchString(const std::string& bundleName, const std::string& key) const;
+
   mutable std::array<Found, 2> recent_;
   mutable std::size_t nextRecent_ = 0;
   mutable std::array<ChosenWord, 2> chosenWords_;

@@ -71,6 +71,10 @@ ILocalizer* Translator::GetLocalizer(const LocaleHandle& locale, const std::stri
   if (lastFound_.localizer && lastFound_.locale == locale && sys::SameText(lastFound_.bundleName, bundleName)) {
     return lastFound_.localizer;
   }
+  return SearchLocalizer(locale, bundleName);
+}
+
+ILocalizer* Translator::SearchLocalizer(const LocaleHandle& locale, const std::string& bundleName) {
   LocalizerMap* map = MapOf(*locale);
   if (!map) return nullptr;
   const std::shared_ptr<ILocalizer>* localizer = map->Find(bundleName);
