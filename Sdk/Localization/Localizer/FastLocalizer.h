@@ -64,11 +64,11 @@ class FastLocalizer final : public ILocalizer {
   // possessive is formed in `possessive`, which the text then views. Written in place: an optional
   // view returned would be copied out of memory written just before, which stalls.
   void GetString(LocalizerToken& token, const std::optional<LocStringAttributes>& slot,
-                 std::optional<std::string_view>& text, std::string& possessive) const;
+                 std::optional<std::string_view>& text, std::optional<std::string>& possessive) const;
   // The slot's demands merged in, and Singular when the token has no number yet.
   static void PrepareForSlot(LocalizerToken& token, const std::optional<LocStringAttributes>& slot);
   // The text of a replacement that is no token: in `text`, or viewed where the value holds it already.
-  std::string_view TextOf(const sys::Object& value, std::string& text) const;
+  std::string_view TextOf(const sys::Object& value, std::optional<std::string>& text) const;
   // Joins the word before the placeholder at the end of `out` with `replacement`, contracting them
   // where the language does.
   std::string Contract(std::string& out, std::optional<std::string_view> replacement) const;

@@ -103,10 +103,11 @@ void FastLocalizer::Fill(std::optional<std::string>& result, std::string_view in
                          const Replacements& replacements, const LocString* message, const std::string& messageKey,
                          const std::string& messageBundleName) const {
   // Each slot's text, viewed where it lives (a token's value, a text replacement) or kept in its
-  // `made` string. A message has few slots: they stay on the stack unless there are more.
+  // `made` string, made only for the slots that need one. A message has few slots: they stay on the
+  // stack unless there are more.
   struct SlotText {
     std::optional<std::string_view> text;
-    std::string made;
+    std::optional<std::string> made;
   };
   std::array<SlotText, kFilledSlotsOnStack> slotsOnStack;
   std::vector<SlotText> slotsOnHeap(replacements.size() > kFilledSlotsOnStack ? replacements.size() : 0);

@@ -15,8 +15,11 @@ LocalizerToken::LocalizerToken(std::shared_ptr<const Source> source, const std::
   attributes_ = LocStringAttributes(found_ ? found_->Attributes : 0);
 }
 
-LocalizerToken::LocalizerToken(std::shared_ptr<const QLocalization::Locale> locale, std::optional<std::string> value)
-    : locale_(std::move(locale)), value_(std::move(value)) {}
+LocalizerToken::LocalizerToken(std::shared_ptr<const QLocalization::Locale> locale,
+                               std::optional<std::string_view> value)
+    : locale_(std::move(locale)) {
+  if (value) value_.emplace(*value);
+}
 
 void LocalizerToken::SetCountDecimal(const std::optional<sys::Decimal>& count) {
   attributes_.Plural(count ? Locale().Pluralizer().ForDecimal(*count) : Plural::Singular);
