@@ -5,13 +5,34 @@
 
 namespace Qalvi::Content::QLocalization {
 
+namespace {
+
+// A short name's ShortText words; a longer one's are none, and its bytes tell it apart.
+[[gnu::always_inline]] inline sys::ShortTextWords WordsOfName(std::string_view name) {
+  return name.size() <= sys::kShortTextBytes ? sys::WordsOfShortText(name) : sys::ShortTextWords{};
+}
+
+bool SameName(const std::string& name, const sys::ShortTextWords& words, const std::string& other,
+              const sys::ShortTextWords& otherWords) {
+  return name.size() == other.size() && ((words.first ^ otherWords.first) | (words.last ^ otherWords.last)) == 0 &&
+         (name.size() <= sys::kShortTextBytes || name == other);
+}
+
+}  // namespace
+
 InMemoryStringLookup::InMemoryStringLookup(std::shared_ptr<IStringPackageSerializer> serializer)
     : serializer_(std::move(serializer)) {}
 
 const LocString* InMemoryStringLookup::FindString(const std::string& bundleName, const std::string& key) const {
   if (!locPackage_) return nullptr;
+  // The names' words are taken once for all the strings found lately, which keep theirs.
+  const sys::ShortTextWords bundleWords = WordsOfName(bundleName);
+  const sys::ShortTextWords keyWords = WordsOfName(key);
   for (const Found& found : recent_) {
-    if (found.string && sys::SameText(found.key, key) && sys::SameText(found.bundleName, bundleName)) return found.string;
+    if (found.string && SameName(found.key, found.keyWords, key, keyWords) &&
+        SameName(found.bundleName, found.bundleWords, bundleName, bundleWords)) {
+      return found.string;
+    }
   }
   return SearchString(bundleName, key);
 }
@@ -21,7 +42,7 @@ const LocString* InMemoryStringLookup::SearchString(const std::string& bundleNam
   const LocString* string = bundle ? bundle->Strings.Find(key) : nullptr;
   if (string) {
     Found& slot = recent_[nextRecent_];
-    slot = {bundleName, key, string};
+    slot = {bundleName, key, WordsOfName(bundleName), WordsOfName(key), string};
     nextRecent_ = (nextRecent_ + 1) % recent_.size();
   }
   return string;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Base/ShortText.h"
 #include "Sdk/Localization/Lookup/IStringLookup.h"
 #include "Sdk/Localization/Package/LocPackage.h"
 #include "Sdk/Localization/Serialization/IStringPackageSerializer.h"
@@ -40,6 +41,9 @@ class InMemoryStringLookup final : public IStringLookup {
   struct Found {
     std::string bundleName;
     std::string key;
+    // The names' ShortText words, when they are short, by which they are told apart.
+    sys::ShortTextWords bundleWords;
+    sys::ShortTextWords keyWords;
     const LocString* string = nullptr;
   };
 
