@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -110,9 +111,10 @@ void FastLocalizer::Fill(std::optional<std::string>& result, std::string_view in
     std::optional<std::string> made;
   };
   std::array<SlotText, kFilledSlotsOnStack> slotsOnStack;
-  std::vector<SlotText> slotsOnHeap(replacements.size() > kFilledSlotsOnStack ? replacements.size() : 0);
-  const std::span<SlotText> slots =
-      slotsOnHeap.empty() ? std::span(slotsOnStack).first(replacements.size()) : std::span(slotsOnHeap);
+  const std::unique_ptr<SlotText[]> slotsOnHeap =
+      replacements.size() > kFilledSlotsOnStack ? std::make_unique<SlotText[]>(replacements.size()) : nullptr;
+  const std::span<SlotText> slots = slotsOnHeap ? std::span(slotsOnHeap.get(), replacements.size())
+                                                : std::span(slotsOnStack).first(replacements.size());
   for (std::size_t i = 0; i < replacements.size(); ++i) {
     const sys::Object& value = replacements[i];
     SlotText& slot = slots[i];
