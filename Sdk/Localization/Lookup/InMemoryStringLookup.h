@@ -46,9 +46,6 @@ class InMemoryStringLookup final : public IStringLookup {
     sys::ShortTextWords keyWords;
     const LocString* string = nullptr;
   };
-
-  std::shared_ptr<IStringPackageSerializer> serializer_;
-  std::shared_ptr<LocPackage> locPackage_;
   // A word's text chosen lately, valid until the next load.
   struct ChosenWord {
     const LocString* string = nullptr;
@@ -60,6 +57,8 @@ class InMemoryStringLookup final : public IStringLookup {
   // recent string stays a short call.
   [[gnu::noinline]] const LocString* SearchString(const std::string& bundleName, const std::string& key) const;
 
+  std::shared_ptr<IStringPackageSerializer> serializer_;
+  std::shared_ptr<LocPackage> locPackage_;
   mutable std::array<Found, 2> recent_;
   mutable std::size_t nextRecent_ = 0;
   mutable std::array<ChosenWord, 2> chosenWords_;
