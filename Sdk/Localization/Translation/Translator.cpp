@@ -38,9 +38,10 @@ void ApplyAttributePart(LocStringAttributes& attributes, const std::string& part
   }
 }
 
-// The name is copied once, straight into the token.
-TokenHandle NameToken(LocaleHandle locale, const std::string& name, std::optional<Gender> gender) {
-  auto token = std::make_shared<LocalizerToken>(std::move(locale), name);
+// The locale, lent or given, and the name are copied once, straight into the token.
+template <class Handle>
+TokenHandle NameToken(Handle&& locale, const std::string& name, std::optional<Gender> gender) {
+  auto token = std::make_shared<LocalizerToken>(std::forward<Handle>(locale), name);
   token->Attributes().Gender(gender);
   token->Attributes().IsName(true);
   return token;
