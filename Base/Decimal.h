@@ -57,6 +57,13 @@ class Decimal {
 
   // Truncate toward zero; OverflowException outside the target's range.
   std::int64_t ToInt64() const;
+  // The value when it keeps no fraction digits and fits 64 bits, none otherwise (1.0 keeps one): the
+  // counts that callers mostly pass, told inline without the division and comparison ToInt64 needs.
+  std::optional<std::int64_t> UnscaledInt64() const {
+    constexpr Mantissa kInt64Magnitude = Mantissa(1) << 63;
+    if (scale_ != 0 || mantissa_ > (negative_ ? kInt64Magnitude : kInt64Magnitude - 1)) return std::nullopt;
+    return static_cast<std::int64_t>(negative_ ? Mantissa(0) - mantissa_ : mantissa_);
+  }
   std::uint64_t ToUInt64() const;
   double ToDouble() const;
   float ToSingle() const;

@@ -19,8 +19,9 @@ struct ShortTextWords {
   std::uint64_t last = 0;
 };
 
-// `text` must hold at most kShortTextBytes bytes.
-inline ShortTextWords WordsOfShortText(std::string_view text) {
+// `text` must hold at most kShortTextBytes bytes. Always inline: the words are wanted where a call would
+// cost more than the loads.
+[[gnu::always_inline]] inline ShortTextWords WordsOfShortText(std::string_view text) {
   const char* at = text.data();
   const std::size_t size = text.size();
   const auto load = [](const char* from, auto word) {
@@ -34,6 +35,16 @@ inline ShortTextWords WordsOfShortText(std::string_view text) {
               static_cast<std::uint64_t>(static_cast<unsigned char>(at[size / 2])) << 8 |
               static_cast<unsigned char>(at[size - 1]),
           0};
+}
+
+// Whether two texts are equal, compared inline when they are short: keys and names mostly are, and a
+// call to compare a few bytes costs more than the comparison.
+[[gnu::always_inline]] inline bool SameText(std::string_view left, std::string_view right) {
+  if (left.size() != right.size()) return false;
+  if (left.size() > kShortTextBytes) return left == right;
+  const ShortTextWords leftWords = WordsOfShortText(left);
+  const ShortTextWords rightWords = WordsOfShortText(right);
+  return ((leftWords.first ^ rightWords.first) | (leftWords.last ^ rightWords.last)) == 0;
 }
 
 }  // namespace sys

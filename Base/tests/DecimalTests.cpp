@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "Base/Decimal.h"
@@ -99,6 +100,18 @@ TEST(Decimal, ConvertsToIntegersAndFloatingValues) {
   EXPECT_EQ(Decimal::Parse("-1234.5").ToDouble(), -1234.5);
   EXPECT_EQ(Decimal::Parse("0.1").ToSingle(), 0.1f);
   EXPECT_EQ(Decimal::MaxValue().ToDouble(), 7.922816251426434e28);
+}
+
+TEST(Decimal, GivesAnUnscaledValueWithin64BitsAsAnInteger) {
+  EXPECT_EQ(Decimal(2).UnscaledInt64(), 2);
+  EXPECT_EQ(Decimal(-5).UnscaledInt64(), -5);
+  EXPECT_EQ(Decimal(0).UnscaledInt64(), 0);
+  EXPECT_EQ(Decimal(std::numeric_limits<std::int64_t>::min()).UnscaledInt64(), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(Decimal(std::numeric_limits<std::int64_t>::max()).UnscaledInt64(), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(Decimal::Parse("9223372036854775808").UnscaledInt64(), std::nullopt);
+  EXPECT_EQ(Decimal::Parse("-9223372036854775809").UnscaledInt64(), std::nullopt);
+  EXPECT_EQ(Decimal::Parse("1.0").UnscaledInt64(), std::nullopt);
+  EXPECT_EQ(Decimal::Parse("0.5").UnscaledInt64(), std::nullopt);
 }
 
 TEST(Decimal, MultipliesByAnIntegerExactlyOrRoundsItsFraction) {

@@ -64,7 +64,7 @@ void FastLocalizer::PrepareForSlot(LocalizerToken& token, const std::optional<Lo
 }
 
 void FastLocalizer::GetString(LocalizerToken& token, const std::optional<LocStringAttributes>& slot,
-                              std::optional<std::string_view>& text, std::string& possessive) const {
+                              std::optional<std::string_view>& text, std::optional<std::string>& possessive) const {
   token.Attributes().Merge(slot);
   if (!token.Value()) {
     if (!token.Attributes().Plural()) token.Attributes().Plural(Plural::Singular);
@@ -74,8 +74,7 @@ void FastLocalizer::GetString(LocalizerToken& token, const std::optional<LocStri
     text.reset();
   } else if (token.Attributes().IsPossessive() && token.Locale().Substituter()) {
     // The token keeps its own value: each insertion forms the possessive from it afresh.
-    possessive = token.Locale().Substituter()(*token.Value());
-    text = possessive;
+    text = possessive.emplace(token.Locale().Substituter()(*token.Value()));
   } else {
     text = *token.Value();
   }
@@ -113,10 +112,10 @@ std::optional<std::string> FastLocalizer::Translate(const std::string& bundleNam
     }
     // The stored text is filled in place; only ill-formed bytes need a repaired copy first.
     if (const KeptLayout* const kept = StoredLayoutOf(chosen)) {
-      text = Fill(kept->text, *kept->layout, values, message, key, bundleName);
+      Fill(text, kept->text, *kept->layout, values, message, key, bundleName);
     } else {
       const std::string repaired = sys::ToWellFormedUtf8(stringLookup_->StoredText(chosen));
-      text = Fill(repaired, MessageLayout(repaired), values, message, key, bundleName);
+      Fill(text, repaired, MessageLayout(repaired), values, message, key, bundleName);
     }
   }
   // One named result, returned as it is.
@@ -159,10 +158,9 @@ LoadResult FastLocalizer::LoadStringData(std::istream* stream) {
 
 std::vector<std::string> FastLocalizer::GetBundles() const { return stringLookup_->GetBundles(); }
 
-std::string_view FastLocalizer::TextOf(const sys::Object& value, std::string& text) const {
+std::string_view FastLocalizer::TextOf(const sys::Object& value, std::optional<std::string>& text) const {
   if (const auto* held = value.As<std::string>()) return *held;
-  text = IsNumber(value) ? locale_->Culture().LocalizeNumberText(value.ToString()) : value.ToString();
-  return text;
+  return text.emplace(IsNumber(value) ? locale_->Culture().LocalizeNumberText(value.ToString()) : value.ToString());
 }
 
 }  // namespace Qalvi::Content::QLocalization

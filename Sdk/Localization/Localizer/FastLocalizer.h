@@ -44,10 +44,10 @@ class FastLocalizer final : public ILocalizer {
 
  private:
   // Substitute for the message found already (null when there is none to demand anything of a slot),
-  // `input` cut as `layout`.
-  std::string Fill(std::string_view input, const MessageLayout& layout, const Replacements& replacements,
-                   const LocString* message, const std::string& messageKey,
-                   const std::string& messageBundleName) const;
+  // `input` cut as `layout`, made in `result`: the caller's own, so that the text is not moved.
+  void Fill(std::optional<std::string>& result, std::string_view input, const MessageLayout& layout,
+            const Replacements& replacements, const LocString* message, const std::string& messageKey,
+            const std::string& messageBundleName) const;
   // A stored text filled lately, known by its offset and the lookup's generation then: a load may put
   // another text at the same offset. Messages are filled again and again (a label every frame), and
   // cutting them costs more than copying them.
@@ -64,11 +64,11 @@ class FastLocalizer final : public ILocalizer {
   // possessive is formed in `possessive`, which the text then views. Written in place: an optional
   // view returned would be copied out of memory written just before, which stalls.
   void GetString(LocalizerToken& token, const std::optional<LocStringAttributes>& slot,
-                 std::optional<std::string_view>& text, std::string& possessive) const;
+                 std::optional<std::string_view>& text, std::optional<std::string>& possessive) const;
   // The slot's demands merged in, and Singular when the token has no number yet.
   static void PrepareForSlot(LocalizerToken& token, const std::optional<LocStringAttributes>& slot);
   // The text of a replacement that is no token: in `text`, or viewed where the value holds it already.
-  std::string_view TextOf(const sys::Object& value, std::string& text) const;
+  std::string_view TextOf(const sys::Object& value, std::optional<std::string>& text) const;
   // Joins the word before the placeholder at the end of `out` with `replacement`, contracting them
   // where the language does.
   std::string Contract(std::string& out, std::optional<std::string_view> replacement) const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -43,13 +45,16 @@ bool HasTwoUnits(std::string_view text) {
   return static_cast<unsigned char>(text[0]) < 0x80 || sys::Utf16Length(text) >= 2;
 }
 
+// ASCII other than the Turkic dotted i takes the same capital in every culture, of the same size.
+bool HasCapitalOfEveryCulture(char head) { return static_cast<unsigned char>(head) < 0x80 && head != 'i'; }
+char AsciiCapital(char head) { return head >= 'a' && head <= 'z' ? static_cast<char>(head - 'a' + 'A') : head; }
+
 // Appends the text with its first character in the culture's upper case.
 void AppendCapitalised(std::string& out, std::string_view text, const Core::Util::CultureInfo& culture) {
   const char head = text[0];
-  // ASCII other than the Turkic dotted i takes the same capital in every culture.
-  if (static_cast<unsigned char>(head) < 0x80 && head != 'i') {
-    out += head >= 'a' && head <= 'z' ? static_cast<char>(head - 'a' + 'A') : head;
-    out.append(text.substr(1));
+  if (HasCapitalOfEveryCulture(head)) {
+    out.append(text);
+    out[out.size() - text.size()] = AsciiCapital(head);
     return;
   }
   const std::size_t first = sys::DecodeUtf8At(text, 0).byteCount;
@@ -76,8 +81,10 @@ std::string FastLocalizer::Contract(std::string& out, std::optional<std::string_
 std::string FastLocalizer::Substitute(std::string_view input, const Replacements* replacements,
                                       const std::string& messageKey, const std::string& messageBundleName) const {
   if (!replacements || replacements->empty()) return std::string(input);
-  return Fill(input, MessageLayout(input), *replacements, stringLookup_->FindString(messageBundleName, messageKey),
-              messageKey, messageBundleName);
+  std::optional<std::string> out;
+  Fill(out, input, MessageLayout(input), *replacements, stringLookup_->FindString(messageBundleName, messageKey),
+       messageKey, messageBundleName);
+  return std::move(*out);
 }
 
 const FastLocalizer::KeptLayout* FastLocalizer::StoredLayoutOf(std::int32_t offset) const {
@@ -93,19 +100,21 @@ const FastLocalizer::KeptLayout* FastLocalizer::StoredLayoutOf(std::int32_t offs
   return &kept;
 }
 
-std::string FastLocalizer::Fill(std::string_view input, const MessageLayout& layout, const Replacements& replacements,
-                                const LocString* message, const std::string& messageKey,
-                                const std::string& messageBundleName) const {
+void FastLocalizer::Fill(std::optional<std::string>& result, std::string_view input, const MessageLayout& layout,
+                         const Replacements& replacements, const LocString* message, const std::string& messageKey,
+                         const std::string& messageBundleName) const {
   // Each slot's text, viewed where it lives (a token's value, a text replacement) or kept in its
-  // `made` string. A message has few slots: they stay on the stack unless there are more.
+  // `made` string, made only for the slots that need one. A message has few slots: they stay on the
+  // stack unless there are more.
   struct SlotText {
     std::optional<std::string_view> text;
-    std::string made;
+    std::optional<std::string> made;
   };
   std::array<SlotText, kFilledSlotsOnStack> slotsOnStack;
-  std::vector<SlotText> slotsOnHeap(replacements.size() > kFilledSlotsOnStack ? replacements.size() : 0);
-  const std::span<SlotText> slots =
-      slotsOnHeap.empty() ? std::span(slotsOnStack).first(replacements.size()) : std::span(slotsOnHeap);
+  const std::unique_ptr<SlotText[]> slotsOnHeap =
+      replacements.size() > kFilledSlotsOnStack ? std::make_unique<SlotText[]>(replacements.size()) : nullptr;
+  const std::span<SlotText> slots = slotsOnHeap ? std::span(slotsOnHeap.get(), replacements.size())
+                                                : std::span(slotsOnStack).first(replacements.size());
   for (std::size_t i = 0; i < replacements.size(); ++i) {
     const sys::Object& value = replacements[i];
     SlotText& slot = slots[i];
@@ -135,7 +144,35 @@ std::string FastLocalizer::Fill(std::string_view input, const MessageLayout& lay
     const SlotText* slot = slotOf(piece);
     length += slot ? (slot->text ? slot->text->size() : 0) : piece.unpadded.size() + 2;
   }
-  std::string out;
+  // Only a placeholder that starts the text has nothing before it; its text starts with a capital.
+  const MessageLayout::Piece& first = layout.Pieces().front();
+  const SlotText* const opening = first.isPlaceholder && first.literal.empty() ? slotOf(first) : nullptr;
+  const bool capitalises = opening && opening->text && HasTwoUnits(*opening->text);
+  // Without contractions every piece goes in as it stands, so the result is written at its final size
+  // at once; only a capital that the culture decides may change the size, and takes the appends below.
+  if (!locale_->Conjugator() && (!capitalises || HasCapitalOfEveryCulture(opening->text->front()))) {
+    std::string& out = result.emplace(length, '\0');
+    char* at = out.data();
+    const auto put = [&at](std::string_view part) {
+      if (part.empty()) return;
+      std::memcpy(at, part.data(), part.size());
+      at += part.size();
+    };
+    for (const MessageLayout::Piece& piece : layout.Pieces()) {
+      put(piece.literal);
+      if (!piece.isPlaceholder) continue;
+      if (const SlotText* slot = slotOf(piece)) {
+        if (slot->text) put(*slot->text);
+      } else {
+        *at++ = '{';
+        put(piece.unpadded);
+        *at++ = '}';
+      }
+    }
+    if (capitalises) out.front() = AsciiCapital(out.front());
+    return;
+  }
+  std::string& out = result.emplace();
   out.reserve(length);
   for (const MessageLayout::Piece& piece : layout.Pieces()) {
     out.append(piece.literal);
@@ -153,15 +190,12 @@ std::string FastLocalizer::Fill(std::string_view input, const MessageLayout& lay
       contracted = Contract(out, text);
       text = contracted;
     }
-    // Only a placeholder that starts the text has nothing before it.
-    const bool startsText = &piece == &layout.Pieces().front() && piece.literal.empty();
-    if (startsText && text && HasTwoUnits(*text)) {
+    if (&piece == &first && capitalises) {
       AppendCapitalised(out, *text, locale_->Culture());
     } else if (text) {
       out += *text;
     }
   }
-  return out;
 }
 
 std::string FastLocalizer::Truncate(std::string_view str, std::int32_t limit, std::int32_t modRange) const {

@@ -3,7 +3,6 @@
 #include <span>
 
 #include "Base/Utf16.h"
-#include "Sdk/Localization/Lookup/StringVariations.h"
 
 namespace Qalvi::Content::QLocalization {
 
@@ -16,8 +15,11 @@ LocalizerToken::LocalizerToken(std::shared_ptr<const Source> source, const std::
   attributes_ = LocStringAttributes(found_ ? found_->Attributes : 0);
 }
 
-LocalizerToken::LocalizerToken(std::shared_ptr<const QLocalization::Locale> locale, std::optional<std::string> value)
-    : locale_(std::move(locale)), value_(std::move(value)) {}
+LocalizerToken::LocalizerToken(std::shared_ptr<const QLocalization::Locale> locale,
+                               std::optional<std::string_view> value)
+    : locale_(std::move(locale)) {
+  if (value) value_.emplace(*value);
+}
 
 void LocalizerToken::SetCountDecimal(const std::optional<sys::Decimal>& count) {
   attributes_.Plural(count ? Locale().Pluralizer().ForDecimal(*count) : Plural::Singular);
@@ -41,7 +43,7 @@ void LocalizerToken::LookUpValue() {
     value_.reset();
   } else {
     // Made where it is kept: the usual well-formed text is copied once.
-    const std::string_view stored = lookup.StoredText(BestVariationOf(*found_, false, std::span(&request, 1)));
+    const std::string_view stored = lookup.BestWordText(*found_, request);
     if (sys::IsValidUtf8(stored)) {
       value_.emplace(stored);
     } else {

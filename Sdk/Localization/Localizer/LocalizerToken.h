@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Base/Decimal.h"
 #include "Sdk/Localization/Attributes/LocStringAttributes.h"
@@ -27,8 +28,8 @@ class LocalizerToken {
 
   // A looked-up word; its attributes start as the string's own word (0 when missing).
   LocalizerToken(std::shared_ptr<const Source> source, const std::string& bundle, const std::string& key);
-  // A plain text, looked up nowhere.
-  LocalizerToken(std::shared_ptr<const QLocalization::Locale> locale, std::optional<std::string> value);
+  // A plain text, looked up nowhere; copied straight into the token.
+  LocalizerToken(std::shared_ptr<const QLocalization::Locale> locale, std::optional<std::string_view> value);
 
   const QLocalization::Locale& Locale() const { return source_ ? *source_->locale : *locale_; }
   const std::optional<std::string>& Bundle() const { return bundle_; }

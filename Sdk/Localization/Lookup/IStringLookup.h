@@ -14,6 +14,7 @@
 #include "Sdk/Core/Results/CoreErrors.h"
 #include "Sdk/Core/Results/Result.h"
 #include "Sdk/Localization/Attributes/LocStringAttributes.h"
+#include "Sdk/Localization/Lookup/StringVariations.h"
 #include "Sdk/Localization/Package/LocString.h"
 
 namespace Qalvi::Content::QLocalization {
@@ -47,6 +48,12 @@ class IStringLookup {
   // A text the stored strings refer to by offset, as its bytes are stored (not yet checked for
   // well-formed UTF-8); valid until the next Merge.
   virtual std::string_view StoredText(std::int32_t offset) const = 0;
+  // The stored text of the variation of `string`, found here since the last Merge, that best answers
+  // the single word `word`, case included. A lookup may remember the words it chose lately: a label
+  // asks for the same word frame after frame.
+  virtual std::string_view BestWordText(const LocString& string, LocStringAttributes word) const {
+    return StoredText(BestVariationOf(string, false, std::span(&word, 1)));
+  }
   // Reads a package from the stream into the strings held; a failure keeps them as they were.
   virtual Core::Util::Result<Core::Util::DeserializationError> Merge(std::istream* stream) = 0;
   // Changes with every Merge: a stored string found under one generation stays valid while it lasts.

@@ -16,14 +16,6 @@ LocStringAttributes IndefiniteSingular() {
 
 }  // namespace
 
-std::optional<LocStringAttributes> ReplacementAttributesOf(const LocString& string, std::int32_t replacementIndex) {
-  if (!string.ReplacementAttributes || replacementIndex < 0 ||
-      static_cast<std::size_t>(replacementIndex) >= string.ReplacementAttributes->size()) {
-    return std::nullopt;
-  }
-  return LocStringAttributes((*string.ReplacementAttributes)[static_cast<std::size_t>(replacementIndex)]);
-}
-
 std::int32_t BestVariationOf(const LocString& string, bool ignoreCase, std::span<LocStringAttributes> request) {
   std::int32_t result = string.Value;
   if (!string.Variations) return result;

@@ -3,6 +3,7 @@
 // and which of its variations best answers a request of attributes. Lookups and localizers share these
 // rules, so that a caller holding the string asks no lookup again.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -13,7 +14,15 @@
 namespace Qalvi::Content::QLocalization {
 
 // What the text requires of replacement slot `replacementIndex`; none for a slot it names nothing for.
-std::optional<LocStringAttributes> ReplacementAttributesOf(const LocString& string, std::int32_t replacementIndex);
+// Inline: asked of every slot of every message filled.
+inline std::optional<LocStringAttributes> ReplacementAttributesOf(const LocString& string,
+                                                                  std::int32_t replacementIndex) {
+  if (!string.ReplacementAttributes || replacementIndex < 0 ||
+      static_cast<std::size_t>(replacementIndex) >= string.ReplacementAttributes->size()) {
+    return std::nullopt;
+  }
+  return LocStringAttributes((*string.ReplacementAttributes)[static_cast<std::size_t>(replacementIndex)]);
+}
 
 // The offset of the text that best answers `request`, by the rules of IStringLookup::GetBestVariation,
 // whose case hand-back into `request` it performs too. A caller without a request takes the base

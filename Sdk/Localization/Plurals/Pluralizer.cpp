@@ -2,7 +2,7 @@
 
 namespace Qalvi::Content::QLocalization {
 
-Plural Pluralizer::ForDecimal(const sys::Decimal& count) const {
+Plural Pluralizer::ForScaledDecimal(const sys::Decimal& count) const {
   // A count without fraction digits is integral without the division that tells it.
   if (count.Scale() == 0 || (count % 1).IsZero()) {
     if (count > MAX_LONG_AS_DECIMAL) return ForOverflowIntegral(count);

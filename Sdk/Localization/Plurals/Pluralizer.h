@@ -21,7 +21,11 @@ class Pluralizer {
 
   // Integral counts up to the 64-bit maximum go to ForIntegral, larger ones to ForOverflowIntegral,
   // fractions to ForFractional. OverflowException for an integral count below the 64-bit minimum.
-  QLocalization::Plural ForDecimal(const sys::Decimal& count) const;
+  // Inline for the usual count, a whole number without fraction digits.
+  QLocalization::Plural ForDecimal(const sys::Decimal& count) const {
+    if (const auto whole = count.UnscaledInt64()) return ForIntegral(*whole);
+    return ForScaledDecimal(count);
+  }
 
   virtual QLocalization::Plural ForIntegral(std::int64_t count) const = 0;
   // The last four digits decide.
@@ -34,6 +38,10 @@ class Pluralizer {
     return count < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
   }
   static sys::Decimal Magnitude(const sys::Decimal& count) { return count.IsNegative() ? -count : count; }
+
+ private:
+  // ForDecimal of a count that keeps fraction digits or lies beyond 64 bits.
+  QLocalization::Plural ForScaledDecimal(const sys::Decimal& count) const;
 };
 
 }  // namespace Qalvi::Content::QLocalization

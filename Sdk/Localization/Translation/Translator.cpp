@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "Base/ShortText.h"
 #include "Sdk/Core/QLogger/Log.h"
 
 namespace Qalvi::Content::QLocalization {
@@ -37,8 +38,10 @@ void ApplyAttributePart(LocStringAttributes& attributes, const std::string& part
   }
 }
 
-TokenHandle NameToken(LocaleHandle locale, std::string name, std::optional<Gender> gender) {
-  auto token = std::make_shared<LocalizerToken>(std::move(locale), std::move(name));
+// The locale, lent or given, and the name are copied once, straight into the token.
+template <class Handle>
+TokenHandle NameToken(Handle&& locale, const std::string& name, std::optional<Gender> gender) {
+  auto token = std::make_shared<LocalizerToken>(std::forward<Handle>(locale), name);
   token->Attributes().Gender(gender);
   token->Attributes().IsName(true);
   return token;
@@ -66,9 +69,13 @@ Translator::LocalizerMap& Translator::EnsureMapOf(const LocaleHandle& locale) {
 
 ILocalizer* Translator::GetLocalizer(const LocaleHandle& locale, const std::string& bundleName) {
   if (bundleName.empty() || !locale) return nullptr;
-  if (lastFound_.localizer && lastFound_.locale == locale && lastFound_.bundleName == bundleName) {
+  if (lastFound_.localizer && lastFound_.locale == locale && sys::SameText(lastFound_.bundleName, bundleName)) {
     return lastFound_.localizer;
   }
+  return SearchLocalizer(locale, bundleName);
+}
+
+ILocalizer* Translator::SearchLocalizer(const LocaleHandle& locale, const std::string& bundleName) {
   LocalizerMap* map = MapOf(*locale);
   if (!map) return nullptr;
   const std::shared_ptr<ILocalizer>* localizer = map->Find(bundleName);
@@ -203,14 +210,14 @@ TokenHandle Translator::MakeToken(const LocaleHandle& locale, const std::string&
 }
 
 TokenHandle Translator::TN(const std::string& name, std::optional<Gender> gender) {
-  return TN(CurrentLocale(), name, gender);
+  return NameToken(CurrentLocale(), name, gender);
 }
 
 TokenHandle Translator::TN(LocaleHandle locale, const std::string& name, std::optional<Gender> gender) {
   return NameToken(std::move(locale), name, gender);
 }
 
-TokenHandle Translator::TS(std::optional<Gender> gender) { return NameToken(CurrentLocale(), std::string(), gender); }
+TokenHandle Translator::TS(std::optional<Gender> gender) { return NameToken(CurrentLocale(), {}, gender); }
 
 std::string Translator::Truncate(const std::string& str, std::int32_t limit, std::int32_t modRange) {
   const LocalizerMap* map = MapOf(*CurrentLocale());

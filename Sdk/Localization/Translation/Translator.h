@@ -74,6 +74,9 @@ class Translator final : public TranslatorBase {
   LocalizerMap& EnsureMapOf(const LocaleHandle& locale);
   // Valid while the locale's strings stay loaded: callers use it within one call.
   ILocalizer* GetLocalizer(const LocaleHandle& locale, const std::string& bundleName);
+  // GetLocalizer past the localizer found last, which it remembers. Out of line, so that finding the
+  // last one again stays a short call.
+  [[gnu::noinline]] ILocalizer* SearchLocalizer(const LocaleHandle& locale, const std::string& bundleName);
   Core::Util::Result<Core::Util::LoadError> ReadManifest(std::vector<std::string>& paths);
   Core::Util::Result<Core::Util::LoadError> LoadStringsFromPath(const std::string& path, const LocaleHandle& locale,
                                                                 const std::optional<std::string>& bundleName,

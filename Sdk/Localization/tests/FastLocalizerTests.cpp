@@ -56,6 +56,9 @@ TEST(FastLocalizer, FillsPlaceholdersByTheBraceRules) {
       {english.get(), "a { b", {"x"}, "a  b"},
       {english.get(), "{0} starts", {"lower"}, "Lower starts"},
       {english.get(), "{0} starts", {"l"}, "l starts"},
+      {english.get(), "{0} starts", {"it"}, "It starts"},         // the culture's capital of i
+      {english.get(), "{0} starts", {"\xC3\xBC" "ber"}, "\xC3\x9C" "ber starts"},
+      {english.get(), "{5} to {0}", {"a", "b", "c", "d", "e", "six"}, "Six to a"},
       {english.get(), "later {0}", {"lower"}, "later lower"},
       {english.get(), "none: {0}.", {sys::Object()}, "none: ."},
       {english.get(), "Score: {0}", {2.5}, "Score: 2.5"},

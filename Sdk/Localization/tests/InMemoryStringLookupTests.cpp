@@ -83,6 +83,29 @@ TEST_F(InMemoryStringLookupTest, PicksTheVariationOfLeastDistanceTheEarlierOnTie
   EXPECT_EQ(lookup_.GetBestVariation("Other", "file", false, std::nullopt), std::nullopt);
 }
 
+// A word's text is remembered for the words chosen lately: asked again, among more words than it
+// remembers, or after a load that replaced the word, it is the text GetBestVariation chooses.
+TEST_F(InMemoryStringLookupTest, AWordsTextIsTheBestVariationAskedAgainOrAfterALoad) {
+  const auto fileOf = [](const char* plural, const char* few) {
+    LocPackageBuilder builder;
+    builder.Add("Main", "file",
+                {.text = "file",
+                 .variations = std::vector{Variation({Word{.plural = Plural::Plural}}, plural),
+                                           Variation({Word{.plural = Plural::Few}}, few)}});
+    return builder;
+  };
+  const LocStringAttributes words[] = {Word{.plural = Plural::Plural}, Word{.plural = Plural::Few}, Word{},
+                                       Word{.plural = Plural::Plural}, Word{}, Word{}};
+  for (const auto& [plural, few] : {std::pair{"files", "few files"}, std::pair{"documents", "few documents"}}) {
+    Load(fileOf(plural, few));
+    const LocString* const file = lookup_.FindString("Main", "file");
+    ASSERT_NE(file, nullptr);
+    for (const LocStringAttributes word : words) {
+      EXPECT_EQ(lookup_.BestWordText(*file, word), Best("file", {word})) << plural << " " << word.ToStringVerbose();
+    }
+  }
+}
+
 TEST_F(InMemoryStringLookupTest, AnObjectStringsBaseTextIsTheIndefiniteSingular) {
   LocStringAttributes object;
   object.IsObject(true);
