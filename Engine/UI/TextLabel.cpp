@@ -67,6 +67,15 @@ TextLayout TextLabel::Fitted(ScreenRect area, float scale) const {
     style.fontSize = size;
     return LayOutText(parsed_, style, area, scale);
   };
+  // A size tried after the largest matters only when it fits: one whose font's line height alone
+  // overflows is rejected without measuring its characters, and so without its size's hinting setup.
+  const auto tryAt = [&](float size) {
+    style.fontSize = size;
+    if (!CertainlyOverflows(parsed_, style, area, scale)) return LayOutText(parsed_, style, area, scale);
+    TextLayout overflowing;
+    overflowing.fits = false;
+    return overflowing;
+  };
   TextLayout largest = layOutAt(maxFontSize_);
   if (largest.fits) return largest;
   // Fitting shrinks with the size, so the largest fitting whole size is found by halving. Each size laid
@@ -82,10 +91,10 @@ TextLayout TextLabel::Fitted(ScreenRect area, float scale) const {
   std::optional<std::pair<int, TextLayout>> above;
   if (guess && low <= high && std::clamp(*guess, low, high) < high) {
     const int size = std::clamp(*guess, low, high) + 1;
-    above.emplace(size, layOutAt(static_cast<float>(size)));
+    above.emplace(size, tryAt(static_cast<float>(size)));
   }
   const auto probe = [&](int size) {
-    if (!above || above->first != size) return layOutAt(static_cast<float>(size));
+    if (!above || above->first != size) return tryAt(static_cast<float>(size));
     TextLayout laidOut = std::move(above->second);
     above.reset();
     return laidOut;

@@ -22,6 +22,13 @@ bool BreaksAnywhere(char32_t character) {
          (character >= 0x20000 && character <= 0x2FFFF);
 }
 
+// The pixel size a character is drawn at: the label's, or its markup's.
+int PixelSizeOf(const TextStyle& style, const RichTextGlyph* glyph, float scale) {
+  float size = style.fontSize;
+  if (glyph != nullptr) size = glyph->size ? *glyph->size : size * glyph->sizeFactor;
+  return std::max(1, static_cast<int>(std::lround(size * scale)));
+}
+
 // A character with its font and metrics, before it has a place.
 struct Measured {
   char32_t character = 0;
@@ -58,7 +65,7 @@ class Measurer {
 
   Measured Measure(char32_t character, const RichTextGlyph* glyph) {
     const bool bold = style_.bold || (glyph != nullptr && glyph->bold);
-    const int pixelSize = PixelSize(glyph);
+    const int pixelSize = PixelSizeOf(style_, glyph, scale_);
     Measured measured;
     measured.character = character;
     measured.glyph = glyph;
@@ -94,11 +101,6 @@ class Measurer {
   }
 
  private:
-  int PixelSize(const RichTextGlyph* glyph) const {
-    float size = style_.fontSize;
-    if (glyph != nullptr) size = glyph->size ? *glyph->size : size * glyph->sizeFactor;
-    return std::max(1, static_cast<int>(std::lround(size * scale_)));
-  }
   FontFaces& Faces(bool bold, int pixelSize) {
     const auto key = std::make_pair(bold, pixelSize);
     auto found = faces_.find(key);
@@ -190,6 +192,26 @@ void Ellipsise(Line& line, float width, Measurer& measurer) {
 }
 
 }  // namespace
+
+bool CertainlyOverflows(const ParsedRichText& text, const TextStyle& style, ScreenRect area, float scale) {
+  // With a negative spacing a later line may end above the first one.
+  if (!(style.lineSpacing >= 0)) return false;
+  const int pixelSize = PixelSizeOf(style, nullptr, scale);
+  TtfFont* font = FontCache::Instance().Faces(style.fontName, style.bold, pixelSize).chosen();
+  if (font == nullptr || font->lineSkip() < 0) return false;
+  // The characters a layout may draw: the text's, the blank an empty line is measured by, the ellipsis.
+  const auto inTheFont = [&](char32_t character) { return font->HasGlyph(character); };
+  if (!inTheFont(' ') || (style.overflow == TextOverflow::Ellipsis && !inTheFont(kEllipsis))) return false;
+  for (const RichTextGlyph& glyph : text.glyphs) {
+    if (glyph.lineBreak) continue;
+    if (glyph.bold && !style.bold) return false;
+    if (PixelSizeOf(style, &glyph, scale) != pixelSize || !inTheFont(glyph.character)) return false;
+  }
+  // Every line then is as high as the font's, the first one is never dropped, and the text is at least
+  // one line high.
+  const float areaHeight = area.max.y - area.min.y;
+  return static_cast<float>(font->ascent()) + static_cast<float>(font->descent()) > areaHeight + kSlack;
+}
 
 TextLayout LayOutText(const ParsedRichText& text, const TextStyle& style, ScreenRect area, float scale) {
   const float areaWidth = area.max.x - area.min.x;

@@ -84,4 +84,10 @@ struct TextLayout {
 // `area` and the result in screen pixels; `scale` screen pixels per canvas unit.
 TextLayout LayOutText(const ParsedRichText& text, const TextStyle& style, ScreenRect area, float scale);
 
+// Whether LayOutText with the same arguments certainly gives a layout that does not fit, told from the
+// font's line height alone when every character is drawn in the label's own font at its size: that
+// costs no character's measuring, and so not the hinting setup of a size the face was not set to. False
+// when it may fit or cannot be told so.
+bool CertainlyOverflows(const ParsedRichText& text, const TextStyle& style, ScreenRect area, float scale);
+
 }  // namespace stavo

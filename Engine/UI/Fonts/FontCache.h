@@ -34,6 +34,8 @@ class FontFaces {
   // The font that draws the character: the chosen one when it has it, else the first fallback that has
   // it, else the chosen one (which draws its missing-character box). None without any font.
   TtfFont* For(char32_t character);
+  // The chosen font, which draws every character it has; none when it is missing.
+  TtfFont* chosen() const { return chosen_; }
 
  private:
   friend class FontCache;
