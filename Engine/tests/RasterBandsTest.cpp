@@ -1,13 +1,16 @@
 // A drawing split in bands draws the pixels of the same drawing drawn whole, frame after frame (the
-// bands' kept samples included), with every kind of command crossing the bands' edges; both draw a new
-// surface's colour where they draw nothing.
+// bands' kept samples included), with every kind of command crossing the bands' edges, also when the
+// bands draw it while it is still being recorded; both draw a new surface's colour where they draw
+// nothing.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
+#include <thread>
 #include <vector>
 
+#include "Engine/Rendering/DeferredPixels.h"
 #include "Engine/Rendering/DrawList.h"
 #include "Engine/Rendering/KeptSamples.h"
 #include "Engine/Rendering/RasterBands.h"
@@ -19,16 +22,18 @@ namespace {
 
 constexpr int kBandedSide = 1024;
 
-void RecordBandedScene(DrawList& list, RenderThreads& threads, const PixelSurface& picture,
-                       const std::vector<std::uint8_t>& mask, const QuadSector& sector) {
+// Records the scene into a list reset for it; `recording` runs after its first quad, with the rest still
+// to be recorded.
+void RecordBandedScene(DrawList& list, const PixelSurface& picture, const std::vector<std::uint8_t>& mask,
+                       const QuadSector& sector, const std::function<void()>& recording = [] {}) {
   const PixelRect all{0, 0, kBandedSide, kBandedSide};
   const TexelWindow whole{0, 0, 24, 20};
-  list.Reset(kBandedSide, kBandedSide, threads);
   list.Fill(all, {30, 40, 50, 255});
   QuadPaint paint;
   paint.source = &picture;
   paint.window = whole;
   list.Quad(all, {{10.3f, 5.6f}, {980.2f, 0}, {0, 1001.7f}}, paint);
+  recording();
   paint.filter = FilterMode::Point;
   paint.tint = {200, 120, 255, 180};
   list.Quad({100, 200, 900, 1000}, {{-40, 150}, {700, 0}, {0, 820}}, paint);
@@ -55,7 +60,8 @@ TEST(RasterBandsTest, ADrawingSplitInBandsDrawsThePixelsOfTheDrawingDrawnWhole) 
   RasterBands bands;
   KeptSamples kept;
   DrawList list;
-  RecordBandedScene(list, threads, picture, mask, sector);
+  list.Reset(kBandedSide, kBandedSide, threads);
+  RecordBandedScene(list, picture, mask, sector);
   // Three frames: the kept samples are taken on the second and drawn from on the third.
   for (int frame = 0; frame < 3; ++frame) {
     PixelSurface whole(kBandedSide, kBandedSide);
@@ -65,6 +71,57 @@ TEST(RasterBandsTest, ADrawingSplitInBandsDrawsThePixelsOfTheDrawingDrawnWhole) 
     int differing = 0;
     for (int y = 0; y < kBandedSide; ++y) {
       for (int x = 0; x < kBandedSide; ++x) differing += whole.at(x, y) == banded.at(x, y) ? 0 : 1;
+    }
+    EXPECT_EQ(differing, 0) << "frame " << frame;
+  }
+}
+
+// Bands that draw a drawing while it is recorded draw the commands recorded so far, a picture still to
+// be decoded among them, while the rest is recorded, and end with the pixels of the drawing drawn
+// whole, frame after frame.
+TEST(RasterBandsTest, BandsDrawingWhileTheDrawingIsRecordedDrawThePixelsOfTheDrawingDrawnWhole) {
+  const PixelSurface picture = QuadTestPicture();
+  std::vector<std::uint8_t> mask(300 * 400);
+  for (std::size_t i = 0; i < mask.size(); ++i) mask[i] = static_cast<std::uint8_t>((i * 5 + i / 300) % 256);
+  const QuadSector sector{120, 200, false};
+  RenderThreads threads;
+  RasterBands bands;
+  KeptSamples kept;
+  for (int frame = 0; frame < 3; ++frame) {
+    // Each list's own picture still to be decoded, as each starts decoding it.
+    DeferredPixels decodedWhole([] { return QuadTestPicture(); });
+    DeferredPixels decodedAlong([] { return QuadTestPicture(); });
+    const auto record = [&](DrawList& list, DeferredPixels& decoded, const std::function<void()>& recording) {
+      RecordBandedScene(list, picture, mask, sector, [&] {
+        recording();
+        QuadPaint deferred;
+        deferred.source = decoded.Place();
+        deferred.pending = &decoded;
+        deferred.window = {0, 0, 24, 20};
+        deferred.tint = {255, 255, 255, 200};
+        list.Quad({0, 0, kBandedSide, kBandedSide}, {{200.5f, 150}, {500, 90}, {-80, 640}}, deferred);
+      });
+    };
+    DrawList whole;
+    whole.Reset(kBandedSide, kBandedSide, threads);
+    record(whole, decodedWhole, [] {});
+    whole.FinishSources();
+    PixelSurface drawnWhole(kBandedSide, kBandedSide);
+    whole.DrawInto(drawnWhole, &kept);
+
+    DrawList along;
+    along.Reset(kBandedSide, kBandedSide, threads);
+    PixelSurface drawnAlong(kBandedSide, kBandedSide);
+    along.DrawWhileRecording(drawnAlong, bands);
+    // A quad over the whole target is handed to the bands as soon as it is recorded.
+    record(along, decodedAlong, [&] {
+      while (bands.DrawnByAll() < 2) std::this_thread::yield();
+    });
+    along.FinishDrawing();
+    along.FinishSources();
+    int differing = 0;
+    for (int y = 0; y < kBandedSide; ++y) {
+      for (int x = 0; x < kBandedSide; ++x) differing += drawnWhole.at(x, y) == drawnAlong.at(x, y) ? 0 : 1;
     }
     EXPECT_EQ(differing, 0) << "frame " << frame;
   }
