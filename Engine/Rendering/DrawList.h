@@ -88,7 +88,7 @@ class DrawList final : public DrawTarget {
   bool WritesEveryPixelFirst(std::size_t end) const;
   // The part of the commands [first, end) inside `rows`, after, for `first` 0, the rows filled with
   // `unwritten` (a target's colour not written yet) unless the commands write every pixel first. A
-  // fill is drawn only when the command after it is known: `end` is the list's end or after no fill.
+  // fill is left out only where the command after it, inside the range, hides it.
   void DrawRows(SurfaceTarget& surface, const PixelRect& rows, std::optional<Rgba8> unwritten, std::size_t first,
                 std::size_t end) const;
   // While drawing while recording, adds to the pixels the commands recorded since the bands were last

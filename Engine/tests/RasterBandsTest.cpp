@@ -51,10 +51,16 @@ void RecordBandedScene(DrawList& list, const PixelSurface& picture, const std::v
   list.Coverage({mask.data(), 300, 400, 150, 230}, {160, 240, 440, 620}, {10, 200, 90, 210});
 }
 
+// The scene's coverage mask, its values stepping by `step`.
+std::vector<std::uint8_t> BandedSceneMask(std::size_t step) {
+  std::vector<std::uint8_t> mask(300 * 400);
+  for (std::size_t i = 0; i < mask.size(); ++i) mask[i] = static_cast<std::uint8_t>((i * step + i / 300) % 256);
+  return mask;
+}
+
 TEST(RasterBandsTest, ADrawingSplitInBandsDrawsThePixelsOfTheDrawingDrawnWhole) {
   const PixelSurface picture = QuadTestPicture();
-  std::vector<std::uint8_t> mask(300 * 400);
-  for (std::size_t i = 0; i < mask.size(); ++i) mask[i] = static_cast<std::uint8_t>((i * 7 + i / 300) % 256);
+  const std::vector<std::uint8_t> mask = BandedSceneMask(7);
   const QuadSector sector{30, 250, true};
   RenderThreads threads;
   RasterBands bands;
@@ -68,11 +74,7 @@ TEST(RasterBandsTest, ADrawingSplitInBandsDrawsThePixelsOfTheDrawingDrawnWhole) 
     list.DrawInto(whole, &kept);
     PixelSurface banded(kBandedSide, kBandedSide);
     list.DrawInto(banded, bands, threads);
-    int differing = 0;
-    for (int y = 0; y < kBandedSide; ++y) {
-      for (int x = 0; x < kBandedSide; ++x) differing += whole.at(x, y) == banded.at(x, y) ? 0 : 1;
-    }
-    EXPECT_EQ(differing, 0) << "frame " << frame;
+    EXPECT_EQ(DifferingPixels(whole, banded), 0) << "frame " << frame;
   }
 }
 
@@ -81,8 +83,7 @@ TEST(RasterBandsTest, ADrawingSplitInBandsDrawsThePixelsOfTheDrawingDrawnWhole) 
 // whole, frame after frame.
 TEST(RasterBandsTest, BandsDrawingWhileTheDrawingIsRecordedDrawThePixelsOfTheDrawingDrawnWhole) {
   const PixelSurface picture = QuadTestPicture();
-  std::vector<std::uint8_t> mask(300 * 400);
-  for (std::size_t i = 0; i < mask.size(); ++i) mask[i] = static_cast<std::uint8_t>((i * 5 + i / 300) % 256);
+  const std::vector<std::uint8_t> mask = BandedSceneMask(5);
   const QuadSector sector{120, 200, false};
   RenderThreads threads;
   RasterBands bands;
@@ -119,11 +120,7 @@ TEST(RasterBandsTest, BandsDrawingWhileTheDrawingIsRecordedDrawThePixelsOfTheDra
     });
     along.FinishDrawing();
     along.FinishSources();
-    int differing = 0;
-    for (int y = 0; y < kBandedSide; ++y) {
-      for (int x = 0; x < kBandedSide; ++x) differing += drawnWhole.at(x, y) == drawnAlong.at(x, y) ? 0 : 1;
-    }
-    EXPECT_EQ(differing, 0) << "frame " << frame;
+    EXPECT_EQ(DifferingPixels(drawnWhole, drawnAlong), 0) << "frame " << frame;
   }
 }
 
@@ -166,13 +163,8 @@ TEST(RasterBandsTest, ANewSurfaceShowsItsColourWhereADrawingDrawsNothing) {
     list.DrawInto(whole);
     PixelSurface banded(kBandedSide, kBandedSide, colour);
     list.DrawInto(banded, bands, threads);
-    int differing = 0;
-    for (int y = 0; y < kBandedSide; ++y) {
-      for (int x = 0; x < kBandedSide; ++x) {
-        differing += written.at(x, y) == whole.at(x, y) && written.at(x, y) == banded.at(x, y) ? 0 : 1;
-      }
-    }
-    EXPECT_EQ(differing, 0) << test.drawing;
+    EXPECT_EQ(DifferingPixels(written, whole), 0) << test.drawing;
+    EXPECT_EQ(DifferingPixels(written, banded), 0) << test.drawing;
   }
 }
 
