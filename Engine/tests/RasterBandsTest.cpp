@@ -51,29 +51,31 @@ void RecordBandedScene(DrawList& list, const PixelSurface& picture, const std::v
   list.Coverage({mask.data(), 300, 400, 150, 230}, {160, 240, 440, 620}, {10, 200, 90, 210});
 }
 
-// The scene's coverage mask, its values stepping by `step`.
-std::vector<std::uint8_t> BandedSceneMask(std::size_t step) {
-  std::vector<std::uint8_t> mask(300 * 400);
-  for (std::size_t i = 0; i < mask.size(); ++i) mask[i] = static_cast<std::uint8_t>((i * step + i / 300) % 256);
-  return mask;
-}
+// The scene's pictures, and the threads and bands that draw it.
+class RasterBandsTest : public ::testing::Test {
+ protected:
+  RasterBandsTest() : mask_(300 * 400) {
+    for (std::size_t i = 0; i < mask_.size(); ++i) mask_[i] = static_cast<std::uint8_t>((i * 7 + i / 300) % 256);
+  }
 
-TEST(RasterBandsTest, ADrawingSplitInBandsDrawsThePixelsOfTheDrawingDrawnWhole) {
-  const PixelSurface picture = QuadTestPicture();
-  const std::vector<std::uint8_t> mask = BandedSceneMask(7);
-  const QuadSector sector{30, 250, true};
-  RenderThreads threads;
-  RasterBands bands;
-  KeptSamples kept;
+  const PixelSurface picture_ = QuadTestPicture();
+  std::vector<std::uint8_t> mask_;
+  const QuadSector sector_{30, 250, true};
+  RenderThreads threads_;
+  RasterBands bands_;
+  KeptSamples kept_;
+};
+
+TEST_F(RasterBandsTest, ADrawingSplitInBandsDrawsThePixelsOfTheDrawingDrawnWhole) {
   DrawList list;
-  list.Reset(kBandedSide, kBandedSide, threads);
-  RecordBandedScene(list, picture, mask, sector);
+  list.Reset(kBandedSide, kBandedSide, threads_);
+  RecordBandedScene(list, picture_, mask_, sector_);
   // Three frames: the kept samples are taken on the second and drawn from on the third.
   for (int frame = 0; frame < 3; ++frame) {
     PixelSurface whole(kBandedSide, kBandedSide);
-    list.DrawInto(whole, &kept);
+    list.DrawInto(whole, &kept_);
     PixelSurface banded(kBandedSide, kBandedSide);
-    list.DrawInto(banded, bands, threads);
+    list.DrawInto(banded, bands_, threads_);
     EXPECT_EQ(DifferingPixels(whole, banded), 0) << "frame " << frame;
   }
 }
@@ -81,19 +83,13 @@ TEST(RasterBandsTest, ADrawingSplitInBandsDrawsThePixelsOfTheDrawingDrawnWhole) 
 // Bands that draw a drawing while it is recorded draw the commands recorded so far, a picture still to
 // be decoded among them, while the rest is recorded, and end with the pixels of the drawing drawn
 // whole, frame after frame.
-TEST(RasterBandsTest, BandsDrawingWhileTheDrawingIsRecordedDrawThePixelsOfTheDrawingDrawnWhole) {
-  const PixelSurface picture = QuadTestPicture();
-  const std::vector<std::uint8_t> mask = BandedSceneMask(5);
-  const QuadSector sector{120, 200, false};
-  RenderThreads threads;
-  RasterBands bands;
-  KeptSamples kept;
+TEST_F(RasterBandsTest, BandsDrawingWhileTheDrawingIsRecordedDrawThePixelsOfTheDrawingDrawnWhole) {
   for (int frame = 0; frame < 3; ++frame) {
     // Each list's own picture still to be decoded, as each starts decoding it.
     DeferredPixels decodedWhole([] { return QuadTestPicture(); });
     DeferredPixels decodedAlong([] { return QuadTestPicture(); });
     const auto record = [&](DrawList& list, DeferredPixels& decoded, const std::function<void()>& recording) {
-      RecordBandedScene(list, picture, mask, sector, [&] {
+      RecordBandedScene(list, picture_, mask_, sector_, [&] {
         recording();
         QuadPaint deferred;
         deferred.source = decoded.Place();
@@ -104,19 +100,19 @@ TEST(RasterBandsTest, BandsDrawingWhileTheDrawingIsRecordedDrawThePixelsOfTheDra
       });
     };
     DrawList whole;
-    whole.Reset(kBandedSide, kBandedSide, threads);
+    whole.Reset(kBandedSide, kBandedSide, threads_);
     record(whole, decodedWhole, [] {});
     whole.FinishSources();
     PixelSurface drawnWhole(kBandedSide, kBandedSide);
-    whole.DrawInto(drawnWhole, &kept);
+    whole.DrawInto(drawnWhole, &kept_);
 
     DrawList along;
-    along.Reset(kBandedSide, kBandedSide, threads);
+    along.Reset(kBandedSide, kBandedSide, threads_);
     PixelSurface drawnAlong(kBandedSide, kBandedSide);
-    along.DrawWhileRecording(drawnAlong, bands);
+    along.DrawWhileRecording(drawnAlong, bands_);
     // A quad over the whole target is handed to the bands as soon as it is recorded.
     record(along, decodedAlong, [&] {
-      while (bands.DrawnByAll() < 2) std::this_thread::yield();
+      while (bands_.DrawnByAll() < 2) std::this_thread::yield();
     });
     along.FinishDrawing();
     along.FinishSources();
@@ -126,11 +122,10 @@ TEST(RasterBandsTest, BandsDrawingWhileTheDrawingIsRecordedDrawThePixelsOfTheDra
 
 // A new surface's colour is written only as it is drawn into: wherever a drawing draws nothing, whole
 // or in bands, it shows that colour, as on a surface whose colour was written before.
-TEST(RasterBandsTest, ANewSurfaceShowsItsColourWhereADrawingDrawsNothing) {
-  const PixelSurface picture = QuadTestPicture();
+TEST_F(RasterBandsTest, ANewSurfaceShowsItsColourWhereADrawingDrawsNothing) {
   const Rgba8 colour{12, 34, 56, 78};
   QuadPaint paint;
-  paint.source = &picture;
+  paint.source = &picture_;
   paint.window = {0, 0, 24, 20};
   paint.tint = {255, 255, 255, 140};
   const PixelRect all{0, 0, kBandedSide, kBandedSide};
@@ -150,11 +145,9 @@ TEST(RasterBandsTest, ANewSurfaceShowsItsColourWhereADrawingDrawsNothing) {
          list.Quad(all, {{100.5f, 80}, {600, 40}, {-30, 700}}, paint);
        }},
   };
-  RenderThreads threads;
-  RasterBands bands;
   for (const Case& test : cases) {
     DrawList list;
-    list.Reset(kBandedSide, kBandedSide, threads);
+    list.Reset(kBandedSide, kBandedSide, threads_);
     test.record(list);
     PixelSurface written(kBandedSide, kBandedSide, colour);
     written.data();
@@ -162,7 +155,7 @@ TEST(RasterBandsTest, ANewSurfaceShowsItsColourWhereADrawingDrawsNothing) {
     PixelSurface whole(kBandedSide, kBandedSide, colour);
     list.DrawInto(whole);
     PixelSurface banded(kBandedSide, kBandedSide, colour);
-    list.DrawInto(banded, bands, threads);
+    list.DrawInto(banded, bands_, threads_);
     EXPECT_EQ(DifferingPixels(written, whole), 0) << test.drawing;
     EXPECT_EQ(DifferingPixels(written, banded), 0) << test.drawing;
   }
