@@ -22,6 +22,8 @@ class DeferredPixels {
   const PixelSurface& Get() {
     std::call_once(made_, [this] {
       pixels_ = make_();
+      // Stamped here, so that the threads drawing with the pixels only read the stamp.
+      pixels_.ContentStamp();
       make_ = nullptr;
       done_.store(true, std::memory_order_release);
     });

@@ -1,9 +1,34 @@
 #include "Engine/Rendering/DrawList.h"
 
 #include <algorithm>
-#include <iterator>
+#include <cmath>
 
 namespace stavo {
+namespace {
+
+// While drawing while recording, the bands are told of new commands once these cover a 32nd of the
+// drawing's pixels: often enough to keep up with the recording, seldom enough that handing them over
+// costs the main thread little.
+constexpr long kTellShare = 32;
+
+long PixelsOf(const PixelRect& area) { return area.empty() ? 0 : static_cast<long>(area.x1 - area.x0) * (area.y1 - area.y0); }
+
+// The pixels of the quad's box inside the clip.
+long PixelsOf(const PixelRect& clip, const TargetQuad& quad) {
+  const float xs[] = {quad.corner.x, quad.corner.x + quad.axisU.x, quad.corner.x + quad.axisV.x,
+                      quad.corner.x + quad.axisU.x + quad.axisV.x};
+  const float ys[] = {quad.corner.y, quad.corner.y + quad.axisU.y, quad.corner.y + quad.axisV.y,
+                      quad.corner.y + quad.axisU.y + quad.axisV.y};
+  const auto [left, right] = std::minmax_element(std::begin(xs), std::end(xs));
+  const auto [top, bottom] = std::minmax_element(std::begin(ys), std::end(ys));
+  // Bounded (a coordinate that is no number included) before it becomes a pixel.
+  const auto edge = [](float value) { return static_cast<int>(std::fmax(std::fmin(value, 1e8f), -1e8f)); };
+  return PixelsOf(
+      PixelRect{edge(std::floor(*left)), edge(std::floor(*top)), edge(std::ceil(*right)), edge(std::ceil(*bottom))}
+          .Intersect(clip));
+}
+
+}  // namespace
 
 bool DrawList::QuadCommand::operator==(const QuadCommand& other) const {
   return clip == other.clip && quad == other.quad && sourceStamp == other.sourceStamp && sector == other.sector &&
@@ -11,16 +36,68 @@ bool DrawList::QuadCommand::operator==(const QuadCommand& other) const {
          paint.filter == other.paint.filter && paint.tint == other.paint.tint && paint.shading == other.paint.shading;
 }
 
+bool DrawList::CoverageCommand::operator==(const CoverageCommand& other) const {
+  return width == other.width && height == other.height && left == other.left && top == other.top &&
+         area == other.area && ink == other.ink &&
+         std::equal(values, values + static_cast<std::ptrdiff_t>(width) * height, other.values);
+}
+
 void DrawList::Reset(int width, int height, RenderThreads& threads) {
   width_ = width;
   height_ = height;
   threads_ = &threads;
   commands_.clear();
-  coverage_.clear();
+  coverage_.Clear();
   pending_.clear();
 }
 
-void DrawList::Fill(const PixelRect& area, Rgba8 colour) { commands_.emplace_back(FillCommand{area, colour}); }
+void DrawList::DrawWhileRecording(PixelSurface& target, RasterBands& bands) {
+  along_ = &bands;
+  untold_ = 0;
+  told_ = 0;
+  // As DrawInto: the target's colour goes into each band's own rows unless the drawing covers it.
+  const std::optional<Rgba8> unwritten = target.TakeUnwrittenFill();
+  bands.Begin(width_, height_, *threads_,
+              [this, rows = PixelRows::Of(target), unwritten](const PixelRect& band, KeptSamples& kept, std::size_t first,
+                                                              std::size_t end) {
+                SurfaceTarget surface(rows, &kept);
+                DrawRows(surface, band, unwritten, first, end);
+              });
+}
+
+void DrawList::FinishDrawing() {
+  if (along_ == nullptr) return;
+  along_->End(commands_.size());
+  along_ = nullptr;
+}
+
+void DrawList::Recorded(long pixels) {
+  if (along_ == nullptr) return;
+  untold_ += pixels;
+  if (untold_ < static_cast<long>(width_) * height_ / kTellShare) return;
+  // The bands stop before a quad whose picture is still being made, rather than make it themselves
+  // while the threads could make it beside them. A fill just before one is drawn in the meantime (the
+  // first pass over a new frame's memory, while its background is being decoded); one recorded last
+  // waits for the command after it, which may hide it (DrawRows).
+  std::size_t drawable = told_;
+  while (drawable < commands_.size()) {
+    const auto* quad = std::get_if<QuadCommand>(&commands_[drawable]);
+    if (quad != nullptr && quad->paint.pending != nullptr && !quad->paint.pending->Made()) break;
+    ++drawable;
+  }
+  while (drawable == commands_.size() && drawable > told_ && std::holds_alternative<FillCommand>(commands_[drawable - 1])) {
+    --drawable;
+  }
+  if (drawable == told_) return;
+  untold_ = 0;
+  told_ = drawable;
+  along_->Extend(drawable);
+}
+
+void DrawList::Fill(const PixelRect& area, Rgba8 colour) {
+  commands_.push_back(FillCommand{area, colour});
+  Recorded(PixelsOf(area));
+}
 
 void DrawList::Quad(const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint) {
   // A source still to be made has no stamp yet: it is taken once the source is made.
@@ -32,21 +109,22 @@ void DrawList::Quad(const PixelRect& clip, const TargetQuad& quad, const QuadPai
                       paint.source != nullptr && paint.pending == nullptr ? paint.source->ContentStamp() : 0,
                       paint.sector != nullptr ? std::optional<QuadSector>(*paint.sector) : std::nullopt};
   command.paint.sector = nullptr;
-  commands_.emplace_back(command);
+  commands_.push_back(command);
+  Recorded(PixelsOf(clip, quad));
 }
 
 void DrawList::Coverage(const CoverageMask& mask, const PixelRect& area, Rgba8 ink) {
-  const std::size_t offset = coverage_.size();
-  coverage_.insert(coverage_.end(), mask.values, mask.values + static_cast<std::ptrdiff_t>(mask.width) * mask.height);
-  commands_.emplace_back(CoverageCommand{offset, mask.width, mask.height, mask.left, mask.top, area, ink});
+  const std::uint8_t* values = coverage_.Add(mask.values, static_cast<std::size_t>(mask.width) * mask.height);
+  commands_.push_back(CoverageCommand{values, mask.width, mask.height, mask.left, mask.top, area, ink});
+  Recorded(PixelsOf(area));
 }
 
 void DrawList::FinishSources() {
   if (pending_.empty()) return;
   threads_->Finish();
   pending_.clear();
-  for (Command& command : commands_) {
-    auto* quad = std::get_if<QuadCommand>(&command);
+  for (std::size_t index = 0; index < commands_.size(); ++index) {
+    auto* quad = std::get_if<QuadCommand>(&commands_[index]);
     if (quad == nullptr || quad->paint.pending == nullptr) continue;
     quad->paint.pending = nullptr;
     quad->sourceStamp = quad->paint.source->ContentStamp();
@@ -54,8 +132,7 @@ void DrawList::FinishSources() {
 }
 
 bool DrawList::DrawsTheSameAs(const DrawList& other) const {
-  return width_ == other.width_ && height_ == other.height_ && commands_ == other.commands_ &&
-         coverage_ == other.coverage_;
+  return width_ == other.width_ && height_ == other.height_ && commands_ == other.commands_;
 }
 
 QuadPaint DrawList::QuadCommand::Paint() const {
@@ -64,8 +141,8 @@ QuadPaint DrawList::QuadCommand::Paint() const {
   return drawn;
 }
 
-bool DrawList::WritesEveryPixelFirst() const {
-  const auto* fill = commands_.empty() ? nullptr : std::get_if<FillCommand>(&commands_.front());
+bool DrawList::WritesEveryPixelFirst(std::size_t end) const {
+  const auto* fill = end == 0 ? nullptr : std::get_if<FillCommand>(&commands_[0]);
   const PixelRect all{0, 0, width_, height_};
   return fill != nullptr && fill->area.Intersect(all) == all;
 }
@@ -73,13 +150,13 @@ bool DrawList::WritesEveryPixelFirst() const {
 void DrawList::DrawInto(PixelSurface& target, KeptSamples* kept) const {
   const std::optional<Rgba8> unwritten = target.TakeUnwrittenFill();
   SurfaceTarget surface(target, kept);
-  DrawRows(surface, {0, 0, width_, height_}, unwritten);
+  DrawRows(surface, {0, 0, width_, height_}, unwritten, 0, commands_.size());
 }
 
 void DrawList::DrawInto(PixelSurface& target, RasterBands& bands, RenderThreads& threads) const {
   // Every source is made and has its stamp before the bands start, so that they only read them.
-  for (const Command& command : commands_) {
-    const auto* quad = std::get_if<QuadCommand>(&command);
+  for (std::size_t index = 0; index < commands_.size(); ++index) {
+    const auto* quad = std::get_if<QuadCommand>(&commands_[index]);
     if (quad == nullptr || quad->paint.source == nullptr) continue;
     if (quad->paint.pending != nullptr) quad->paint.pending->Get();
     quad->paint.source->ContentStamp();
@@ -89,28 +166,29 @@ void DrawList::DrawInto(PixelSurface& target, RasterBands& bands, RenderThreads&
   const PixelRows rows = PixelRows::Of(target);
   bands.Draw(width_, height_, threads, [&](const PixelRect& band, KeptSamples& kept) {
     SurfaceTarget surface(rows, &kept);
-    DrawRows(surface, band, unwritten);
+    DrawRows(surface, band, unwritten, 0, commands_.size());
   });
 }
 
-void DrawList::DrawRows(SurfaceTarget& surface, const PixelRect& rows, std::optional<Rgba8> unwritten) const {
-  if (unwritten && !WritesEveryPixelFirst()) surface.Fill(rows, *unwritten);
-  for (auto command = commands_.begin(); command != commands_.end(); ++command) {
-    if (const auto* fill = std::get_if<FillCommand>(&*command)) {
+void DrawList::DrawRows(SurfaceTarget& surface, const PixelRect& rows, std::optional<Rgba8> unwritten,
+                        std::size_t first, std::size_t end) const {
+  if (first == 0 && unwritten && !WritesEveryPixelFirst(end)) surface.Fill(rows, *unwritten);
+  for (std::size_t index = first; index < end; ++index) {
+    const Command& command = commands_[index];
+    if (const auto* fill = std::get_if<FillCommand>(&command)) {
       // A camera's clear under a picture that hides all of it (a full-screen background) would only
       // cost a pass over the screen's memory.
-      const auto* next = std::next(command) != commands_.end() ? std::get_if<QuadCommand>(&*std::next(command)) : nullptr;
+      const auto* next = index + 1 < end ? std::get_if<QuadCommand>(&commands_[index + 1]) : nullptr;
       if (next == nullptr || !CoversOpaquely(fill->area, next->clip, next->quad, next->Paint())) {
         surface.Fill(fill->area.Intersect(rows), fill->colour);
       }
-    } else if (const auto* quad = std::get_if<QuadCommand>(&*command)) {
+    } else if (const auto* quad = std::get_if<QuadCommand>(&command)) {
       surface.Quad(quad->clip.Intersect(rows), quad->quad, quad->Paint());
-    } else if (const auto* coverage = std::get_if<CoverageCommand>(&*command)) {
+    } else if (const auto* coverage = std::get_if<CoverageCommand>(&command)) {
       const PixelRect area = coverage->area.Intersect(rows);
       if (area.empty()) continue;
-      surface.Coverage({coverage_.data() + coverage->offset, coverage->width, coverage->height, coverage->left,
-                        coverage->top},
-                       area, coverage->ink);
+      surface.Coverage({coverage->values, coverage->width, coverage->height, coverage->left, coverage->top}, area,
+                       coverage->ink);
     }
   }
 }

@@ -5,7 +5,8 @@
 // commands keep the source pointers only to draw, which must happen before anything recorded may go
 // (in the same render phase). A picture still to be decoded starts being decoded on the renderer's
 // threads when a quad of it is recorded, while the recording goes on. Coverage masks and sectors are
-// copied. Main thread.
+// copied. A drawing certain to be drawn can be drawn in bands while it is recorded (DrawWhileRecording),
+// which is why the commands and masks stay where they are once recorded. Main thread.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,14 +17,25 @@
 #include "Engine/Rendering/DrawTarget.h"
 #include "Engine/Rendering/RasterBands.h"
 #include "Engine/Rendering/RenderThreads.h"
+#include "Engine/Rendering/StableStorage.h"
 
 namespace stavo {
 
 class DrawList final : public DrawTarget {
  public:
   // Empties the list for a drawing of the given size, whose pictures still to be made are made on
-  // `threads`; its memory stays for the next.
+  // `threads`; its memory stays for the next. Not while drawing while recording.
   void Reset(int width, int height, RenderThreads& threads);
+
+  // Right after Reset, starts drawing the list into `target` in `bands` (RasterBands.h) as it is
+  // recorded: for a target of the list's size where Split holds, into which this drawing is certain to
+  // be drawn whole, and which nothing else touches and the recorded sources' pixels do not change
+  // until FinishDrawing. The recording goes on as usual.
+  void DrawWhileRecording(PixelSurface& target, RasterBands& bands);
+  bool DrawingWhileRecording() const { return along_ != nullptr; }
+  // Draws what is left of the drawing started while recording and returns once it is all drawn: the
+  // target then holds what DrawInto would have drawn into it.
+  void FinishDrawing();
 
   int width() const override { return width_; }
   int height() const override { return height_; }
@@ -60,31 +72,41 @@ class DrawList final : public DrawTarget {
     QuadPaint Paint() const;
   };
   struct CoverageCommand {
-    // Where its values start in coverage_.
-    std::size_t offset = 0;
+    // The mask's values, in coverage_.
+    const std::uint8_t* values = nullptr;
     int width = 0;
     int height = 0;
     int left = 0;
     int top = 0;
     PixelRect area;
     Rgba8 ink;
-    bool operator==(const CoverageCommand&) const = default;
+    bool operator==(const CoverageCommand& other) const;
   };
   using Command = std::variant<FillCommand, QuadCommand, CoverageCommand>;
 
-  // Whether the first command writes every pixel of the drawing's size (a fill of all of it).
-  bool WritesEveryPixelFirst() const;
-  // The part of each command inside `rows`, over the rows filled with `unwritten` first (a target's
-  // colour not written yet) unless the commands write every pixel first.
-  void DrawRows(SurfaceTarget& surface, const PixelRect& rows, std::optional<Rgba8> unwritten) const;
+  // Whether the first of `end` commands writes every pixel of the drawing's size (a fill of all of it).
+  bool WritesEveryPixelFirst(std::size_t end) const;
+  // The part of the commands [first, end) inside `rows`, after, for `first` 0, the rows filled with
+  // `unwritten` (a target's colour not written yet) unless the commands write every pixel first. A
+  // fill is left out only where the command after it, inside the range, hides it.
+  void DrawRows(SurfaceTarget& surface, const PixelRect& rows, std::optional<Rgba8> unwritten, std::size_t first,
+                std::size_t end) const;
+  // While drawing while recording, adds to the pixels the commands recorded since the bands were last
+  // told cover, and tells them once that is a good share of the drawing.
+  void Recorded(long pixels);
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<Command> commands_;
-  std::vector<std::uint8_t> coverage_;
+  StableList<Command> commands_;
+  StableBytes coverage_;
   RenderThreads* threads_ = nullptr;
   // The sources of quads still to be made, once each.
   std::vector<DeferredPixels*> pending_;
+  // While drawing while recording: the bands, how many commands they may draw, and the pixels the
+  // commands recorded since they were last told cover.
+  RasterBands* along_ = nullptr;
+  std::size_t told_ = 0;
+  long untold_ = 0;
 };
 
 }  // namespace stavo

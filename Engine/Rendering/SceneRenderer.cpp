@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "Engine/Host/Engine.h"
@@ -83,12 +84,18 @@ void DrawCamera(const Camera& camera, DrawTarget& target) {
 // The recorded drawing into the target, with the pictures it needs made, unless the target still
 // holds the last one drawn into it and this one would draw the same.
 void DrawUnlessShown(KeptDrawings& drawings, PixelSurface& target, RenderingState& state) {
-  drawings.recording.FinishSources();
-  if (target.ContentStamp() == drawings.shownStamp && drawings.recording.DrawsTheSameAs(drawings.shown)) return;
-  if (state.bands.Split(target.width(), target.height(), state.threads)) {
-    drawings.recording.DrawInto(target, state.bands, state.threads);
+  DrawList& recording = drawings.recording;
+  if (recording.DrawingWhileRecording()) {
+    recording.FinishDrawing();
+    recording.FinishSources();
   } else {
-    drawings.recording.DrawInto(target, &state.keptSamples);
+    recording.FinishSources();
+    if (target.ContentStamp() == drawings.shownStamp && recording.DrawsTheSameAs(drawings.shown)) return;
+    if (state.bands.Split(target.width(), target.height(), state.threads)) {
+      recording.DrawInto(target, state.bands, state.threads);
+    } else {
+      recording.DrawInto(target, &state.keptSamples);
+    }
   }
   std::swap(drawings.shown, drawings.recording);
   drawings.shownStamp = target.ContentStamp();
@@ -105,17 +112,24 @@ void RenderCamera(const Camera& camera, PixelSurface& target) {
 
 void RenderScreen(PixelSurface& target) {
   Engine& engine = Engine::Current();
-  KeptDrawings& drawings = engine.Rendering().screen;
+  RenderingState& state = engine.Rendering();
+  KeptDrawings& drawings = state.screen;
   DrawList& frame = drawings.recording;
-  frame.Reset(target.width(), target.height(), engine.Rendering().threads);
-  std::vector<Ref<Camera>> cameras = engine.GetWorld().FindObjectsOfType(engine.Rendering().cameras);
+  frame.Reset(target.width(), target.height(), state.threads);
+  // A target whose pixels are not the last frame's is drawn whatever the frame holds: its bands draw
+  // the frame while it is still being recorded. Whatever ends the recording ends their drawing.
+  if (target.ContentStamp() != drawings.shownStamp && state.bands.Split(target.width(), target.height(), state.threads)) {
+    frame.DrawWhileRecording(target, state.bands);
+  }
+  const std::unique_ptr<DrawList, void (*)(DrawList*)> drawing(&frame, [](DrawList* list) { list->FinishDrawing(); });
+  std::vector<Ref<Camera>> cameras = engine.GetWorld().FindObjectsOfType(state.cameras);
   std::erase_if(cameras, [](const Ref<Camera>& camera) { return !camera->IsActiveAndEnabled() || camera->targetTexture(); });
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth() < b->depth(); });
   if (cameras.empty()) frame.Fill({0, 0, target.width(), target.height()}, {0, 0, 0, 255});
   for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, frame);
-  if (const auto& pass = engine.Rendering().canvasPass) pass->DrawOverlayCanvases(frame);
-  DrawUnlessShown(drawings, target, engine.Rendering());
+  if (const auto& pass = state.canvasPass) pass->DrawOverlayCanvases(frame);
+  DrawUnlessShown(drawings, target, state);
 }
 
 }  // namespace stavo

@@ -25,14 +25,6 @@ PixelSurface Background() {
   return target;
 }
 
-int DifferingPixels(const PixelSurface& a, const PixelSurface& b) {
-  int differing = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) differing += a.at(x, y) == b.at(x, y) ? 0 : 1;
-  }
-  return differing;
-}
-
 struct Case {
   const char* name;
   TargetQuad quad;

@@ -1,7 +1,7 @@
 #pragma once
 // The picture the quad raster's tests draw from: flat runs across, a gradient that repeats rows, a
 // transparent corner, a half-transparent rim and a hard edge between unlike colours, so that every
-// branch of the samplers is taken.
+// branch of the samplers is taken; and how many pixels two drawings of it differ in.
 
 #include <cstdint>
 
@@ -21,6 +21,15 @@ inline PixelSurface QuadTestPicture() {
     }
   }
   return pixels;
+}
+
+// Surfaces of the same size.
+inline int DifferingPixels(const PixelSurface& a, const PixelSurface& b) {
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) differing += a.at(x, y) == b.at(x, y) ? 0 : 1;
+  }
+  return differing;
 }
 
 }  // namespace stavo

@@ -1,13 +1,16 @@
 // A drawing split in bands draws the pixels of the same drawing drawn whole, frame after frame (the
-// bands' kept samples included), with every kind of command crossing the bands' edges; both draw a new
-// surface's colour where they draw nothing.
+// bands' kept samples included), with every kind of command crossing the bands' edges, also when the
+// bands draw it while it is still being recorded; both draw a new surface's colour where they draw
+// nothing.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
+#include <thread>
 #include <vector>
 
+#include "Engine/Rendering/DeferredPixels.h"
 #include "Engine/Rendering/DrawList.h"
 #include "Engine/Rendering/KeptSamples.h"
 #include "Engine/Rendering/RasterBands.h"
@@ -19,16 +22,18 @@ namespace {
 
 constexpr int kBandedSide = 1024;
 
-void RecordBandedScene(DrawList& list, RenderThreads& threads, const PixelSurface& picture,
-                       const std::vector<std::uint8_t>& mask, const QuadSector& sector) {
+// Records the scene into a list reset for it; `recording` runs after its first quad, with the rest still
+// to be recorded.
+void RecordBandedScene(DrawList& list, const PixelSurface& picture, const std::vector<std::uint8_t>& mask,
+                       const QuadSector& sector, const std::function<void()>& recording = [] {}) {
   const PixelRect all{0, 0, kBandedSide, kBandedSide};
   const TexelWindow whole{0, 0, 24, 20};
-  list.Reset(kBandedSide, kBandedSide, threads);
   list.Fill(all, {30, 40, 50, 255});
   QuadPaint paint;
   paint.source = &picture;
   paint.window = whole;
   list.Quad(all, {{10.3f, 5.6f}, {980.2f, 0}, {0, 1001.7f}}, paint);
+  recording();
   paint.filter = FilterMode::Point;
   paint.tint = {200, 120, 255, 180};
   list.Quad({100, 200, 900, 1000}, {{-40, 150}, {700, 0}, {0, 820}}, paint);
@@ -46,37 +51,81 @@ void RecordBandedScene(DrawList& list, RenderThreads& threads, const PixelSurfac
   list.Coverage({mask.data(), 300, 400, 150, 230}, {160, 240, 440, 620}, {10, 200, 90, 210});
 }
 
-TEST(RasterBandsTest, ADrawingSplitInBandsDrawsThePixelsOfTheDrawingDrawnWhole) {
-  const PixelSurface picture = QuadTestPicture();
-  std::vector<std::uint8_t> mask(300 * 400);
-  for (std::size_t i = 0; i < mask.size(); ++i) mask[i] = static_cast<std::uint8_t>((i * 7 + i / 300) % 256);
-  const QuadSector sector{30, 250, true};
-  RenderThreads threads;
-  RasterBands bands;
-  KeptSamples kept;
+// The scene's pictures, and the threads and bands that draw it.
+class RasterBandsTest : public ::testing::Test {
+ protected:
+  RasterBandsTest() : mask_(300 * 400) {
+    for (std::size_t i = 0; i < mask_.size(); ++i) mask_[i] = static_cast<std::uint8_t>((i * 7 + i / 300) % 256);
+  }
+
+  const PixelSurface picture_ = QuadTestPicture();
+  std::vector<std::uint8_t> mask_;
+  const QuadSector sector_{30, 250, true};
+  RenderThreads threads_;
+  RasterBands bands_;
+  KeptSamples kept_;
+};
+
+TEST_F(RasterBandsTest, ADrawingSplitInBandsDrawsThePixelsOfTheDrawingDrawnWhole) {
   DrawList list;
-  RecordBandedScene(list, threads, picture, mask, sector);
+  list.Reset(kBandedSide, kBandedSide, threads_);
+  RecordBandedScene(list, picture_, mask_, sector_);
   // Three frames: the kept samples are taken on the second and drawn from on the third.
   for (int frame = 0; frame < 3; ++frame) {
     PixelSurface whole(kBandedSide, kBandedSide);
-    list.DrawInto(whole, &kept);
+    list.DrawInto(whole, &kept_);
     PixelSurface banded(kBandedSide, kBandedSide);
-    list.DrawInto(banded, bands, threads);
-    int differing = 0;
-    for (int y = 0; y < kBandedSide; ++y) {
-      for (int x = 0; x < kBandedSide; ++x) differing += whole.at(x, y) == banded.at(x, y) ? 0 : 1;
-    }
-    EXPECT_EQ(differing, 0) << "frame " << frame;
+    list.DrawInto(banded, bands_, threads_);
+    EXPECT_EQ(DifferingPixels(whole, banded), 0) << "frame " << frame;
+  }
+}
+
+// Bands that draw a drawing while it is recorded draw the commands recorded so far, a picture still to
+// be decoded among them, while the rest is recorded, and end with the pixels of the drawing drawn
+// whole, frame after frame.
+TEST_F(RasterBandsTest, BandsDrawingWhileTheDrawingIsRecordedDrawThePixelsOfTheDrawingDrawnWhole) {
+  for (int frame = 0; frame < 3; ++frame) {
+    // Each list's own picture still to be decoded, as each starts decoding it.
+    DeferredPixels decodedWhole([] { return QuadTestPicture(); });
+    DeferredPixels decodedAlong([] { return QuadTestPicture(); });
+    const auto record = [&](DrawList& list, DeferredPixels& decoded, const std::function<void()>& recording) {
+      RecordBandedScene(list, picture_, mask_, sector_, [&] {
+        recording();
+        QuadPaint deferred;
+        deferred.source = decoded.Place();
+        deferred.pending = &decoded;
+        deferred.window = {0, 0, 24, 20};
+        deferred.tint = {255, 255, 255, 200};
+        list.Quad({0, 0, kBandedSide, kBandedSide}, {{200.5f, 150}, {500, 90}, {-80, 640}}, deferred);
+      });
+    };
+    DrawList whole;
+    whole.Reset(kBandedSide, kBandedSide, threads_);
+    record(whole, decodedWhole, [] {});
+    whole.FinishSources();
+    PixelSurface drawnWhole(kBandedSide, kBandedSide);
+    whole.DrawInto(drawnWhole, &kept_);
+
+    DrawList along;
+    along.Reset(kBandedSide, kBandedSide, threads_);
+    PixelSurface drawnAlong(kBandedSide, kBandedSide);
+    along.DrawWhileRecording(drawnAlong, bands_);
+    // A quad over the whole target is handed to the bands as soon as it is recorded.
+    record(along, decodedAlong, [&] {
+      while (bands_.DrawnByAll() < 2) std::this_thread::yield();
+    });
+    along.FinishDrawing();
+    along.FinishSources();
+    EXPECT_EQ(DifferingPixels(drawnWhole, drawnAlong), 0) << "frame " << frame;
   }
 }
 
 // A new surface's colour is written only as it is drawn into: wherever a drawing draws nothing, whole
 // or in bands, it shows that colour, as on a surface whose colour was written before.
-TEST(RasterBandsTest, ANewSurfaceShowsItsColourWhereADrawingDrawsNothing) {
-  const PixelSurface picture = QuadTestPicture();
+TEST_F(RasterBandsTest, ANewSurfaceShowsItsColourWhereADrawingDrawsNothing) {
   const Rgba8 colour{12, 34, 56, 78};
   QuadPaint paint;
-  paint.source = &picture;
+  paint.source = &picture_;
   paint.window = {0, 0, 24, 20};
   paint.tint = {255, 255, 255, 140};
   const PixelRect all{0, 0, kBandedSide, kBandedSide};
@@ -96,11 +145,9 @@ TEST(RasterBandsTest, ANewSurfaceShowsItsColourWhereADrawingDrawsNothing) {
          list.Quad(all, {{100.5f, 80}, {600, 40}, {-30, 700}}, paint);
        }},
   };
-  RenderThreads threads;
-  RasterBands bands;
   for (const Case& test : cases) {
     DrawList list;
-    list.Reset(kBandedSide, kBandedSide, threads);
+    list.Reset(kBandedSide, kBandedSide, threads_);
     test.record(list);
     PixelSurface written(kBandedSide, kBandedSide, colour);
     written.data();
@@ -108,14 +155,9 @@ TEST(RasterBandsTest, ANewSurfaceShowsItsColourWhereADrawingDrawsNothing) {
     PixelSurface whole(kBandedSide, kBandedSide, colour);
     list.DrawInto(whole);
     PixelSurface banded(kBandedSide, kBandedSide, colour);
-    list.DrawInto(banded, bands, threads);
-    int differing = 0;
-    for (int y = 0; y < kBandedSide; ++y) {
-      for (int x = 0; x < kBandedSide; ++x) {
-        differing += written.at(x, y) == whole.at(x, y) && written.at(x, y) == banded.at(x, y) ? 0 : 1;
-      }
-    }
-    EXPECT_EQ(differing, 0) << test.drawing;
+    list.DrawInto(banded, bands_, threads_);
+    EXPECT_EQ(DifferingPixels(written, whole), 0) << test.drawing;
+    EXPECT_EQ(DifferingPixels(written, banded), 0) << test.drawing;
   }
 }
 
