@@ -70,6 +70,13 @@ class BinaryReader {
     [[gnu::always_inline]] std::optional<std::uint64_t> RemainingBytes() const {
       return reader_.RemainingAfter(at_);
     }
+    // The next `count` bytes when they lie in the window already, for a read that takes no more of them
+    // and then moves on with Skip; null otherwise.
+    [[gnu::always_inline]] const std::uint8_t* Ahead(std::size_t count) const {
+      return static_cast<std::size_t>(end_ - at_) >= count ? at_ : nullptr;
+    }
+    // Moves on to `at`, which a read of the bytes from Ahead reached.
+    [[gnu::always_inline]] void Skip(const std::uint8_t* at) { at_ = at; }
 
    private:
     // Hands the position to the reader for a read of its own and takes it back after, also when the

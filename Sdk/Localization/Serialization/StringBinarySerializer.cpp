@@ -45,6 +45,21 @@ template <std::uint64_t kMinRecordBytes, class Bytes>
   return static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(count), *remaining / kMinRecordBytes));
 }
 
+// A map being filled in room it reserved writes each new entry to lines not touched yet: asking for the
+// entry a few strings ahead lets its lines arrive while the strings before it are read.
+template <class Map>
+[[gnu::always_inline]] inline void PrefetchEntriesAhead(const Map& map) {
+  constexpr std::size_t kEntriesAhead = 8;
+  constexpr std::size_t kLineBytes = 64;
+  using Entry = typename Map::Entry;
+  // As an address only: past the reserved room, the prefetch asks for nothing that faults.
+  const auto ahead =
+      reinterpret_cast<std::uintptr_t>(map.Entries().data() + map.Size()) + kEntriesAhead * sizeof(Entry);
+  for (std::size_t line = 0; line < sizeof(Entry); line += kLineBytes) {
+    __builtin_prefetch(reinterpret_cast<const void*>(ahead + line), 1);
+  }
+}
+
 void WriteCount(BinaryWriter& writer, std::size_t count) {
   VLQExtensions::WriteVLQ(writer, static_cast<std::int32_t>(count));
 }
@@ -212,8 +227,11 @@ LocBundle StringBinarySerializer::ReadLocBundle(BinaryReader& reader, OffsetRang
   // A string is read where it is kept; a later string of a key replaces the earlier one in its place.
   std::string keyStorage;
   for (std::int32_t i = 0; i < count; ++i) {
-    bundle.Strings.SetFilled(cursor.ReadStringView(keyStorage),
-                             [&](LocString& string) { ReadLocString(cursor, offsets, string); });
+    PrefetchEntriesAhead(bundle.Strings);
+    // The fill stays a call of its own: inlined into this loop, it took a sixth longer.
+    bundle.Strings.SetFilled(cursor.ReadStringView(keyStorage), [&](LocString& string) __attribute__((noinline)) {
+      ReadLocString(cursor, offsets, string);
+    });
   }
   return bundle;
 }

@@ -63,8 +63,7 @@ class StringBinarySerializer final : public IStringPackageSerializer {
     bool Outside(std::int64_t readable) const { return lowest < 0 || highest >= readable; }
   };
   static LocBundle ReadLocBundle(BinaryReader& reader, OffsetRange& offsets);
-  // Fills `string`, which holds nothing yet. Inline into the bundle's loop, so that the cursor stays in
-  // registers.
+  // Fills `string`, which holds nothing yet. Inline into the fill of each entry of the bundle's loop.
   [[gnu::always_inline]] static inline void ReadLocString(BinaryReader::Cursor& cursor, OffsetRange& offsets,
                                                           LocString& string);
   // Fills `entry`, which holds nothing yet.

@@ -39,6 +39,20 @@ class VLQExtensions {
   // As ReadVLQInt32, at a cursor of a run of records; forced inline, so that the cursor stays in the
   // registers of the loop that reads the run.
   [[gnu::always_inline]] static std::int32_t ReadVLQInt32At(BinaryReader::Cursor& cursor) {
+    // Nearly every integer lies in the window with room for its longest form: it is decoded from there
+    // without a check per byte.
+    if (const std::uint8_t* at = cursor.Ahead(kMaxAddingBytes)) [[likely]] {
+      const std::uint8_t first = *at++;
+      std::uint64_t magnitude = first & 0x3F;
+      std::uint8_t byte = first;
+      for (int shift = 6; (byte & kContinuation) != 0 && shift < kValueBits; shift += 7) {
+        byte = *at++;
+        magnitude |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+      }
+      cursor.Skip(at);
+      if ((byte & kContinuation) != 0) [[unlikely]] magnitude = ReadGroups(cursor, magnitude, kValueBits, byte);
+      return Narrowed<std::int32_t>(static_cast<std::int64_t>((first & kSign) != 0 ? ~magnitude : magnitude));
+    }
     return Narrowed<std::int32_t>(ReadSigned(cursor));
   }
 
@@ -50,6 +64,8 @@ class VLQExtensions {
   static constexpr std::uint8_t kContinuation = 0x80;
   static constexpr std::uint8_t kSign = 0x40;
   static constexpr int kValueBits = 64;
+  // The bytes of a signed integer whose groups all add to its value: the first and nine of 7 bits.
+  static constexpr std::size_t kMaxAddingBytes = 10;
 
   [[noreturn]] static void ThrowOverflow();
 
