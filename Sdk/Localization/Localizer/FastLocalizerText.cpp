@@ -4,13 +4,13 @@
 #include <array>
 #include <cstring>
 #include <memory>
-#include <span>
 #include <string_view>
 
 #include "Base/Utf16.h"
 #include "Sdk/Core/QLogger/Log.h"
 #include "Sdk/Localization/Localizer/FastLocalizer.h"
 #include "Sdk/Localization/Lookup/StringVariations.h"
+#include "Sdk/Localization/Package/InPlaceSequenceMembers.h"
 
 namespace Qalvi::Content::QLocalization {
 
@@ -19,7 +19,14 @@ namespace {
 using FastLocalizerLog = Core::QLogger::Log<FastLocalizer>;
 
 constexpr char16_t kSpace = u' ';
-constexpr std::size_t kFilledSlotsOnStack = 4;
+constexpr std::uint32_t kFilledSlotsOnStack = 4;
+
+// A slot's text, viewed where it lives (a token's value, a text replacement) or kept in its `made`
+// string, made only for the slots that need one.
+struct SlotText {
+  std::optional<std::string_view> text;
+  std::optional<std::string> made;
+};
 
 // Languages written without spaces between words cut at any space; the others at their own word break.
 constexpr std::array<std::string_view, 4> _whitespaceTruncateLocales = {"th_TH", "th", "ar_EG", "ar"};
@@ -103,21 +110,13 @@ const FastLocalizer::KeptLayout* FastLocalizer::StoredLayoutOf(std::int32_t offs
 void FastLocalizer::Fill(std::optional<std::string>& result, std::string_view input, const MessageLayout& layout,
                          const Replacements& replacements, const LocString* message, const std::string& messageKey,
                          const std::string& messageBundleName) const {
-  // Each slot's text, viewed where it lives (a token's value, a text replacement) or kept in its
-  // `made` string, made only for the slots that need one. A message has few slots: they stay on the
-  // stack unless there are more.
-  struct SlotText {
-    std::optional<std::string_view> text;
-    std::optional<std::string> made;
-  };
-  std::array<SlotText, kFilledSlotsOnStack> slotsOnStack;
-  const std::unique_ptr<SlotText[]> slotsOnHeap =
-      replacements.size() > kFilledSlotsOnStack ? std::make_unique<SlotText[]>(replacements.size()) : nullptr;
-  const std::span<SlotText> slots = slotsOnHeap ? std::span(slotsOnHeap.get(), replacements.size())
-                                                : std::span(slotsOnStack).first(replacements.size());
+  // A message has few slots: they stay on the stack unless there are more, and only those the
+  // message has are made (zeroing room for all of them costs more than the filling).
+  InPlaceSequence<SlotText, kFilledSlotsOnStack, kTooManyReplacements> slots;
+  slots.reserve(replacements.size());
   for (std::size_t i = 0; i < replacements.size(); ++i) {
     const sys::Object& value = replacements[i];
-    SlotText& slot = slots[i];
+    SlotText& slot = slots.emplace_back();
     const auto* token = value.As<std::shared_ptr<LocalizerToken>>();
     if (!token || !*token) {
       slot.text = TextOf(value, slot.made);

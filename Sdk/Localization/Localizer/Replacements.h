@@ -4,6 +4,7 @@
 // four stay in the array itself, so that a call with its values in braces allocates nothing, and
 // those values are moved in, never copied out of an initializer list.
 
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -19,6 +20,8 @@ class Replacements : public InPlaceSequence<sys::Object, 4, kTooManyReplacements
   Replacements() = default;
   template <class... Values>
     requires(sizeof...(Values) > 0 && (!std::is_same_v<std::remove_cvref_t<Values>, Replacements> && ...) &&
+             // std::nullopt stays a translator call's absent values, not a value of its own.
+             (!std::is_same_v<std::remove_cvref_t<Values>, std::nullopt_t> && ...) &&
              (std::is_constructible_v<sys::Object, Values &&> && ...))
   Replacements(Values&&... values) {
     reserve(sizeof...(Values));

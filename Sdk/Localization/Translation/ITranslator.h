@@ -37,6 +37,8 @@ class ITranslator {
   virtual void LookupStringInterceptor(QLocalization::LookupStringInterceptor interceptor) = 0;
 
   virtual std::string T(const std::string& bundleName, const std::string& key, std::optional<Replacements> replacements) = 0;
+  // The values bound where the caller made them, so that a braced call moves none of them.
+  virtual std::string T(const std::string& bundleName, const std::string& key, Replacements&& replacements) = 0;
   virtual std::string TNamed(const std::string& bundleName, const std::string& key,
                              std::optional<NamedReplacements> namedReplacements) = 0;
   virtual std::string TNamed2(const std::string& bundleName, const std::string& key,
@@ -51,6 +53,8 @@ class ITranslator {
 
   virtual std::string T(LocaleHandle locale, const std::string& bundleName, const std::string& key,
                         std::optional<Replacements> replacements) = 0;
+  virtual std::string T(LocaleHandle locale, const std::string& bundleName, const std::string& key,
+                        Replacements&& replacements) = 0;
   virtual std::string TNamed(LocaleHandle locale, const std::string& bundleName, const std::string& key,
                              std::optional<NamedReplacements> namedReplacements) = 0;
   virtual std::string TNamed2(LocaleHandle locale, const std::string& bundleName, const std::string& key,

@@ -87,12 +87,17 @@ ILocalizer* Translator::SearchLocalizer(const LocaleHandle& locale, const std::s
 std::string Translator::T(const std::string& bundleName, const std::string& key,
                           std::optional<Replacements> replacements) {
   if (interceptor_) return T(CurrentLocale(), bundleName, key, std::move(replacements));
-  return Translate(CurrentLocale(), bundleName, key, replacements);
+  return Translate(CurrentLocale(), bundleName, key, replacements ? &*replacements : nullptr);
+}
+
+std::string Translator::T(const std::string& bundleName, const std::string& key, Replacements&& replacements) {
+  if (interceptor_) return T(CurrentLocale(), bundleName, key, std::optional<Replacements>(std::move(replacements)));
+  return Translate(CurrentLocale(), bundleName, key, &replacements);
 }
 
 std::string Translator::T(LocaleHandle locale, const std::string& bundleName, const std::string& key,
                           std::optional<Replacements> replacements) {
-  if (!interceptor_) return Translate(locale, bundleName, key, replacements);
+  if (!interceptor_) return Translate(locale, bundleName, key, replacements ? &*replacements : nullptr);
   // Only an interceptor may rewrite the names: they are copied for it alone.
   std::string bundle = bundleName;
   std::string messageKey = key;
@@ -102,14 +107,20 @@ std::string Translator::T(LocaleHandle locale, const std::string& bundleName, co
     TranslatorLog::Error(std::current_exception(), kTranslateError, bundle, messageKey, locale ? locale->Code() : std::string());
     return messageKey;
   }
-  return Translate(locale, bundle, messageKey, replacements);
+  return Translate(locale, bundle, messageKey, replacements ? &*replacements : nullptr);
+}
+
+std::string Translator::T(LocaleHandle locale, const std::string& bundleName, const std::string& key,
+                          Replacements&& replacements) {
+  if (!interceptor_) return Translate(locale, bundleName, key, &replacements);
+  return T(std::move(locale), bundleName, key, std::optional<Replacements>(std::move(replacements)));
 }
 
 std::string Translator::Translate(const LocaleHandle& locale, const std::string& bundleName, const std::string& key,
-                                  std::optional<Replacements>& replacements) {
+                                  Replacements* replacements) {
   try {
     if (ILocalizer* const localizer = GetLocalizer(locale, bundleName)) {
-      return localizer->Translate(bundleName, key, replacements ? &*replacements : nullptr).value_or("");
+      return localizer->Translate(bundleName, key, replacements).value_or("");
     }
     TranslatorLog::Error(kTranslateError, bundleName, key, locale ? locale->Code() : std::string());
   } catch (...) {

@@ -28,6 +28,7 @@ class Translator final : public TranslatorBase {
   }
 
   std::string T(const std::string& bundleName, const std::string& key, std::optional<Replacements> replacements) override;
+  std::string T(const std::string& bundleName, const std::string& key, Replacements&& replacements) override;
   std::string TNamed(const std::string& bundleName, const std::string& key,
                      std::optional<NamedReplacements> namedReplacements) override;
   std::string TNamed2(const std::string& bundleName, const std::string& key,
@@ -45,6 +46,8 @@ class Translator final : public TranslatorBase {
 
   std::string T(LocaleHandle locale, const std::string& bundleName, const std::string& key,
                 std::optional<Replacements> replacements) override;
+  std::string T(LocaleHandle locale, const std::string& bundleName, const std::string& key,
+                Replacements&& replacements) override;
   std::string TNamed(LocaleHandle locale, const std::string& bundleName, const std::string& key,
                      std::optional<NamedReplacements> namedReplacements) override;
   std::string TNamed2(LocaleHandle locale, const std::string& bundleName, const std::string& key,
@@ -67,7 +70,7 @@ class Translator final : public TranslatorBase {
   const LocaleHandle& CurrentLocale() const;
   // T and TK once the interceptor, if any, has had its say.
   std::string Translate(const LocaleHandle& locale, const std::string& bundleName, const std::string& key,
-                        std::optional<Replacements>& replacements);
+                        Replacements* replacements);
   TokenHandle MakeToken(const LocaleHandle& locale, const std::string& bundleName, const std::string& key,
                         const std::optional<sys::Decimal>& count);
   LocalizerMap* MapOf(const QLocalization::Locale& locale);

@@ -16,6 +16,7 @@ class TranslatorNoOp final : public TranslatorBase {
   }
 
   std::string T(const std::string&, const std::string&, std::optional<Replacements>) override { return {}; }
+  std::string T(const std::string&, const std::string&, Replacements&&) override { return {}; }
   std::string TNamed(const std::string&, const std::string&, std::optional<NamedReplacements>) override { return {}; }
   std::string TNamed2(const std::string&, const std::string&, std::optional<FlatNamedReplacements>) override {
     return {};
@@ -34,6 +35,7 @@ class TranslatorNoOp final : public TranslatorBase {
   std::string T(LocaleHandle, const std::string&, const std::string&, std::optional<Replacements>) override {
     return {};
   }
+  std::string T(LocaleHandle, const std::string&, const std::string&, Replacements&&) override { return {}; }
   std::string TNamed(LocaleHandle, const std::string&, const std::string&, std::optional<NamedReplacements>) override {
     return {};
   }

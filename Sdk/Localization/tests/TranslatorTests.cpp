@@ -131,6 +131,21 @@ TEST_F(TranslatorTest, AnInterceptorMayRedirectTheLookup) {
   EXPECT_EQ(translator->T("Elsewhere", "buy", std::nullopt), "Buy");
 }
 
+TEST_F(TranslatorTest, AnInterceptorSeesAndMayReplaceTheValuesInBraces) {
+  const auto translator = MakeTranslator();
+  ASSERT_TRUE(translator->ReloadStrings(nullptr, std::nullopt).IsSuccessful());
+  std::vector<std::string> seen;
+  translator->LookupStringInterceptor(
+      [&seen](LocaleHandle&, std::string&, std::string&, std::optional<Replacements>& replacements) {
+        seen.push_back(replacements ? (*replacements)[0].ToString() : "none");
+        if (replacements) replacements = Replacements{"Bob"};
+      });
+  EXPECT_EQ(translator->T("Main", "greeting", Replacements{"Ann"}), "Hello Bob!");
+  EXPECT_EQ(translator->T(selector_->GetLocale("en_US"), "Main", "greeting", Replacements{"Ann"}), "Hello Bob!");
+  EXPECT_EQ(translator->T("Main", "greeting", std::nullopt), "Hello {0}!");
+  EXPECT_EQ(seen, (std::vector<std::string>{"Ann", "Ann", "none"}));
+}
+
 TEST_F(TranslatorTest, FailedLoadsComeBackAsTheirFailures) {
   LogCapture log;
   localizationSettings_->ManifestFile = "Localization/none";
