@@ -1,19 +1,26 @@
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "Engine/Java/Catalogue/JavaCatalogue.h"
 #include "Engine/Java/Catalogue/PlatformFacts.h"
 #include "Engine/Java/JavaRegistry.h"
+#include "Engine/Storage/DurableFile.h"
 
 namespace stavo {
 
 std::string MachineAndroidId() {
-  std::ifstream file("/etc/machine-id");
+  // A plain read: a file stream would set up a locale and a buffer for one line, on each of the
+  // start-up's questions for an id. A file that cannot be read is no id.
   std::string id;
-  std::getline(file, id);
+  try {
+    id = ReadFileIfExists("/etc/machine-id").value_or("");
+  } catch (const std::system_error&) {
+  }
+  id.resize(std::min(id.size(), id.find('\n')));
   std::string digits;
   for (const char c : id) {
     const auto byte = static_cast<unsigned char>(c);

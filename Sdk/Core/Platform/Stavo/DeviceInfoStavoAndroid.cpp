@@ -1,11 +1,14 @@
 #include "Sdk/Core/Platform/Stavo/DeviceInfoStavoAndroid.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -80,16 +83,28 @@ std::optional<std::vector<float>> Numbers(const std::string& text, std::size_t c
   return numbers;
 }
 
+// Writes the probe's few bytes with plain system calls: a file stream would set up a locale and a
+// buffer on the start-up's main thread for four bytes.
+bool WriteProbe(const std::filesystem::path& probe) {
+  const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (file < 0) return false;
+  constexpr std::string_view kContent = "test";
+  std::size_t written = 0;
+  while (written < kContent.size()) {
+    const ssize_t step = write(file, kContent.data() + written, kContent.size() - written);
+    if (step < 0 && errno == EINTR) continue;
+    if (step <= 0) break;
+    written += static_cast<std::size_t>(step);
+  }
+  const bool closed = close(file) == 0;
+  return closed && written == kContent.size();
+}
+
 // Writes and deletes a probe file in the folder.
 bool IsWritable(const std::string& folder, const std::string& engineFolder) {
   try {
     const auto probe = std::filesystem::path(folder) / kProbeFileName;
-    {
-      std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-      out << "test";
-      out.close();
-      if (!out) throw sys::SystemException("Could not write " + probe.string());
-    }
+    if (!WriteProbe(probe)) throw sys::SystemException("Could not write " + probe.string());
     std::filesystem::remove(probe);
     return true;
   } catch (...) {

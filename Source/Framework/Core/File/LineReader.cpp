@@ -47,9 +47,10 @@ bool LineReader::Fill() {
 
 bool LineReader::ReadChunk() {
   const std::size_t kept = buffer_.size();
-  buffer_.resize(kept + kChunkSize);
-  const std::size_t count = file_.Read(buffer_.data() + kept, kChunkSize);
+  buffer_.resize(kept + readSize_);
+  const std::size_t count = file_.Read(buffer_.data() + kept, readSize_);
   buffer_.resize(kept + count);
+  if (count == readSize_) readSize_ = kChunkSize;
   if (count == 0) atEnd_ = true;
   return count != 0;
 }

@@ -31,6 +31,9 @@ class LineReader {
   FileHandle file_;
   std::string buffer_;
   std::size_t begin_ = 0;  // the first unread byte of buffer_
+  // Most files read this way are a few hundred bytes: the buffer grows by a page until a read fills
+  // it, and only then by a whole chunk, as growing it fills it with zeros that a short read cuts off.
+  std::size_t readSize_ = 4 * 1024;
   bool atEnd_ = false;
   bool atStart_ = true;
 };

@@ -127,9 +127,10 @@ TEST_F(FileSystemReadTest, ATrailingLineEndMakesNoExtraLine) {
   }
 }
 
-// The reader works in chunks of 64 KiB: a "\r\n" split between two chunks is one line end.
+// The reader reads 4 KiB first and then chunks of 64 KiB: a "\r\n" split between two reads is one
+// line end.
 TEST_F(FileSystemReadTest, LineEndsSplitAcrossReadChunksAreOneLineEnd) {
-  for (const std::size_t firstLength : {65534u, 65535u, 65536u, 131071u}) {
+  for (const std::size_t firstLength : {4094u, 4095u, 4096u, 69630u, 69631u, 69632u, 135167u}) {
     const std::string first(firstLength, 'x');
     WriteFile(folder_ / "long", first + "\r\nsecond\r\n");
     const auto lines = fileSystem_.ReadAllLines(PathOf("long"));
