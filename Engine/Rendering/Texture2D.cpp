@@ -168,7 +168,11 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY) {
   const int endColumn = std::min({width, from.width() - sourceX, to.width() - destX});
   const int firstRow = std::max({0, -sourceY, -destY});
   const int endRow = std::min({height, from.height() - sourceY, to.height() - destY});
-  if (firstColumn >= endColumn) return;
+  if (firstColumn >= endColumn || firstRow >= endRow) return;
+  const bool coversWhole = destX + firstColumn == 0 && destX + endColumn == to.width() && destY + firstRow == 0 &&
+                           destY + endRow == to.height();
+  // A new texture's starting colour would only be overwritten.
+  if (coversWhole) to.TakeUnwrittenFill();
   for (int dy = firstRow; dy < endRow; ++dy) {
     const Rgba8* fromPixel = &from.at(sourceX + firstColumn, from.height() - 1 - (sourceY + dy));
     Rgba8* toPixel = &to.at(destX + firstColumn, to.height() - 1 - (destY + dy));
