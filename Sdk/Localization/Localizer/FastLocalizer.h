@@ -69,9 +69,6 @@ class FastLocalizer final : public ILocalizer {
   static void PrepareForSlot(LocalizerToken& token, const std::optional<LocStringAttributes>& slot);
   // The text of a replacement that is no token: in `text`, or viewed where the value holds it already.
   std::string_view TextOf(const sys::Object& value, std::optional<std::string>& text) const;
-  // Joins the word before the placeholder at the end of `out` with `replacement`, contracting them
-  // where the language does.
-  std::string Contract(std::string& out, std::optional<std::string_view> replacement) const;
 
   std::shared_ptr<IStringLookup> stringLookup_;
   std::shared_ptr<const QLocalization::Locale> locale_;

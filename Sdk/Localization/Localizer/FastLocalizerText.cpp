@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "Base/Utf16.h"
@@ -69,9 +70,9 @@ void AppendCapitalised(std::string& out, std::string_view text, const Core::Util
   out.append(text.substr(first));
 }
 
-}  // namespace
-
-std::string FastLocalizer::Contract(std::string& out, std::optional<std::string_view> replacement) const {
+// Joins the word before the placeholder at the end of `out` with `replacement`, contracting them
+// where the language does.
+std::string Contract(std::string& out, std::optional<std::string_view> replacement, const Locale& locale) {
   const std::size_t lastSpace = out.rfind(' ');
   std::size_t start = lastSpace == std::string::npos ? 0 : lastSpace + 1;
   std::string antecedent = out.substr(start);
@@ -82,8 +83,40 @@ std::string FastLocalizer::Contract(std::string& out, std::optional<std::string_
     antecedent = out.substr(start, lastSpace - start);
   }
   out.resize(start);
-  return locale_->Conjugator()(antecedent, replacement, useSpace);
+  return locale.Conjugator()(antecedent, replacement, useSpace);
 }
+
+// The fill for contractions and capitals the culture decides, piece after piece, as either may
+// change what is already written. Out of line: the common fill, written at its final size, stays
+// short.
+[[gnu::noinline]] void AppendFilled(std::string& out, const MessageLayout& layout, std::span<const SlotText> slots,
+                                    std::size_t length, bool capitalises, const Locale& locale) {
+  out.reserve(length);
+  const MessageLayout::Piece& first = layout.Pieces().front();
+  for (const MessageLayout::Piece& piece : layout.Pieces()) {
+    out.append(piece.literal);
+    if (!piece.isPlaceholder) continue;
+    if (piece.slot < 0 || static_cast<std::size_t>(piece.slot) >= slots.size()) {
+      out.append("{").append(piece.unpadded).append("}");
+      continue;
+    }
+    std::optional<std::string_view> text = slots[static_cast<std::size_t>(piece.slot)].text;
+    // The slot's text goes into the result as it stands unless a contraction joins it with the word
+    // before.
+    std::string contracted;
+    if (locale.Conjugator() && !out.empty()) {
+      contracted = Contract(out, text, locale);
+      text = contracted;
+    }
+    if (&piece == &first && capitalises) {
+      AppendCapitalised(out, *text, locale.Culture());
+    } else if (text) {
+      out += *text;
+    }
+  }
+}
+
+}  // namespace
 
 std::string FastLocalizer::Substitute(std::string_view input, const Replacements* replacements,
                                       const std::string& messageKey, const std::string& messageBundleName) const {
@@ -171,30 +204,8 @@ void FastLocalizer::Fill(std::optional<std::string>& result, std::string_view in
     if (capitalises) out.front() = AsciiCapital(out.front());
     return;
   }
-  std::string& out = result.emplace();
-  out.reserve(length);
-  for (const MessageLayout::Piece& piece : layout.Pieces()) {
-    out.append(piece.literal);
-    if (!piece.isPlaceholder) continue;
-    const SlotText* slot = slotOf(piece);
-    if (!slot) {
-      out.append("{").append(piece.unpadded).append("}");
-      continue;
-    }
-    std::optional<std::string_view> text = slot->text;
-    // The slot's text goes into the result as it stands unless a contraction joins it with the word
-    // before.
-    std::string contracted;
-    if (locale_->Conjugator() && !out.empty()) {
-      contracted = Contract(out, text);
-      text = contracted;
-    }
-    if (&piece == &first && capitalises) {
-      AppendCapitalised(out, *text, locale_->Culture());
-    } else if (text) {
-      out += *text;
-    }
-  }
+  AppendFilled(result.emplace(), layout, std::span<const SlotText>(slots.data(), slots.size()), length, capitalises,
+               *locale_);
 }
 
 std::string FastLocalizer::Truncate(std::string_view str, std::int32_t limit, std::int32_t modRange) const {
