@@ -2,19 +2,15 @@
 // the second start of an install whose terms are accepted, without a sunset (its compliance settings hold
 // no phase-2 date). Beside it, the floor: a bare process that only reads the same asset files and the
 // install's saved files, run after each start so that both see the same load of the machine; "ratio" is
-// the start's time over the floor's (goal <= 3). Each start is a child forked from the untouched benchmark
-// process (the framework starts once per process); the time runs from the fork to the moment the child
-// has drawn the frame or read the files, which it hands back through a pipe. Every request the start-up
-// would send goes to a local proxy on 127.0.0.1 that refuses it.
+// the start's time over the floor's (goal <= 3). Each start, and each floor, is a child forked from the
+// launcher that the benchmark program forks before any benchmark runs (ChildLauncher.h; the framework
+// starts once per process); the time runs from the fork to the moment the child has drawn the frame or
+// read the files. Every request the start-up would send goes to a local proxy on 127.0.0.1 that refuses
+// it.
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/time.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,8 +19,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Base/Object.h"
+#include "ChildLauncher.h"
 #include "Engine/Host/EngineConfig.h"
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Host/LoadHooks.h"
@@ -44,48 +42,14 @@
 namespace {
 
 namespace Compliance = TovelGames::Framework::Services::Compliance;
-using Clock = std::chrono::steady_clock;
+using Plovix::Bench::ChildRun;
+using Plovix::Bench::Clock;
+using Plovix::Bench::RunInChild;
 
 // Frames cost next to nothing headless, while the start waits on answers the proxy gives on other
 // threads: a start gives up after this much wall-clock time, not after a number of frames.
 constexpr std::chrono::seconds kStartGuard{30};
 constexpr int kFramesPerCheck = 60;
-
-struct ChildRun {
-  // From the fork to the time point the child answered; negative when it answered none.
-  double seconds = -1;
-  // The child's processor time, user and system, over its whole life.
-  double processorSeconds = 0;
-};
-
-double SecondsOf(const timeval& time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6; }
-
-// Runs `body` in a child process, which answers the time point it reached (none when it did not get
-// there) through a pipe.
-ChildRun RunInChild(const std::function<std::optional<Clock::time_point>()>& body) {
-  int channel[2];
-  if (pipe(channel) != 0) return {};
-  std::fflush(nullptr);
-  const Clock::time_point forked = Clock::now();
-  const pid_t child = fork();
-  if (child == 0) {
-    close(channel[0]);
-    const std::optional<Clock::time_point> reached = body();
-    const Clock::rep at = reached ? reached->time_since_epoch().count() : 0;
-    const bool sent = reached && write(channel[1], &at, sizeof at) == static_cast<ssize_t>(sizeof at);
-    _exit(sent ? 0 : 1);
-  }
-  close(channel[1]);
-  Clock::rep at = 0;
-  const bool answered = child > 0 && read(channel[0], &at, sizeof at) == static_cast<ssize_t>(sizeof at);
-  close(channel[0]);
-  int status = 0;
-  rusage usage{};
-  if (child > 0) wait4(child, &status, 0, &usage);
-  if (!answered || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-  return {std::chrono::duration<double>(Clock::time_point(Clock::duration(at)) - forked).count(),
-          SecondsOf(usage.ru_utime) + SecondsOf(usage.ru_stime)};
-}
 
 std::optional<Clock::time_point> NowIf(bool reached) {
   if (!reached) return std::nullopt;
@@ -159,18 +123,32 @@ std::size_t ReadEveryFile(const std::filesystem::path& folder) {
   return bytes;
 }
 
+// A child's start over an install given as {its data folder, the proxy's port}. The first accepts the
+// terms of service; the time point of either is taken before the start is torn down.
+std::optional<Clock::time_point> FirstStart(const std::vector<std::string>& install) {
+  ApplicationStart start(install.at(0), std::stoi(install.at(1)));
+  return NowIf(start.AcceptTerms() && start.DrawMainMenu());
+}
+std::optional<Clock::time_point> SecondStart(const std::vector<std::string>& install) {
+  ApplicationStart start(install.at(0), std::stoi(install.at(1)));
+  return NowIf(start.DrawMainMenu());
+}
+
+// The floor's child: reads every file below the folders.
+std::optional<Clock::time_point> ReadFolders(const std::vector<std::string>& folders) {
+  std::size_t bytes = 0;
+  for (const std::string& folder : folders) bytes += ReadEveryFile(folder);
+  return NowIf(bytes > 0);
+}
+
 // An install that has started once: its terms accepted, its saved files written.
 class StartedInstall {
  public:
-  StartedInstall() {
-    started_ = RunInChild([this] {
-                 ApplicationStart start(folder_.Path(), proxy_.Port());
-                 return NowIf(start.AcceptTerms() && start.DrawMainMenu());
-               }).seconds >= 0;
-  }
+  StartedInstall() { started_ = RunInChild(FirstStart, Arguments()).seconds >= 0; }
   bool Started() const { return started_; }
   const std::filesystem::path& Data() const { return folder_.Path(); }
-  int ProxyPort() const { return proxy_.Port(); }
+  // The install as the starts take it.
+  std::vector<std::string> Arguments() const { return {folder_.Path().string(), std::to_string(proxy_.Port())}; }
 
  private:
   stavo::testing::TemporaryFolder folder_;
@@ -200,17 +178,12 @@ void SecondStartToTheFirstDrawnMainMenuFrame(benchmark::State& state) {
     state.SkipWithError("the first start did not reach the main menu");
     return;
   }
-  const std::filesystem::path assets = stavo::DefaultAssetRoot();
+  const std::vector<std::string> floorFolders = {stavo::DefaultAssetRoot().string(), install.Data().string()};
   Totals start;
   Totals bare;
   for (auto _ : state) {
-    // The time point is taken before the start is torn down.
-    const ChildRun second = RunInChild([&install] {
-      ApplicationStart application(install.Data(), install.ProxyPort());
-      return NowIf(application.DrawMainMenu());
-    });
-    const ChildRun bareRun =
-        RunInChild([&] { return NowIf(ReadEveryFile(assets) + ReadEveryFile(install.Data()) > 0); });
+    const ChildRun second = RunInChild(SecondStart, install.Arguments());
+    const ChildRun bareRun = RunInChild(ReadFolders, floorFolders);
     if (!start.Add(second) || !bare.Add(bareRun)) {
       state.SkipWithError("a child process did not get there");
       return;

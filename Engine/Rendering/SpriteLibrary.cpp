@@ -22,8 +22,8 @@ std::shared_ptr<const Sprite> SpriteLibrary::Load(std::string_view name, const R
   const std::string key(name);
   auto sprite = std::make_shared<Sprite>();
   sprite->name = key;
-  const auto bytes = resources.LoadBytes("Sprites/" + key + ".png");
-  const auto texture = bytes ? Texture2D::FromImageBytes(*bytes, key) : nullptr;
+  auto bytes = resources.LoadBytes("Sprites/" + key + ".png");
+  const auto texture = bytes ? Texture2D::FromImageBytes(std::move(*bytes), key) : nullptr;
   if (texture && !texture->name().empty()) {
     const Settings& settings = SettingsOf(key, resources);
     sprite->texture = texture;

@@ -86,26 +86,26 @@ Rgba8 BlankFor(TextureFormat format) { return {0, 0, 0, format == TextureFormat:
 
 }  // namespace
 
-std::shared_ptr<const Texture2D> Texture2D::FromImageBytes(const std::vector<std::uint8_t>& bytes, std::string name) {
+std::shared_ptr<const Texture2D> Texture2D::FromImageBytes(std::vector<std::uint8_t> bytes, std::string name) {
   // A PNG whose header gives a size the engine decodes is decoded on the first read of its pixels; blank
   // ones stand in where its data turns out broken, as they do for any header without a picture below.
   if (const std::optional<Size> size = PngSize(bytes); size && WithinDecodeLimits(*size)) {
-    auto decode = [bytes, size = *size] {
+    auto decode = [bytes = std::move(bytes), size = *size] {
       std::optional<PixelSurface> decoded = DecodePng(bytes);
       return decoded ? std::move(*decoded) : PixelSurface(size.width, size.height, BlankFor(TextureFormat::ARGB32));
     };
-    return std::shared_ptr<const Texture2D>(new Texture2D(size->width, size->height, std::move(decode), std::move(name), bytes));
+    return std::shared_ptr<const Texture2D>(new Texture2D(size->width, size->height, std::move(decode), std::move(name)));
   }
   if (std::optional<PixelSurface> decoded = DecodePng(bytes)) {
-    return std::shared_ptr<const Texture2D>(new Texture2D(std::move(*decoded), std::move(name), bytes));
+    return std::make_shared<const Texture2D>(std::move(*decoded), std::move(name));
   }
   std::optional<Size> size = PngSize(bytes);
   if (!size) size = JpegSize(bytes);
   if (!size || !WithinDecodeLimits(*size)) {
     return std::make_shared<const Texture2D>(PlaceholderSize, PlaceholderSize);
   }
-  return std::shared_ptr<const Texture2D>(
-      new Texture2D(PixelSurface(size->width, size->height, BlankFor(TextureFormat::ARGB32)), std::move(name), bytes));
+  return std::make_shared<const Texture2D>(PixelSurface(size->width, size->height, BlankFor(TextureFormat::ARGB32)),
+                                           std::move(name));
 }
 
 Texture2D::Texture2D(int width, int height, TextureFormat format)
@@ -113,12 +113,8 @@ Texture2D::Texture2D(int width, int height, TextureFormat format)
 
 Texture2D::Texture2D(PixelSurface pixels, std::string name) : Texture(std::move(pixels)), name_(std::move(name)) {}
 
-Texture2D::Texture2D(PixelSurface pixels, std::string name, std::vector<std::uint8_t> encoded)
-    : Texture(std::move(pixels)), name_(std::move(name)), encoded_(std::move(encoded)) {}
-
-Texture2D::Texture2D(int width, int height, std::function<PixelSurface()> decode, std::string name,
-                     std::vector<std::uint8_t> encoded)
-    : Texture(width, height, std::move(decode)), name_(std::move(name)), encoded_(std::move(encoded)) {}
+Texture2D::Texture2D(int width, int height, std::function<PixelSurface()> decode, std::string name)
+    : Texture(width, height, std::move(decode)), name_(std::move(name)) {}
 
 Color Texture2D::GetPixel(int x, int y) const {
   const PixelSurface& surface = pixels();

@@ -29,7 +29,7 @@ class Texture2D : public Texture {
   static constexpr int PlaceholderSize = 8;
 
   // A texture named after its source, or the placeholder.
-  static std::shared_ptr<const Texture2D> FromImageBytes(const std::vector<std::uint8_t>& bytes, std::string name);
+  static std::shared_ptr<const Texture2D> FromImageBytes(std::vector<std::uint8_t> bytes, std::string name);
 
   // Transparent black (black for RGB24); throws std::invalid_argument for a negative size.
   Texture2D(int width, int height, TextureFormat format = TextureFormat::ARGB32);
@@ -37,8 +37,6 @@ class Texture2D : public Texture {
 
   const std::string& name() const { return name_; }
   TextureFormat format() const { return format_; }
-  // The bytes it was made from (empty for a texture made by code).
-  const std::vector<std::uint8_t>& encoded() const { return encoded_; }
 
   // Coordinates outside the texture are clamped to its edge; an empty texture answers transparent black.
   Color GetPixel(int x, int y) const;
@@ -57,12 +55,10 @@ class Texture2D : public Texture {
   std::vector<std::uint8_t> EncodeToPNG() const;
 
  private:
-  Texture2D(PixelSurface pixels, std::string name, std::vector<std::uint8_t> encoded);
-  Texture2D(int width, int height, std::function<PixelSurface()> decode, std::string name, std::vector<std::uint8_t> encoded);
+  Texture2D(int width, int height, std::function<PixelSurface()> decode, std::string name);
 
   std::string name_;
   TextureFormat format_ = TextureFormat::ARGB32;
-  std::vector<std::uint8_t> encoded_;
 };
 
 }  // namespace stavo

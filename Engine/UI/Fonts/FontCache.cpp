@@ -40,7 +40,25 @@ FontFaces FontCache::Faces(std::string_view assetName, bool bold, int pixelSize)
   return FontFaces(*this, Open(FontFamilyFor(assetName).File(bold), pixelSize), bold, pixelSize);
 }
 
+void FontCache::OpenAhead(std::string_view assetName, bool bold, int pixelSize) {
+  const std::string_view fileName = FontFamilyFor(assetName).File(bold);
+  if (!library_.started() || !openedAhead_.emplace(fileName).second) return;
+  // What does not open is left to the first layout, which reports it.
+  auto& opening = openingAhead_.emplace_back(std::make_unique<sys::Thread>(
+      [this, fileName, pixelSize = std::max(1, pixelSize)] {
+        std::lock_guard lock(mutex_);
+        if (const auto file = FindFontFile(fileName)) Face(*file, pixelSize);
+      },
+      kOpeningThreadName));
+  opening->Start();
+}
+
+FontCache::~FontCache() {
+  for (const auto& opening : openingAhead_) opening->Join();
+}
+
 TtfFont* FontCache::Open(std::string_view fileName, int requestedSize) {
+  std::lock_guard lock(mutex_);
   const int pixelSize = std::max(1, requestedSize);
   if (!library_.started()) {
     if (reported_.emplace("TTF").second) Console::LogError("Fonts cannot be drawn: the TTF library did not start.");

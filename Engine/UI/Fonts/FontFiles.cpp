@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <mutex>
 #include <system_error>
 #include <vector>
 
@@ -33,7 +34,9 @@ std::optional<std::filesystem::path> SearchFolders(std::string_view fileName) {
 }  // namespace
 
 std::optional<std::filesystem::path> FindFontFile(std::string_view fileName) {
+  static std::mutex searching;
   static std::map<std::string, std::optional<std::filesystem::path>, std::less<>> found;
+  std::lock_guard lock(searching);
   if (const auto known = found.find(fileName); known != found.end()) return known->second;
   return found.emplace(std::string(fileName), SearchFolders(fileName)).first->second;
 }
