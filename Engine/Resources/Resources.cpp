@@ -66,10 +66,11 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view name) cons
     candidate += suffix;
     // A plain file reached through plain folders lies below the root as named, which a few status
     // calls show without resolving the whole path.
-    if (std::filesystem::symlink_status(candidate, error).type() == std::filesystem::file_type::regular &&
-        NoLinkAmongFolders(root, relative)) {
-      return candidate;
-    }
+    const std::filesystem::file_type type = std::filesystem::symlink_status(candidate, error).type();
+    if (type == std::filesystem::file_type::regular && NoLinkAmongFolders(root, relative)) return candidate;
+    // Only a link needs its target's status: anything else (nothing at all, most often, as a name is
+    // tried with each suffix) has the one status already read.
+    if (type != std::filesystem::file_type::symlink && type != std::filesystem::file_type::regular) continue;
     if (!std::filesystem::is_regular_file(candidate, error)) continue;
     // A symbolic link may lead anywhere; only what really lies below the root counts.
     std::filesystem::path target = std::filesystem::canonical(candidate, error);

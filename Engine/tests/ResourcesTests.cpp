@@ -25,6 +25,7 @@ class ResourcesTest : public ::testing::Test {
     std::filesystem::create_symlink(outside_.Path(), root_ / "escape-folder");
     std::filesystem::create_symlink(root_ / "plain", root_ / "alias.txt");
     std::filesystem::create_symlink(root_ / "Localization", root_ / "Languages");
+    std::filesystem::create_symlink(root_ / "gone.txt", root_ / "dangling.txt");
   }
 
   TemporaryFolder outside_;
@@ -55,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Lookup{"merge-levels", R"({"merge_levels":[]})"}, Lookup{"Localization/EN", "KEY ## text"},
                       Lookup{"Localization/EN.txt", "KEY ## text"}, Lookup{"plain", "no extension"},
                       Lookup{"both", "as given"}, Lookup{"alias", "no extension"},
-                      Lookup{"Languages/EN", "KEY ## text"}, Lookup{"missing", std::nullopt},
+                      Lookup{"Languages/EN", "KEY ## text"}, Lookup{"Languages", std::nullopt},
+                      Lookup{"dangling", std::nullopt}, Lookup{"missing", std::nullopt},
                       Lookup{"Localization", std::nullopt}, Lookup{"", std::nullopt},
                       Lookup{"../secret", std::nullopt}, Lookup{"Localization/../plain", std::nullopt},
                       Lookup{"escape", std::nullopt}, Lookup{"escape-folder/secret", std::nullopt},

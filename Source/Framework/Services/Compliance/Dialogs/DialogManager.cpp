@@ -30,21 +30,25 @@ std::string DialogManager::SimpleName(const IDialogBase& dialog) {
   return full.substr(full.find_last_of('.') + 1);
 }
 
-void DialogManager::Initialize() { EnsureRootViewControllerLoaded(); }
+void DialogManager::Initialize() { _rootViewDue = !_rootViewController; }
 
 void DialogManager::EnsureRootViewControllerLoaded() {
-  if (_rootViewController) return;
+  if (!_rootViewDue) return;
   stavo::Ref<DialogRootViewController> root = _platformLayer->LoadDialogRootView();
   if (!root) throw sys::InvalidOperationException("Compliance View CANNOT be instantiated.");
+  root->SetIsPrototype(_isPrototype);
   _rootViewController = root;
+  _rootViewDue = false;
 }
 
 void DialogManager::Destroy() {
   if (DialogRootViewController* root = _rootViewController.Get()) root->DestroyAll();
   _rootViewController = {};
+  _rootViewDue = false;
 }
 
 void DialogManager::SetIsPrototype(bool value) {
+  _isPrototype = value;
   if (DialogRootViewController* root = _rootViewController.Get()) root->SetIsPrototype(value);
 }
 

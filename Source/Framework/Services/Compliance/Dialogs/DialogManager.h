@@ -148,6 +148,9 @@ class DialogManager final : public IDialogManager {
   std::shared_ptr<IPlatformLayer> _platformLayer;
   std::vector<DialogQueueData> _queue;
   stavo::Ref<DialogRootViewController> _rootViewController;
+  // Between Initialize and Destroy: the root view is loaded as the first dialog opens.
+  bool _rootViewDue = false;
+  bool _isPrototype = false;
   std::shared_ptr<IAnalyticsBinding> _analyticsBinding;
   const Core::Logging::Logger& _logger;
   std::shared_ptr<IDialogBase> _currentDialog;
@@ -186,6 +189,7 @@ template <class TDialog>
 void DialogManager::Setup(const std::shared_ptr<TDialog>& dialog, const typename TDialog::Options_t& options,
                           const ResultCallback<typename TDialog::Result_t>& onResult, const Callback& onDismissed,
                           DialogNavigatingOptions navigating) {
+  EnsureRootViewControllerLoaded();
   dialog->SetRootViewController(_rootViewController.Get());
   dialog->SetOptions(options);
   dialog->Initialize();

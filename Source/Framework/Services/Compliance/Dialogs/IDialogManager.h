@@ -39,9 +39,12 @@ class IDialogManager {
 
   // The dialog on screen, or none.
   virtual IDialogBase* Current() const = 0;
-  // Loads the root view once; sys::InvalidOperationException when it cannot be loaded.
+  // Readies the root view, loaded once as the first dialog opens (most starts show none, and the view
+  // is a whole template); that dialog's opening throws sys::InvalidOperationException when it cannot be
+  // loaded.
   virtual void Initialize() = 0;
-  // Destroys the root view with everything in it; the queue and the current dialog stay.
+  // Destroys the root view with everything in it, and loads none afterwards; the queue and the current
+  // dialog stay.
   virtual void Destroy() = 0;
   // Closes the current dialog at once; nothing without one.
   virtual void Dismiss() = 0;
@@ -51,7 +54,7 @@ class IDialogManager {
   virtual void HoldQueue() = 0;
   // The queued dialogs' class names, head first, without the current dialog.
   virtual std::vector<std::string> GetQueuedDialogNames() const = 0;
-  // Ignored while no root view is loaded.
+  // Applies to the root view, also to one still to be loaded.
   virtual void SetIsPrototype(bool value) = 0;
 
   // The notices, at the back, with the controller's texts. onOpen runs as the dialog opens; after its

@@ -247,17 +247,27 @@ TEST_F(DialogManagerTest, AManagerDroppedBeforeItsDeferredStepsLeavesThemInert) 
   EXPECT_TRUE(journal.empty());
 }
 
-TEST_F(DialogManagerTest, TheRootViewIsLoadedOnceAndAMissingOneIsRefused) {
+// Most starts show no dialog: the root view is loaded as the first one opens, with what was set on it
+// before, and once.
+TEST_F(DialogManagerTest, TheRootViewIsLoadedOnceAtTheFirstDialogAndAMissingOneIsRefused) {
   manager->Initialize();
-  EXPECT_EQ(platform->rootViewLoads, 1);
   manager->SetIsPrototype(true);
+  EXPECT_EQ(platform->rootViewLoads, 0);
+  Enqueue<TestDialog>("first");
+  EXPECT_EQ(platform->rootViewLoads, 1);
+  EXPECT_TRUE(platform->rootView->ViewObject(DialogViewSlot::TosDialog)->GetComponent<TestView>()->IsVisible());
   EXPECT_TRUE(platform->rootView->IsPrototype());
+  Current().Answer(ResultType::Success);
+  Step(2);
+  Enqueue<TestDialog>("second");
+  EXPECT_EQ(platform->rootViewLoads, 1);
   manager->Destroy();
   Step();
   EXPECT_FALSE(platform->rootView);
 
   DialogManager without(localization, platform, analytics);
-  EXPECT_THROW(without.Initialize(), sys::InvalidOperationException);
+  without.Initialize();
+  EXPECT_THROW(without.EnqueueDialog<TestDialog>(Position::Back, NoOption::Default(), {}, {}), sys::InvalidOperationException);
 }
 
 }  // namespace
