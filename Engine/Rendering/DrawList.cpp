@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 namespace stavo {
 namespace {
@@ -71,17 +73,23 @@ void DrawList::FinishDrawing() {
   along_ = nullptr;
 }
 
-void DrawList::Recorded(long pixels) {
+long DrawList::FillCommand::Pixels() const { return PixelsOf(area); }
+
+long DrawList::QuadCommand::Pixels() const { return PixelsOf(clip, quad); }
+
+long DrawList::CoverageCommand::Pixels() const { return PixelsOf(area); }
+
+void DrawList::Recorded() {
   if (along_ == nullptr) return;
-  untold_ += pixels;
+  untold_ += std::visit([](const auto& command) { return command.Pixels(); }, commands_.back());
   if (untold_ < static_cast<long>(width_) * height_ / kTellShare) return;
   // The bands stop before a quad whose picture is still being made, rather than make it themselves
   // while the threads could make it beside them. A fill just before one is drawn in the meantime (the
   // first pass over a new frame's memory, while its background is being decoded); one recorded last
   // waits for the command after it, which may hide it (DrawRows).
   std::size_t drawable = told_;
-  while (drawable < commands_.size()) {
-    const auto* quad = std::get_if<QuadCommand>(&commands_[drawable]);
+  for (const Command& command : commands_.Elements(told_, commands_.size())) {
+    const auto* quad = std::get_if<QuadCommand>(&command);
     if (quad != nullptr && quad->paint.pending != nullptr && !quad->paint.pending->Made()) break;
     ++drawable;
   }
@@ -96,7 +104,7 @@ void DrawList::Recorded(long pixels) {
 
 void DrawList::Fill(const PixelRect& area, Rgba8 colour) {
   commands_.push_back(FillCommand{area, colour});
-  Recorded(PixelsOf(area));
+  Recorded();
 }
 
 void DrawList::Quad(const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint) {
@@ -109,22 +117,22 @@ void DrawList::Quad(const PixelRect& clip, const TargetQuad& quad, const QuadPai
                       paint.source != nullptr && paint.pending == nullptr ? paint.source->ContentStamp() : 0,
                       paint.sector != nullptr ? std::optional<QuadSector>(*paint.sector) : std::nullopt};
   command.paint.sector = nullptr;
-  commands_.push_back(command);
-  Recorded(PixelsOf(clip, quad));
+  commands_.push_back(std::move(command));
+  Recorded();
 }
 
 void DrawList::Coverage(const CoverageMask& mask, const PixelRect& area, Rgba8 ink) {
   const std::uint8_t* values = coverage_.Add(mask.values, static_cast<std::size_t>(mask.width) * mask.height);
   commands_.push_back(CoverageCommand{values, mask.width, mask.height, mask.left, mask.top, area, ink});
-  Recorded(PixelsOf(area));
+  Recorded();
 }
 
 void DrawList::FinishSources() {
   if (pending_.empty()) return;
   threads_->Finish();
   pending_.clear();
-  for (std::size_t index = 0; index < commands_.size(); ++index) {
-    auto* quad = std::get_if<QuadCommand>(&commands_[index]);
+  for (Command& command : commands_) {
+    auto* quad = std::get_if<QuadCommand>(&command);
     if (quad == nullptr || quad->paint.pending == nullptr) continue;
     quad->paint.pending = nullptr;
     quad->sourceStamp = quad->paint.source->ContentStamp();
@@ -155,8 +163,8 @@ void DrawList::DrawInto(PixelSurface& target, KeptSamples* kept) const {
 
 void DrawList::DrawInto(PixelSurface& target, RasterBands& bands, RenderThreads& threads) const {
   // Every source is made and has its stamp before the bands start, so that they only read them.
-  for (std::size_t index = 0; index < commands_.size(); ++index) {
-    const auto* quad = std::get_if<QuadCommand>(&commands_[index]);
+  for (const Command& command : commands_) {
+    const auto* quad = std::get_if<QuadCommand>(&command);
     if (quad == nullptr || quad->paint.source == nullptr) continue;
     if (quad->paint.pending != nullptr) quad->paint.pending->Get();
     quad->paint.source->ContentStamp();
@@ -173,12 +181,14 @@ void DrawList::DrawInto(PixelSurface& target, RasterBands& bands, RenderThreads&
 void DrawList::DrawRows(SurfaceTarget& surface, const PixelRect& rows, std::optional<Rgba8> unwritten,
                         std::size_t first, std::size_t end) const {
   if (first == 0 && unwritten && !WritesEveryPixelFirst(end)) surface.Fill(rows, *unwritten);
-  for (std::size_t index = first; index < end; ++index) {
-    const Command& command = commands_[index];
+  const auto part = commands_.Elements(first, end);
+  for (auto at = part.begin(); at != part.end(); ++at) {
+    const Command& command = *at;
     if (const auto* fill = std::get_if<FillCommand>(&command)) {
       // A camera's clear under a picture that hides all of it (a full-screen background) would only
       // cost a pass over the screen's memory.
-      const auto* next = index + 1 < end ? std::get_if<QuadCommand>(&commands_[index + 1]) : nullptr;
+      const auto after = std::next(at);
+      const auto* next = after != part.end() ? std::get_if<QuadCommand>(&*after) : nullptr;
       if (next == nullptr || !CoversOpaquely(fill->area, next->clip, next->quad, next->Paint())) {
         surface.Fill(fill->area.Intersect(rows), fill->colour);
       }

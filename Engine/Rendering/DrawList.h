@@ -60,6 +60,8 @@ class DrawList final : public DrawTarget {
     PixelRect area;
     Rgba8 colour;
     bool operator==(const FillCommand&) const = default;
+    // How many pixels it may write (for the bands drawing while recording).
+    long Pixels() const;
   };
   struct QuadCommand {
     PixelRect clip;
@@ -70,6 +72,7 @@ class DrawList final : public DrawTarget {
     bool operator==(const QuadCommand& other) const;
     // The paint with its sector, as drawn.
     QuadPaint Paint() const;
+    long Pixels() const;
   };
   struct CoverageCommand {
     // The mask's values, in coverage_.
@@ -81,6 +84,7 @@ class DrawList final : public DrawTarget {
     PixelRect area;
     Rgba8 ink;
     bool operator==(const CoverageCommand& other) const;
+    long Pixels() const;
   };
   using Command = std::variant<FillCommand, QuadCommand, CoverageCommand>;
 
@@ -91,9 +95,9 @@ class DrawList final : public DrawTarget {
   // fill is left out only where the command after it, inside the range, hides it.
   void DrawRows(SurfaceTarget& surface, const PixelRect& rows, std::optional<Rgba8> unwritten, std::size_t first,
                 std::size_t end) const;
-  // While drawing while recording, adds to the pixels the commands recorded since the bands were last
-  // told cover, and tells them once that is a good share of the drawing.
-  void Recorded(long pixels);
+  // While drawing while recording, adds the last command's pixels to those the commands recorded since
+  // the bands were last told cover, and tells them once that is a good share of the drawing.
+  void Recorded();
 
   int width_ = 0;
   int height_ = 0;

@@ -9,17 +9,76 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace stavo {
 
 // A list in chunks that double in size: the element at an index never moves, and reading it touches
-// only its own chunk.
+// only its own chunk. Adding, walking and comparing go chunk by chunk; only indexing and the start of
+// a walk work out which chunk an index is in.
 template <class T>
 class StableList {
  public:
+  // Walks a run of elements in order, stepping to the next chunk at the end of each. It looks at no
+  // chunk past the run's last element, which another thread may be adding to the list meanwhile.
+  template <class Element>
+  class Walk {
+   public:
+    using value_type = std::remove_const_t<Element>;
+    using difference_type = std::ptrdiff_t;
+    using pointer = Element*;
+    using reference = Element&;
+    using iterator_category = std::forward_iterator_tag;
+
+    // The end of any run.
+    Walk() = default;
+    Element& operator*() const { return *at_; }
+    Element* operator->() const { return at_; }
+    Walk& operator++() {
+      if (--left_ > 0 && ++at_ == chunkEnd_) {
+        ++chunk_;
+        chunkSize_ *= 2;
+        at_ = chunk_->get();
+        chunkEnd_ = at_ + chunkSize_;
+      }
+      return *this;
+    }
+    Walk operator++(int) {
+      Walk before = *this;
+      ++*this;
+      return before;
+    }
+    // Within one run, what is left of it tells the places apart.
+    bool operator==(const Walk& other) const { return left_ == other.left_; }
+
+   private:
+    friend StableList;
+    Walk(const std::unique_ptr<T[]>* chunk, std::size_t chunkSize, std::size_t offset, std::size_t count) : left_(count) {
+      if (count == 0) return;
+      chunk_ = chunk;
+      chunkSize_ = chunkSize;
+      at_ = chunk->get() + offset;
+      chunkEnd_ = chunk->get() + chunkSize;
+    }
+
+    const std::unique_ptr<T[]>* chunk_ = nullptr;
+    std::size_t chunkSize_ = 0;
+    Element* at_ = nullptr;
+    Element* chunkEnd_ = nullptr;
+    std::size_t left_ = 0;
+  };
+  // A run's walk, for a range-for.
+  template <class Element>
+  struct Run {
+    Walk<Element> first;
+    Walk<Element> begin() const { return first; }
+    Walk<Element> end() const { return {}; }
+  };
+
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
 
@@ -31,20 +90,39 @@ class StableList {
     const auto [chunk, offset] = PlaceOf(index);
     return chunks_[chunk][offset];
   }
+  // The last element added, of a list that is not empty.
+  const T& back() const { return next_[-1]; }
 
-  void push_back(T value) {
-    const auto [chunk, offset] = PlaceOf(size_);
-    if (chunks_[chunk] == nullptr) chunks_[chunk] = std::make_unique<T[]>(kFirstChunk << chunk);
-    chunks_[chunk][offset] = std::move(value);
+  // The elements [first, end) (end at most size()), walked.
+  Run<const T> Elements(std::size_t first, std::size_t end) const { return {WalkOf<const T>(first, end)}; }
+  Walk<T> begin() { return WalkOf<T>(0, size_); }
+  Walk<T> end() { return {}; }
+  Walk<const T> begin() const { return WalkOf<const T>(0, size_); }
+  Walk<const T> end() const { return {}; }
+
+  // Into the next place, over what a cleared list left there.
+  template <class Value>
+  void push_back(Value&& value) {
+    if (next_ == tailEnd_) NextChunk();
+    *next_++ = std::forward<Value>(value);
     ++size_;
   }
   // The elements left in the chunks are overwritten by the next ones added.
-  void clear() { size_ = 0; }
+  void clear() {
+    size_ = 0;
+    tail_ = 0;
+    next_ = nullptr;
+    tailEnd_ = nullptr;
+  }
 
   bool operator==(const StableList& other) const {
     if (size_ != other.size_) return false;
-    for (std::size_t index = 0; index < size_; ++index) {
-      if (!((*this)[index] == other[index])) return false;
+    std::size_t left = size_;
+    for (std::size_t chunk = 0; left > 0; ++chunk) {
+      const std::size_t count = std::min(left, kFirstChunk << chunk);
+      const T* mine = chunks_[chunk].get();
+      if (!std::equal(mine, mine + count, other.chunks_[chunk].get())) return false;
+      left -= count;
     }
     return true;
   }
@@ -59,8 +137,27 @@ class StableList {
     return {chunk, index - kFirstChunk * ((std::size_t{1} << chunk) - 1)};
   }
 
+  template <class Element>
+  Walk<Element> WalkOf(std::size_t first, std::size_t end) const {
+    if (first >= end) return {};
+    const auto [chunk, offset] = PlaceOf(first);
+    return {&chunks_[chunk], kFirstChunk << chunk, offset, end - first};
+  }
+
+  void NextChunk() {
+    std::unique_ptr<T[]>& chunk = chunks_[tail_];
+    if (chunk == nullptr) chunk = std::make_unique<T[]>(kFirstChunk << tail_);
+    next_ = chunk.get();
+    tailEnd_ = next_ + (kFirstChunk << tail_);
+    ++tail_;
+  }
+
   std::array<std::unique_ptr<T[]>, kChunks> chunks_;
   std::size_t size_ = 0;
+  // The chunks in use; where the next element goes in the last of them, and that chunk's end.
+  std::size_t tail_ = 0;
+  T* next_ = nullptr;
+  T* tailEnd_ = nullptr;
 };
 
 // Runs of bytes (coverage masks), each kept whole in one block.
