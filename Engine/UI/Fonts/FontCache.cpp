@@ -1,6 +1,7 @@
 #include "Engine/UI/Fonts/FontCache.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "Engine/Core/Console.h"
@@ -43,18 +44,40 @@ FontFaces FontCache::Faces(std::string_view assetName, bool bold, int pixelSize)
 void FontCache::OpenAhead(std::string_view assetName, bool bold, int pixelSize) {
   const std::string_view fileName = FontFamilyFor(assetName).File(bold);
   if (!library_.started() || !openedAhead_.emplace(fileName).second) return;
+  {
+    std::lock_guard lock(mutex_);
+    ++openingAhead_;
+  }
   // What does not open is left to the first layout, which reports it.
-  auto& opening = openingAhead_.emplace_back(std::make_unique<sys::Thread>(
+  sys::Thread opening(
       [this, fileName, pixelSize = std::max(1, pixelSize)] {
         std::lock_guard lock(mutex_);
+        // Told under the lock, whatever the opening ends in, so that the cache goes only once this thread
+        // has let go of it.
+        const struct Told {
+          FontCache& cache;
+          ~Told() {
+            --cache.openingAhead_;
+            cache.openedAll_.notify_all();
+          }
+        } told{*this};
         if (const auto file = FindFontFile(fileName)) Face(*file, pixelSize);
       },
-      kOpeningThreadName));
-  opening->Start();
+      kOpeningThreadName);
+  try {
+    opening.Start();
+  } catch (const std::exception&) {
+    // A thread that cannot start leaves the opening to the first layout too.
+    std::lock_guard lock(mutex_);
+    --openingAhead_;
+  }
 }
 
 FontCache::~FontCache() {
-  for (const auto& opening : openingAhead_) opening->Join();
+  // A forked child has none of its parent's threads to wait for.
+  if (getpid() != owner_) return;
+  std::unique_lock lock(mutex_);
+  openedAll_.wait(lock, [this] { return openingAhead_ == 0; });
 }
 
 TtfFont* FontCache::Open(std::string_view fileName, int requestedSize) {

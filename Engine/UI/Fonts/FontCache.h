@@ -3,12 +3,16 @@
 // size shares one opened font and its rasterised characters: opening a face and rasterising glyphs cost
 // far more than drawing them, and a screen shows few fonts in few sizes. Each font file is mapped and
 // opened once, and every size of it drawn with that one face. Fonts stay open until the process ends.
-// Main thread only, but for the files it opens ahead on threads of its own (OpenAhead).
+// Main thread only, but for the files it opens ahead on threads of its own (OpenAhead); a process must
+// not fork while one of those opens (the child would find the cache's lock taken).
 //
 // A font file that is not found gives one console error line per file; its labels then fall back to
 // the fallback font, or, with none, are laid out in fixed cells and drawn as nothing.
 
+#include <unistd.h>
+
 #include <array>
+#include <condition_variable>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -18,7 +22,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "Base/Tasks/Thread.h"
 #include "Engine/UI/Fonts/TtfFace.h"
@@ -71,7 +74,7 @@ class FontCache {
  private:
   friend class FontFaces;
   FontCache() = default;
-  // Joins the openings still under way, before anything they use goes.
+  // Waits for the openings still under way, before anything they use goes.
   ~FontCache();
   TtfFont* Open(std::string_view fileName, int requestedSize);
   // Opened at the size first asked for; none when the file cannot be mapped or opened as a font.
@@ -84,7 +87,11 @@ class FontCache {
   std::map<std::pair<std::filesystem::path, int>, std::unique_ptr<TtfFont>> fonts_;
   std::set<std::string, std::less<>> reported_;
   std::set<std::string, std::less<>> openedAhead_;
-  std::vector<std::unique_ptr<sys::Thread>> openingAhead_;
+  // The openings ahead under way, and their end told. Their threads are let go once started: a process
+  // may end without destroying the cache, and a thread no one joins must not be left behind then.
+  int openingAhead_ = 0;
+  std::condition_variable openedAll_;
+  pid_t owner_ = getpid();
 };
 
 }  // namespace stavo
