@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "Base/Tasks/Thread.h"
 #include "Engine/Core/Console.h"
 #include "Engine/UI/Fonts/FontAliases.h"
 #include "Engine/UI/Fonts/FontFiles.h"
@@ -43,7 +44,9 @@ FontFaces FontCache::Faces(std::string_view assetName, bool bold, int pixelSize)
 
 void FontCache::OpenAhead(std::string_view assetName, bool bold, int pixelSize) {
   const std::string_view fileName = FontFamilyFor(assetName).File(bold);
-  if (!library_.started() || !openedAhead_.emplace(fileName).second) return;
+  // A label's text changes often, its font file seldom: most calls end at this look-up.
+  if (!library_.started() || openedAhead_.contains(fileName)) return;
+  openedAhead_.emplace(fileName);
   {
     std::lock_guard lock(mutex_);
     ++openingAhead_;

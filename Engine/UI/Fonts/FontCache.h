@@ -23,7 +23,6 @@
 #include <string_view>
 #include <utility>
 
-#include "Base/Tasks/Thread.h"
 #include "Engine/UI/Fonts/TtfFace.h"
 #include "Engine/UI/Fonts/TtfFont.h"
 #include "Engine/UI/Fonts/TtfLibrary.h"
