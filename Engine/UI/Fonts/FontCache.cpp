@@ -10,6 +10,12 @@
 #include "Engine/UI/Fonts/FontFiles.h"
 
 namespace stavo {
+namespace {
+
+// The threads that open fonts ahead, as the operating system lists them.
+constexpr const char* kOpeningThreadName = "Font Opening";
+
+}  // namespace
 
 TtfFont* FontFaces::For(char32_t character) {
   if (chosen_ != nullptr && chosen_->HasGlyph(character)) return chosen_;

@@ -60,8 +60,6 @@ class FontFaces {
 class FontCache {
  public:
   static FontCache& Instance();
-  // The name of the threads that open fonts ahead, as the operating system lists them.
-  static constexpr const char* kOpeningThreadName = "Font Opening";
 
   // The faces for a font asset name, bold or not, at a pixel size.
   FontFaces Faces(std::string_view assetName, bool bold, int pixelSize);

@@ -35,7 +35,7 @@ std::optional<std::filesystem::path> SearchFolders(std::string_view fileName) {
 
 std::optional<std::filesystem::path> FindFontFile(std::string_view fileName) {
   // Never destroyed: a font opening ahead may make them after the font cache was made, and the cache
-  // joins that opening only as it is destroyed itself, after anything made later.
+  // waits for that opening to end only as it is destroyed itself, after anything made later.
   static auto* const searching = new std::mutex;
   static auto* const found = new std::map<std::string, std::optional<std::filesystem::path>, std::less<>>;
   std::lock_guard lock(*searching);
