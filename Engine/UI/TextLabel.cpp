@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/Fonts/FontCache.h"
 #include "Engine/UI/Fonts/GlyphDrawing.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScreenRect.h"
@@ -38,7 +37,6 @@ void TextLabel::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
   Parse();
-  OpenFontAhead();
 }
 
 void TextLabel::SetRichText(bool richText) {
@@ -55,11 +53,6 @@ void TextLabel::Parse() {
 void TextLabel::SetFont(std::shared_ptr<const FontAsset> font) {
   font_ = std::move(font);
   Change(style_.fontName, font_ ? font_->name : std::string());
-  OpenFontAhead();
-}
-
-void TextLabel::OpenFontAhead() const {
-  if (!text_.empty()) FontCache::Instance().OpenAhead(style_.fontName, style_.bold, static_cast<int>(style_.fontSize));
 }
 
 void TextLabel::SetFontSizeRange(float minSize, float maxSize) {

@@ -86,8 +86,6 @@ class TextLabel final : public Graphic, public ILayoutElement {
     ++version_;
   }
   void Parse();
-  // A label with a text is laid out soon: its font file starts opening now.
-  void OpenFontAhead() const;
   const TextLayout& LayoutIn(ScreenRect area, float scale) const;
   TextLayout Fitted(ScreenRect area, float scale) const;
 

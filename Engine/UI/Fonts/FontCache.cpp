@@ -1,21 +1,13 @@
 #include "Engine/UI/Fonts/FontCache.h"
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 
-#include "Base/Tasks/Thread.h"
 #include "Engine/Core/Console.h"
 #include "Engine/UI/Fonts/FontAliases.h"
 #include "Engine/UI/Fonts/FontFiles.h"
 
 namespace stavo {
-namespace {
-
-// The threads that open fonts ahead, as the operating system lists them.
-constexpr const char* kOpeningThreadName = "Font Opening";
-
-}  // namespace
 
 TtfFont* FontFaces::For(char32_t character) {
   if (chosen_ != nullptr && chosen_->HasGlyph(character)) return chosen_;
@@ -48,49 +40,7 @@ FontFaces FontCache::Faces(std::string_view assetName, bool bold, int pixelSize)
   return FontFaces(*this, Open(FontFamilyFor(assetName).File(bold), pixelSize), bold, pixelSize);
 }
 
-void FontCache::OpenAhead(std::string_view assetName, bool bold, int pixelSize) {
-  const std::string_view fileName = FontFamilyFor(assetName).File(bold);
-  // A label's text changes often, its font file seldom: most calls end at this look-up.
-  if (!library_.started() || openedAhead_.contains(fileName)) return;
-  openedAhead_.emplace(fileName);
-  {
-    std::lock_guard lock(mutex_);
-    ++openingAhead_;
-  }
-  // What does not open is left to the first layout, which reports it.
-  sys::Thread opening(
-      [this, fileName, pixelSize = std::max(1, pixelSize)] {
-        std::lock_guard lock(mutex_);
-        // Told under the lock, whatever the opening ends in, so that the cache goes only once this thread
-        // has let go of it.
-        const struct Told {
-          FontCache& cache;
-          ~Told() {
-            --cache.openingAhead_;
-            cache.openedAll_.notify_all();
-          }
-        } told{*this};
-        if (const auto file = FindFontFile(fileName)) Face(*file, pixelSize);
-      },
-      kOpeningThreadName);
-  try {
-    opening.Start();
-  } catch (const std::exception&) {
-    // A thread that cannot start leaves the opening to the first layout too.
-    std::lock_guard lock(mutex_);
-    --openingAhead_;
-  }
-}
-
-FontCache::~FontCache() {
-  // A forked child has none of its parent's threads to wait for.
-  if (getpid() != owner_) return;
-  std::unique_lock lock(mutex_);
-  openedAll_.wait(lock, [this] { return openingAhead_ == 0; });
-}
-
 TtfFont* FontCache::Open(std::string_view fileName, int requestedSize) {
-  std::lock_guard lock(mutex_);
   const int pixelSize = std::max(1, requestedSize);
   if (!library_.started()) {
     if (reported_.emplace("TTF").second) Console::LogError("Fonts cannot be drawn: the TTF library did not start.");

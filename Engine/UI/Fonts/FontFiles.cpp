@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <map>
-#include <mutex>
 #include <system_error>
 #include <vector>
 
@@ -34,13 +33,9 @@ std::optional<std::filesystem::path> SearchFolders(std::string_view fileName) {
 }  // namespace
 
 std::optional<std::filesystem::path> FindFontFile(std::string_view fileName) {
-  // Never destroyed: a font opening ahead may make them after the font cache was made, and the cache
-  // waits for that opening to end only as it is destroyed itself, after anything made later.
-  static auto* const searching = new std::mutex;
-  static auto* const found = new std::map<std::string, std::optional<std::filesystem::path>, std::less<>>;
-  std::lock_guard lock(*searching);
-  if (const auto known = found->find(fileName); known != found->end()) return known->second;
-  return found->emplace(std::string(fileName), SearchFolders(fileName)).first->second;
+  static std::map<std::string, std::optional<std::filesystem::path>, std::less<>> found;
+  if (const auto known = found.find(fileName); known != found.end()) return known->second;
+  return found.emplace(std::string(fileName), SearchFolders(fileName)).first->second;
 }
 
 std::string FontFolderList() {

@@ -1,7 +1,7 @@
 #pragma once
 // Where the font files are: the one place that knows the folders fonts are installed in. A file name
 // is looked up in the system's and the user's font folders (and the folders below them); a result is
-// kept for the process, as installing fonts while the game runs is not supported. Any thread.
+// kept for the process, as installing fonts while the game runs is not supported. Main thread only.
 
 #include <filesystem>
 #include <optional>
