@@ -331,10 +331,12 @@ void TAnalytics::DestroyAnalyticsData() {
   _logger.Warn("Analytics data will be destroyed");
   try {
     Terminate();
+    // The store's last write must not put its files back after they are removed.
+    if (_storage) _storage->WaitUntilWritten();
     const std::filesystem::path folder = Core::PathProvider::persistentDataPath();
     const std::string store(Filename);
     const std::string buffer(BufferFilename);
-    for (const std::string& name : {store, store + ".signature", store + ".tmp", buffer}) {
+    for (const std::string& name : {store, store + ".signature", store + ".tmp", store + ".signature.tmp", buffer}) {
       std::filesystem::remove(folder / name);
     }
     // The SQLite buffer's database holds the same events, so do its log and a damaged copy kept aside.

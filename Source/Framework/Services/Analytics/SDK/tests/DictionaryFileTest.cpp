@@ -43,6 +43,7 @@ TEST_F(DictionaryFileTest, AFreshInstallStartsEmptyAndTheFirstWriteLeavesOneEncr
   EXPECT_EQ(logs.Plain(), (std::vector<std::string>{"[Analytics] Loading file " + Data().string() + " failed."}));
 
   store->SetBool("installSent", true, true);
+  store->WaitUntilWritten();
   EXPECT_EQ(LineCount(Data()), 1U);
   EXPECT_EQ(LineCount(Signature()), 1U);
   EXPECT_EQ(ReadFile(Data()).find("installSent"), std::string::npos);
@@ -122,6 +123,7 @@ TEST_F(DictionaryFileTest, RemovingAnAbsentKeyStillRewritesBothFiles) {
   const auto store = Testing::OpenStore(folder_);
   store->SetString("kept", "1", false);
   store->Remove("absent");
+  store->WaitUntilWritten();
   EXPECT_TRUE(fs::exists(Data()));
   EXPECT_TRUE(fs::exists(Signature()));
   EXPECT_EQ(Open()->GetString("kept", ""), "1");
@@ -152,9 +154,26 @@ TEST_F(DictionaryFileTest, AWriteThatKeptOnlyOneOfItsTwoRenamesIsCompletedAtTheN
   }
 }
 
+// A write returns once both copies are written; a process killed before they are renamed keeps it.
+TEST_F(DictionaryFileTest, AWriteWhoseCopiesWereNotRenamedYetIsTheOneTheNextLoadTakes) {
+  const stavo::testing::TemporaryFolder older;
+  const stavo::testing::TemporaryFolder newer;
+  Testing::OpenStore(older)->SetString("lastSessionIndex", "1", true);
+  Testing::OpenStore(newer)->SetString("lastSessionIndex", "2", true);
+  for (const char* name : {"tovel_analytics_store", "tovel_analytics_store.signature"}) {
+    fs::copy_file(newer / name, older / (std::string(name) + ".tmp"));
+  }
+
+  EXPECT_EQ(Testing::OpenStore(older)->GetLong("lastSessionIndex", 0), 2);
+  EXPECT_FALSE(fs::exists(older / "tovel_analytics_store.tmp"));
+  EXPECT_FALSE(fs::exists(older / "tovel_analytics_store.signature.tmp"));
+  EXPECT_EQ(Testing::OpenStore(older)->GetLong("lastSessionIndex", 0), 2);
+}
+
 TEST_F(DictionaryFileTest, AFailedWriteKeepsThePreviousFilesAndTheMapInMemory) {
   const auto store = Open();
   store->SetString("a", "1", true);
+  store->WaitUntilWritten();
   fs::create_directory(folder_ / "tovel_analytics_store.tmp");  // the data copy cannot be created
   Core::Testing::LogCapture logs;
   store->SetString("a", "2", true);

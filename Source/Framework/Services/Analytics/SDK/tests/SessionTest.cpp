@@ -20,6 +20,7 @@ TEST_F(SessionTest, AFreshInstallOpensSessionOneNowAndStoresIt) {
   const Session session(*store);
   EXPECT_EQ(session.GetIndex(), 1);
   EXPECT_EQ(session.GetStart(), kNow);
+  store->WaitUntilWritten();
   EXPECT_EQ(Testing::OpenStore(folder_)->GetString("lastSessionIndex", ""), "1");
   EXPECT_EQ(Testing::OpenStore(folder_)->GetString("lastSessionStartTime", ""), "1700000000");
 }

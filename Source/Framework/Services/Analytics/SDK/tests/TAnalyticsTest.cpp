@@ -218,7 +218,9 @@ TEST_F(TAnalyticsTest, ANewAdvertisingIdIsTrackedOnlyWhenItDiffers) {
 
 TEST_F(TAnalyticsTest, DestroyingTheDataRemovesTheFilesAndSilencesTheSdkForTheRun) {
   auto sdk = NewSdk();
-  ASSERT_TRUE(std::filesystem::exists(DataFile("tovel_analytics_store")));
+  // The session's write is on disk, as its copies or, once they are renamed, as the store itself.
+  ASSERT_TRUE(std::filesystem::exists(DataFile("tovel_analytics_store.tmp")) ||
+              std::filesystem::exists(DataFile("tovel_analytics_store")));
   // What the SQLite buffer leaves beside its database: the log of the last commits, a damaged copy.
   const std::vector<std::string> databaseFiles = {"tovel_analytics_buffer.db", "tovel_analytics_buffer.db-wal",
                                                   "tovel_analytics_buffer.db-shm", "tovel_analytics_buffer.db.corrupt",
@@ -227,6 +229,8 @@ TEST_F(TAnalyticsTest, DestroyingTheDataRemovesTheFilesAndSilencesTheSdkForTheRu
   sdk->DestroyAnalyticsData();
   EXPECT_FALSE(std::filesystem::exists(DataFile("tovel_analytics_store")));
   EXPECT_FALSE(std::filesystem::exists(DataFile("tovel_analytics_store.signature")));
+  EXPECT_FALSE(std::filesystem::exists(DataFile("tovel_analytics_store.tmp")));
+  EXPECT_FALSE(std::filesystem::exists(DataFile("tovel_analytics_store.signature.tmp")));
   EXPECT_FALSE(std::filesystem::exists(DataFile("tovel_analytics_buffer")));
   for (const std::string& name : databaseFiles) EXPECT_FALSE(std::filesystem::exists(DataFile(name))) << name;
   collector->Clear();

@@ -75,6 +75,13 @@ DictionaryFile::DictionaryFile(const std::string& folder, std::string_view fileN
   Load();
 }
 
+DictionaryFile::~DictionaryFile() { WaitUntilWritten(); }
+
+void DictionaryFile::WaitUntilWritten() {
+  std::lock_guard lock(mutex_);
+  if (completing_.joinable()) completing_.join();
+}
+
 bool DictionaryFile::HasKey(std::string_view key) const { return Find(key).has_value(); }
 
 std::string DictionaryFile::GetString(std::string_view key, std::string def) const {
@@ -147,8 +154,9 @@ void DictionaryFile::Write() {
 void DictionaryFile::Load() {
   std::lock_guard lock(mutex_);
   try {
-    std::optional<StoreMap> loaded = ReadPair(filePath_, fileSignaturePath_);
-    if (!loaded) loaded = RecoverInterruptedWrite();
+    // The copies of a write whose caller went on are newer than the final pair, which may still verify.
+    std::optional<StoreMap> loaded = RecoverInterruptedWrite();
+    if (!loaded) loaded = ReadPair(filePath_, fileSignaturePath_);
     if (loaded) {
       dataDict_ = *std::move(loaded);
       logger_.Info("[Analytics] Successfully restored analytics file '" + filePath_ + "'.");
@@ -224,6 +232,8 @@ std::optional<DictionaryFile::StoreMap> DictionaryFile::RecoverInterruptedWrite(
 }
 
 void DictionaryFile::WriteLocked() {
+  // The copies are about to be written anew.
+  if (completing_.joinable()) completing_.join();
   try {
     const std::string json = MapJson(dataDict_);
     const auto writeCopy = [this](const std::string& path, std::string_view line) {
@@ -231,14 +241,33 @@ void DictionaryFile::WriteLocked() {
       file.Write(cipher_.Encrypt(line), "\n");
       return file;
     };
-    // Both copies are written before either is flushed, so that the device takes both in fewer waits;
-    // neither is renamed into place before both are flushed.
+    // Once both copies are written, a process killed at any later point keeps the write: the next load
+    // takes the copies.
     Core::File::FileHandle data = writeCopy(filePath_, json);
     Core::File::FileHandle signature = writeCopy(fileSignaturePath_, Signature(json));
+    completing_ = std::thread(&DictionaryFile::Complete, this, std::move(data), std::move(signature));
+  } catch (const std::exception&) {
+    logger_.Fatal("[Analytics] Error writing to file '" + filePath_ + "'", std::current_exception());
+  }
+}
+
+void DictionaryFile::Complete(Core::File::FileHandle data, Core::File::FileHandle signature) {
+  try {
+    // Both copies are flushed before either is renamed into place, so that a power loss cannot leave a
+    // final name over a copy the device never got.
     data.Sync();
     signature.Sync();
     data.Close();
     signature.Close();
+  } catch (const std::exception&) {
+    logger_.Fatal("[Analytics] Error writing to file '" + filePath_ + "'", std::current_exception());
+    // Copies the device may not hold are not for a load to take.
+    std::error_code ignored;
+    std::filesystem::remove(Temporary(filePath_), ignored);
+    std::filesystem::remove(Temporary(fileSignaturePath_), ignored);
+    return;
+  }
+  try {
     // Both renames, then one flush of the folder: a load completes either rename that a power loss
     // undid.
     stavo::RenameFlushedPairDurably({Temporary(filePath_), filePath_}, {Temporary(fileSignaturePath_), fileSignaturePath_});

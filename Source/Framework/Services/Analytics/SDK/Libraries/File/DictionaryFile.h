@@ -1,17 +1,21 @@
 #pragma once
 // The SDK's store: a text map kept in an encrypted one-line JSON file with an encrypted signature file
-// beside it (MD5 of salt + JSON + salt). A write puts both into ".tmp" files, flushes them and renames
-// them over the final pair, data first, with one flush of the folder after both; a load whose final
-// pair does not verify takes the pair an interrupted write or a power loss left, and anything else
-// that does not verify starts an empty map. Nothing is thrown to the caller for bad files.
+// beside it (MD5 of salt + JSON + salt). A write puts both into ".tmp" files and returns; beside the
+// caller, the copies are then flushed and renamed over the final pair, data first, with one flush of
+// the folder after both, as each wait on the device would cost the caller a millisecond or more. A
+// load takes the pair that an unfinished write, a kill or a power loss left when it verifies, else the
+// final pair; anything else that does not verify starts an empty map. Nothing is thrown to the caller
+// for bad files. Another store over the same files sees a write once WaitUntilWritten has returned.
 
 #include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "Base/OrderedMap.h"
+#include "Source/Framework/Core/File/FileHandle.h"
 #include "Source/Framework/Core/Crypto/RecordCipher.h"
 #include "Source/Framework/Core/Logging/Logger.h"
 #include "Source/Framework/Services/Analytics/SDK/Libraries/AnalyticsCipher.h"
@@ -31,6 +35,8 @@ class DictionaryFile {
                  std::string fileSalt, const AnalyticsCipher& cipher = AnalyticsCipher::Default());
   DictionaryFile(const DictionaryFile&) = delete;
   DictionaryFile& operator=(const DictionaryFile&) = delete;
+  // Waits until the files hold the last write.
+  ~DictionaryFile();
 
   bool HasKey(std::string_view key) const;
   // The stored text, parsed for the typed forms, or `def` for an absent key. The typed forms throw
@@ -54,6 +60,8 @@ class DictionaryFile {
 
   // Failures are logged at Fatal; the map stays in memory and the previous files stay.
   void Write();
+  // Returns once the files hold the last write, or its failure is logged.
+  void WaitUntilWritten();
 
   const std::string& FilePath() const { return filePath_; }
   const std::string& SignaturePath() const { return fileSignaturePath_; }
@@ -63,9 +71,11 @@ class DictionaryFile {
   // The map of a pair that verifies; none when either file is missing or the signature differs.
   // Throws for content that does not decrypt or parse.
   std::optional<StoreMap> ReadPair(const std::string& dataPath, const std::string& signaturePath);
-  // The pair an interrupted write left, renamed into place; none when there is none that verifies.
+  // The pair an unfinished write left, renamed into place; none when there is none that verifies.
   std::optional<StoreMap> RecoverInterruptedWrite();
   void WriteLocked();
+  // Flushes the written copies and renames them into place; on the completing thread.
+  void Complete(Core::File::FileHandle data, Core::File::FileHandle signature);
   std::string Signature(std::string_view json) const;
   std::optional<std::string> Find(std::string_view key) const;
 
@@ -78,6 +88,8 @@ class DictionaryFile {
   mutable std::mutex mutex_;
   StoreMap dataDict_;
   Core::Logging::Logger& logger_;
+  // Under the mutex: the last write's flush and renames, until they are waited for.
+  std::thread completing_;
 };
 
 }  // namespace TovelGames::Framework::Services::Analytics::SDK::Libraries::File
