@@ -5,6 +5,9 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
 
 namespace sys {
 
@@ -69,10 +72,21 @@ std::string TypeName(const std::type_info& type) {
   for (const auto& builtin : BuiltinNames()) {
     if (builtin.type == type) return builtin.name;
   }
+  // Demangling takes microseconds, and the same few types are named again and again in class names
+  // and log lines: each is worked out once. Never destroyed, as threads may still log while the
+  // process ends.
+  static std::mutex& mutex = *new std::mutex;
+  static auto& known = *new std::unordered_map<std::type_index, std::string>;
+  {
+    const std::lock_guard lock(mutex);
+    if (const auto found = known.find(type); found != known.end()) return found->second;
+  }
   int status = 0;
   std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                         &std::free);
-  return DottedName(status == 0 && demangled ? std::string_view(demangled.get()) : std::string_view(type.name()));
+  std::string name = DottedName(status == 0 && demangled ? std::string_view(demangled.get()) : std::string_view(type.name()));
+  const std::lock_guard lock(mutex);
+  return known.try_emplace(type, std::move(name)).first->second;
 }
 
 }  // namespace sys
