@@ -5,6 +5,8 @@
 #include <iterator>
 #include <utility>
 
+#include "Engine/Rendering/Texture.h"
+
 namespace stavo {
 namespace {
 
@@ -107,12 +109,19 @@ void DrawList::Fill(const PixelRect& area, Rgba8 colour) {
   Recorded();
 }
 
+void DrawList::StartMaking(DeferredPixels* source) {
+  if (std::ranges::find(pending_, source) != pending_.end()) return;
+  pending_.push_back(source);
+  threads_->Start([source] { source->Get(); });
+}
+
+void DrawList::WillShow(const Texture& picture) {
+  if (DeferredPixels* source = picture.pendingPixels()) StartMaking(source);
+}
+
 void DrawList::Quad(const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint) {
   // A source still to be made has no stamp yet: it is taken once the source is made.
-  if (paint.pending != nullptr && std::ranges::find(pending_, paint.pending) == pending_.end()) {
-    pending_.push_back(paint.pending);
-    threads_->Start([pending = paint.pending] { pending->Get(); });
-  }
+  if (paint.pending != nullptr) StartMaking(paint.pending);
   QuadCommand command{clip, quad, paint,
                       paint.source != nullptr && paint.pending == nullptr ? paint.source->ContentStamp() : 0,
                       paint.sector != nullptr ? std::optional<QuadSector>(*paint.sector) : std::nullopt};

@@ -42,6 +42,8 @@ class DrawList final : public DrawTarget {
   void Fill(const PixelRect& area, Rgba8 colour) override;
   void Quad(const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint) override;
   void Coverage(const CoverageMask& mask, const PixelRect& area, Rgba8 ink) override;
+  // Hands the making of a picture still to be made to the threads.
+  void WillShow(const Texture& picture) override;
 
   // Waits until the pictures the quads need are made, and takes their content stamps: until then
   // their quads draw the same as no other.
@@ -95,6 +97,8 @@ class DrawList final : public DrawTarget {
   // fill is left out only where the command after it, inside the range, hides it.
   void DrawRows(SurfaceTarget& surface, const PixelRect& rows, std::optional<Rgba8> unwritten, std::size_t first,
                 std::size_t end) const;
+  // Hands the making of the source to the threads, once per drawing.
+  void StartMaking(DeferredPixels* source);
   // While drawing while recording, adds the last command's pixels to those the commands recorded since
   // the bands were last told cover, and tells them once that is a good share of the drawing.
   void Recorded();

@@ -13,6 +13,8 @@
 
 namespace stavo {
 
+class Texture;
+
 class DrawTarget {
  public:
   virtual ~DrawTarget() = default;
@@ -26,6 +28,9 @@ class DrawTarget {
   virtual void Quad(const PixelRect& clip, const TargetQuad& quad, const QuadPaint& paint) = 0;
   // As DrawCoverage: the mask's values need only live through the call.
   virtual void Coverage(const CoverageMask& mask, const PixelRect& area, Rgba8 ink) = 0;
+  // A picture that a quad of this drawing will show: a target that draws later may start making its
+  // pixels now. One that draws at once makes them when it draws.
+  virtual void WillShow(const Texture& /*picture*/) {}
 };
 
 // Draws at once into a surface it borrows, which counts as written from the target's making; with

@@ -35,6 +35,8 @@ class Graphic : public Component {
   void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
   virtual void Draw(UIDrawContext& context) const = 0;
+  // The picture Draw shows, if any.
+  virtual const Texture* Picture() const { return nullptr; }
 
  private:
   Color color_ = Color::White();

@@ -47,6 +47,7 @@ class Image : public Graphic {
   void SetNativeSize();
 
   void Draw(UIDrawContext& context) const override;
+  const Texture* Picture() const override { return sprite_ ? sprite_->texture.get() : nullptr; }
 
  private:
   std::shared_ptr<const Sprite> sprite_;

@@ -19,6 +19,7 @@ class RawImage : public Graphic {
   void SetUvRect(Rect uv) { uvRect_ = uv; }
 
   void Draw(UIDrawContext& context) const override;
+  const Texture* Picture() const override { return texture_.get(); }
 
  private:
   std::shared_ptr<const Texture> texture_;
