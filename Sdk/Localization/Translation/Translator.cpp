@@ -53,7 +53,9 @@ Translator::Translator(std::shared_ptr<const TranslatorSettings> translatorSetti
                        std::shared_ptr<const LocalizationSettings> localizationSettings)
     : localizationSettings_(std::move(localizationSettings)), translatorSettings_(std::move(translatorSettings)) {}
 
-const LocaleHandle& Translator::CurrentLocale() const { return translatorSettings_->LocaleSelector()->CurrentLocale(); }
+inline const LocaleHandle& Translator::CurrentLocale() const {
+  return translatorSettings_->LocaleSelector()->CurrentLocale();
+}
 
 Translator::LocalizerMap* Translator::MapOf(const QLocalization::Locale& locale) {
   // The selector hands out the same locale objects: most lookups end at the first comparison of addresses.
@@ -67,7 +69,7 @@ Translator::LocalizerMap& Translator::EnsureMapOf(const LocaleHandle& locale) {
   return localizers_.emplace_back(locale, LocalizerMap()).second;
 }
 
-ILocalizer* Translator::GetLocalizer(const LocaleHandle& locale, const std::string& bundleName) {
+inline ILocalizer* Translator::GetLocalizer(const LocaleHandle& locale, const std::string& bundleName) {
   if (bundleName.empty() || !locale) return nullptr;
   if (lastFound_.localizer && lastFound_.locale == locale && sys::SameText(lastFound_.bundleName, bundleName)) {
     return lastFound_.localizer;
@@ -116,8 +118,8 @@ std::string Translator::T(LocaleHandle locale, const std::string& bundleName, co
   return T(std::move(locale), bundleName, key, std::optional<Replacements>(std::move(replacements)));
 }
 
-std::string Translator::Translate(const LocaleHandle& locale, const std::string& bundleName, const std::string& key,
-                                  Replacements* replacements) {
+inline std::string Translator::Translate(const LocaleHandle& locale, const std::string& bundleName,
+                                         const std::string& key, Replacements* replacements) {
   try {
     if (ILocalizer* const localizer = GetLocalizer(locale, bundleName)) {
       return localizer->Translate(bundleName, key, replacements).value_or("");
@@ -209,8 +211,8 @@ TokenHandle Translator::TK(LocaleHandle locale, const std::string& bundleName, c
   return MakeToken(locale, bundle, tokenKey, count);
 }
 
-TokenHandle Translator::MakeToken(const LocaleHandle& locale, const std::string& bundleName, const std::string& key,
-                                  const std::optional<sys::Decimal>& count) {
+inline TokenHandle Translator::MakeToken(const LocaleHandle& locale, const std::string& bundleName,
+                                         const std::string& key, const std::optional<sys::Decimal>& count) {
   try {
     if (ILocalizer* const localizer = GetLocalizer(locale, bundleName)) return localizer->CreateTokenDecimal(bundleName, key, count);
     TranslatorLog::Error(kTokenError, bundleName, key);

@@ -66,17 +66,19 @@ class Translator final : public TranslatorBase {
  private:
   using LocalizerMap = sys::OrderedMap<std::string, std::shared_ptr<ILocalizer>>;
 
+  // CurrentLocale, Translate, MakeToken and GetLocalizer are inline in the translator's own file: every
+  // call runs them, and a call through each layer cost more than its work.
   // Lent by the selector: valid until the locale changes.
-  const LocaleHandle& CurrentLocale() const;
+  [[gnu::always_inline]] inline const LocaleHandle& CurrentLocale() const;
   // T and TK once the interceptor, if any, has had its say.
-  std::string Translate(const LocaleHandle& locale, const std::string& bundleName, const std::string& key,
-                        Replacements* replacements);
-  TokenHandle MakeToken(const LocaleHandle& locale, const std::string& bundleName, const std::string& key,
-                        const std::optional<sys::Decimal>& count);
+  [[gnu::always_inline]] inline std::string Translate(const LocaleHandle& locale, const std::string& bundleName,
+                                                      const std::string& key, Replacements* replacements);
+  [[gnu::always_inline]] inline TokenHandle MakeToken(const LocaleHandle& locale, const std::string& bundleName,
+                                                      const std::string& key, const std::optional<sys::Decimal>& count);
   LocalizerMap* MapOf(const QLocalization::Locale& locale);
   LocalizerMap& EnsureMapOf(const LocaleHandle& locale);
   // Valid while the locale's strings stay loaded: callers use it within one call.
-  ILocalizer* GetLocalizer(const LocaleHandle& locale, const std::string& bundleName);
+  [[gnu::always_inline]] inline ILocalizer* GetLocalizer(const LocaleHandle& locale, const std::string& bundleName);
   // GetLocalizer past the localizer found last, which it remembers. Out of line, so that finding the
   // last one again stays a short call.
   [[gnu::noinline]] ILocalizer* SearchLocalizer(const LocaleHandle& locale, const std::string& bundleName);
