@@ -63,23 +63,6 @@ void FastLocalizer::PrepareForSlot(LocalizerToken& token, const std::optional<Lo
   if (!token.Attributes().Plural()) token.Attributes().Plural(Plural::Singular);
 }
 
-void FastLocalizer::GetString(LocalizerToken& token, const std::optional<LocStringAttributes>& slot,
-                              std::optional<std::string_view>& text, std::optional<std::string>& possessive) const {
-  token.Attributes().Merge(slot);
-  if (!token.Value()) {
-    if (!token.Attributes().Plural()) token.Attributes().Plural(Plural::Singular);
-    token.LookUpValue();
-  }
-  if (!token.Value()) {
-    text.reset();
-  } else if (token.Attributes().IsPossessive() && token.Locale().Substituter()) {
-    // The token keeps its own value: each insertion forms the possessive from it afresh.
-    text = possessive.emplace(token.Locale().Substituter()(*token.Value()));
-  } else {
-    text = *token.Value();
-  }
-}
-
 std::optional<std::string> FastLocalizer::Translate(const std::string& bundleName, const std::string& key,
                                                     Replacements* replacements) {
   const bool substitutes = replacements && !replacements->empty();

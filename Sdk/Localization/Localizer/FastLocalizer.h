@@ -62,9 +62,11 @@ class FastLocalizer final : public ILocalizer {
   const KeptLayout* StoredLayoutOf(std::int32_t offset) const;
   // Sets `text` to the token's text for a slot that demands `slot`, its attributes merged with it; a
   // possessive is formed in `possessive`, which the text then views. Written in place: an optional
-  // view returned would be copied out of memory written just before, which stalls.
-  void GetString(LocalizerToken& token, const std::optional<LocStringAttributes>& slot,
-                 std::optional<std::string_view>& text, std::optional<std::string>& possessive) const;
+  // view returned would be copied out of memory written just before, which stalls. Inline in the
+  // filling, its only caller, once per slot.
+  [[gnu::always_inline]] inline void GetString(LocalizerToken& token, const std::optional<LocStringAttributes>& slot,
+                                               std::optional<std::string_view>& text,
+                                               std::optional<std::string>& possessive) const;
   // The slot's demands merged in, and Singular when the token has no number yet.
   static void PrepareForSlot(LocalizerToken& token, const std::optional<LocStringAttributes>& slot);
   // The text of a replacement that is no token: in `text`, or viewed where the value holds it already.

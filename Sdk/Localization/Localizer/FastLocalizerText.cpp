@@ -140,6 +140,24 @@ const FastLocalizer::KeptLayout* FastLocalizer::StoredLayoutOf(std::int32_t offs
   return &kept;
 }
 
+inline void FastLocalizer::GetString(LocalizerToken& token, const std::optional<LocStringAttributes>& slot,
+                                     std::optional<std::string_view>& text,
+                                     std::optional<std::string>& possessive) const {
+  token.Attributes().Merge(slot);
+  if (!token.Value()) {
+    if (!token.Attributes().Plural()) token.Attributes().Plural(Plural::Singular);
+    token.LookUpValue();
+  }
+  if (!token.Value()) {
+    text.reset();
+  } else if (token.Attributes().IsPossessive() && token.Locale().Substituter()) {
+    // The token keeps its own value: each insertion forms the possessive from it afresh.
+    text = possessive.emplace(token.Locale().Substituter()(*token.Value()));
+  } else {
+    text = *token.Value();
+  }
+}
+
 void FastLocalizer::Fill(std::optional<std::string>& result, std::string_view input, const MessageLayout& layout,
                          const Replacements& replacements, const LocString* message, const std::string& messageKey,
                          const std::string& messageBundleName) const {
