@@ -6,21 +6,6 @@
 
 namespace Qalvi::Content::QLocalization {
 
-LocalizerToken::LocalizerToken(std::shared_ptr<const Source> source, const std::string& bundle, const std::string& key)
-    : source_(std::move(source)),
-      bundle_(bundle),
-      key_(key),
-      found_(source_->stringLookup->FindString(*bundle_, *key_)),
-      foundGeneration_(source_->stringLookup->Generation()) {
-  attributes_ = LocStringAttributes(found_ ? found_->Attributes : 0);
-}
-
-LocalizerToken::LocalizerToken(std::shared_ptr<const QLocalization::Locale> locale,
-                               std::optional<std::string_view> value)
-    : locale_(std::move(locale)) {
-  if (value) value_.emplace(*value);
-}
-
 void LocalizerToken::SetCountDecimal(const std::optional<sys::Decimal>& count) {
   attributes_.Plural(count ? Locale().Pluralizer().ForDecimal(*count) : Plural::Singular);
 }

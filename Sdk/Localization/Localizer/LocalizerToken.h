@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Base/Decimal.h"
 #include "Sdk/Localization/Attributes/LocStringAttributes.h"
@@ -26,10 +27,22 @@ class LocalizerToken {
     std::shared_ptr<const QLocalization::Locale> locale;
   };
 
+  // Both inline: a token is made on every call, and a call into a constructor took its handle and
+  // names through memory.
   // A looked-up word; its attributes start as the string's own word (0 when missing).
-  LocalizerToken(std::shared_ptr<const Source> source, const std::string& bundle, const std::string& key);
+  LocalizerToken(std::shared_ptr<const Source> source, const std::string& bundle, const std::string& key)
+      : source_(std::move(source)),
+        bundle_(bundle),
+        key_(key),
+        found_(source_->stringLookup->FindString(*bundle_, *key_)),
+        foundGeneration_(source_->stringLookup->Generation()) {
+    attributes_ = LocStringAttributes(found_ ? found_->Attributes : 0);
+  }
   // A plain text, looked up nowhere; copied straight into the token.
-  LocalizerToken(std::shared_ptr<const QLocalization::Locale> locale, std::optional<std::string_view> value);
+  LocalizerToken(std::shared_ptr<const QLocalization::Locale> locale, std::optional<std::string_view> value)
+      : locale_(std::move(locale)) {
+    if (value) value_.emplace(*value);
+  }
 
   const QLocalization::Locale& Locale() const { return source_ ? *source_->locale : *locale_; }
   const std::optional<std::string>& Bundle() const { return bundle_; }
