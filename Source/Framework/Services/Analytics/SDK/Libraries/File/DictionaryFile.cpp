@@ -4,6 +4,8 @@
 
 #include <exception>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -79,7 +81,7 @@ DictionaryFile::~DictionaryFile() { WaitUntilWritten(); }
 
 void DictionaryFile::WaitUntilWritten() {
   std::lock_guard lock(mutex_);
-  if (completing_.joinable()) completing_.join();
+  if (completed_.valid()) completed_.get();
 }
 
 bool DictionaryFile::HasKey(std::string_view key) const { return Find(key).has_value(); }
@@ -233,7 +235,7 @@ std::optional<DictionaryFile::StoreMap> DictionaryFile::RecoverInterruptedWrite(
 
 void DictionaryFile::WriteLocked() {
   // The copies are about to be written anew.
-  if (completing_.joinable()) completing_.join();
+  if (completed_.valid()) completed_.get();
   try {
     const std::string json = MapJson(dataDict_);
     const auto writeCopy = [this](const std::string& path, std::string_view line) {
@@ -245,7 +247,12 @@ void DictionaryFile::WriteLocked() {
     // takes the copies.
     Core::File::FileHandle data = writeCopy(filePath_, json);
     Core::File::FileHandle signature = writeCopy(fileSignaturePath_, Signature(json));
-    completing_ = std::thread(&DictionaryFile::Complete, this, std::move(data), std::move(signature));
+    std::packaged_task<void()> completion(
+        [this, data = std::move(data), signature = std::move(signature)]() mutable {
+          Complete(std::move(data), std::move(signature));
+        });
+    completed_ = completion.get_future();
+    std::thread(std::move(completion)).detach();
   } catch (const std::exception&) {
     logger_.Fatal("[Analytics] Error writing to file '" + filePath_ + "'", std::current_exception());
   }

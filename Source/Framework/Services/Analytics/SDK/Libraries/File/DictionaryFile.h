@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
+#include <future>
 
 #include "Base/OrderedMap.h"
 #include "Source/Framework/Core/File/FileHandle.h"
@@ -88,8 +88,10 @@ class DictionaryFile {
   mutable std::mutex mutex_;
   StoreMap dataDict_;
   Core::Logging::Logger& logger_;
-  // Under the mutex: the last write's flush and renames, until they are waited for.
-  std::thread completing_;
+  // Under the mutex: the end of the last write's flush and renames, until it is waited for. Their
+  // thread is not joined, so that a process ending without the store's end, as a killed one would,
+  // leaves no thread behind that it should have joined.
+  std::future<void> completed_;
 };
 
 }  // namespace TovelGames::Framework::Services::Analytics::SDK::Libraries::File
