@@ -1,5 +1,6 @@
 #include "Engine/Desktop/DesktopWindow.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -109,14 +110,19 @@ bool DesktopWindow::ShowThroughRenderer(const PixelSurface& frame) {
   return shown;
 }
 
-bool DesktopWindow::ShowOnSurface(const PixelSurface& frame) {
+bool DesktopWindow::ShowOnSurface(const PixelSurface& frame, const PixelRect& changed) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
-  return surface != nullptr && CopyToWindowSurface(frame, *surface) && SDL_UpdateWindowSurface(window_.get()) == 0;
+  if (surface == nullptr) return false;
+  const PixelRect whole{0, 0, frame.width(), frame.height()};
+  const std::optional<SDL_Rect> written = CopyToWindowSurface(frame, *surface, surface == shownSurface_ ? changed : whole);
+  shownSurface_ = written ? surface : nullptr;
+  return written && (SDL_RectEmpty(&*written) || SDL_UpdateWindowSurfaceRects(window_.get(), &*written, 1) == 0);
 }
 
 void DesktopWindow::Present(const PixelSurface& frame) {
   if (frame.empty() || shownStamp_ == frame.ContentStamp()) return;
-  const bool shown = renderer_ ? ShowThroughRenderer(frame) : ShowOnSurface(frame);
+  const PixelRect changed = shownStamp_ ? frame.ChangedSince(*shownStamp_) : PixelRect{0, 0, frame.width(), frame.height()};
+  const bool shown = renderer_ ? ShowThroughRenderer(frame) : ShowOnSurface(frame, changed);
   if (!shown && !reportedFailure_) {
     Console::LogWarning(std::string("A frame could not be shown in the window: ") + SDL_GetError());
     reportedFailure_ = true;

@@ -6,8 +6,9 @@
 // renderer, which would copy the frame into a texture and blit that onto the same surface). Through
 // the renderer the pixels go up through one streaming texture of the drawable size, made anew when
 // that size changes. Either way they go only when they are not the ones the window shows already (by
-// the surface's content stamp), unless the window system asked for them again. Main thread; needs the
-// video subsystem for its whole life.
+// the surface's content stamp), unless the window system asked for them again; onto the window's
+// surface only the part of them that changed since the frame it shows goes (PixelSurface::ChangedSince).
+// Main thread; needs the video subsystem for its whole life.
 
 #include <cstdint>
 #include <optional>
@@ -55,7 +56,8 @@ class DesktopWindow {
  private:
   bool EnsureTexture(int width, int height);
   bool ShowThroughRenderer(const PixelSurface& frame);
-  bool ShowOnSurface(const PixelSurface& frame);
+  // `changed`: where the frame may differ from the one the window shows.
+  bool ShowOnSurface(const PixelSurface& frame, const PixelRect& changed);
 
   SdlWindow window_;
   // None when frames go onto the window's surface.
@@ -66,6 +68,8 @@ class DesktopWindow {
   bool reportedFailure_ = false;
   // The content stamp of the frame on the window; none until one is shown or while it must be again.
   std::optional<std::uint64_t> shownStamp_;
+  // The window's surface that frame went onto: another one (SDL made it anew) takes all of the next.
+  const SDL_Surface* shownSurface_ = nullptr;
 };
 
 }  // namespace stavo

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -46,28 +47,32 @@ bool HoldsArgbWords(const SDL_PixelFormat& format) {
 
 }  // namespace
 
-bool CopyToWindowSurface(const PixelSurface& frame, SDL_Surface& surface) {
+std::optional<SDL_Rect> CopyToWindowSurface(const PixelSurface& frame, SDL_Surface& surface, const PixelRect& area) {
   if (surface.w == frame.width() && surface.h == frame.height() && HoldsArgbWords(*surface.format)) {
-    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
-    for (int y = 0; y < frame.height(); ++y) {
+    const PixelRect copied = area.Intersect({0, 0, frame.width(), frame.height()});
+    if (copied.empty()) return SDL_Rect{0, 0, 0, 0};
+    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return std::nullopt;
+    const Rgba8* pixels = frame.data();
+    for (int y = copied.y0; y < copied.y1; ++y) {
       auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
                                                    static_cast<std::ptrdiff_t>(y) * surface.pitch);
-      SwapRedAndBlue(frame.data() + static_cast<std::ptrdiff_t>(y) * frame.width(), row,
-                     static_cast<std::size_t>(frame.width()));
+      SwapRedAndBlue(pixels + static_cast<std::ptrdiff_t>(y) * frame.width() + copied.x0, row + copied.x0,
+                     static_cast<std::size_t>(copied.x1 - copied.x0));
     }
 #if defined(__SSE2__)
     // The streamed stores reach memory before anything reads the surface.
     _mm_sfence();
 #endif
     if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
-    return true;
+    return SDL_Rect{copied.x0, copied.y0, copied.x1 - copied.x0, copied.y1 - copied.y0};
   }
   // SDL only reads the pixels it is lent here.
   const SdlSurface source(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(frame.data()), frame.width(),
                                                              frame.height(), 32, frame.pitch(), SDL_PIXELFORMAT_RGBA32));
-  if (!source) return false;
+  if (!source) return std::nullopt;
   SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
-  return SDL_BlitScaled(source.get(), nullptr, &surface, nullptr) == 0;
+  if (SDL_BlitScaled(source.get(), nullptr, &surface, nullptr) != 0) return std::nullopt;
+  return SDL_Rect{0, 0, surface.w, surface.h};
 }
 
 }  // namespace stavo

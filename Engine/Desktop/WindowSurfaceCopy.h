@@ -5,11 +5,16 @@
 
 #include <SDL.h>
 
+#include <optional>
+
+#include "Engine/Rendering/PixelRect.h"
 #include "Engine/Rendering/PixelSurface.h"
 
 namespace stavo {
 
-// False, with SDL's error, when the surface could not take the frame.
-bool CopyToWindowSurface(const PixelSurface& frame, SDL_Surface& surface);
+// Copies at least the frame's `area`, the rest of the surface holding the frame's pixels already, and
+// returns the part of the surface it wrote: the area itself where it converts in one pass, all of the
+// surface through the blit. None, with SDL's error, when the surface could not take the frame.
+std::optional<SDL_Rect> CopyToWindowSurface(const PixelSurface& frame, SDL_Surface& surface, const PixelRect& area);
 
 }  // namespace stavo

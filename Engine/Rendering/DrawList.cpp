@@ -17,19 +17,21 @@ constexpr long kTellShare = 32;
 
 long PixelsOf(const PixelRect& area) { return area.empty() ? 0 : static_cast<long>(area.x1 - area.x0) * (area.y1 - area.y0); }
 
-// The pixels of the quad's box inside the clip.
-long PixelsOf(const PixelRect& clip, const TargetQuad& quad) {
+// The quad's box of whole pixels inside the clip, which holds every pixel it may write (as the
+// rasteriser bounds it); all of the clip for a coordinate that is no finite number.
+PixelRect BoundsOf(const PixelRect& clip, const TargetQuad& quad) {
   const float xs[] = {quad.corner.x, quad.corner.x + quad.axisU.x, quad.corner.x + quad.axisV.x,
                       quad.corner.x + quad.axisU.x + quad.axisV.x};
   const float ys[] = {quad.corner.y, quad.corner.y + quad.axisU.y, quad.corner.y + quad.axisV.y,
                       quad.corner.y + quad.axisU.y + quad.axisV.y};
+  const auto finite = [](float value) { return std::isfinite(value); };
+  if (!std::ranges::all_of(xs, finite) || !std::ranges::all_of(ys, finite)) return clip;
   const auto [left, right] = std::minmax_element(std::begin(xs), std::end(xs));
   const auto [top, bottom] = std::minmax_element(std::begin(ys), std::end(ys));
-  // Bounded (a coordinate that is no number included) before it becomes a pixel.
+  // Bounded before it becomes a pixel.
   const auto edge = [](float value) { return static_cast<int>(std::fmax(std::fmin(value, 1e8f), -1e8f)); };
-  return PixelsOf(
-      PixelRect{edge(std::floor(*left)), edge(std::floor(*top)), edge(std::ceil(*right)), edge(std::ceil(*bottom))}
-          .Intersect(clip));
+  return PixelRect{edge(std::floor(*left)), edge(std::floor(*top)), edge(std::ceil(*right)), edge(std::ceil(*bottom))}
+      .Intersect(clip);
 }
 
 }  // namespace
@@ -77,7 +79,9 @@ void DrawList::FinishDrawing() {
 
 long DrawList::FillCommand::Pixels() const { return PixelsOf(area); }
 
-long DrawList::QuadCommand::Pixels() const { return PixelsOf(clip, quad); }
+PixelRect DrawList::QuadCommand::Bounds() const { return BoundsOf(clip, quad); }
+
+long DrawList::QuadCommand::Pixels() const { return PixelsOf(Bounds()); }
 
 long DrawList::CoverageCommand::Pixels() const { return PixelsOf(area); }
 
@@ -150,6 +154,34 @@ void DrawList::FinishSources() {
 
 bool DrawList::DrawsTheSameAs(const DrawList& other) const {
   return width_ == other.width_ && height_ == other.height_ && commands_ == other.commands_;
+}
+
+// A pixel outside the bounds of every command that differs meets the same commands in the same order
+// in both drawings, so it ends the same.
+PixelRect DrawList::AreaDrawnUnlike(const DrawList& other) const {
+  const PixelRect all{0, 0, width_, height_};
+  if (width_ != other.width_ || height_ != other.height_) return all;
+  const std::size_t mine = commands_.size();
+  const std::size_t theirs = other.commands_.size();
+  std::size_t first = 0;
+  const auto others = other.commands_.Elements(0, std::min(mine, theirs));
+  for (auto at = others.begin(); const Command& command : commands_.Elements(0, std::min(mine, theirs))) {
+    if (!(command == *at++)) break;
+    ++first;
+  }
+  std::size_t last = 0;
+  while (first + last < std::min(mine, theirs) && commands_[mine - 1 - last] == other.commands_[theirs - 1 - last]) {
+    ++last;
+  }
+  PixelRect area;
+  const auto bound = [&](const StableList<Command>& commands, std::size_t end) {
+    for (const Command& command : commands.Elements(first, end)) {
+      area = area.Bound(std::visit([](const auto& drawn) { return drawn.Bounds(); }, command).Intersect(all));
+    }
+  };
+  bound(commands_, mine - last);
+  bound(other.commands_, theirs - last);
+  return area;
 }
 
 QuadPaint DrawList::QuadCommand::Paint() const {

@@ -50,6 +50,10 @@ class DrawList final : public DrawTarget {
   void FinishSources();
   // The same size and commands over the same source pixels: both draw the same.
   bool DrawsTheSameAs(const DrawList& other) const;
+  // A rectangle outside which this drawing and `other` draw the same pixels into a target that held
+  // the same ones: the bounds of what the commands between their common first and common last ones
+  // may write in either. Empty when they draw the same; all of the drawing when the sizes differ.
+  PixelRect AreaDrawnUnlike(const DrawList& other) const;
   // Draws the commands in order; the target has the list's size. With `kept`, quads share their
   // samples with those drawn before (KeptSamples.h).
   void DrawInto(PixelSurface& target, KeptSamples* kept = nullptr) const;
@@ -62,7 +66,8 @@ class DrawList final : public DrawTarget {
     PixelRect area;
     Rgba8 colour;
     bool operator==(const FillCommand&) const = default;
-    // How many pixels it may write (for the bands drawing while recording).
+    // Where it may write, and how many pixels that is (for the bands drawing while recording).
+    PixelRect Bounds() const { return area; }
     long Pixels() const;
   };
   struct QuadCommand {
@@ -74,6 +79,7 @@ class DrawList final : public DrawTarget {
     bool operator==(const QuadCommand& other) const;
     // The paint with its sector, as drawn.
     QuadPaint Paint() const;
+    PixelRect Bounds() const;
     long Pixels() const;
   };
   struct CoverageCommand {
@@ -86,6 +92,7 @@ class DrawList final : public DrawTarget {
     PixelRect area;
     Rgba8 ink;
     bool operator==(const CoverageCommand& other) const;
+    PixelRect Bounds() const { return area; }
     long Pixels() const;
   };
   using Command = std::variant<FillCommand, QuadCommand, CoverageCommand>;

@@ -17,6 +17,12 @@ struct PixelRect {
   constexpr PixelRect Intersect(const PixelRect& o) const {
     return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
   }
+  // The smallest rectangle holding both; an empty one adds nothing.
+  constexpr PixelRect Bound(const PixelRect& o) const {
+    if (o.empty()) return *this;
+    if (empty()) return o;
+    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+  }
 };
 
 }  // namespace stavo

@@ -4,7 +4,9 @@
 // screenshot keeps the frame it was taken of); moving hands them over. Its content stamp tells whether
 // the pixels may have changed since it was read: every access that can write them (the non-const
 // accessors, Fill, assignment) makes the next stamp a new one, never used before in the process, so
-// the renderer and the window can skip what would draw or show the same pixels again. A new surface
+// the renderer and the window can skip what would draw or show the same pixels again; a writer that
+// knows it changed only part of them says which (NoteChangedWithin), so that a reader holding a copy
+// of the earlier pixels (the window's) takes only that part again. A new surface
 // writes its colour only when its pixels are first reached (any accessor, on any thread), so that a
 // drawing that covers it takes the colour instead (TakeUnwrittenFill) and a frame buffer's memory is
 // first touched by the bands that draw it.
@@ -22,6 +24,7 @@
 #endif
 
 #include "Engine/Rendering/PixelAllocator.h"
+#include "Engine/Rendering/PixelRect.h"
 
 namespace stavo {
 
@@ -123,6 +126,20 @@ class PixelSurface {
     return stamp_;
   }
 
+  // Right after writing the pixels: they differ from those the surface held at stamp `before` only
+  // inside `area`.
+  void NoteChangedWithin(std::uint64_t before, const PixelRect& area) {
+    change_ = {before, ContentStamp(), area.Intersect({0, 0, width_, height_})};
+  }
+  // Where the pixels may differ from those the surface held at stamp `before`: nowhere for the stamp
+  // itself, what the last writer noted while nothing could have written them since, else everywhere.
+  PixelRect ChangedSince(std::uint64_t before) const {
+    const std::uint64_t now = ContentStamp();
+    if (now == before) return {};
+    if (change_.before == before && change_.after == now) return change_.area;
+    return {0, 0, width_, height_};
+  }
+
  private:
   static std::uint64_t NewStamp();
 
@@ -172,6 +189,13 @@ class PixelSurface {
   mutable std::atomic<std::uint8_t> state_{kWritten};
   // 0: not read since the last possible write.
   mutable std::uint64_t stamp_ = 0;
+  // What the last writer noted (NoteChangedWithin); it holds only while the stamp is still `after`.
+  struct Change {
+    std::uint64_t before = 0;
+    std::uint64_t after = 0;
+    PixelRect area;
+  };
+  Change change_;
 };
 
 }  // namespace stavo

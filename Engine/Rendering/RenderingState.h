@@ -4,6 +4,9 @@
 // the last drawings of the screen and of the cameras' textures, and the renderer's own threads. Owned
 // by the engine; main thread.
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,13 +24,23 @@ namespace stavo {
 
 class Camera;
 
-// Drawings kept for one kind of target: the one recorded now, and the one last drawn into a target
-// with that target's content stamp after it, so that a drawing which would draw the same into the
-// same pixels draws nothing.
+// Drawings kept for one kind of target: the one recorded now, and the one last drawn with the content
+// stamps of the targets that hold it drawn, so that a drawing which would draw the same into the same
+// pixels draws nothing, and one drawn over them knows where it changes them. A few targets, the latest
+// last, as the same frame may go into more than one (a screenshot's beside the window's).
 struct KeptDrawings {
+  static constexpr std::size_t kHolders = 4;
+
   DrawList recording;
   DrawList shown;
-  std::uint64_t shownStamp = 0;
+  std::vector<std::uint64_t> shownStamps;
+
+  bool Shows(std::uint64_t stamp) const { return std::ranges::find(shownStamps, stamp) != shownStamps.end(); }
+  // The target with this stamp holds `shown` drawn too.
+  void AddHolder(std::uint64_t stamp) {
+    if (shownStamps.size() == kHolders) shownStamps.erase(shownStamps.begin());
+    shownStamps.push_back(stamp);
+  }
 };
 
 struct RenderingState {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Engine/Host/Engine.h"
@@ -82,23 +83,34 @@ void DrawCamera(const Camera& camera, DrawTarget& target) {
 }
 
 // The recorded drawing into the target, with the pictures it needs made, unless the target still
-// holds the last one drawn into it and this one would draw the same.
+// holds the last one drawn and this one would draw the same. Drawn over the last one, it tells the
+// target where its pixels changed.
 void DrawUnlessShown(KeptDrawings& drawings, PixelSurface& target, RenderingState& state) {
   DrawList& recording = drawings.recording;
+  std::optional<PixelRect> changed;
   if (recording.DrawingWhileRecording()) {
     recording.FinishDrawing();
     recording.FinishSources();
   } else {
     recording.FinishSources();
-    if (target.ContentStamp() == drawings.shownStamp && recording.DrawsTheSameAs(drawings.shown)) return;
+    const std::uint64_t before = target.ContentStamp();
+    if (drawings.Shows(before)) {
+      if (recording.DrawsTheSameAs(drawings.shown)) return;
+      changed = recording.AreaDrawnUnlike(drawings.shown);
+    }
     if (state.bands.Split(target.width(), target.height(), state.threads)) {
       recording.DrawInto(target, state.bands, state.threads);
     } else {
       recording.DrawInto(target, &state.keptSamples);
     }
+    if (changed) target.NoteChangedWithin(before, *changed);
   }
-  std::swap(drawings.shown, drawings.recording);
-  drawings.shownStamp = target.ContentStamp();
+  // A target that did not hold the last drawing may now hold the same one as others do.
+  if (changed || !recording.DrawsTheSameAs(drawings.shown)) {
+    std::swap(drawings.shown, drawings.recording);
+    drawings.shownStamps.clear();
+  }
+  drawings.AddHolder(target.ContentStamp());
 }
 
 }  // namespace
@@ -118,7 +130,7 @@ void RenderScreen(PixelSurface& target) {
   frame.Reset(target.width(), target.height(), state.threads);
   // A target whose pixels are not the last frame's is drawn whatever the frame holds: its bands draw
   // the frame while it is still being recorded. Whatever ends the recording ends their drawing.
-  if (target.ContentStamp() != drawings.shownStamp && state.bands.Split(target.width(), target.height(), state.threads)) {
+  if (!drawings.Shows(target.ContentStamp()) && state.bands.Split(target.width(), target.height(), state.threads)) {
     frame.DrawWhileRecording(target, state.bands);
   }
   const std::unique_ptr<DrawList, void (*)(DrawList*)> drawing(&frame, [](DrawList* list) { list->FinishDrawing(); });

@@ -12,14 +12,16 @@ class Camera;
 // The screen as the player sees it: every enabled camera without target texture in depth order (lower
 // first), each with its sprites and its camera-space canvases, then the overlay canvases by sorting
 // order. With no camera the screen is black under the overlays. The frame is recorded first and drawn
-// only when it differs from the last one drawn into `target` or the target's pixels were written
-// since; otherwise the target is left untouched (its content stamp stays).
+// only when it differs from the last one drawn or `target` does not hold that one (its pixels were
+// written since, or another frame went into it); otherwise the target is left untouched (its content
+// stamp stays). Drawn over the last frame, it notes in the target where the pixels changed
+// (PixelSurface::ChangedSince).
 void RenderScreen(PixelSurface& target);
 
 // One camera's view into `target`: its viewport cleared as its clear flags say, its sprites in drawing
 // order, then the canvases drawn in its space. As for the screen, the view is recorded first and drawn
-// only when it differs from the last one drawn into a camera's target, or that target is another one
-// or was written since.
+// only when it differs from the last one drawn into a camera's target, or that target does not hold
+// it (another one, or written since).
 void RenderCamera(const Camera& camera, PixelSurface& target);
 
 }  // namespace stavo

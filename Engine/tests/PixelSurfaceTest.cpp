@@ -43,6 +43,28 @@ TEST(PixelSurfaceTest, TheContentStampChangesWithEveryAccessThatCanWriteThePixel
   EXPECT_NE(copy.ContentStamp(), original.ContentStamp()) << "no two surfaces share a stamp";
 }
 
+// What a writer notes of the part it changed holds only against the stamp it changed from and only
+// until the pixels may be written again; otherwise everything may have changed.
+TEST(PixelSurfaceTest, TheChangedAreaIsTheOneNotedWhileNothingCouldHaveWrittenSince) {
+  const PixelRect whole{0, 0, 8, 6};
+  PixelSurface surface(8, 6);
+  const std::uint64_t before = surface.ContentStamp();
+  EXPECT_EQ(surface.ChangedSince(before), PixelRect{}) << "the same stamp";
+  surface.at(2, 3) = {9, 9, 9, 255};
+  EXPECT_EQ(surface.ChangedSince(before), whole) << "nothing noted";
+  surface.NoteChangedWithin(before, {2, 3, 3, 4});
+  EXPECT_EQ(surface.ChangedSince(before), (PixelRect{2, 3, 3, 4}));
+  EXPECT_EQ(surface.ChangedSince(before + 1000), whole) << "another stamp than the one noted";
+  const std::uint64_t noted = surface.ContentStamp();
+  surface.data();
+  surface.NoteChangedWithin(noted, {-4, 5, 20, 9});
+  EXPECT_EQ(surface.ChangedSince(noted), (PixelRect{0, 5, 8, 6})) << "inside the surface";
+  surface.at(0, 0);
+  EXPECT_EQ(surface.ChangedSince(noted), whole) << "written after the note";
+  const PixelSurface copy = surface;
+  EXPECT_EQ(copy.ChangedSince(noted), whole) << "a copy's own stamp";
+}
+
 TEST(PixelSurfaceTest, EveryPixelHoldsTheColourTheSurfaceWasMadeOrFilledWith) {
   const std::vector<Rgba8> colours = {{}, {0, 0, 0, 0}, {255, 255, 255, 255}, {1, 2, 3, 4}, {9, 9, 9, 8}};
   for (const Rgba8 colour : colours) {

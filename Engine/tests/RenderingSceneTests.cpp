@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
 
 #include "Engine/Core/Console.h"
 #include "Engine/Host/Engine.h"
@@ -228,6 +229,54 @@ TEST_F(RenderingSceneTest, AFrameIsDrawnOnlyWhenSomethingOnTheScreenOrTheSurface
     const PixelSurface& expected = fresh;
     EXPECT_TRUE(std::equal(drawn.data(), drawn.data() + 100 * 100, expected.data()))
         << test.change << ": the surface holds the frame";
+  }
+}
+
+// A frame drawn over the last one notes where it changed the surface: the bounds of what differs
+// between the two, outside which the pixels are the last frame's. Each case changes one thing (they add
+// up) between two renderings into the same surface.
+TEST_F(RenderingSceneTest, AFrameDrawnOverTheLastOneNotesWhereItChangedThePixels) {
+  auto texture = std::make_shared<Texture2D>(PixelSurface(10, 10, kRed));
+  SpriteRenderer& sprite = Place("Sprite", Sprite::Create(texture, {0, 0, 10, 10}, {0.5f, 0.5f}, 10), {0, 0, 0});
+  constexpr PixelRect kWhole{0, 0, 100, 100};
+  struct Case {
+    const char* change;
+    std::function<void(PixelSurface&)> make;
+    PixelRect changed;
+  };
+  const Case cases[] = {
+      {"nothing", [](PixelSurface&) {}, {}},
+      {"the sprite moved", [&](PixelSurface&) { sprite.GetTransform().SetLocalPosition({1, 0, 0}); }, {45, 45, 65, 55}},
+      {"the sprite's colour", [&](PixelSurface&) { sprite.SetColor(Color::FromRgb8(0, 0, 255)); }, {55, 45, 65, 55}},
+      {"the texture's pixels in place", [&](PixelSurface&) { texture->SetPixel(5, 5, Color::White()); }, {55, 45, 65, 55}},
+      {"a sprite added", [&](PixelSurface&) { Place("Added", Solid(kBlue), {-3, 0, 0}); }, {15, 45, 25, 55}},
+      {"the camera's background", [&](PixelSurface&) { camera->SetBackgroundColor(Color::FromRgb8(9, 9, 9)); }, kWhole},
+      {"the surface written to", [](PixelSurface& screen) { screen.at(0, 0) = kWhite; }, kWhole},
+  };
+  for (const Case& test : cases) {
+    PixelSurface screen(100, 100);
+    RenderScreen(screen);
+    test.make(screen);
+    const PixelSurface last = screen;
+    const std::uint64_t before = screen.ContentStamp();
+    RenderScreen(screen);
+    const PixelRect changed = screen.ChangedSince(before);
+    EXPECT_EQ(changed, test.changed) << test.change << ": " << changed.x0 << "," << changed.y0 << " - " << changed.x1
+                                     << "," << changed.y1;
+    PixelSurface fresh(100, 100);
+    RenderScreen(fresh);
+    int unlikeTheFrame = 0;
+    int changedOutside = 0;
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 100; ++x) {
+        const Rgba8 shown = std::as_const(screen).at(x, y);
+        unlikeTheFrame += shown == std::as_const(fresh).at(x, y) ? 0 : 1;
+        const bool inside = x >= changed.x0 && x < changed.x1 && y >= changed.y0 && y < changed.y1;
+        changedOutside += !inside && shown != last.at(x, y) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(unlikeTheFrame, 0) << test.change << ": the surface holds the frame";
+    EXPECT_EQ(changedOutside, 0) << test.change << ": outside the noted area the pixels are the last frame's";
   }
 }
 

@@ -1,8 +1,11 @@
 // A screenshot of the window: the frame last shown, as the renderer drew it, in a PNG of the window's
-// drawable size.
+// drawable size; and the frame the window shows after one that changed only in part.
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -27,7 +30,7 @@ class DesktopScreenshotTest : public DesktopTest {
  protected:
   DesktopScreenshotTest() { StartHost({.drawFrame = RenderScreen}); }
 
-  void PlaceCameraAndRedSquare() {
+  SceneObject& PlaceCameraAndRedSquare() {
     Engine& engine = Host().GetEngine();
     SceneObject& cameraObject = *engine.CreateObject("Main Camera");
     cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
@@ -35,6 +38,28 @@ class DesktopScreenshotTest : public DesktopTest {
     auto texture = std::make_shared<Texture2D>(PixelSurface(16, 16, kRed));
     SceneObject& square = *engine.CreateObject("Square");
     square.AddComponent<SpriteRenderer>()->SetSprite(Sprite::Create(texture, {0, 0, 16, 16}, {0.5f, 0.5f}, 16));
+    return square;
+  }
+
+  SDL_Surface& WindowSurface() { return *SDL_GetWindowSurface(SDL_GetWindowFromID(Host().WindowId())); }
+  // What the window's surface shows at a pixel.
+  Rgba8 Shown(int x, int y) {
+    SDL_Surface& surface = WindowSurface();
+    const auto* row = static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+    Uint8 r = 0;
+    Uint8 g = 0;
+    Uint8 b = 0;
+    SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * surface.format->BytesPerPixel), surface.format, &r, &g, &b);
+    return {r, g, b, 255};
+  }
+  // The window's pixels that are not the last frame's.
+  int ShownUnlikeTheFrame() {
+    const PixelSurface& frame = Host().LastFrame();
+    int unlike = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+      for (int x = 0; x < frame.width(); ++x) unlike += Shown(x, y) == frame.at(x, y) ? 0 : 1;
+    }
+    return unlike;
   }
 };
 
@@ -55,6 +80,29 @@ TEST_F(DesktopScreenshotTest, IsAPngOfTheDrawableShowingTheSceneAsLastDrawn) {
 
   WriteFile(folder_ / "a file", "");
   EXPECT_FALSE(Host().SaveScreenshot(folder_ / "a file" / "shot.png")) << "a folder that cannot exist";
+}
+
+// A frame in which only part of the screen changed goes onto the window only in that part, and the
+// window then shows exactly what a copy of the whole frame would.
+TEST_F(DesktopScreenshotTest, AFrameInWhichPartOfTheScreenChangedShowsThePixelsOfAWholeCopy) {
+  Transform& square = PlaceCameraAndRedSquare().GetTransform();
+  RunFrame();
+  ASSERT_EQ(Shown(270, 480), kRed);
+  square.SetLocalPosition({1, 0, 0});
+  RunFrame();
+  EXPECT_EQ(Shown(270 + 96, 480), kRed) << "the square moved a unit to the right";
+  EXPECT_EQ(ShownUnlikeTheFrame(), 0);
+
+  // Painted over, as a covering window would, the window shows the next frame only where it changed.
+  SDL_FillRect(&WindowSurface(), nullptr, SDL_MapRGB(WindowSurface().format, 255, 255, 255));
+  square.SetLocalPosition({0, 0, 0});
+  RunFrame();
+  EXPECT_EQ(Shown(270, 480), kRed);
+  EXPECT_EQ(Shown(270 + 96, 480), (Rgba8{0, 0, 64, 255})) << "where the square was";
+  EXPECT_EQ(Shown(5, 5), (Rgba8{255, 255, 255, 255})) << "what did not change is not copied again";
+  PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+  RunFrame();
+  EXPECT_EQ(ShownUnlikeTheFrame(), 0) << "an uncovered window shows all of its frame";
 }
 
 }  // namespace
