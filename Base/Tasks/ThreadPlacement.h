@@ -3,7 +3,9 @@
 // machines (virtual processors among them) it waits there for milliseconds while its creator stays
 // busy, though other processors are idle: the work handed to it does not overlap the creator's. A
 // placement moves the new thread to another processor of the creator's set before it runs, and gives
-// it back the whole set once it runs, so that the placement holds only for its start.
+// it back the whole set once it runs, so that the placement holds only for its start. On others the
+// new thread runs at once on its creator's processor and the creator waits behind it for a whole time
+// slice: a thread that runs before it was placed moves itself off its creator's processor first.
 //
 // The creator calls Place with the new thread's handle, the new thread calls Started first thing and
 // Finished last, in any order with Place: whichever of Place and Started comes second gives the
@@ -34,7 +36,11 @@ class ThreadPlacement {
  private:
   enum Step : int { None, Moved, Running };
 
+  // The creator's set without the processor the creator runs on; false when there is no other.
+  bool Elsewhere(cpu_set_t& elsewhere) const;
+
   cpu_set_t allowed_{};
+  int creatorProcessor_ = -1;
   bool known_ = false;
   std::atomic<int> step_{None};
   std::atomic<bool> placed_{false};
