@@ -45,10 +45,19 @@ void RenderThreads::StartThreadsOnce() {
   pthread_attr_t attributes;
   if (wanted == 0 || pthread_attr_init(&attributes) != 0) return;
   pthread_attr_setstacksize(&attributes, kStackBytes);
+  // Each starts on another processor than the main thread's, which it would otherwise often take over
+  // for a whole time slice as it first runs, and then takes the main thread's whole set (Work).
+  if (sched_getaffinity(0, sizeof allowed_, &allowed_) == 0) {
+    cpu_set_t elsewhere = allowed_;
+    if (const int here = sched_getcpu(); here >= 0 && here < CPU_SETSIZE) CPU_CLR(here, &elsewhere);
+    if (CPU_COUNT(&elsewhere) > 0) pthread_attr_setaffinity_np(&attributes, sizeof elsewhere, &elsewhere);
+  }
   for (std::size_t i = 0; i < wanted; ++i) {
     pthread_t thread;
     const auto body = [](void* self) -> void* {
-      static_cast<RenderThreads*>(self)->Work();
+      auto& threads = *static_cast<RenderThreads*>(self);
+      sched_setaffinity(0, sizeof threads.allowed_, &threads.allowed_);
+      threads.Work();
       return nullptr;
     };
     // Fewer threads than wanted only share the drawings less.

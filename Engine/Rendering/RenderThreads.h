@@ -7,6 +7,7 @@
 // before handing them over and write only what no other task touches until Finish returns.
 
 #include <pthread.h>
+#include <sched.h>
 #include <sys/types.h>
 
 #include <condition_variable>
@@ -51,6 +52,8 @@ class RenderThreads {
   // The process that started the threads: a child forked from it has none of them, and runs every
   // task itself.
   pid_t owner_ = 0;
+  // The processors the main thread may run on, which each thread takes once it runs.
+  cpu_set_t allowed_{};
   std::vector<pthread_t> threads_;
 
   std::mutex mutex_;
