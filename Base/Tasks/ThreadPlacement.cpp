@@ -2,39 +2,35 @@
 
 namespace sys::detail {
 
-ThreadPlacement::ThreadPlacement() {
-  known_ = sched_getaffinity(0, sizeof allowed_, &allowed_) == 0;
-  creatorProcessor_ = sched_getcpu();
-}
-
-bool ThreadPlacement::Elsewhere(cpu_set_t& elsewhere) const {
-  elsewhere = allowed_;
-  if (creatorProcessor_ >= 0 && creatorProcessor_ < CPU_SETSIZE) CPU_CLR(creatorProcessor_, &elsewhere);
-  return known_ && CPU_COUNT(&elsewhere) > 0 && CPU_COUNT(&elsewhere) < CPU_COUNT(&allowed_);
-}
+ThreadPlacement::ThreadPlacement() : processors_(ProcessorsOfCaller()) {}
 
 void ThreadPlacement::Place(pthread_t thread) {
-  cpu_set_t elsewhere;
-  if (Elsewhere(elsewhere) && pthread_setaffinity_np(thread, sizeof elsewhere, &elsewhere) == 0) {
+  if (processors_ && processors_->beside &&
+      pthread_setaffinity_np(thread, sizeof *processors_->beside, &*processors_->beside) == 0) {
     int expected = None;
     // The thread already runs and will not look again: the whole set goes back from here.
-    if (!step_.compare_exchange_strong(expected, Moved)) pthread_setaffinity_np(thread, sizeof allowed_, &allowed_);
+    if (!step_.compare_exchange_strong(expected, Moved)) {
+      pthread_setaffinity_np(thread, sizeof processors_->allowed, &processors_->allowed);
+    }
   }
   placed_.store(true);
   placed_.notify_one();
 }
 
 void ThreadPlacement::Started() {
+  if (!processors_) return;
   int expected = None;
   if (!step_.compare_exchange_strong(expected, Running)) {
-    sched_setaffinity(0, sizeof allowed_, &allowed_);
+    sched_setaffinity(0, sizeof processors_->allowed, &processors_->allowed);
     return;
   }
-  cpu_set_t elsewhere;
-  // Setting its own set moves the thread before the call returns; it then stays where it was moved.
-  if (sched_getcpu() == creatorProcessor_ && Elsewhere(elsewhere) &&
-      sched_setaffinity(0, sizeof elsewhere, &elsewhere) == 0) {
-    sched_setaffinity(0, sizeof allowed_, &allowed_);
+  const std::optional<cpu_set_t>& beside = processors_->beside;
+  const int here = sched_getcpu();
+  // Started with the creator's set, it is on the creator's processor when not on one beside it. Setting
+  // its own set moves the thread before the call returns; it then stays where it was moved.
+  if (beside && here >= 0 && here < CPU_SETSIZE && !CPU_ISSET(here, &*beside) &&
+      sched_setaffinity(0, sizeof *beside, &*beside) == 0) {
+    sched_setaffinity(0, sizeof processors_->allowed, &processors_->allowed);
   }
 }
 

@@ -16,6 +16,9 @@
 #include <sched.h>
 
 #include <atomic>
+#include <optional>
+
+#include "Base/Tasks/CallerProcessors.h"
 
 namespace sys::detail {
 
@@ -36,12 +39,8 @@ class ThreadPlacement {
  private:
   enum Step : int { None, Moved, Running };
 
-  // The creator's set without the processor the creator runs on; false when there is no other.
-  bool Elsewhere(cpu_set_t& elsewhere) const;
-
-  cpu_set_t allowed_{};
-  int creatorProcessor_ = -1;
-  bool known_ = false;
+  // The creator's, taken as it makes the thread.
+  std::optional<CallerProcessors> processors_;
   std::atomic<int> step_{None};
   std::atomic<bool> placed_{false};
 };

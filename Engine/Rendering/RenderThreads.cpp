@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
+
+#include "Base/Tasks/CallerProcessors.h"
 
 namespace stavo {
 namespace {
@@ -47,10 +50,9 @@ void RenderThreads::StartThreadsOnce() {
   pthread_attr_setstacksize(&attributes, kStackBytes);
   // Each starts on another processor than the main thread's, which it would otherwise often take over
   // for a whole time slice as it first runs, and then takes the main thread's whole set (Work).
-  if (sched_getaffinity(0, sizeof allowed_, &allowed_) == 0) {
-    cpu_set_t elsewhere = allowed_;
-    if (const int here = sched_getcpu(); here >= 0 && here < CPU_SETSIZE) CPU_CLR(here, &elsewhere);
-    if (CPU_COUNT(&elsewhere) > 0) pthread_attr_setaffinity_np(&attributes, sizeof elsewhere, &elsewhere);
+  if (const std::optional<sys::CallerProcessors> processors = sys::ProcessorsOfCaller()) {
+    allowed_ = processors->allowed;
+    if (processors->beside) pthread_attr_setaffinity_np(&attributes, sizeof *processors->beside, &*processors->beside);
   }
   for (std::size_t i = 0; i < wanted; ++i) {
     pthread_t thread;
