@@ -14,6 +14,7 @@
 #include "Engine/AdSdk/NativeAdSdkStandIn.h"
 #include "Engine/AdSdk/NativePlatformHelperStandIn.h"
 #include "Engine/Audio/AudioOutput.h"
+#include "Engine/Core/ProcessMemory.h"
 #include "Engine/Desktop/DesktopError.h"
 #include "Engine/Desktop/DesktopHost.h"
 #include "Engine/Desktop/SdlAudioOutput.h"
@@ -129,6 +130,7 @@ int Run(const App::CommandLine& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  stavo::KeepFreedMemoryInProcess();
   try {
     return Run(App::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)));
   } catch (const std::invalid_argument& error) {
