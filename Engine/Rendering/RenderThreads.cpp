@@ -58,7 +58,7 @@ void RenderThreads::StartThreadsOnce() {
     pthread_t thread;
     const auto body = [](void* self) -> void* {
       auto& threads = *static_cast<RenderThreads*>(self);
-      sched_setaffinity(0, sizeof threads.allowed_, &threads.allowed_);
+      if (CPU_COUNT(&threads.allowed_) > 0) sched_setaffinity(0, sizeof threads.allowed_, &threads.allowed_);
       threads.Work();
       return nullptr;
     };

@@ -52,7 +52,8 @@ class RenderThreads {
   // The process that started the threads: a child forked from it has none of them, and runs every
   // task itself.
   pid_t owner_ = 0;
-  // The processors the main thread may run on, which each thread takes once it runs.
+  // The processors the main thread may run on, which each thread takes once it runs; none when they
+  // could not be read, and the threads keep the set they started with.
   cpu_set_t allowed_{};
   std::vector<pthread_t> threads_;
 
